@@ -1,0 +1,63 @@
+#include "script/numbers.h"
+
+#include <cmath>
+#include <string>
+
+namespace tavilkora {
+
+double parseLeadingNumber(std::string_view text) {
+    // Collect the characters that form the number, dropping blanks, then let strtod read them:
+    // the collected text is always a valid prefix, so the locale-free "C" rules of strtod apply.
+    std::string digits;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    };
+    auto takeDigits = [&] {
+        bool any = false;
+        for (skipBlanks(); i < text.size() && text[i] >= '0' && text[i] <= '9'; skipBlanks()) {
+            digits += text[i++];
+            any = true;
+        }
+        return any;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) digits += text[i++];
+    bool mantissa = takeDigits();
+    skipBlanks();
+    if (i < text.size() && text[i] == '.') {
+        digits += text[i++];
+        mantissa = takeDigits() || mantissa;
+    }
+    if (!mantissa) return 0.0;
+    skipBlanks();
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::string exponent = "e";
+        std::size_t save = i++;
+        skipBlanks();
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
+        std::string before = digits;
+        digits += exponent;
+        if (!takeDigits()) {
+            digits = before;
+            i = save;
+        }
+    }
+    // strtod honours the C locale, which the programs never change; a leading "." is fine.
+    double value = std::strtod(digits.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+std::int64_t roundHalfEven(double value) {
+    constexpr double kLimit = 1e15;
+    if (std::isnan(value)) return 0;
+    if (value > kLimit) return static_cast<std::int64_t>(kLimit);
+    if (value < -kLimit) return -static_cast<std::int64_t>(kLimit);
+    double floor = std::floor(value);
+    double fraction = value - floor;
+    auto result = static_cast<std::int64_t>(floor);
+    if (fraction > 0.5 || (fraction == 0.5 && (result % 2 != 0))) ++result;
+    return result;
+}
+
+}  // namespace tavilkora

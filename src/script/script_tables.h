@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/log_sink.h"
+
+namespace tavilkora {
+
+// Capacities of the tables a script table file fills.
+inline constexpr int kMaxColumns = 8;
+inline constexpr int kClassSlots = 7;
+inline constexpr int kSpecialCapacity = 12;
+inline constexpr int kEscapeCapacity = 20;
+inline constexpr int kConsonantCapacity = 110;
+inline constexpr int kVowelCapacity = 60;
+
+// Slots of `classStrings` that the engine reads.
+inline constexpr int kConsonantLetters = 1;
+inline constexpr int kVowelLetters = 2;
+inline constexpr int kMapKeys = 3;
+inline constexpr int kMapCodes = 4;
+
+struct SpecialEntry {
+    std::string key;
+    int keyLength = 0;
+    std::string codes;
+};
+
+struct EscapeEntry {
+    std::string key;
+    int keyLength = 0;
+    std::string value;
+    int kind = 0;  // 1 consonant text, 2 vowel text, anything else glyph codes
+};
+
+struct ConsonantEntry {
+    std::string key;
+    int keyLength = 0;
+    int nextGroup = 0;  // the record's own number plus its group step
+    std::string fullForm;
+    std::string halfForm;
+};
+
+struct VowelEntry {
+    std::string key;
+    int keyLength = 0;
+    int nextGroup = 0;
+    std::string independentForm;
+    std::string signForm;
+    int placement = 0;  // 0 after, 1 before, 2 split, other: the sign is not written
+};
+
+// Everything the engine knows of a script, as read from its table file. Records are numbered
+// from 1 as in the file; a load overwrites from record 1 and leaves records beyond the new count
+// as an earlier load put them, so the tables are fixed-capacity arrays.
+struct ScriptTables {
+    std::array<int, kMaxColumns + 1> columnStarts{};  // slots 1..columnCount
+    int columnCount = 0;
+
+    std::array<std::string, kClassSlots + 1> classStrings{};  // slots 1..7
+    int tempcount = 0;
+
+    char periodCode = '\0';
+    char extraCode = '\0';  // read and kept; no conversion step uses it
+
+    std::array<SpecialEntry, kSpecialCapacity> spTable{};
+    int spCount = 0;
+    std::array<EscapeEntry, kEscapeCapacity> escTable{};
+    int esccount = 0;
+    std::array<ConsonantEntry, kConsonantCapacity> consTable{};
+    int conscount = 0;
+    std::array<VowelEntry, kVowelCapacity> vowelTable{};
+    int vowelCcount = 0;
+
+    const std::string& classString(int slot) const { return classStrings[slot]; }
+    const SpecialEntry& special(int n) const { return spTable[n - 1]; }
+    const EscapeEntry& escape(int n) const { return escTable[n - 1]; }
+    const ConsonantEntry& consonant(int n) const { return consTable[n - 1]; }
+    const VowelEntry& vowel(int n) const { return vowelTable[n - 1]; }
+};
+
+// Outcome of a load. A file that cannot be read is an error: `ok` is false, `error` names the
+// file and the reason, and the tables are untouched. Malformed content never stops a load: each
+// problem is described in `warnings` ("line 12: ...") together with how it was handled.
+struct TableLoadResult {
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> warnings;
+};
+
+// Reads the script table file at `path` into `tables`, logging one line per section through `log`
+// (which may be null).
+TableLoadResult loadScriptTable(ScriptTables& tables, const std::filesystem::path& path,
+                                LogSink* log);
+
+// The same over a file's bytes already in memory.
+TableLoadResult loadScriptTableText(ScriptTables& tables, std::string_view content, LogSink* log);
+
+// Field k (1-based) of `line` under the column layout in force, trailing blanks removed. A field
+// beyond the layout or starting past the end of the line is empty.
+std::string tableField(const ScriptTables& tables, std::string_view line, int k);
+
+// Turns a code list such as "65+66" into its characters: every number before a "+" contributes
+// its character, the last number only when it is greater than 0. Numbers outside 0-255 are left
+// out and, when `warnings` is given, reported there.
+std::string decodeCodeList(std::string_view text, std::vector<std::string>* warnings = nullptr);
+
+// Splits text into lines at CR LF, a lone CR or a lone LF; a final line end adds no empty line.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+}  // namespace tavilkora

@@ -1,0 +1,344 @@
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+#include "script/numbers.h"
+#include "script/script_tables.h"
+
+namespace tavilkora {
+
+namespace {
+
+std::string rtrimBlanks(std::string_view s) {
+    std::size_t end = s.size();
+    while (end > 0 && s[end - 1] == ' ') --end;
+    return std::string(s.substr(0, end));
+}
+
+char firstChar(std::string_view line) { return line.empty() ? '\0' : line.front(); }
+
+int toInt(double value) {
+    std::int64_t n = roundHalfEven(value);
+    constexpr std::int64_t lo = std::numeric_limits<int>::min() / 2;
+    constexpr std::int64_t hi = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(n < lo ? lo : (n > hi ? hi : n));
+}
+
+// A code as a character, or nothing when it lies outside the font's 8-bit range.
+bool codeChar(double number, char& out) {
+    std::int64_t code = roundHalfEven(number);
+    if (code < 0 || code > 255) return false;
+    out = static_cast<char>(static_cast<unsigned char>(code));
+    return true;
+}
+
+class Loader {
+public:
+    Loader(ScriptTables& tables, LogSink* log, TableLoadResult& result)
+        : t_(tables), log_(log), result_(result) {}
+
+    void run(std::string_view content) {
+        lines_ = splitLines(content);
+        std::size_t i = 1;  // line 1 names the font and is read by startup only
+        while (i < lines_.size()) {
+            lineNo_ = i + 1;
+            switch (firstChar(lines_[i])) {
+                case '#':
+                    readLayout(lines_[i]);
+                    ++i;
+                    break;
+                case '1':
+                    i = readHeader(i);
+                    break;
+                case '2':
+                    i = readCharacterMap(i) + 1;  // the line that ended the section is dropped
+                    break;
+                case '3':
+                    i = readSpecials(i) + 1;
+                    break;
+                case '4':
+                    i = readEscapes(i) + 1;
+                    break;
+                case '5':
+                    i = readConsonants(i) + 1;
+                    break;
+                case '6':
+                    i = readVowels(i) + 1;
+                    break;
+                default:
+                    ++i;
+                    break;
+            }
+        }
+        result_.ok = true;
+    }
+
+private:
+    void warn(std::string text) {
+        result_.warnings.push_back("line " + std::to_string(lineNo_) + ": " + std::move(text));
+    }
+
+    void log(const char* label, int count) {
+        if (log_) log_->writeLog(0, std::string(label) + " " + std::to_string(count));
+    }
+
+    std::string field(std::string_view line, int k, int needed) {
+        if (t_.columnCount < needed && !layoutWarned_) {
+            warn(t_.columnCount == 0 ? "record before any layout line; its fields are empty"
+                                     : "the layout has fewer columns than this record needs; "
+                                       "missing fields are empty");
+            layoutWarned_ = true;
+        }
+        return tableField(t_, line, k);
+    }
+
+    double number(std::string_view line, int k, int needed) {
+        return parseLeadingNumber(field(line, k, needed));
+    }
+
+    std::string codeList(std::string_view line, int k, int needed) {
+        std::vector<std::string> problems;
+        std::string codes = decodeCodeList(field(line, k, needed), &problems);
+        for (auto& p : problems) warn(p);
+        return codes;
+    }
+
+    char singleCode(std::string_view line, int k, int needed) {
+        char c = '\0';
+        std::string text = field(line, k, needed);
+        if (!codeChar(parseLeadingNumber(text), c)) {
+            warn("code \"" + text + "\" is outside 0-255; code 0 is used");
+        }
+        return c;
+    }
+
+    void readLayout(std::string_view line) {
+        t_.columnStarts[1] = 1;
+        int n = 1;
+        for (std::size_t p = 1; p < line.size(); ++p) {
+            if (line[p] == ' ') continue;
+            if (n == kMaxColumns) {
+                warn("more than 8 columns; the extra column starts are ignored");
+                break;
+            }
+            t_.columnStarts[++n] = static_cast<int>(p) + 1;
+        }
+        t_.columnCount = n;
+        layoutWarned_ = false;
+    }
+
+    // The header takes this line and the three after it, whatever they hold.
+    std::size_t readHeader(std::size_t i) {
+        t_.classStrings[kConsonantLetters] = field(lines_[i], 2, 2);
+        if (i + 1 >= lines_.size()) return lines_.size();
+        lineNo_ = i + 2;
+        t_.classStrings[kVowelLetters] = field(lines_[i + 1], 2, 2);
+        if (i + 2 >= lines_.size()) return lines_.size();
+        lineNo_ = i + 3;
+        t_.periodCode = singleCode(lines_[i + 2], 2, 2);
+        if (i + 3 >= lines_.size()) return lines_.size();
+        lineNo_ = i + 4;
+        t_.extraCode = singleCode(lines_[i + 3], 2, 2);
+        t_.tempcount = 2;
+        return i + 4;
+    }
+
+    // Runs `record(line, n)` for every line of the section starting at line i, with n counting
+    // the records from 1, and returns the index of the first line after the section.
+    template <typename Record>
+    std::size_t section(std::size_t i, int capacity, const char* what, int& count, Record record) {
+        const char digit = firstChar(lines_[i]);
+        int n = 0;
+        bool overflowWarned = false;
+        for (; i < lines_.size() && firstChar(lines_[i]) == digit; ++i) {
+            lineNo_ = i + 1;
+            if (n == capacity) {
+                if (!overflowWarned) {
+                    warn(std::string("more than ") + std::to_string(capacity) + " " + what +
+                         " records; the rest of the section is ignored");
+                    overflowWarned = true;
+                }
+                continue;
+            }
+            record(lines_[i], ++n);
+        }
+        count = n;
+        return i;
+    }
+
+    std::size_t readCharacterMap(std::size_t i) {
+        std::string keys;
+        std::string codes;
+        int dummy = 0;
+        std::size_t end = section(i, std::numeric_limits<int>::max(), "character-map", dummy,
+                                  [&](std::string_view line, int) {
+                                      std::string key = field(line, 2, 3);
+                                      if (key.size() != 1)
+                                          warn("character-map key \"" + key +
+                                               "\" is not one character; the map's keys and "
+                                               "codes no longer line up");
+                                      keys += key;
+                                      codes += singleCode(line, 3, 3);
+                                  });
+        if (t_.tempcount + 2 > kClassSlots) {
+            lineNo_ = i + 1;
+            warn("a character-map section beyond the second one has no slots; it is ignored");
+            return end;
+        }
+        t_.classStrings[t_.tempcount + 1] = keys;
+        t_.classStrings[t_.tempcount + 2] = codes;
+        t_.tempcount += 2;
+        log("tempcount", t_.tempcount);
+        return end;
+    }
+
+    std::size_t readSpecials(std::size_t i) {
+        std::size_t end =
+            section(i, kSpecialCapacity, "special", t_.spCount, [&](std::string_view line, int n) {
+                SpecialEntry& e = t_.spTable[n - 1];
+                e.key = field(line, 2, 3);
+                e.keyLength = static_cast<int>(e.key.size());
+                e.codes = codeList(line, 3, 3);
+                if (e.key.empty()) warn("empty special key; the record never matches");
+            });
+        log("spCount", t_.spCount);
+        return end;
+    }
+
+    std::size_t readEscapes(std::size_t i) {
+        std::size_t end =
+            section(i, kEscapeCapacity, "escape", t_.esccount, [&](std::string_view line, int n) {
+                EscapeEntry& e = t_.escTable[n - 1];
+                e.key = field(line, 2, 4);
+                e.keyLength = static_cast<int>(e.key.size());
+                e.value = codeList(line, 3, 4);
+                e.kind = toInt(number(line, 4, 4));
+            });
+        log("esccount", t_.esccount);
+        return end;
+    }
+
+    int nextGroup(std::string_view line, int n, int needed) {
+        int step = toInt(number(line, 3, needed));
+        if (step < 1 && !stepWarned_) {
+            warn("group step " + std::to_string(step) +
+                 " does not move forward; the search steps to the next record instead");
+            stepWarned_ = true;
+        }
+        return n + step;
+    }
+
+    std::size_t readConsonants(std::size_t i) {
+        stepWarned_ = false;
+        std::size_t end = section(i, kConsonantCapacity, "consonant", t_.conscount,
+                                  [&](std::string_view line, int n) {
+                                      ConsonantEntry& e = t_.consTable[n - 1];
+                                      e.key = field(line, 2, 5);
+                                      e.keyLength = static_cast<int>(e.key.size());
+                                      e.nextGroup = nextGroup(line, n, 5);
+                                      e.fullForm = codeList(line, 4, 5);
+                                      e.halfForm = codeList(line, 5, 5);
+                                  });
+        log("conscount", t_.conscount);
+        return end;
+    }
+
+    std::size_t readVowels(std::size_t i) {
+        stepWarned_ = false;
+        std::size_t end = section(i, kVowelCapacity, "vowel", t_.vowelCcount,
+                                  [&](std::string_view line, int n) {
+                                      VowelEntry& e = t_.vowelTable[n - 1];
+                                      e.key = field(line, 2, 6);
+                                      e.keyLength = static_cast<int>(e.key.size());
+                                      e.nextGroup = nextGroup(line, n, 6);
+                                      e.independentForm = codeList(line, 4, 6);
+                                      e.signForm = codeList(line, 5, 6);
+                                      e.placement = toInt(number(line, 6, 6));
+                                  });
+        log("vowelCcount", t_.vowelCcount);
+        return end;
+    }
+
+    ScriptTables& t_;
+    LogSink* log_;
+    TableLoadResult& result_;
+    std::vector<std::string_view> lines_;
+    std::size_t lineNo_ = 0;
+    bool layoutWarned_ = false;
+    bool stepWarned_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
+}
+
+std::string tableField(const ScriptTables& tables, std::string_view line, int k) {
+    if (k < 1 || k > tables.columnCount) return {};
+    auto start = static_cast<std::size_t>(tables.columnStarts[k] - 1);
+    if (start >= line.size()) return {};
+    if (k == tables.columnCount) return rtrimBlanks(line.substr(start));
+    auto next = static_cast<std::size_t>(tables.columnStarts[k + 1] - 1);
+    return rtrimBlanks(line.substr(start, next - start));
+}
+
+std::string decodeCodeList(std::string_view text, std::vector<std::string>* warnings) {
+    std::string out;
+    auto add = [&](std::string_view part, bool last) {
+        double value = parseLeadingNumber(part);
+        if (last && !(value > 0)) return;
+        char c = '\0';
+        if (codeChar(value, c)) {
+            out += c;
+        } else if (warnings) {
+            warnings->push_back("code \"" + std::string(part) + "\" is outside 0-255; left out");
+        }
+    };
+    std::size_t plus;
+    while ((plus = text.find('+')) != std::string_view::npos) {
+        add(text.substr(0, plus), false);
+        text.remove_prefix(plus + 1);
+    }
+    add(text, true);
+    return out;
+}
+
+TableLoadResult loadScriptTableText(ScriptTables& tables, std::string_view content, LogSink* log) {
+    TableLoadResult result;
+    Loader(tables, log, result).run(content);
+    return result;
+}
+
+TableLoadResult loadScriptTable(ScriptTables& tables, const std::filesystem::path& path,
+                                LogSink* log) {
+    TableLoadResult result;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.error = "Cannot open " + path.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        result.error = "Cannot read " + path.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    return loadScriptTableText(tables, bytes.str(), log);
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "script/script_tables.h"
+#include "translit/user_messages.h"
+
+namespace tavilkora {
+
+// What one word conversion works with: the loaded tables, the string that receives the glyph
+// codes (only ever appended to) and, for the unmatched-vowel message, where the user is told and
+// the text and 1-based read position of the run that asked.
+struct TranslitEnv {
+    const ScriptTables& tables;
+    std::string& convertedWord;
+    UserMessages* messages = nullptr;
+    std::string_view inputText = {};
+    std::int64_t readPos = 1;
+};
+
+// Character classes of the scanner.
+enum CharClass : int {
+    kOther = 0,
+    kConsonantLetter = 1,
+    kVowelLetter = 2,
+    kCloser = 3,
+    kEscapeStart = 5,
+    kMapped = 6,
+};
+
+// Appends the glyph codes of one romanised word (no blanks in it) to env.convertedWord.
+void transliterateWord(TranslitEnv& env, std::string_view word);
+
+// The class of `c`; folds K C J Z P F B M Y V H to lower case and W, w to v in place first.
+int classifyChar(const ScriptTables& tables, char& c);
+
+// Number (from 1) of the first escape record whose key equals `text`, or -1.
+int findEscape(const ScriptTables& tables, std::string_view text);
+
+// Appends the value of the escape record whose key equals `text`; nothing when there is none.
+void appendEscape(TranslitEnv& env, std::string_view text);
+
+// Appends the glyph of a non-letter: the full stop's code, a character-map code, or nothing.
+void emitOther(TranslitEnv& env, char c);
+
+// Appends the glyph codes of one syllable given as romanised consonant and vowel text.
+void composeSyllable(TranslitEnv& env, std::string consText, std::string vowelText);
+
+// Number of the record whose key starts `text` in the grouped search, or 0.
+int matchConso(const ScriptTables& tables, std::string_view text);
+int matchVowel(const ScriptTables& tables, std::string_view text);
+
+// The text of the message about vowel text that no vowel record matches.
+std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view inputText,
+                                  std::int64_t readPos);
+
+}  // namespace tavilkora
