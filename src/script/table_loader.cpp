@@ -222,17 +222,25 @@ private:
     }
 
     int nextGroup(std::string_view line, int n, int needed) {
-        int step = toInt(number(line, 3, needed));
-        if (step < 1 && !stepWarned_) {
-            warn("group step " + std::to_string(step) +
-                 " does not move forward; the search steps to the next record instead");
-            stepWarned_ = true;
+        return n + toInt(number(line, 3, needed));
+    }
+
+    // Only the group heads that the search visits need a step that moves forward.
+    template <typename Entry, std::size_t N>
+    void checkGroupSteps(const std::array<Entry, N>& table, int count, std::size_t firstLine) {
+        for (int r = 1; r <= count;) {
+            int next = table[r - 1].nextGroup;
+            if (next <= r) {
+                lineNo_ = firstLine + static_cast<std::size_t>(r);
+                warn("group step " + std::to_string(next - r) +
+                     " does not move forward; the search steps to the next record instead");
+                next = r + 1;
+            }
+            r = next;
         }
-        return n + step;
     }
 
     std::size_t readConsonants(std::size_t i) {
-        stepWarned_ = false;
         std::size_t end = section(i, kConsonantCapacity, "consonant", t_.conscount,
                                   [&](std::string_view line, int n) {
                                       ConsonantEntry& e = t_.consTable[n - 1];
@@ -242,12 +250,12 @@ private:
                                       e.fullForm = codeList(line, 4, 5);
                                       e.halfForm = codeList(line, 5, 5);
                                   });
+        checkGroupSteps(t_.consTable, t_.conscount, i);
         log("conscount", t_.conscount);
         return end;
     }
 
     std::size_t readVowels(std::size_t i) {
-        stepWarned_ = false;
         std::size_t end = section(i, kVowelCapacity, "vowel", t_.vowelCcount,
                                   [&](std::string_view line, int n) {
                                       VowelEntry& e = t_.vowelTable[n - 1];
@@ -258,6 +266,7 @@ private:
                                       e.signForm = codeList(line, 5, 6);
                                       e.placement = toInt(number(line, 6, 6));
                                   });
+        checkGroupSteps(t_.vowelTable, t_.vowelCcount, i);
         log("vowelCcount", t_.vowelCcount);
         return end;
     }
@@ -268,7 +277,6 @@ private:
     std::vector<std::string_view> lines_;
     std::size_t lineNo_ = 0;
     bool layoutWarned_ = false;
-    bool stepWarned_ = false;
 };
 
 }  // namespace
@@ -327,6 +335,11 @@ TableLoadResult loadScriptTableText(ScriptTables& tables, std::string_view conte
 TableLoadResult loadScriptTable(ScriptTables& tables, const std::filesystem::path& path,
                                 LogSink* log) {
     TableLoadResult result;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        result.error = "Cannot open " + path.string() + ": it is a folder, not a file";
+        return result;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         result.error = "Cannot open " + path.string() + ": " + std::strerror(errno);

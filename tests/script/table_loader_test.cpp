@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "script/script_tables.h"
+#include "tests/support/fixture_tables.h"
+#include "tests/support/table_builder.h"
+
+namespace tavilkora {
+namespace {
+
+using testing::TableBuilder;
+
+class RecordingLog : public LogSink {
+public:
+    void writeLog(int mode, std::string_view text) override {
+        if (mode == 1) lines.clear();
+        lines.emplace_back(text);
+    }
+    std::vector<std::string> lines;
+};
+
+TableLoadResult load(ScriptTables& t, const std::string& text, LogSink* log = nullptr) {
+    return loadScriptTableText(t, text, log);
+}
+
+TEST(LoadScriptTable, fixtureFillsEveryTableAndLogsEachSection) {
+    ScriptTables t;
+    RecordingLog log;
+    TableLoadResult r = load(t, testing::fixtureTable(), &log);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
+    EXPECT_EQ(t.classString(kConsonantLetters), "kgtTrsyhv");
+    EXPECT_EQ(t.classString(kVowelLetters), "aeiouq");
+    EXPECT_EQ(t.periodCode, '|');
+    EXPECT_EQ(t.extraCode, '\0');
+    EXPECT_EQ(t.classString(kMapKeys), "?-");
+    EXPECT_EQ(t.classString(kMapCodes), "!~");
+    EXPECT_EQ(t.tempcount, 4);
+    EXPECT_EQ(t.spCount, 1);
+    EXPECT_EQ(t.esccount, 3);
+    EXPECT_EQ(t.conscount, 11);
+    EXPECT_EQ(t.vowelCcount, 10);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"tempcount 4", "spCount 1", "esccount 3",
+                                                    "conscount 11", "vowelCcount 10"}));
+
+    const ConsonantEntry& kh = t.consonant(1);
+    EXPECT_EQ(kh.key, "kh");
+    EXPECT_EQ(kh.keyLength, 2);
+    EXPECT_EQ(kh.nextGroup, 3);  // own number plus the group step
+    EXPECT_EQ(kh.fullForm, "X");
+    EXPECT_EQ(kh.halfForm, "x");
+    EXPECT_EQ(t.consonant(2).nextGroup, 2);  // no step written: only group heads are consulted
+
+    const VowelEntry& o = t.vowel(5);
+    EXPECT_EQ(o.key, "o");
+    EXPECT_EQ(o.signForm, "()");
+    EXPECT_EQ(o.placement, 2);
+    EXPECT_EQ(t.escape(1).value, "ks");
+    EXPECT_EQ(t.escape(1).kind, 1);
+    EXPECT_EQ(t.special(1).codes, "%");
+}
+
+TEST(LoadScriptTable, lineAfterASectionIsConsumedUnread) {
+    // The layout line right after the specials is lost, so the escape below is still cut by the
+    // specials' layout: its kind column does not exist there and its value runs to the end.
+    TableBuilder b("F:Guj");
+    b.layout({3, 8});
+    b.row({"3", "ka", "65"});
+    b.add("#  |     |   |");
+    b.row({"4", "&x;", "66   1"});
+    b.row({"4", "&y;", "67"});
+    b.add("");
+    ScriptTables t;
+    ASSERT_TRUE(load(t, b.text()).ok);
+    EXPECT_EQ(t.spCount, 1);
+    EXPECT_EQ(t.columnCount, 3);
+    ASSERT_EQ(t.esccount, 2);
+    EXPECT_EQ(t.escape(1).value, "");  // "66   1" read as a number is 661: outside 0-255
+    EXPECT_EQ(t.escape(1).kind, 0);
+}
+
+TEST(LoadScriptTable, sectionFollowedDirectlyByAnotherLosesThatRecord) {
+    TableBuilder b("F:Guj");
+    b.layout({3, 8, 12});
+    b.row({"3", "ka", "65"});
+    b.row({"4", "&a;", "66", "0"});
+    b.row({"4", "&b;", "67", "0"});
+    b.add("'");
+    ScriptTables t;
+    ASSERT_TRUE(load(t, b.text()).ok);
+    EXPECT_EQ(t.spCount, 1);
+    ASSERT_EQ(t.esccount, 1);
+    EXPECT_EQ(t.escape(1).key, "&b;");
+}
+
+TEST(LoadScriptTable, headerTakesFourLinesWhateverTheyHold) {
+    TableBuilder b("F:Guj");
+    b.layout({3});
+    b.row({"1", "kg"});
+    b.row({"5", "ai"});   // would be a consonant record anywhere else
+    b.row({"#", "46"});   // would be a layout line
+    b.row({"'", "7"});    // would be a comment
+    b.row({"'", "not read"});
+    ScriptTables t;
+    ASSERT_TRUE(load(t, b.text()).ok);
+    EXPECT_EQ(t.classString(kVowelLetters), "ai");
+    EXPECT_EQ(t.periodCode, '.');
+    EXPECT_EQ(t.extraCode, '\x07');
+    EXPECT_EQ(t.conscount, 0);
+    EXPECT_EQ(t.columnCount, 2);
+}
+
+TEST(LoadScriptTable, fieldsKeepLeadingBlanksAndLoseTrailingOnes) {
+    TableBuilder b("F:Guj");
+    b.layout({3, 8, 12});
+    b.row({"4", "&a;  ", "65", "0"});
+    b.row({"4", " &b;", "66", "0"});
+    b.add("'");
+    ScriptTables t;
+    ASSERT_TRUE(load(t, b.text()).ok);
+    EXPECT_EQ(t.escape(1).key, "&a;");
+    EXPECT_EQ(t.escape(2).key, " &b;");
+    EXPECT_EQ(t.escape(2).keyLength, 4);
+}
+
+TEST(LoadScriptTable, emptyFullStopFieldGivesCodeZero) {
+    TableBuilder b("F:Guj");
+    b.layout({3});
+    b.row({"1", "k"});
+    b.row({"", "a"});
+    b.row({"", ""});
+    b.row({"", "65"});
+    ScriptTables t;
+    t.periodCode = 'x';
+    ASSERT_TRUE(load(t, b.text()).ok);
+    EXPECT_EQ(t.periodCode, '\0');
+    EXPECT_EQ(t.extraCode, 'A');
+}
+
+TEST(LoadScriptTable, aNewLoadKeepsTablesWhoseSectionIsAbsent) {
+    ScriptTables t;
+    ASSERT_TRUE(load(t, testing::fixtureTable()).ok);
+    TableBuilder b("G:Guj");
+    b.layout({3, 8, 12});
+    b.row({"4", "&z;", "90", "0"});
+    b.add("'");
+    ASSERT_TRUE(load(t, b.text()).ok);
+    EXPECT_EQ(t.spCount, 1);
+    EXPECT_EQ(t.special(1).key, "ga");
+    EXPECT_EQ(t.esccount, 1);
+    EXPECT_EQ(t.escape(1).key, "&z;");
+    EXPECT_EQ(t.escape(2).key, "&aa;");  // beyond the new count, left as it was
+    EXPECT_EQ(t.conscount, 11);
+}
+
+TEST(LoadScriptTable, twoCharacterMapsFillSlotsThreeToSixAndAThirdIsIgnored) {
+    TableBuilder b("F:Guj");
+    b.layout({3});
+    b.row({"1", "k"});
+    b.row({"", "a"});
+    b.row({"", "46"});
+    b.row({"", "0"});
+    b.layout({3, 6});
+    for (const char* key : {"?", "!", "-"}) {
+        b.row({"2", key, "65"});
+        b.add("'");
+    }
+    ScriptTables t;
+    TableLoadResult r = load(t, b.text());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(t.classString(kMapKeys), "?");
+    EXPECT_EQ(t.classString(5), "!");
+    EXPECT_EQ(t.classString(6), "A");
+    EXPECT_EQ(t.classString(7), "");
+    EXPECT_EQ(t.tempcount, 6);
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_NE(r.warnings[0].find("character-map"), std::string::npos);
+}
+
+TEST(LoadScriptTable, unfinishedSectionAtEndOfFileKeepsItsRecords) {
+    TableBuilder b("F:Guj");
+    b.layout({3, 6, 9, 13});
+    b.row({"5", "k", "1", "75", "107"});
+    b.row({"5", "g", "1", "71", "103"});
+    ScriptTables t;
+    ASSERT_TRUE(load(t, b.text()).ok);
+    EXPECT_EQ(t.conscount, 2);
+}
+
+TEST(LoadScriptTable, acceptsLineFeedAndCarriageReturnLineEnds) {
+    std::string text = testing::fixtureTable();
+    std::string lf;
+    for (char c : text)
+        if (c != '\r') lf += c;
+    ScriptTables crlf, unix;
+    ASSERT_TRUE(load(crlf, text).ok);
+    ASSERT_TRUE(load(unix, lf).ok);
+    EXPECT_EQ(unix.conscount, crlf.conscount);
+    EXPECT_EQ(unix.vowel(10).signForm, crlf.vowel(10).signForm);
+}
+
+// Malformed files never crash, loop or read out of bounds; each problem is reported and
+// handled the way the warning says.
+TEST(LoadScriptTable, tooManyRecordsAreCutAtTheTableCapacity) {
+    TableBuilder b("F:Guj");
+    b.layout({3, 9, 13});
+    for (int n = 1; n <= 25; ++n) b.row({"4", "&e" + std::to_string(n) + ";", "65", "0"});
+    b.add("'");
+    b.layout({3, 6, 9, 13});
+    b.row({"5", "k", "1", "75", "107"});
+    b.add("'");
+    ScriptTables t;
+    TableLoadResult r = load(t, b.text());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(t.esccount, kEscapeCapacity);
+    EXPECT_EQ(t.escape(20).key, "&e20;");
+    EXPECT_EQ(t.conscount, 1);  // the sections after the overflow are still read
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_NE(r.warnings[0].find("more than 20 escape records"), std::string::npos);
+}
+
+TEST(LoadScriptTable, moreThanEightColumnsKeepsTheFirstEight) {
+    TableBuilder b("F:Guj");
+    b.add("# a b c d e f g h i j");
+    ScriptTables t;
+    TableLoadResult r = load(t, b.text());
+    EXPECT_EQ(t.columnCount, kMaxColumns);
+    EXPECT_EQ(t.columnStarts[8], 15);
+    ASSERT_EQ(r.warnings.size(), 1u);
+}
+
+TEST(LoadScriptTable, recordBeforeAnyLayoutHasEmptyFields) {
+    ScriptTables t;
+    TableLoadResult r = load(t, "F:Guj\r\n5k    1   75\r\n'\r\n");
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(t.conscount, 1);
+    EXPECT_EQ(t.consonant(1).key, "");
+    EXPECT_EQ(r.warnings.size(), 2u);  // no layout, and a group step of 0
+}
+
+TEST(LoadScriptTable, reportsCodesOutOfRangeEmptySpecialKeysAndStuckGroupSteps) {
+    TableBuilder b("F:Guj");
+    b.layout({3, 8, 20});
+    b.row({"3", "", "65"});
+    b.add("'");
+    b.row({"4", "&a;", "65+256+66", "0"});
+    b.add("'");
+    b.layout({3, 6, 9, 13});
+    b.row({"5", "k", "0", "75", "107"});
+    b.add("'");
+    ScriptTables t;
+    TableLoadResult r = load(t, b.text());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(t.escape(1).value, "AB");
+    ASSERT_EQ(r.warnings.size(), 3u);
+    EXPECT_NE(r.warnings[0].find("empty special key"), std::string::npos);
+    EXPECT_NE(r.warnings[1].find("outside 0-255"), std::string::npos);
+    EXPECT_NE(r.warnings[2].find("does not move forward"), std::string::npos);
+    EXPECT_EQ(r.warnings[0].rfind("line 3: ", 0), 0u);
+}
+
+TEST(LoadScriptTable, fileThatCannotBeOpenedIsAnErrorNamingIt) {
+    ScriptTables t;
+    t.conscount = 7;
+    auto missing = std::filesystem::temp_directory_path() / "no-such-folder" / "x.fi";
+    TableLoadResult r = loadScriptTable(t, missing, nullptr);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find(missing.string()), std::string::npos);
+    EXPECT_NE(r.error.find("No such file"), std::string::npos);
+    EXPECT_EQ(t.conscount, 7);
+
+    TableLoadResult dir = loadScriptTable(t, std::filesystem::temp_directory_path(), nullptr);
+    EXPECT_FALSE(dir.ok);
+    EXPECT_NE(dir.error.find("folder"), std::string::npos);
+}
+
+TEST(LoadScriptTable, readsAFileFromDisk) {
+    auto path = std::filesystem::temp_directory_path() / "tavilkora-loader-test.fi";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << testing::fixtureTable();
+    }
+    ScriptTables t;
+    TableLoadResult r = loadScriptTable(t, path, nullptr);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(t.vowelCcount, 10);
+}
+
+struct CodeListCase {
+    const char* name;
+    const char* text;
+    std::string codes;
+};
+
+void PrintTo(const CodeListCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+
+class DecodeCodeList : public ::testing::TestWithParam<CodeListCase> {};
+
+TEST_P(DecodeCodeList, givesTheCharacters) {
+    EXPECT_EQ(decodeCodeList(GetParam().text), GetParam().codes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeCodeList,
+    ::testing::Values(CodeListCase{"empty", "", ""}, CodeListCase{"zero", "0", ""},
+                      CodeListCase{"blanks", "   ", ""}, CodeListCase{"one", "65", "A"},
+                      CodeListCase{"trailingZeroIsDropped", "65+0", "A"},
+                      CodeListCase{"leadingZeroIsKept", "0+65", std::string("\0A", 2)},
+                      CodeListCase{"two", "65+66", "AB"},
+                      CodeListCase{"emptyBeforePlusIsCodeZero", "+65", std::string("\0A", 2)},
+                      CodeListCase{"halfRoundsToEvenDown", "64.5", "@"},
+                      CodeListCase{"halfRoundsToEvenUp", "65.5", "B"},
+                      CodeListCase{"highCode", "255", "\xff"},
+                      CodeListCase{"outOfRangeLeftOut", "65+300+66", "AB"},
+                      CodeListCase{"negativeLeftOut", "-1+65", "A"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TableField, cutsByTheLayoutInForce) {
+    ScriptTables t;
+    ASSERT_TRUE(load(t, "F:x\r\n#  |   |\r\n").ok);
+    EXPECT_EQ(tableField(t, "5  ab  12", 1), "5");
+    EXPECT_EQ(tableField(t, "5  ab  12", 2), "ab");
+    EXPECT_EQ(tableField(t, "5  ab  12  ", 3), "12");
+    EXPECT_EQ(tableField(t, "5  ab", 3), "");
+    EXPECT_EQ(tableField(t, "5  ab", 4), "");
+    EXPECT_EQ(tableField(t, "5", 0), "");
+}
+
+}  // namespace
+}  // namespace tavilkora
