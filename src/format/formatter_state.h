@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tavilkora {
+
+// The target of a formatting run (the `mflag` of every formatter procedure). 2 is not assigned.
+enum class OutputMode : int {
+    Screen = 1,   // the output pane
+    Printer = 3,  // the default printer (or a PDF writer standing in for it)
+    Html = 4,     // an HTML file
+};
+
+// What the line tokenizer returns for each token.
+enum class TokenKind : int {
+    EndOfLine = 0,
+    Blanks = 1,
+    Word = 2,
+    Tag = 3,
+    IncompleteTag = 4,
+};
+
+// Script of the selected table: 1 English, 2 Hindi, 3 Gujarati, 4 Marathi, 5 Bengali.
+using LanguageCode = int;
+
+// Page layout in inches, in the order of the parameters dialog's fields Text1(0) to Text1(6).
+struct PageParams {
+    float width = 7.0f;
+    float height = 9.0f;
+    float top = 1.0f;
+    float left = 0.75f;
+    float right = 0.25f;
+    float bottom = 0.5f;
+    float indent = 0.5f;
+};
+
+// The formatter's record. The caller owns it and hands it to every run; `fontName`,
+// `languageCode` and `barDirection` carry over from run to run, everything else is set again by
+// each run. Layout values are twips (1440 to the inch) in single precision, as the page arithmetic
+// is done in single precision. Positions and counters are 64-bit so long texts work.
+struct FormatterState {
+    std::string fontName;           // font of the loaded script table; empty before the first run
+    int fontSize = 0;               // points
+    LanguageCode languageCode = 0;  // unchanged by a description of unknown prefix
+    int rightJustify = 0;           // 0 off, 1 on
+    PageParams pageParams;
+
+    float topTwips = 0;
+    float leftTwips = 0;
+    float rightLimitTwips = 0;  // from the left edge of the page
+    float indentTwips = 0;
+    float spaceWidth = 0;  // measured width of " "
+    float lineHeight = 0;  // measured height of "A": the line pitch
+
+    std::string leftSpaces;    // blanks that fill the left margin
+    std::string indentSpaces;  // blanks that fill the paragraph indent
+    std::string lineBuffer;    // the output line being built, margin blanks first
+
+    float cursorX = 0;
+    float cursorY = 0;
+    std::int64_t pageNumber = 0;
+    std::int64_t paraNumber = 0;  // number of the next "p" tag of an HTML run
+    std::int64_t wordCount = 0;
+    std::int64_t readPos = 1;  // 1-based index of the next character of the input text to read
+
+    std::string convertedWord;  // glyph codes of the word being converted
+    std::string htmlPath;       // file of the last HTML run
+
+    int barDirection = 0;  // activity bar: 1 moving right, -1 moving left
+};
+
+}  // namespace tavilkora

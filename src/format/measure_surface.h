@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace tavilkora {
+
+// Where the formatter measures text in the display font: the hidden picture box of the editor, a
+// QFontMetricsF in the converter, a fixed-advance fake in tests. All results are in twips.
+class MeasureSurface {
+  public:
+    virtual ~MeasureSurface() = default;
+
+    // Selects the font that the following measurements use.
+    virtual void setFont(std::string_view fontName, int pointSize) = 0;
+
+    // Width of `text` (8-bit glyph codes, one byte per character) in the selected font.
+    virtual double textWidth(std::string_view text) = 0;
+
+    // Height of `text` as one line in the selected font (the run takes it as its line pitch).
+    virtual double textHeight(std::string_view text) = 0;
+
+    // True only when textWidth(a + b) == textWidth(a) + textWidth(b) exactly, for all texts. The
+    // line builder then adds widths up instead of measuring the whole line after each token;
+    // the results are the same, only faster.
+    virtual bool isAdditive() const { return false; }
+};
+
+}  // namespace tavilkora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavilkora {
+
+// The main window as a formatting run touches it. The editor implements these with its widgets;
+// every hook does nothing by default, so the converter and tests override only what they need.
+// A hook that changes something visible repaints it at once: a run never yields to the event loop.
+class RunUi {
+  public:
+    virtual ~RunUi() = default;
+
+    // Shows or hides the red "  Wait" indicator `txtWait`.
+    virtual void setWaitVisible(bool /*visible*/) {}
+
+    // Sets the text of the word-count box `Text2` (" " at the start of a run, " 57" at its end).
+    virtual void setWordCountText(std::string_view /*text*/) {}
+
+    // The text of the activity bar `Text1`, which moveBar reads before each step.
+    virtual std::string activityBarText() const { return {}; }
+
+    // Sets the text of the activity bar `Text1`.
+    virtual void setActivityBarText(std::string_view /*text*/) {}
+
+    // Shows or hides the input pane `txtIn`.
+    virtual void setInputPaneVisible(bool /*visible*/) {}
+
+    // Shows or hides the output pane `txtOut`.
+    virtual void setOutputPaneVisible(bool /*visible*/) {}
+
+    // Gives the keyboard focus to the input pane.
+    virtual void focusInputPane() {}
+
+    // Selects text in the input pane: `start` is a 0-based character offset, both values already
+    // lie within the input text.
+    virtual void selectInput(std::int64_t /*start*/, std::int64_t /*length*/) {}
+
+    // Sets the size of the output pane, in twips.
+    virtual void setOutputPaneSize(double /*widthTwips*/, double /*heightTwips*/) {}
+
+    // Gives the output pane the display font.
+    virtual void setOutputPaneFont(std::string_view /*fontName*/, int /*pointSize*/) {}
+
+    // A message box with a title of its own and an OK button ("HTM File" after an export).
+    virtual void showTitledMessage(std::string_view /*text*/, std::string_view /*title*/) {}
+};
+
+// The output pane's text as a screen run produces it. The run keeps the text itself and hands
+// over the whole of it wherever the pane must show it (after each of the first 19 source lines,
+// at the end, and when the run stops early). Bytes are 8-bit glyph codes, one per character, with
+// CR LF line ends: QString::fromLatin1 turns them into the pane's text.
+class OutputPane {
+  public:
+    virtual ~OutputPane() = default;
+
+    // Replaces the text of the output pane and repaints it.
+    virtual void setText(std::string_view text) = 0;
+};
+
+}  // namespace tavilkora
