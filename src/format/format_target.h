@@ -12,9 +12,9 @@ namespace tavilkora {
 // services it was started with, and the measured width of the line being built.
 class RunContext {
   public:
-    RunContext(FormatterState& state, OutputMode mode, const RunSettings& settings,
-               RunServices& services)
-        : state(state), mode(mode), settings(settings), services(services) {}
+    RunContext(FormatterState& runState, OutputMode runMode, const RunSettings& runSettings,
+               RunServices& runServices)
+        : state(runState), mode(runMode), settings(runSettings), services(runServices) {}
 
     // Measures the margin strings once the set-up has made them, so that resetting the line
     // costs no measuring.

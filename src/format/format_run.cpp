@@ -1,0 +1,326 @@
+// The formatting run: set-up, the line reader and the loop that hands every token to the target.
+#include "format/format_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "format/format_target.h"
+#include "format/line_builder.h"
+#include "format/tokenizer.h"
+#include "script/numbers.h"
+#include "translit/transliterate.h"
+
+namespace tavilkora {
+
+namespace {
+
+// Page parameters beyond this many inches would make margins and page padding of millions of
+// blanks and lines; no paper is that large.
+constexpr float kLargestPageParam = 100.0f;
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+void RunContext::measureMargins() {
+    MeasureSurface& measure = services.measure;
+    if (!measure.isAdditive()) return;
+    leftWidth_ = measure.textWidth(state.leftSpaces);
+    leftIndentWidth_ = measure.textWidth(state.leftSpaces + state.indentSpaces);
+    lineWidth_ = leftIndentWidth_;  // the set-up starts the line with both
+}
+
+void RunContext::resetLine(bool indent) {
+    state.lineBuffer = state.leftSpaces;
+    if (indent) state.lineBuffer += state.indentSpaces;
+    lineWidth_ = indent ? leftIndentWidth_ : leftWidth_;
+}
+
+void RunContext::appendToLine(std::string_view token, double width) {
+    state.lineBuffer += token;
+    lineWidth_ += width;
+}
+
+double RunContext::measuredLineWidth() {
+    if (services.measure.isAdditive()) return lineWidth_;
+    return services.measure.textWidth(state.lineBuffer);
+}
+
+void RunContext::moveBar() {
+    RunUi* ui = services.ui;
+    if (ui == nullptr) return;
+    std::string s = ui->activityBarText();
+    if (!s.empty() && s[0] == '|') {
+        state.barDirection = 1;
+    } else if (s.size() >= 10 && s[9] == '|') {
+        state.barDirection = -1;
+    }
+    if (state.barDirection == 1) {
+        s.insert(s.begin(), ' ');
+    } else if (state.barDirection == -1 && !s.empty()) {
+        s.erase(s.begin());
+    }
+    ui->setActivityBarText(s);
+}
+
+LanguageCode languageCodeFor(std::string_view description, LanguageCode current) {
+    const std::string_view prefix = description.substr(0, 3);
+    if (prefix == "Guj") return 3;
+    if (prefix == "Eng") return 1;
+    if (prefix == "Ben") return 5;
+    if (prefix == "Hin") return 2;
+    if (prefix == "Mar") return 4;
+    return current;
+}
+
+PageParams readPageParams(const std::array<std::string, 7>& texts) {
+    std::array<float, 7> v{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        v[i] = static_cast<float>(parseLeadingNumber(texts[i]));
+    }
+    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+}
+
+int checkTag(std::string_view text, RunUi* ui) {
+    const TagCheck check = checkFirstTag(text);
+    if (check.selects && ui != nullptr) {
+        ui->selectInput(check.selection.start, check.selection.length);
+    }
+    return check.result;
+}
+
+namespace {
+
+class FormatRun {
+  public:
+    FormatRun(FormatterState& state, OutputMode mode, const RunSettings& settings,
+              RunServices& services)
+        : context_(state, mode, settings, services),
+          state_(state),
+          settings_(settings),
+          services_(services) {}
+
+    RunResult dispFile2() {
+        setWaitVisible(true);
+        if (!initParams()) {
+            setWaitVisible(false);  // a run that never started leaves no indicator behind
+            return result_;
+        }
+        state_.pageNumber = 1;
+        std::int64_t linesRead = 0;
+        state_.readPos = 1;
+        if (RunUi* ui = services_.ui) ui->setWordCountText(" ");
+        state_.wordCount = 0;
+
+        std::string l;
+        std::string t;
+        while (readAline(l) >= 0) {
+            ++linesRead;
+            if (l.empty()) {
+                target_->writeLbuff();
+                target_->writeLF();
+            } else {
+                bool newParagraph = l[0] == ' ';
+                if (!newParagraph) l.insert(l.begin(), ' ');
+                TokenKind kind = TokenKind::EndOfLine;
+                tokenizer_.tandW(l, t, kind);
+                while (kind != TokenKind::EndOfLine) {
+                    switch (kind) {
+                        case TokenKind::Blanks:
+                            if (newParagraph) {
+                                target_->writeLbuff();
+                                target_->writeLF();
+                                context_.resetLine(false);
+                            }
+                            writeString(t);
+                            newParagraph = false;
+                            break;
+                        case TokenKind::Word:
+                            ++state_.wordCount;
+                            convertWord(t);
+                            writeString(state_.convertedWord);
+                            break;
+                        case TokenKind::Tag:
+                            target_->executeTags(t);
+                            break;
+                        case TokenKind::IncompleteTag:
+                            stopAtIncompleteTag();
+                            return result_;
+                        case TokenKind::EndOfLine:
+                            break;
+                    }
+                    tokenizer_.tandW({}, t, kind);
+                }
+            }
+            target_->endSourceLine();
+            if (linesRead < 20) target_->repaint();
+        }
+        target_->writeLbuff();
+        setWaitVisible(false);
+        endDocument();
+        result_.wordCount = state_.wordCount;
+        if (RunUi* ui = services_.ui) ui->setWordCountText(" " + std::to_string(state_.wordCount));
+        return result_;
+    }
+
+  private:
+    void setWaitVisible(bool visible) {
+        if (RunUi* ui = services_.ui) ui->setWaitVisible(visible);
+    }
+
+    bool fail(RunStatus status, std::string error) {
+        result_.status = status;
+        result_.error = std::move(error);
+        return false;
+    }
+
+    bool initParams() {
+        const std::string& font = settings_.script.font;
+        if (font != state_.fontName) {
+            TableLoadResult load =
+                loadScriptTable(services_.tables, settings_.tablePath, services_.log);
+            // fontName stays as it was, so the next run tries the table again.
+            if (!load.ok) return fail(RunStatus::TableError, load.error);
+            state_.fontName = font;
+        }
+        state_.languageCode = languageCodeFor(settings_.script.description, state_.languageCode);
+        state_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
+            roundHalfEven(parseLeadingNumber(settings_.sizeText)), -32768, 32767));
+        state_.rightJustify = settings_.rightJustify ? 1 : 0;
+        state_.pageParams = readPageParams(settings_.pageParamTexts);
+        if (context_.mode != OutputMode::Html && !pageParamsUsable(state_.pageParams)) {
+            return fail(RunStatus::BadPageParams,
+                        "Page parameters must be numbers from 0 to 100 (inches)");
+        }
+
+        MeasureSurface& measure = services_.measure;
+        measure.setFont(state_.fontName, state_.fontSize);
+        state_.spaceWidth = static_cast<float>(measure.textWidth(" "));
+        state_.lineHeight = static_cast<float>(measure.textHeight("A"));
+
+        const PageParams& page = state_.pageParams;
+        state_.topTwips = page.top * 1440.0f;
+        state_.leftTwips = page.left * 1440.0f;
+        state_.rightLimitTwips = (page.width - page.right) * 1440.0f;
+        state_.indentTwips = page.indent * 1440.0f;
+
+        state_.leftSpaces = blanks(roundedQuotient(state_.leftTwips, state_.spaceWidth));
+        state_.indentSpaces = blanks(roundedQuotient(state_.indentTwips, state_.spaceWidth));
+        state_.cursorX = state_.leftTwips + state_.indentTwips;
+        state_.cursorY = state_.topTwips;
+        state_.lineBuffer = state_.leftSpaces + state_.indentSpaces;
+        context_.measureMargins();
+
+        if (RunUi* ui = services_.ui) ui->setOutputPaneSize(page.width * 1440.0, 5760.0);
+
+        switch (context_.mode) {
+            case OutputMode::Screen:
+                target_ = makeScreenTarget(context_);
+                break;
+            case OutputMode::Printer:
+                target_ = makePrinterTarget(context_);
+                break;
+            case OutputMode::Html:
+                target_ = makeHtmlTarget(context_);
+                break;
+        }
+        std::string error;
+        if (!target_->open(error)) return fail(RunStatus::OutputError, std::move(error));
+        return true;
+    }
+
+    static bool pageParamsUsable(const PageParams& p) {
+        for (float v : {p.width, p.height, p.top, p.left, p.right, p.bottom, p.indent}) {
+            if (!(v >= 0.0f && v <= kLargestPageParam)) return false;
+        }
+        return true;
+    }
+
+    static std::string blanks(std::int64_t count) {
+        return std::string(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), ' ');
+    }
+
+    // The next source line into `l`, trailing blanks removed; -1 after the last line.
+    std::int64_t readAline(std::string& l) {
+        l.clear();
+        const std::string& text = settings_.inputText;
+        const auto length = static_cast<std::int64_t>(text.size());
+        std::int64_t& readPos = state_.readPos;
+        if (readPos > length) return -1;
+        const auto start = static_cast<std::size_t>(readPos - 1);
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        l.assign(text, start, end - start);
+        readPos = static_cast<std::int64_t>(end) + 1;
+        // CR LF, a lone CR, a lone LF, two CRs and two LFs each end one line.
+        while (readPos <= length && isLineEnd(text[static_cast<std::size_t>(readPos - 1)])) {
+            ++readPos;
+            if (readPos <= length && text[static_cast<std::size_t>(readPos - 1)] == '\n') {
+                ++readPos;
+                break;
+            }
+        }
+        const std::size_t last = l.find_last_not_of(' ');
+        l.resize(last == std::string::npos ? 0 : last + 1);
+        return static_cast<std::int64_t>(l.size());
+    }
+
+    void convertWord(std::string_view word) {
+        state_.convertedWord.clear();
+        if (state_.languageCode == 1) {
+            state_.convertedWord.assign(word);
+            return;
+        }
+        TranslitEnv env{services_.tables, state_.convertedWord, services_.messages,
+                        settings_.inputText, state_.readPos};
+        transliterateWord(env, word);
+    }
+
+    void writeString(std::string_view t) { target_->addString(t); }
+
+    void endDocument() {
+        std::string error;
+        if (!target_->endDocument(error)) {
+            result_.status = RunStatus::OutputError;
+            result_.error = std::move(error);
+        }
+    }
+
+    void stopAtIncompleteTag() {
+        const InputSelection selection = incompleteTagSelection(
+            tokenizer_, state_.readPos, static_cast<std::int64_t>(settings_.inputText.size()));
+        if (RunUi* ui = services_.ui) {
+            ui->selectInput(selection.start, selection.length);
+            ui->setOutputPaneVisible(false);
+            ui->setWaitVisible(false);
+            ui->setInputPaneVisible(true);
+            ui->focusInputPane();
+        }
+        std::string error;
+        target_->stop(error);
+        result_.status = RunStatus::IncompleteTag;
+        result_.error = std::move(error);
+        result_.wordCount = state_.wordCount;
+        if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTag2);
+    }
+
+    RunContext context_;
+    FormatterState& state_;
+    const RunSettings& settings_;
+    RunServices& services_;
+    std::unique_ptr<FormatTarget> target_;
+    LineTokenizer tokenizer_;
+    RunResult result_;
+};
+
+}  // namespace
+
+RunResult dispFile2(FormatterState& state, OutputMode mflag, const RunSettings& settings,
+                    RunServices& services) {
+    FormatRun run(state, mflag, settings, services);
+    return run.dispFile2();
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,117 @@
+// The HTML target: every source line becomes a line of the file; no filling, justification or
+// paging.
+#include <string>
+
+#include "format/format_target.h"
+
+namespace tavilkora {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+class HtmlTarget : public FormatTarget {
+  public:
+    explicit HtmlTarget(RunContext& context) : context_(context), state_(context.state) {}
+
+    bool open(std::string& error) override {
+        out_ = context_.services.htmlOutput;
+        if (out_ == nullptr) {
+            owned_ = makeFileHtmlOutput();
+            out_ = owned_.get();
+        }
+        state_.paraNumber = 1;
+        state_.htmlPath = context_.settings.htmlPath;
+        if (!out_->open(state_.htmlPath, error)) {
+            out_ = nullptr;
+            return false;
+        }
+        std::string header;
+        header += "<HTML>\r\n";
+        header += "<HEAD><TITLE></TITLE>\r\n";
+        header += "</HEAD>\r\n";
+        header += "<BODY>\r\n";
+        header += "<FONT  FACE=" + state_.fontName + " SIZE=4 >\r\n";
+        out_->write(header);
+        return true;
+    }
+
+    void addString(std::string_view t) override {
+        if (t.empty()) return;
+        if (t.find_first_not_of(' ') == std::string_view::npos) {
+            if (t.size() == 1) {
+                out_->write(" ");
+            } else {
+                std::string blanks;
+                blanks.reserve(t.size() * 6);
+                for (std::size_t i = 0; i < t.size(); ++i) blanks += "&nbsp;";
+                out_->write(blanks);
+            }
+            return;
+        }
+        std::string word;
+        word.reserve(t.size());
+        for (char c : t) {
+            if (c == '<') {
+                word += "&lt;";
+            } else {
+                word += c;
+            }
+        }
+        out_->write(word);
+    }
+
+    void writeLbuff() override {
+        std::string_view line = state_.lineBuffer;
+        line.remove_prefix(std::min(state_.leftSpaces.size(), line.size()));
+        const std::size_t last = line.find_last_not_of(' ');
+        line = last == std::string_view::npos ? std::string_view{} : line.substr(0, last + 1);
+        if (!line.empty()) out_->write(line);
+    }
+
+    void writeLF() override { out_->write("<br>"); }
+
+    void executeTags(std::string_view t) override {
+        if (t == "p") {
+            std::string para = "<!--   para  " + std::to_string(state_.paraNumber) + "  -->";
+            para += kCrLf;
+            para += "<p> ";
+            out_->write(para);
+            ++state_.paraNumber;
+        } else {
+            std::string tag = "<";
+            tag += t;
+            tag += '>';
+            out_->write(tag);
+        }
+    }
+
+    void endSourceLine() override { out_->write(kCrLf); }
+
+    bool endDocument(std::string& error) override {
+        out_->write("</body>\r\n</html>\r\n");
+        if (!out_->close(error)) return false;
+        if (RunUi* ui = context_.services.ui) {
+            ui->showTitledMessage("Look at the file \r\n" + state_.htmlPath, "HTM File");
+        }
+        return true;
+    }
+
+    // The file keeps what was written; it is closed without the closing lines.
+    void stop(std::string& error) override {
+        if (out_ != nullptr) out_->close(error);
+    }
+
+  private:
+    RunContext& context_;
+    FormatterState& state_;
+    HtmlOutput* out_ = nullptr;
+    std::unique_ptr<HtmlOutput> owned_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormatTarget> makeHtmlTarget(RunContext& context) {
+    return std::make_unique<HtmlTarget>(context);
+}
+
+}  // namespace tavilkora

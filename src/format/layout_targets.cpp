@@ -1,0 +1,193 @@
+// The screen and printer targets: lines filled up to the right limit, justified on request, and
+// laid out in pages.
+#include <string>
+
+#include "format/format_target.h"
+#include "format/line_builder.h"
+
+namespace tavilkora {
+namespace {
+
+// What screen and printer share: addString, rightjust and the tags.
+class LaidOutTarget : public FormatTarget {
+  public:
+    explicit LaidOutTarget(RunContext& context) : context_(context), state_(context.state) {}
+
+    void addString(std::string_view t) override {
+        const double measured = context_.services.measure.textWidth(t);
+        const auto w = static_cast<float>(measured);
+        beforeToken();
+        if (state_.cursorX + w > state_.rightLimitTwips) {
+            rightjust();
+            writeLbuff();
+            writeLF();
+        }
+        context_.appendToLine(t, measured);
+        state_.cursorX = static_cast<float>(context_.measuredLineWidth());
+    }
+
+    void executeTags(std::string_view t) override {
+        if (t == "p") {
+            writeLbuff();
+            writeLF();
+            context_.resetLine(true);
+            state_.cursorX += state_.indentTwips;
+        } else if (t == "br") {
+            writeLbuff();
+            writeLF();
+            context_.resetLine(false);
+        }
+    }
+
+  protected:
+    // Justifies lineBuffer in place when Right Justify is on.
+    void rightjust() {
+        if (state_.rightJustify == 0) return;
+        const auto width = static_cast<float>(context_.measuredLineWidth());
+        std::string justified =
+            rightJustified(state_.lineBuffer, width, state_.rightLimitTwips, state_.spaceWidth);
+        state_.lineBuffer = std::move(justified);
+        // Only a line end follows, which resets the line and its width.
+    }
+
+    // Ends the line for every target: margin blanks, cursor at the left margin.
+    void startNextLine() {
+        context_.resetLine(false);
+        state_.cursorX = state_.leftTwips;
+    }
+
+    virtual void beforeToken() {}
+
+    RunContext& context_;
+    FormatterState& state_;
+};
+
+class ScreenTarget : public LaidOutTarget {
+  public:
+    using LaidOutTarget::LaidOutTarget;
+
+    bool open(std::string& error) override {
+        if (context_.services.outputPane == nullptr) {
+            error = "A screen run needs an output pane";
+            return false;
+        }
+        text_.clear();
+        if (RunUi* ui = context_.services.ui) {
+            ui->setOutputPaneVisible(true);
+            ui->setOutputPaneFont(state_.fontName, state_.fontSize);
+        }
+        const std::int64_t margin = roundedQuotient(state_.topTwips, state_.lineHeight);
+        for (std::int64_t i = 0; i < margin; ++i) lineFeed();
+        repaint();
+        return true;
+    }
+
+    void writeLbuff() override { text_ += state_.lineBuffer; }
+
+    void writeLF() override {
+        text_ += "\r\n";
+        state_.cursorY += state_.lineHeight;
+        const PageParams& page = state_.pageParams;
+        const float pages = static_cast<float>(state_.pageNumber) * page.height * 1440.0f;
+        const float bottomLimit = pages - page.bottom * 1440.0f;
+        if (state_.cursorY > bottomLimit) {
+            const float nextTop = pages + page.top * 1440.0f;
+            const std::int64_t blankLines =
+                roundedQuotient(nextTop - state_.cursorY, state_.lineHeight);
+            for (std::int64_t i = 0; i < blankLines; ++i) text_ += "\r\n";
+            state_.cursorY = nextTop;
+            ++state_.pageNumber;
+        }
+        startNextLine();
+        context_.moveBar();
+    }
+
+    void repaint() override { context_.services.outputPane->setText(text_); }
+
+    bool endDocument(std::string& /*error*/) override {
+        repaint();
+        if (RunUi* ui = context_.services.ui) {
+            ui->setInputPaneVisible(false);
+            ui->setOutputPaneVisible(true);
+        }
+        return true;
+    }
+
+    void stop(std::string& /*error*/) override { repaint(); }
+
+  private:
+    // One top-margin line: lineBuffer and a line end.
+    void lineFeed() {
+        text_ += state_.lineBuffer;
+        text_ += "\r\n";
+        startNextLine();
+        state_.cursorY += state_.lineHeight;
+    }
+
+    std::string text_;  // the output pane's text, handed over at each repaint
+};
+
+class PrinterTarget : public LaidOutTarget {
+  public:
+    using LaidOutTarget::LaidOutTarget;
+
+    bool open(std::string& error) override {
+        printer_ = context_.services.printer;
+        if (printer_ == nullptr) {
+            error = "No printer to print on";
+            return false;
+        }
+        if (!printer_->beginDocument()) {
+            error = "Cannot print: " + printer_->errorText();
+            printer_ = nullptr;
+            return false;
+        }
+        printer_->setFont(state_.fontName, state_.fontSize);
+        printer_->setPosition(state_.cursorX, state_.cursorY);
+        return true;
+    }
+
+    void writeLbuff() override {
+        printer_->setPosition(0, state_.cursorY);
+        printer_->print(state_.lineBuffer);
+    }
+
+    void writeLF() override {
+        state_.cursorY += state_.lineHeight;
+        const PageParams& page = state_.pageParams;
+        if (state_.cursorY > (page.height - page.bottom) * 1440.0f) {
+            printer_->newPage();
+            ++state_.pageNumber;
+            state_.cursorY = page.top * 1440.0f;
+        }
+        startNextLine();
+    }
+
+    bool endDocument(std::string& error) override {
+        if (!printer_->endDocument()) {
+            error = "Printing failed: " + printer_->errorText();
+            return false;
+        }
+        return true;
+    }
+
+    // The pages printed so far go out, as the run had sent them.
+    void stop(std::string& error) override { endDocument(error); }
+
+  private:
+    void beforeToken() override { printer_->setFontName(state_.fontName); }
+
+    PrinterDevice* printer_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<FormatTarget> makeScreenTarget(RunContext& context) {
+    return std::make_unique<ScreenTarget>(context);
+}
+
+std::unique_ptr<FormatTarget> makePrinterTarget(RunContext& context) {
+    return std::make_unique<PrinterTarget>(context);
+}
+
+}  // namespace tavilkora

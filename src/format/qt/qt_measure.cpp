@@ -1,0 +1,66 @@
+#include "format/qt/qt_measure.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace tavilkora {
+namespace {
+
+// Advances held to 1/64 twip add up exactly in a double, whatever the order of the sum.
+double quantize(double twips) {
+    return std::round(twips * 64.0) / 64.0;
+}
+
+}  // namespace
+
+QtMeasureSurface::QtMeasureSurface(const QPaintDevice* device) : device_(device) {}
+
+void QtMeasureSurface::setFont(std::string_view fontName, int pointSize) {
+    advances_.fill(std::nullopt);
+    font_ = QFont(QString::fromLatin1(fontName.data(), static_cast<qsizetype>(fontName.size())));
+    valid_ = pointSize > 0;
+    lineTwips_ = 0;
+    if (!valid_) return;
+    font_.setPointSize(pointSize);
+    font_.setKerning(false);
+    double dpi = 96.0;
+    if (device_ != nullptr) {
+        dpi = device_->logicalDpiX();
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        dpi = screen->logicalDotsPerInchX();
+    }
+    twipsPerPixel_ = dpi > 0 ? 1440.0 / dpi : 15.0;
+    const QFontMetricsF metrics =
+        device_ != nullptr ? QFontMetricsF(font_, device_) : QFontMetricsF(font_);
+    lineTwips_ = quantize(metrics.height() * twipsPerPixel_);
+}
+
+double QtMeasureSurface::advance(unsigned char code) {
+    std::optional<double>& cached = advances_[code];
+    if (!cached) {
+        const QFontMetricsF metrics =
+            device_ != nullptr ? QFontMetricsF(font_, device_) : QFontMetricsF(font_);
+        cached = quantize(metrics.horizontalAdvance(QChar(static_cast<char16_t>(code))) *
+                          twipsPerPixel_);
+    }
+    return *cached;
+}
+
+double QtMeasureSurface::textWidth(std::string_view text) {
+    if (!valid_) return 0;
+    double width = 0;
+    for (char c : text) width += advance(static_cast<unsigned char>(c));
+    return width;
+}
+
+double QtMeasureSurface::textHeight(std::string_view text) {
+    if (!valid_) return 0;
+    const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+    return lineTwips_ * static_cast<double>(lines);
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,89 @@
+#include "format/tokenizer.h"
+
+#include <algorithm>
+
+namespace tavilkora {
+
+char LineTokenizer::at(std::int64_t pos) const {
+    if (pos < 1 || pos > static_cast<std::int64_t>(tokenLine_.size())) return '\0';
+    return tokenLine_[static_cast<std::size_t>(pos - 1)];
+}
+
+void LineTokenizer::tandW(std::string_view l, std::string& t, TokenKind& tflag) {
+    if (!l.empty()) {
+        tokenLine_.assign(l);
+        tokenLine_ += ' ';
+        tokenPos_ = 1;
+        tokenLen_ = static_cast<std::int64_t>(l.size());
+    }
+    if (tokenPos_ > tokenLen_) {
+        t.clear();
+        tflag = TokenKind::EndOfLine;
+        return;
+    }
+    auto take = [&](std::int64_t from, std::int64_t to) {  // characters from..to-1
+        t.assign(tokenLine_, static_cast<std::size_t>(from - 1),
+                 static_cast<std::size_t>(to - from));
+    };
+    const auto lineLength = static_cast<std::int64_t>(tokenLine_.size());
+    const char c = at(tokenPos_);
+    if (c == '<') {
+        ++tokenPos_;
+        tokenEnd_ = tokenPos_;
+        for (;;) {
+            if (at(tokenEnd_) == '>') {
+                take(tokenPos_, tokenEnd_);
+                tflag = TokenKind::Tag;
+                tokenPos_ = tokenEnd_ + 1;
+                return;
+            }
+            ++tokenEnd_;
+            if (tokenEnd_ > lineLength) {
+                tflag = TokenKind::IncompleteTag;
+                return;
+            }
+        }
+    }
+    tokenEnd_ = tokenPos_ + 1;
+    if (c == ' ') {
+        while (at(tokenEnd_) == ' ') ++tokenEnd_;
+        take(tokenPos_, tokenEnd_);
+        tflag = TokenKind::Blanks;
+    } else {
+        while (tokenEnd_ <= tokenLen_ && at(tokenEnd_) != ' ' && at(tokenEnd_) != '<') ++tokenEnd_;
+        take(tokenPos_, tokenEnd_);
+        tflag = TokenKind::Word;
+    }
+    tokenPos_ = tokenEnd_;
+}
+
+InputSelection incompleteTagSelection(const LineTokenizer& tokenizer, std::int64_t readPos,
+                                      std::int64_t textLength) {
+    const auto lineLength = static_cast<std::int64_t>(tokenizer.tokenLine().size());
+    std::int64_t start = readPos - lineLength + tokenizer.tokenPos() - 5;
+    std::int64_t length = tokenizer.tokenEnd() - tokenizer.tokenPos();
+    // The offset assumes a CR LF line end; other line ends (or none) can put it outside the text.
+    start = std::clamp<std::int64_t>(start, 0, std::max<std::int64_t>(textLength, 0));
+    length = std::clamp<std::int64_t>(length, 0, textLength - start);
+    return {start, length};
+}
+
+TagCheck checkFirstTag(std::string_view text) {
+    TagCheck check;
+    const std::size_t open = text.find('<');
+    if (open == std::string_view::npos) return check;
+    const auto p = static_cast<std::int64_t>(open) + 1;  // 1-based position of the "<"
+    const auto textLength = static_cast<std::int64_t>(text.size());
+    check.selects = true;
+    const std::size_t close = text.find('>', open);
+    if (close == std::string_view::npos) {
+        check.result = 1;
+        check.selection = {p, textLength - p};
+    } else {
+        const auto q = static_cast<std::int64_t>(close) + 1;
+        check.selection = {p, q - p};
+    }
+    return check;
+}
+
+}  // namespace tavilkora
