@@ -76,6 +76,14 @@ struct ScriptTables {
     std::array<VowelEntry, kVowelCapacity> vowelTable{};
     int vowelCcount = 0;
 
+    // Derived from the tables above by every load (see indexScriptTables), so that the engine
+    // classifies a character and finds its group head without scanning: the scanner's class of
+    // each byte, and the first group head the grouped search reaches for each first character
+    // (0 when none).
+    std::array<unsigned char, 256> charClass{};
+    std::array<short, 256> consGroupHead{};
+    std::array<short, 256> vowelGroupHead{};
+
     const std::string& classString(int slot) const { return classStrings[slot]; }
     const SpecialEntry& special(int n) const { return spTable[n - 1]; }
     const EscapeEntry& escape(int n) const { return escTable[n - 1]; }
@@ -108,6 +116,10 @@ std::string tableField(const ScriptTables& tables, std::string_view line, int k)
 // its character, the last number only when it is greater than 0. Numbers outside 0-255 are left
 // out and, when `warnings` is given, reported there.
 std::string decodeCodeList(std::string_view text, std::vector<std::string>* warnings = nullptr);
+
+// Rebuilds the derived look-ups of `tables`; loads call it, and so must code that edits the
+// tables by hand.
+void indexScriptTables(ScriptTables& tables);
 
 // Splits text into lines at CR LF, a lone CR or a lone LF; a final line end adds no empty line.
 std::vector<std::string_view> splitLines(std::string_view text);

@@ -18,7 +18,9 @@ std::string rtrimBlanks(std::string_view s) {
     return std::string(s.substr(0, end));
 }
 
-char firstChar(std::string_view line) { return line.empty() ? '\0' : line.front(); }
+char firstChar(std::string_view line) {
+    return line.empty() ? '\0' : line.front();
+}
 
 int toInt(double value) {
     std::int64_t n = roundHalfEven(value);
@@ -36,7 +38,7 @@ bool codeChar(double number, char& out) {
 }
 
 class Loader {
-public:
+  public:
     Loader(ScriptTables& tables, LogSink* log, TableLoadResult& result)
         : t_(tables), log_(log), result_(result) {}
 
@@ -76,7 +78,7 @@ public:
         result_.ok = true;
     }
 
-private:
+  private:
     void warn(std::string text) {
         result_.warnings.push_back("line " + std::to_string(lineNo_) + ": " + std::move(text));
     }
@@ -256,16 +258,16 @@ private:
     }
 
     std::size_t readVowels(std::size_t i) {
-        std::size_t end = section(i, kVowelCapacity, "vowel", t_.vowelCcount,
-                                  [&](std::string_view line, int n) {
-                                      VowelEntry& e = t_.vowelTable[n - 1];
-                                      e.key = field(line, 2, 6);
-                                      e.keyLength = static_cast<int>(e.key.size());
-                                      e.nextGroup = nextGroup(line, n, 6);
-                                      e.independentForm = codeList(line, 4, 6);
-                                      e.signForm = codeList(line, 5, 6);
-                                      e.placement = toInt(number(line, 6, 6));
-                                  });
+        std::size_t end =
+            section(i, kVowelCapacity, "vowel", t_.vowelCcount, [&](std::string_view line, int n) {
+                VowelEntry& e = t_.vowelTable[n - 1];
+                e.key = field(line, 2, 6);
+                e.keyLength = static_cast<int>(e.key.size());
+                e.nextGroup = nextGroup(line, n, 6);
+                e.independentForm = codeList(line, 4, 6);
+                e.signForm = codeList(line, 5, 6);
+                e.placement = toInt(number(line, 6, 6));
+            });
         checkGroupSteps(t_.vowelTable, t_.vowelCcount, i);
         log("vowelCcount", t_.vowelCcount);
         return end;
@@ -291,7 +293,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
             break;
         }
         lines.push_back(text.substr(start, end - start));
-        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+        start =
+            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
     return lines;
 }
@@ -326,9 +329,49 @@ std::string decodeCodeList(std::string_view text, std::vector<std::string>* warn
     return out;
 }
 
+namespace {
+
+// The first group head that the grouped search visits whose key begins with f; a group step
+// that does not move forward steps to the next record, so the walk always ends.
+template <typename Entry, std::size_t N>
+short firstGroupHead(const std::array<Entry, N>& table, int count, char f) {
+    for (int r = 1; r <= count;) {
+        const std::string& key = table[r - 1].key;
+        if (!key.empty() && key.front() == f) return static_cast<short>(r);
+        int next = table[r - 1].nextGroup;
+        r = next > r ? next : r + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void indexScriptTables(ScriptTables& t) {
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        auto in = [&](int slot) { return t.classStrings[slot].find(c) != std::string::npos; };
+        unsigned char cls = 0;  // the scanner's classes: see transliterate.h
+        if (in(kConsonantLetters))
+            cls = 1;
+        else if (in(kVowelLetters))
+            cls = 2;
+        else if (in(kMapKeys))
+            cls = 6;
+        else if (c == '^')
+            cls = 3;
+        else if (c == '&')
+            cls = 5;
+        const auto i = static_cast<std::size_t>(b);
+        t.charClass[i] = cls;
+        t.consGroupHead[i] = firstGroupHead(t.consTable, t.conscount, c);
+        t.vowelGroupHead[i] = firstGroupHead(t.vowelTable, t.vowelCcount, c);
+    }
+}
+
 TableLoadResult loadScriptTableText(ScriptTables& tables, std::string_view content, LogSink* log) {
     TableLoadResult result;
     Loader(tables, log, result).run(content);
+    indexScriptTables(tables);
     return result;
 }
 

@@ -1,46 +1,60 @@
 #include "translit/transliterate.h"
 
+#include <array>
 #include <vector>
 
 namespace tavilkora {
 
 namespace {
 
-bool contains(const std::string& set, char c) { return set.find(c) != std::string::npos; }
-
-// The grouped search shared by the consonant and vowel tables: visit group heads only, then take
-// the first key of the matching group that starts the text.
+// The grouped search shared by the consonant and vowel tables: the group head comes from the
+// loader's index (the walk over group heads is done once per table and character), then the
+// first key of that group that starts the text wins.
 template <typename Entry, std::size_t N>
-int groupedSearch(const std::array<Entry, N>& table, int count, std::string_view text) {
+int groupedSearch(const std::array<Entry, N>& table, int count, const std::array<short, 256>& heads,
+                  std::string_view text) {
     if (text.empty()) return 0;
     const char f = text.front();
-    auto startsWithF = [&](int r) {
+    for (int r = heads[static_cast<unsigned char>(f)]; r >= 1 && r <= count; ++r) {
         const std::string& key = table[r - 1].key;
-        return !key.empty() && key.front() == f;
-    };
-    int r = 1;
-    while (r <= count && !startsWithF(r)) {
-        // A group step that does not move forward would loop for ever: step to the next record.
-        int next = table[r - 1].nextGroup;
-        r = next > r ? next : r + 1;
-    }
-    for (; r <= count && startsWithF(r); ++r) {
-        if (text.starts_with(table[r - 1].key)) return r;
+        if (key.empty() || key.front() != f) break;
+        if (text.starts_with(key)) return r;
     }
     return 0;
+}
+
+// Whether consonant text followed by vowel text begins with `key`, without joining them.
+bool startsJoined(std::string_view cons, std::string_view vowel, std::string_view key) {
+    if (key.size() > cons.size() + vowel.size()) return false;
+    if (key.size() <= cons.size()) return cons.starts_with(key);
+    return key.starts_with(cons) && vowel.starts_with(key.substr(cons.size()));
 }
 
 }  // namespace
 
 int classifyChar(const ScriptTables& tables, char& c) {
-    if (contains("KCJZPFBMYVHW", c)) c = static_cast<char>(c - 'A' + 'a');
-    if (c == 'w') c = 'v';
-    if (contains(tables.classString(kConsonantLetters), c)) return kConsonantLetter;
-    if (contains(tables.classString(kVowelLetters), c)) return kVowelLetter;
-    if (contains(tables.classString(kMapKeys), c)) return kMapped;
-    if (c == '^') return kCloser;
-    if (c == '&') return kEscapeStart;
-    return kOther;
+    switch (c) {
+        case 'K':
+        case 'C':
+        case 'J':
+        case 'Z':
+        case 'P':
+        case 'F':
+        case 'B':
+        case 'M':
+        case 'Y':
+        case 'V':
+        case 'H':
+            c = static_cast<char>(c - 'A' + 'a');
+            break;
+        case 'W':
+        case 'w':
+            c = 'v';
+            break;
+        default:
+            break;
+    }
+    return tables.charClass[static_cast<unsigned char>(c)];
 }
 
 int findEscape(const ScriptTables& tables, std::string_view text) {
@@ -68,11 +82,11 @@ void emitOther(TranslitEnv& env, char c) {
 }
 
 int matchConso(const ScriptTables& tables, std::string_view text) {
-    return groupedSearch(tables.consTable, tables.conscount, text);
+    return groupedSearch(tables.consTable, tables.conscount, tables.consGroupHead, text);
 }
 
 int matchVowel(const ScriptTables& tables, std::string_view text) {
-    return groupedSearch(tables.vowelTable, tables.vowelCcount, text);
+    return groupedSearch(tables.vowelTable, tables.vowelCcount, tables.vowelGroupHead, text);
 }
 
 std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view inputText,
@@ -87,29 +101,28 @@ std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view i
     return text;
 }
 
-void composeSyllable(TranslitEnv& env, std::string consText, std::string vowelText) {
+void composeSyllable(TranslitEnv& env, std::string_view consText, std::string_view vowelText) {
     const ScriptTables& t = env.tables;
+    // The syllable is built in place at the end of convertedWord: `base` is where it starts, so a
+    // sign placed before the consonants is inserted there.
+    std::string& out = env.convertedWord;
+    const std::size_t base = out.size();
     bool afterConsonant = true;
-    std::string out;
+    std::string vowelWithR;  // the vowel text with a cluster's leading "r" moved in front
 
     if (consText.empty()) {
         afterConsonant = false;
     } else {
         bool special = false;
-        const std::string joined = consText + vowelText;
         for (int r = 1; r <= t.spCount; ++r) {
             const SpecialEntry& e = t.special(r);
             // An empty key would match every syllable; the loader warns about it and it never
             // matches here.
-            if (e.key.empty() || !joined.starts_with(e.key)) continue;
-            out = e.codes;
-            consText.clear();
+            if (e.key.empty() || !startsJoined(consText, vowelText, e.key)) continue;
+            out += e.codes;
             auto drop = static_cast<std::size_t>(e.keyLength - 1);
-            vowelText = drop < vowelText.size() ? vowelText.substr(drop) : std::string();
-            if (vowelText.empty()) {
-                env.convertedWord += out;
-                return;
-            }
+            vowelText = drop < vowelText.size() ? vowelText.substr(drop) : std::string_view();
+            if (vowelText.empty()) return;
             afterConsonant = false;
             special = true;
             break;
@@ -117,31 +130,43 @@ void composeSyllable(TranslitEnv& env, std::string consText, std::string vowelTe
 
         if (!special) {
             // The cluster's units; no fixed limit, so a long run of consonants keeps all of them.
-            std::vector<int> consUnits;
+            std::array<int, 8> inlineUnits{};
+            std::vector<int> moreUnits;
+            std::size_t n = 0;
+            auto unit = [&](std::size_t s) {
+                return s < inlineUnits.size() ? inlineUnits[s] : moreUnits[s - inlineUnits.size()];
+            };
             std::string_view rest = consText;
             while (!rest.empty()) {
                 int k = matchConso(t, rest);
                 if (k > 0) {
-                    consUnits.push_back(k);
+                    if (n < inlineUnits.size())
+                        inlineUnits[n] = k;
+                    else
+                        moreUnits.push_back(k);
+                    ++n;
                     rest.remove_prefix(static_cast<std::size_t>(t.consonant(k).keyLength));
                 } else {
                     rest.remove_prefix(1);
                 }
             }
-            if (consUnits.size() > 1 && t.consonant(consUnits.front()).key == "r") {
-                consUnits.erase(consUnits.begin());
-                vowelText.insert(0, "r");
+            std::size_t first = 0;
+            if (n > 1 && t.consonant(unit(0)).key == "r") {
+                first = 1;
+                vowelWithR.reserve(vowelText.size() + 1);
+                vowelWithR += 'r';
+                vowelWithR += vowelText;
+                vowelText = vowelWithR;
             }
-            for (std::size_t s = 0; s < consUnits.size(); ++s) {
-                const ConsonantEntry& e = t.consonant(consUnits[s]);
-                out += s + 1 == consUnits.size() ? e.fullForm : e.halfForm;
+            for (std::size_t s = first; s < n; ++s) {
+                const ConsonantEntry& e = t.consonant(unit(s));
+                out += s + 1 == n ? e.fullForm : e.halfForm;
             }
         }
     }
 
-    std::string_view rest = vowelText;
-    while (!rest.empty()) {
-        int m = matchVowel(t, rest);
+    while (!vowelText.empty()) {
+        int m = matchVowel(t, vowelText);
         if (m > 0) {
             const VowelEntry& e = t.vowel(m);
             if (afterConsonant) {
@@ -151,10 +176,14 @@ void composeSyllable(TranslitEnv& env, std::string consText, std::string vowelTe
                         out += sign;
                         break;
                     case 1:
-                        out.insert(0, sign);
+                        out.insert(base, sign);
                         break;
                     case 2:
-                        if (!sign.empty()) out = sign.front() + out + sign.substr(1);
+                        if (!sign.empty()) {
+                            out += std::string_view(sign).substr(1);
+                            out.insert(out.begin() + static_cast<std::ptrdiff_t>(base),
+                                       sign.front());
+                        }
                         break;
                     default:
                         break;
@@ -163,14 +192,14 @@ void composeSyllable(TranslitEnv& env, std::string consText, std::string vowelTe
                 out += e.independentForm;
             }
             afterConsonant = false;
-            rest.remove_prefix(static_cast<std::size_t>(e.keyLength));
+            vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));
         } else {
             if (env.messages)
-                env.messages->showMessage(unmatchedVowelMessage(rest, env.inputText, env.readPos));
-            rest.remove_prefix(1);
+                env.messages->showMessage(
+                    unmatchedVowelMessage(vowelText, env.inputText, env.readPos));
+            vowelText.remove_prefix(1);
         }
     }
-    env.convertedWord += out;
 }
 
 void transliterateWord(TranslitEnv& env, std::string_view word) {

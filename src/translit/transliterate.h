@@ -46,7 +46,7 @@ void appendEscape(TranslitEnv& env, std::string_view text);
 void emitOther(TranslitEnv& env, char c);
 
 // Appends the glyph codes of one syllable given as romanised consonant and vowel text.
-void composeSyllable(TranslitEnv& env, std::string consText, std::string vowelText);
+void composeSyllable(TranslitEnv& env, std::string_view consText, std::string_view vowelText);
 
 // Number of the record whose key starts `text` in the grouped search, or 0.
 int matchConso(const ScriptTables& tables, std::string_view text);

@@ -1,0 +1,91 @@
+// Throughput of word conversion against the floor of any converter: one table look-up per byte.
+//
+// The words are made from the table's own keys (consonant units followed by vowel units), so
+// every syllable exercises the grouped search. The Gujarati table is used when the source tree
+// has it, the test fixture table otherwise.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "script/script_tables.h"
+#include "tests/support/fixture_tables.h"
+#include "translit/transliterate.h"
+
+namespace {
+
+struct Corpus {
+    tavilkora::ScriptTables tables;
+    std::vector<std::string> words;
+    std::size_t bytes = 0;
+};
+
+const Corpus& corpus() {
+    static const Corpus c = [] {
+        Corpus k;
+        if (std::filesystem::exists(TAVILKORA_GUJARATI_TABLE)) {
+            tavilkora::loadScriptTable(k.tables, TAVILKORA_GUJARATI_TABLE, nullptr);
+        } else {
+            tavilkora::loadScriptTableText(k.tables, tavilkora::testing::fixtureTable(), nullptr);
+        }
+        std::mt19937 random(20010118);
+        auto pick = [&](int count) {
+            return std::uniform_int_distribution<int>(1, count)(random);
+        };
+        for (int w = 0; w < 20000; ++w) {
+            std::string word;
+            int syllables = pick(4);
+            for (int s = 0; s < syllables; ++s) {
+                word += k.tables.consonant(pick(k.tables.conscount)).key;
+                word += k.tables.vowel(pick(k.tables.vowelCcount)).key;
+            }
+            k.bytes += word.size();
+            k.words.push_back(std::move(word));
+        }
+        return k;
+    }();
+    return c;
+}
+
+void BM_TransliterateWord(benchmark::State& state) {
+    const Corpus& c = corpus();
+    std::string converted;
+    for (auto _ : state) {
+        for (const std::string& word : c.words) {
+            converted.clear();
+            tavilkora::TranslitEnv env{c.tables, converted, nullptr, {}, 1};
+            tavilkora::transliterateWord(env, word);
+            benchmark::DoNotOptimize(converted.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.words.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(c.bytes));
+    state.SetLabel("words/s = items_per_second");
+}
+BENCHMARK(BM_TransliterateWord);
+
+// The same words through a 256-entry byte map: the cost of touching every byte once.
+void BM_ByteTableLookup(benchmark::State& state) {
+    const Corpus& c = corpus();
+    std::array<char, 256> map{};
+    for (int i = 0; i < 256; ++i) map[static_cast<std::size_t>(i)] = static_cast<char>(255 - i);
+    std::string converted;
+    for (auto _ : state) {
+        for (const std::string& word : c.words) {
+            converted.clear();
+            for (unsigned char ch : word) converted += map[ch];
+            benchmark::DoNotOptimize(converted.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.words.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(c.bytes));
+    state.SetLabel("baseline");
+}
+BENCHMARK(BM_ByteTableLookup);
+
+}  // namespace
+
+BENCHMARK_MAIN();
