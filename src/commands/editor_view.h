@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+namespace tavilkora {
+
+// The main window as the editing commands use it. Texts and offsets count a line break of the
+// input pane as the two characters CR LF.
+class EditorView {
+public:
+    virtual ~EditorView() = default;
+
+    virtual QString inputText() const = 0;
+    // Replaces the whole input text; an edit like typing (the document becomes modified).
+    virtual void setInputText(const QString& text) = 0;
+    virtual qsizetype selectionStart() const = 0;
+    virtual void setSelection(qsizetype start, qsizetype length) = 0;
+
+    virtual bool inputPaneVisible() const = 0;
+    // Shows one pane and hides the other.
+    virtual void showInputPane() = 0;
+    virtual void showOutputPane() = 0;
+    virtual void focusInputPane() = 0;
+    virtual void focusOutputPane() = 0;
+    virtual void repaintInputPane() = 0;
+
+    virtual void setActivityBarText(const QString& text) = 0;
+
+    // A message box with the product's title and an OK button.
+    virtual void message(const QString& text) = 0;
+    // An input box with the product's title; nothing when cancelled.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& defaultAnswer) = 0;
+
+    // The pre-run check of the first tag: 1 when the first "<" has no ">" after it, having
+    // selected the rest of the text; else 0.
+    virtual int checkTag() = 0;
+    // The File menu's Save command.
+    virtual void mnisave_Click() = 0;
+    // A formatting run for the screen.
+    virtual void dispFile2Screen() = 0;
+};
+
+}  // namespace tavilkora

@@ -1,0 +1,47 @@
+#include "commands/find.h"
+
+namespace tavilkora {
+
+std::optional<qsizetype> findFrom(const QString& text, const QString& needle, qsizetype start) {
+    if (needle.isEmpty()) {
+        if (text.isEmpty()) return std::nullopt;
+        return start >= 1 && start <= text.size() ? start : 1;
+    }
+    if (start >= 1 && start <= text.size()) {
+        const qsizetype at = text.indexOf(needle, start - 1, Qt::CaseSensitive);
+        if (at >= 0) return at + 1;
+    }
+    const qsizetype at = text.indexOf(needle, 0, Qt::CaseSensitive);
+    if (at >= 0) return at + 1;
+    return std::nullopt;
+}
+
+void mnuFind_Click(EditorView& view, SearchState& search) {
+    view.showInputPane();
+    view.focusInputPane();
+    search.findText = view.inputBox(QStringLiteral("Search string"), search.findText)
+                          .value_or(QString());
+    search.findLen = search.findText.size();
+    search.findPos = search.findPos == 0 ? 1 : search.findPos + search.findLen + 1;
+    const std::optional<qsizetype> p = findFrom(view.inputText(), search.findText, search.findPos);
+    if (!p) return;
+    search.findPos = *p - 1;
+    search.findLen = search.findText.size();
+    view.showInputPane();
+    view.setSelection(search.findPos, search.findLen);
+    view.repaintInputPane();
+}
+
+void mnuNext_Click(EditorView& view, SearchState& search) {
+    search.findLen = search.findText.size();
+    const std::optional<qsizetype> p =
+        findFrom(view.inputText(), search.findText, search.findPos + search.findLen + 1);
+    if (!p) return;
+    search.findPos = *p - 1;
+    search.findLen = search.findText.size();
+    view.setSelection(search.findPos, search.findLen);
+    view.showInputPane();
+    view.repaintInputPane();
+}
+
+}  // namespace tavilkora

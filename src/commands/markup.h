@@ -1,0 +1,16 @@
+#pragma once
+
+#include "commands/editor_view.h"
+
+namespace tavilkora {
+
+// Insert "<br>" / "<p>" in front of the caret (or the first selected character). The whole text
+// is written back, which leaves the caret at the start of the text.
+void mnuLine_Click(EditorView& view);
+void mnuPara_Click(EditorView& view);
+
+// Switches the Latin letter just after the caret between upper and lower case; the caret stays
+// in front of it, so pressing again switches it back.
+void mnuUL_Click(EditorView& view);
+
+}  // namespace tavilkora

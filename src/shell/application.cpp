@@ -1,0 +1,671 @@
+#include "shell/application.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "commands/markup.h"
+#include "commands/refresh.h"
+#include "shell/cp1252.h"
+#include "shell/frm_main.h"
+#include "shell/frm_param.h"
+
+namespace tavilkora {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tavilkora");
+const QString kUnnamed = QStringLiteral("unnamed");
+const QString kDocumentFilter = QStringLiteral("File (*.txt)");
+
+const char* const kRequiredFiles[] = {"gujg.txt", "gujc.bmp", "gujv.bmp",
+                                      "gujs.bmp", "guje.txt", "gujarati1.fi"};
+
+std::string rtrimBlanks(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The first line of a file (up to CR or LF), or nothing when it cannot be read or is empty.
+std::optional<std::string> firstLine(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray head = f.read(4096);
+    if (head.isEmpty()) return std::nullopt;
+    qsizetype end = 0;
+    while (end < head.size() && head[end] != '\r' && head[end] != '\n') ++end;
+    return std::string(head.constData(), static_cast<size_t>(end));
+}
+
+QString escapeAmpersands(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+}  // namespace
+
+void StartupLog::clear() {
+    QFile f(path_);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
+}
+
+void StartupLog::writeLog(int mode, std::string_view text) {
+    QFile f(path_);
+    const QIODevice::OpenMode how =
+        mode == 1 ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                  : (QIODevice::WriteOnly | QIODevice::Append);
+    // The log is a record only: a folder without write access does not stop the program.
+    if (!f.open(how)) return;
+    f.write(text.data(), static_cast<qint64>(text.size()));
+    f.write("\r\n", 2);
+}
+
+Application::Application(QString dir, Dialogs& d)
+    : appDir(std::move(dir)),
+      dialogs(d),
+      log(QDir(appDir).filePath(QStringLiteral("log.txt"))) {
+    window = std::make_unique<frmMain>();
+    // Form_Load: the name is set again before the window shows.
+    edit.currentFile.clear();
+    param = new frmParam(window.get());
+    in = std::make_unique<InputPane>(window->txtIn);
+    if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs)) qt->setParent(window.get());
+    endSystem = [this] {
+        exiting = true;
+        window->close();
+    };
+    window->onCloseRequest = [this] { return closeRequested(); };
+    connectCommands();
+}
+
+Application::~Application() {
+    window.reset();
+    for (int id : fontIds_) QFontDatabase::removeApplicationFont(id);
+}
+
+QString Application::appPath(const QString& name) const { return QDir(appDir).filePath(name); }
+
+void Application::connectCommands() {
+    frmMain* w = window.get();
+    QObject::connect(w->txtIn, &QPlainTextEdit::textChanged, w, [this] { txtIn_Change(); });
+    QObject::connect(w->Combo1, &QComboBox::currentIndexChanged, w,
+                     [this](int index) { Combo1_Click(index); });
+    QObject::connect(w->mninew, &QAction::triggered, w, [this] { mninew_Click(); });
+    QObject::connect(w->mniopen, &QAction::triggered, w, [this] { mniopen_Click(); });
+    QObject::connect(w->mnisave, &QAction::triggered, w, [this] { mnisave_Click(); });
+    QObject::connect(w->mnisaveas, &QAction::triggered, w, [this] { mnisaveas_Click(); });
+    QObject::connect(w->mniexit, &QAction::triggered, w, [this] { mniexit_Click(); });
+    for (int i = 0; i < kHistorySize; ++i)
+        QObject::connect(w->mnuHist[i], &QAction::triggered, w, [this, i] { mnuHist_Click(i); });
+    QObject::connect(w->print, &QAction::triggered, w, [this] { print_Click(); });
+    QObject::connect(w->Command1, &QPushButton::clicked, w, [this] { Command1_Click(); });
+    QObject::connect(w->mnuFind, &QAction::triggered, w, [this] { mnuFind_Click(*this, search); });
+    QObject::connect(w->mnuNext, &QAction::triggered, w, [this] { mnuNext_Click(*this, search); });
+    QObject::connect(w->mnuLine, &QAction::triggered, w, [this] { mnuLine_Click(*this); });
+    QObject::connect(w->mnuPara, &QAction::triggered, w, [this] { mnuPara_Click(*this); });
+    QObject::connect(w->mnuUL, &QAction::triggered, w, [this] { mnuUL_Click(*this); });
+    QObject::connect(w->mnurefresh1, &QAction::triggered, w, [this] { mnuRefresh_Click(); });
+    QObject::connect(w->mnurefresh, &QAction::triggered, w, [this] { mnuRefresh_Click(); });
+    QObject::connect(w->mnuToggle1, &QAction::triggered, w, [this] { mnuToggle_Click(); });
+    QObject::connect(w->mnuToggle, &QAction::triggered, w, [this] { mnuToggle_Click(); });
+    QObject::connect(w->mnuParam, &QAction::triggered, w, [this] { mnuParam_Click(); });
+    QObject::connect(w->mnuHelp2, &QAction::triggered, w, [this] { mnuHelp2_Click(); });
+    QObject::connect(w->mnuAbout, &QAction::triggered, w, [this] { mnuAbout_Click(); });
+    // "New Page" has no command.
+}
+
+// ---------------------------------------------------------------- startup
+
+bool Application::fileExists(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly);
+}
+
+bool Application::requireFile(const QString& name) {
+    log.writeLog(0, name.toStdString());
+    if (fileExists(appPath(name))) return true;
+    dialogs.message(QStringLiteral("Missing ") + name, QStringLiteral("Error"));
+    return false;
+}
+
+bool Application::fontInstalled(const QString& line) const {
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    // A line without a colon names no font.
+    if (colon < 0) return false;
+    QString wanted = line.left(colon);
+    while (wanted.endsWith(QLatin1Char(' '))) wanted.chop(1);
+    return QFontDatabase::families().contains(wanted, Qt::CaseSensitive);
+}
+
+void Application::registerFonts() {
+    // Our fonts travel with the program in its fonts folder.
+    QDir fonts(appPath(QStringLiteral("fonts")));
+    const QStringList files = fonts.entryList(QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
+        if (id >= 0) fontIds_ << id;
+    }
+}
+
+void Application::discoverScripts() {
+    window->Combo1->clear();
+    window->Label1->resize(window->width(), window->Label1->height());
+    // The folder listing in name order, so the selector's order is the same on every file system.
+    const QStringList files =
+        QDir(appDir).entryList({QStringLiteral("*.FI")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    int n = 0;
+    const QSignalBlocker block(window->Combo1);
+    for (const QString& name : files) {
+        if (n == kScriptCapacity) break;  // the list has room for eleven scripts
+        const std::optional<std::string> line = firstLine(appPath(name));
+        if (!line) continue;
+        const QString text = fromCp1252(QByteArray::fromStdString(*line));
+        if (!fontInstalled(text)) continue;
+        const size_t colon = line->find(':');
+        ScriptInfo& info = scripts.entries[n];
+        info.fileName = name.toStdString();
+        info.font = rtrimBlanks(line->substr(0, colon));
+        info.description = rtrimBlanks(line->substr(colon + 1));
+        window->Combo1->addItem(fromCp1252(QByteArray::fromStdString(rtrimBlanks(*line))));
+        log.writeLog(0, "fon " + info.font);
+        ++n;
+    }
+    window->Combo1->setCurrentIndex(-1);
+    scripts.scriptCount = n;
+}
+
+bool Application::Main() {
+    log.clear();
+    for (const char* name : kRequiredFiles)
+        if (!requireFile(QLatin1String(name))) return false;
+
+    registerFonts();
+    if (!fontInstalled(QStringLiteral("Gopika    :"))) {
+        dialogs.message(QStringLiteral("Load Gopika fonts"), QStringLiteral("No fonts"));
+        return false;
+    }
+    log.writeLog(0, "Gopika");
+
+    discoverScripts();
+    if (scripts.scriptCount == 0) {
+        dialogs.message(QStringLiteral("Needs Gopika Fonts"), QStringLiteral("Error"));
+        return false;
+    }
+
+    scriptIndex = 0;
+    int selected = 0;
+    for (int i = 0; i < scripts.scriptCount; ++i) {
+        if (scripts.entries[i].font.substr(0, 6) == "Gopika") {
+            selected = i;
+            break;
+        }
+    }
+    // Without a "Gopika" entry the first one is selected, so selector, index and table agree.
+    window->Combo1->setCurrentIndex(selected);
+    scriptIndex = selected;
+
+    const TableLoadResult load = loadScriptTable(
+        tables, appPath(QString::fromStdString(scripts.entries[selected].fileName)).toStdString(),
+        &log);
+    if (!load.ok) {
+        dialogs.message(QStringLiteral("Cannot read the script table ") +
+                            QString::fromStdString(load.error),
+                        QStringLiteral("Error"));
+        return false;
+    }
+    for (const std::string& warning : load.warnings) log.writeLog(0, warning);
+    log.writeLog(0, "Params Read");
+
+    window->Combo2->clear();
+    for (int size = 10; size <= 20; size += 2)
+        window->Combo2->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
+    window->Combo2->setCurrentIndex(3);
+
+    readHistory(recent, historyPath());
+    syncHistoryMenu();
+    log.writeLog(0, "History read");
+
+    fs.pageParams = PageParams{};
+    fs.fontSize = 16;
+    showPageParams();
+    log.writeLog(0, "Page Params done");
+
+    edit.workDir = appDir;
+    edit.currentFile = kUnnamed;
+    showCaption();
+    log.writeLog(0, "Caption written");
+
+    edit.fileUnnamed = true;
+    edit.textModified = false;
+    updateFileMenu();
+
+    window->show();
+    window->txtIn->setFocus();
+    return true;
+}
+
+// ---------------------------------------------------------------- shell state
+
+void Application::showCaption() { window->setWindowTitle(captionFor(edit.currentFile)); }
+
+void Application::updateFileMenu() {
+    const FileMenuEnabling e = fileMenuEnabling(edit);
+    window->mninew->setEnabled(true);
+    window->mniopen->setEnabled(true);
+    window->mnisave->setEnabled(e.save);
+    window->mnisaveas->setEnabled(e.saveAs);
+}
+
+void Application::syncHistoryMenu() {
+    for (int i = 0; i < kHistorySize; ++i) {
+        const HistoryEntry& e = recent.entries[i];
+        QAction* a = window->mnuHist[i];
+        a->setText(escapeAmpersands(e.caption));
+        a->setChecked(e.checked);
+        a->setVisible(e.visible);
+    }
+    window->mnubar13->setVisible(recent.separatorVisible);
+}
+
+PageFields Application::pageFields() const {
+    const PageParams& p = fs.pageParams;
+    return {p.width, p.height, p.top, p.left, p.right, p.bottom, p.indent};
+}
+
+void Application::setPageFields(const PageFields& f) {
+    fs.pageParams = PageParams{f[kWidth], f[kHeight], f[kTop],   f[kLeft],
+                               f[kRight], f[kBottom], f[kIndent]};
+}
+
+void Application::showPageParams() {
+    param->setFields(pageFields());
+    const frmMain& w = *window;
+    const double outWidth = (static_cast<double>(fs.pageParams.width) + 0.2) * 1440.0;
+    window->txtOut->resize(w.px(outWidth), w.px(5760));
+    window->txtIn->resize(w.px(8640), w.px(5760));
+}
+
+DocumentSettings Application::documentSettings() const {
+    DocumentSettings s;
+    s.page = pageFields();
+    s.fontSize = fs.fontSize;
+    s.rightJustify = fs.rightJustify;
+    s.fontName = fromCp1252(QByteArray::fromStdString(fs.fontName));
+    return s;
+}
+
+// ---------------------------------------------------------------- documents
+
+void Application::setWait(bool visible) {
+    window->txtWait->setVisible(visible);
+    window->txtWait->repaint();
+}
+
+bool Application::saveDocument() {
+    qsizetype bad = -1;
+    const QByteArray bytes = toCp1252(in->text(), &bad);
+    if (bad >= 0) {
+        // A lossy file would silently replace what the user typed.
+        const QString text = in->text();
+        const qsizetype line = text.left(bad).count(QLatin1String("\r\n")) + 1;
+        dialogs.message(
+            QStringLiteral("The text holds characters that cannot be saved in this file format "
+                           "(the first is \"%1\" in line %2). The file was not written.")
+                .arg(text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1))
+                .arg(line),
+            kTitle);
+        return false;
+    }
+    if (writeDocumentFile(edit.currentFile, documentSettings(), bytes) != SaveOutcome::Saved) {
+        dialogs.message(QStringLiteral("No such directory"), kTitle);
+        return false;
+    }
+    return true;
+}
+
+bool Application::overWrite() {
+    savePromptFailed_ = false;
+    if (!edit.textModified) return true;
+    if (!dialogs.askYesNo(QStringLiteral("Text modified. Want to save"), QStringLiteral("Save")))
+        return true;
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Save;
+    request.title = QStringLiteral("Save File");
+    request.startDir = appDir;
+    request.fileName = edit.fileUnnamed ? QString() : edit.currentFile;
+    request.filter = kDocumentFilter;
+    dialogFileName = request.fileName;
+    const std::optional<QString> chosen = dialogs.chooseFile(request);
+    if (!chosen) return false;
+    dialogFileName = *chosen;
+    const EditState before = edit;
+    edit.currentFile = *chosen;
+    edit.workDir = getworkdir(edit.currentFile);
+    if (!saveDocument()) {
+        // The text was not saved: the command that asked must not discard it.
+        edit = before;
+        savePromptFailed_ = true;
+        return false;
+    }
+    edit.fileUnnamed = false;
+    updateFileMenu();
+    return true;
+}
+
+bool Application::getfilename(const QString& title) {
+    FileDialogRequest request;
+    request.kind =
+        title == QLatin1String("FILE OPEN") ? FileDialogRequest::Open : FileDialogRequest::Save;
+    request.title = title;
+    request.startDir = edit.workDir;
+    request.fileName = dialogFileName;
+    request.filter = kDocumentFilter;
+    const std::optional<QString> chosen = dialogs.chooseFile(request);
+    if (!chosen) return false;
+    dialogFileName = *chosen;
+    edit.currentFile = *chosen;
+    edit.workDir = getworkdir(edit.currentFile);
+    showCaption();
+    return true;
+}
+
+bool Application::loadDocument(QString* error) {
+    QFile file(edit.currentFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    file.close();
+    std::optional<LoadedDocument> doc = parseDocument(bytes);
+    if (!doc) {
+        if (error) *error = QStringLiteral("the font size in its first line is out of range");
+        return false;
+    }
+    setPageFields(doc->settings.page);
+    fs.fontSize = doc->settings.fontSize;
+    fs.rightJustify = doc->settings.rightJustify;
+    showPageParams();
+    in->setText(fromCp1252(doc->text));
+    showInputPane();
+    search.findPos = 1;
+    search.findLen = 1;
+    in->setSelection(1, 0);
+    return true;
+}
+
+void Application::mninew_Click() {
+    if (!overWrite()) return;
+    in->setText(QString());
+    window->txtOut->clear();
+    edit.fileUnnamed = true;
+    edit.textModified = false;
+    edit.currentFile = kUnnamed;
+    showInputPane();
+    focusInputPane();
+    showCaption();
+    updateFileMenu();
+}
+
+void Application::mniopen_Click() {
+    if (!overWrite()) return;
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Open;
+    request.title = QStringLiteral("Open File");
+    request.startDir = edit.workDir;
+    request.filter = kDocumentFilter;
+    dialogFileName.clear();
+    const std::optional<QString> chosen = dialogs.chooseFile(request);
+    if (!chosen) return;
+    dialogFileName = *chosen;
+    const EditState before = edit;
+    edit.currentFile = *chosen;
+    edit.workDir = getworkdir(edit.currentFile);
+    showCaption();
+    QString error;
+    if (!loadDocument(&error)) {
+        // Keep naming the document that is still in the pane, so a later Save cannot write it
+        // over the file that failed to load.
+        edit = before;
+        showCaption();
+        updateFileMenu();
+        dialogs.message(QStringLiteral("Cannot open %1: %2").arg(*chosen, error), kTitle);
+        return;
+    }
+    addToHistory(recent, edit.currentFile);
+    syncHistoryMenu();
+    writeHistory(recent, historyPath());  // an unwritable history does not stop the command
+    edit.fileUnnamed = false;
+    edit.textModified = false;
+    updateFileMenu();
+}
+
+void Application::mnisave_Click() {
+    setWait(true);
+    if (saveDocument()) {
+        edit.fileUnnamed = false;
+        edit.textModified = false;
+    }
+    updateFileMenu();
+    setWait(false);
+}
+
+void Application::mnisaveas_Click() {
+    const EditState before = edit;
+    const QString beforeDialogName = dialogFileName;
+    if (!getfilename(QStringLiteral("FOR SAVE"))) return;  // cancelled: nothing is saved
+    setWait(true);
+    if (saveDocument()) {
+        addToHistory(recent, edit.currentFile);
+        syncHistoryMenu();
+        writeHistory(recent, historyPath());
+        edit.fileUnnamed = false;
+        edit.textModified = false;
+    } else {
+        edit = before;
+        showCaption();
+    }
+    updateFileMenu();
+    setWait(false);
+}
+
+void Application::mniexit_Click() {
+    // A failed save keeps the program running so the text is not lost; a cancelled dialog ends it.
+    if (!overWrite() && savePromptFailed_) return;
+    endSystem();
+}
+
+bool Application::closeRequested() {
+    if (exiting) return true;
+    if (!overWrite() && savePromptFailed_) return false;
+    exiting = true;
+    return true;
+}
+
+void Application::mnuHist_Click(int index) {
+    if (index < 0 || index >= kHistorySize || !recent.entries[index].visible) return;
+    if (!overWrite()) return;
+    const RecentFiles recentBefore = recent;
+    const EditState before = edit;
+    moveHistoryToTop(recent, index);
+    syncHistoryMenu();
+    edit.currentFile = recent.entries[0].caption;
+    if (edit.currentFile.contains(QLatin1Char('/'))) edit.workDir = getworkdir(edit.currentFile);
+    showCaption();
+    QString error;
+    if (!loadDocument(&error)) {
+        const QString failed = edit.currentFile;
+        recent = recentBefore;
+        syncHistoryMenu();
+        edit = before;
+        showCaption();
+        updateFileMenu();
+        dialogs.message(QStringLiteral("Cannot open %1: %2").arg(failed, error), kTitle);
+        return;
+    }
+    edit.fileUnnamed = false;
+    edit.textModified = false;
+    updateFileMenu();
+}
+
+// ---------------------------------------------------------------- events
+
+void Application::txtIn_Change() {
+    edit.textModified = true;
+    updateFileMenu();
+}
+
+void Application::Combo1_Click(int index) {
+    if (index >= 0) scriptIndex = index;
+}
+
+// ---------------------------------------------------------------- refresh and the run
+
+void Application::mnuRefresh_Click() { tavilkora::mnuRefresh_Click(*this); }
+
+void Application::mnuToggle_Click() { tavilkora::mnuToggle_Click(*this); }
+
+int Application::checkTag() {
+    const QByteArray bytes = toCp1252(in->text());
+    return tavilkora::checkTag(std::string_view(bytes.constData(), bytes.size()), this);
+}
+
+void Application::dispFile2Screen() {
+    RunSettings settings;
+    settings.script = scripts.entries[scriptIndex];
+    settings.tablePath = appPath(QString::fromStdString(settings.script.fileName)).toStdString();
+    settings.sizeText = window->Combo2->currentText().toStdString();
+    settings.rightJustify = window->Chkjust->isChecked();
+    for (int i = 0; i < 7; ++i)
+        settings.pageParamTexts[i] = toCp1252(param->Text1[i]->text()).toStdString();
+    settings.inputText = toCp1252(in->text()).toStdString();
+    RunServices services{tables, measure_};
+    services.ui = this;
+    services.outputPane = this;
+    services.messages = this;
+    services.log = &log;
+    const RunResult result = dispFile2(fs, OutputMode::Screen, settings, services);
+    switch (result.status) {
+        case RunStatus::Complete:
+        case RunStatus::IncompleteTag:
+            break;
+        case RunStatus::TableError:
+        case RunStatus::BadPageParams:
+        case RunStatus::OutputError:
+            setWait(false);
+            showInputPane();
+            focusInputPane();
+            dialogs.message(fromCp1252(QByteArray::fromStdString(result.error)), kTitle);
+            break;
+    }
+}
+
+void Application::notYetBuilt(const QString& command) {
+    dialogs.message(command + QStringLiteral(" is not available in this version yet."), kTitle);
+}
+
+void Application::print_Click() { notYetBuilt(QStringLiteral("Print")); }
+void Application::Command1_Click() { notYetBuilt(QStringLiteral("Write HTM")); }
+void Application::mnuParam_Click() { notYetBuilt(QStringLiteral("Parameters")); }
+void Application::mnuHelp2_Click() { notYetBuilt(QStringLiteral("Help")); }
+void Application::mnuAbout_Click() { notYetBuilt(QStringLiteral("About")); }
+
+// ---------------------------------------------------------------- EditorView
+
+QString Application::inputText() const { return in->text(); }
+void Application::setInputText(const QString& text) { in->setText(text); }
+qsizetype Application::selectionStart() const { return in->selectionStart(); }
+void Application::setSelection(qsizetype start, qsizetype length) { in->setSelection(start, length); }
+bool Application::inputPaneVisible() const { return window->txtIn->isVisibleTo(window.get()); }
+
+void Application::showInputPane() {
+    window->txtOut->hide();
+    window->txtIn->show();
+}
+
+void Application::showOutputPane() {
+    window->txtIn->hide();
+    window->txtOut->show();
+}
+
+void Application::focusInputPane() { window->txtIn->setFocus(); }
+void Application::focusOutputPane() { window->txtOut->setFocus(); }
+void Application::repaintInputPane() { window->txtIn->repaint(); }
+
+void Application::setActivityBarText(const QString& text) {
+    window->Text1->setText(text);
+    window->Text1->repaint();
+}
+
+void Application::message(const QString& text) { dialogs.message(text, kTitle); }
+
+std::optional<QString> Application::inputBox(const QString& prompt, const QString& answer) {
+    return dialogs.inputBox(prompt, kTitle, answer);
+}
+
+// ---------------------------------------------------------------- RunUi, OutputPane, messages
+
+void Application::setWaitVisible(bool visible) { setWait(visible); }
+
+void Application::setWordCountText(std::string_view text) {
+    window->Text2->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    window->Text2->repaint();
+}
+
+std::string Application::activityBarText() const { return window->Text1->text().toStdString(); }
+
+void Application::setActivityBarText(std::string_view text) {
+    setActivityBarText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Application::setInputPaneVisible(bool visible) {
+    window->txtIn->setVisible(visible);
+    if (visible) window->txtIn->repaint();
+}
+
+void Application::setOutputPaneVisible(bool visible) {
+    window->txtOut->setVisible(visible);
+    if (visible) window->txtOut->repaint();
+}
+
+void Application::selectInput(std::int64_t start, std::int64_t length) {
+    in->setSelection(static_cast<qsizetype>(start), static_cast<qsizetype>(length));
+    window->txtIn->repaint();
+}
+
+void Application::setOutputPaneSize(double widthTwips, double heightTwips) {
+    window->txtOut->resize(window->px(widthTwips), window->px(heightTwips));
+}
+
+void Application::setOutputPaneFont(std::string_view, int) {
+    // The pane shows the codes in exactly the font the run measured with.
+    QFont font = measure_.font();
+    font.setStyleStrategy(QFont::NoFontMerging);
+    window->txtOut->setFont(font);
+}
+
+void Application::showTitledMessage(std::string_view text, std::string_view title) {
+    dialogs.message(fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size()))),
+                    fromCp1252(QByteArray(title.data(), static_cast<qsizetype>(title.size()))));
+}
+
+void Application::setText(std::string_view text) {
+    window->txtOut->setPlainText(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    window->txtOut->repaint();
+}
+
+void Application::showMessage(std::string_view text) {
+    dialogs.message(fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size()))),
+                    kTitle);
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavilkora {
+
+// Document files hold one byte per character in Windows-1252.
+QString fromCp1252(const QByteArray& bytes);
+
+// Encodes `text` as Windows-1252. Characters the set cannot hold become "?" and, when `firstBad`
+// is given, the index of the first of them is stored there (-1 when every character fits).
+QByteArray toCp1252(const QString& text, qsizetype* firstBad = nullptr);
+
+}  // namespace tavilkora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+class QWidget;
+
+namespace tavilkora {
+
+// A file dialog request: the document dialogs share one filter and never ask before replacing.
+struct FileDialogRequest {
+    enum Kind { Open, Save } kind = Open;
+    QString title;
+    QString startDir;
+    QString fileName;  // name shown at start
+    QString filter;    // e.g. "File (*.txt)"
+};
+
+// Every box the shell shows the user goes through here, so tests can answer them.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message with an OK button and no icon.
+    virtual void message(const QString& text, const QString& title) = 0;
+    // A question with Yes and No and no icon; true for Yes.
+    virtual bool askYesNo(const QString& text, const QString& title) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseFile(const FileDialogRequest& request) = 0;
+    // The answer, or nothing when the user cancelled.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultAnswer) = 0;
+};
+
+// The real boxes, parented to `parent` once it is set.
+class QtDialogs : public Dialogs {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void message(const QString& text, const QString& title) override;
+    bool askYesNo(const QString& text, const QString& title) override;
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultAnswer) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+}  // namespace tavilkora

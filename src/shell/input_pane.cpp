@@ -1,0 +1,100 @@
+#include "shell/input_pane.h"
+
+#include <algorithm>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tavilkora {
+
+QString toWidgetText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            out += QChar::ParagraphSeparator;
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        } else if (c == QLatin1Char('\n') || c == QChar::LineSeparator) {
+            out += QChar::LineSeparator;
+        } else if (c == QChar::ParagraphSeparator) {
+            out += QChar::ParagraphSeparator;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString fromWidgetText(const QString& raw) {
+    QString out;
+    out.reserve(raw.size() + raw.size() / 16);
+    for (const QChar c : raw) {
+        if (c == QChar::ParagraphSeparator)
+            out += QLatin1String("\r\n");
+        else if (c == QChar::LineSeparator)
+            out += QLatin1Char('\n');
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString InputPane::text() const { return fromWidgetText(edit_->document()->toRawText()); }
+
+void InputPane::setText(const QString& text) { edit_->setPlainText(toWidgetText(text)); }
+
+qsizetype InputPane::length() const {
+    const QTextDocument* doc = edit_->document();
+    return doc->characterCount() - 1 + (doc->blockCount() - 1);
+}
+
+qsizetype InputPane::toOffset(int position) const {
+    const QTextBlock block = edit_->document()->findBlock(position);
+    const int number = block.isValid() ? block.blockNumber() : edit_->document()->blockCount() - 1;
+    return static_cast<qsizetype>(position) + number;
+}
+
+int InputPane::toPosition(qsizetype offset) const {
+    const QTextDocument* doc = edit_->document();
+    if (offset <= 0) return 0;
+    // The last block whose start, counted with two characters per line break, is at or before
+    // `offset`.
+    int lo = 0;
+    int hi = doc->blockCount() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        const QTextBlock b = doc->findBlockByNumber(mid);
+        if (static_cast<qsizetype>(b.position()) + mid <= offset)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(lo);
+    const qsizetype within = offset - (static_cast<qsizetype>(block.position()) + lo);
+    // An offset on the CR or LF of a line break stands at the end of its line.
+    const qsizetype clamped = std::min<qsizetype>(within, block.length() - 1);
+    return block.position() + static_cast<int>(clamped);
+}
+
+qsizetype InputPane::selectionStart() const {
+    return toOffset(edit_->textCursor().selectionStart());
+}
+
+qsizetype InputPane::selectionLength() const {
+    const QTextCursor c = edit_->textCursor();
+    return toOffset(c.selectionEnd()) - toOffset(c.selectionStart());
+}
+
+void InputPane::setSelection(qsizetype start, qsizetype length) {
+    const qsizetype total = this->length();
+    start = std::clamp<qsizetype>(start, 0, total);
+    length = std::clamp<qsizetype>(length, 0, total - start);
+    QTextCursor c(edit_->document());
+    c.setPosition(toPosition(start));
+    c.setPosition(toPosition(start + length), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(c);
+}
+
+}  // namespace tavilkora

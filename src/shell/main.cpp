@@ -1,0 +1,21 @@
+// tavilkora: the editor.
+#include <QApplication>
+
+#include "shell/application.h"
+#include "shell/dialogs.h"
+#include "shell/frm_main.h"
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    // The application folder is the executable's folder: tables, help files and fonts sit beside it.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    tavilkora::QtDialogs dialogs;
+    tavilkora::Application app(appDir, dialogs);
+    app.endSystem = [&app] {
+        app.exiting = true;
+        app.window->close();
+        QCoreApplication::quit();
+    };
+    if (!app.Main()) return 1;
+    return QApplication::exec();
+}
