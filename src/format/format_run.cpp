@@ -190,9 +190,17 @@ class FormatRun {
             roundHalfEven(parseLeadingNumber(settings_.sizeText)), -32768, 32767));
         state_.rightJustify = settings_.rightJustify ? 1 : 0;
         state_.pageParams = readPageParams(settings_.pageParamTexts);
-        if (context_.mode != OutputMode::Html && !pageParamsUsable(state_.pageParams)) {
-            return fail(RunStatus::BadPageParams,
-                        "Page parameters must be numbers from 0 to 100 (inches)");
+        PageParams page = state_.pageParams;
+        if (!pageParamsUsable(page)) {
+            if (context_.mode != OutputMode::Html) {
+                return fail(RunStatus::BadPageParams,
+                            "Page parameters must be numbers from 0 to 100 (inches)");
+            }
+            // The HTML file does not depend on the page; keep its margin strings small.
+            for (float* v : {&page.width, &page.height, &page.top, &page.left, &page.right,
+                             &page.bottom, &page.indent}) {
+                *v = std::isnan(*v) ? 0.0f : std::clamp(*v, 0.0f, kLargestPageParam);
+            }
         }
 
         MeasureSurface& measure = services_.measure;
@@ -200,7 +208,6 @@ class FormatRun {
         state_.spaceWidth = static_cast<float>(measure.textWidth(" "));
         state_.lineHeight = static_cast<float>(measure.textHeight("A"));
 
-        const PageParams& page = state_.pageParams;
         state_.topTwips = page.top * 1440.0f;
         state_.leftTwips = page.left * 1440.0f;
         state_.rightLimitTwips = (page.width - page.right) * 1440.0f;

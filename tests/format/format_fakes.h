@@ -1,0 +1,256 @@
+#pragma once
+
+// Stand-ins for everything a formatting run touches outside itself, and a fixture that runs the
+// formatter over small tables in a temporary application folder.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "format/format_run.h"
+#include "tests/support/fixture_tables.h"
+
+namespace tavilkora::testing {
+
+// Every character has the same advance, except those given their own; a line is `height` high.
+class FixedAdvanceSurface : public MeasureSurface {
+  public:
+    FixedAdvanceSurface(double advance, double height, bool additive = true)
+        : advance_(advance), height_(height), additive_(additive) {}
+
+    void setFont(std::string_view fontName, int pointSize) override {
+        fonts.push_back(std::string(fontName) + " " + std::to_string(pointSize));
+    }
+    double textWidth(std::string_view text) override {
+        measuredChars += text.size();
+        double w = 0;
+        for (char c : text) {
+            auto it = own.find(c);
+            w += it == own.end() ? advance_ : it->second;
+        }
+        return w;
+    }
+    double textHeight(std::string_view) override { return height_; }
+    bool isAdditive() const override { return additive_; }
+
+    std::map<char, double> own;
+    std::vector<std::string> fonts;
+    std::size_t measuredChars = 0;
+
+  private:
+    double advance_;
+    double height_;
+    bool additive_;
+};
+
+class RecordingUi : public RunUi {
+  public:
+    void setWaitVisible(bool visible) override { log("wait " + onOff(visible)); }
+    void setWordCountText(std::string_view text) override {
+        wordCount = text;
+        log("words '" + std::string(text) + "'");
+    }
+    std::string activityBarText() const override { return bar; }
+    void setActivityBarText(std::string_view text) override {
+        bar = text;
+        barPositions.push_back(static_cast<int>(bar.find('|')) + 1);
+    }
+    void setInputPaneVisible(bool visible) override { log("input " + onOff(visible)); }
+    void setOutputPaneVisible(bool visible) override { log("output " + onOff(visible)); }
+    void focusInputPane() override { log("focus input"); }
+    void selectInput(std::int64_t start, std::int64_t length) override {
+        log("select " + std::to_string(start) + " " + std::to_string(length));
+    }
+    void setOutputPaneSize(double width, double height) override {
+        log("pane size " + std::to_string(static_cast<long>(width)) + " " +
+            std::to_string(static_cast<long>(height)));
+    }
+    void setOutputPaneFont(std::string_view name, int size) override {
+        log("pane font " + std::string(name) + " " + std::to_string(size));
+    }
+    void showTitledMessage(std::string_view text, std::string_view title) override {
+        log("box [" + std::string(title) + "] " + std::string(text));
+    }
+
+    bool saw(const std::string& event) const {
+        for (const auto& e : events)
+            if (e == event) return true;
+        return false;
+    }
+
+    std::vector<std::string> events;
+    std::string bar = "|";
+    std::vector<int> barPositions;  // 1-based position of "|" after each step
+    std::string wordCount;
+
+  private:
+    static std::string onOff(bool on) { return on ? "on" : "off"; }
+    void log(std::string e) { events.push_back(std::move(e)); }
+};
+
+class CapturingPane : public OutputPane {
+  public:
+    void setText(std::string_view t) override {
+        text = t;
+        ++updates;
+    }
+    std::string text;
+    int updates = 0;
+};
+
+class CollectingMessages : public UserMessages {
+  public:
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    std::vector<std::string> messages;
+};
+
+// Records each call as a line: "begin", "font NAME SIZE", "name NAME", "at X Y", "print 'TEXT'",
+// "page", "end", "abort".
+class RecordingPrinter : public PrinterDevice {
+  public:
+    bool beginDocument() override {
+        calls.push_back("begin");
+        return canBegin;
+    }
+    void setFont(std::string_view name, int size) override {
+        calls.push_back("font " + std::string(name) + " " + std::to_string(size));
+    }
+    void setFontName(std::string_view name) override {
+        calls.push_back("name " + std::string(name));
+    }
+    void setPosition(double x, double y) override {
+        calls.push_back("at " + std::to_string(static_cast<long>(x)) + " " +
+                        std::to_string(static_cast<long>(y)));
+    }
+    void print(std::string_view text) override {
+        calls.push_back("print '" + std::string(text) + "'");
+    }
+    void newPage() override { calls.push_back("page"); }
+    bool endDocument() override {
+        calls.push_back("end");
+        return true;
+    }
+    void abortDocument() override { calls.push_back("abort"); }
+    std::string errorText() const override { return "the queue is stopped"; }
+
+    // The calls without the font names set before every token.
+    std::vector<std::string> withoutNames() const {
+        std::vector<std::string> out;
+        for (const auto& c : calls)
+            if (c.rfind("name ", 0) != 0) out.push_back(c);
+        return out;
+    }
+
+    std::vector<std::string> calls;
+    bool canBegin = true;
+};
+
+class MemoryHtml : public HtmlOutput {
+  public:
+    bool open(const std::string& path, std::string& error) override {
+        openedPath = path;
+        if (!canOpen) {
+            error = "Cannot write " + path + ": Permission denied";
+            return false;
+        }
+        isOpen = true;
+        return true;
+    }
+    void write(std::string_view b) override { bytes += b; }
+    bool close(std::string&) override {
+        isOpen = false;
+        ++closes;
+        return true;
+    }
+    std::string bytes;
+    std::string openedPath;
+    bool canOpen = true;
+    bool isOpen = false;
+    int closes = 0;
+};
+
+// A temporary application folder holding two small tables: "english.fi" (words pass through)
+// and "fixture.fi" (the made-up Gujarati fixture). Removed again at the end.
+class TempAppDir {
+  public:
+    TempAppDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tavilkora-format-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        path = pattern;
+        write("english.fi", "Plain     :English passes words through\r\n");
+        write("fixture.fi", fixtureTable());
+    }
+    ~TempAppDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::filesystem::path path;
+};
+
+// Everything one run needs, with the default page of the editor and the English table.
+struct RunRig {
+    explicit RunRig(double advance = 144, double height = 288) : measure(advance, height) {
+        useEnglish();
+        settings.sizeText = "16";
+        settings.pageParamTexts = {"7", "9", "1", "0.75", "0.25", "0.5", "0.5"};
+    }
+
+    void useEnglish() {
+        settings.script = {"english.fi", "Plain", "English passes words through"};
+        settings.tablePath = app.path / "english.fi";
+    }
+    void useFixture() {
+        settings.script = {"fixture.fi", "Test", "Gujarati fixture"};
+        settings.tablePath = app.path / "fixture.fi";
+    }
+    // A small page: 3 x 2 inches, margins top 0.4, left 0.2, right 0.2, bottom 0.4, indent 0.3.
+    // With 144 twips a character and 288 a line: 2 margin blanks, 3 indent blanks, 28 characters
+    // to the right limit, 2 top-margin lines, a page full after 5 line ends.
+    void useSmallPage() { settings.pageParamTexts = {"3", "2", "0.4", "0.2", "0.2", "0.4", "0.3"}; }
+
+    RunResult run(OutputMode mode, std::string text) {
+        settings.inputText = std::move(text);
+        RunServices services{tables, measure};
+        services.ui = &ui;
+        services.outputPane = &pane;
+        services.printer = &printer;
+        services.messages = &messages;
+        services.htmlOutput = &html;
+        return dispFile2(state, mode, settings, services);
+    }
+
+    TempAppDir app;
+    ScriptTables tables;
+    FixedAdvanceSurface measure;
+    RecordingUi ui;
+    CapturingPane pane;
+    RecordingPrinter printer;
+    CollectingMessages messages;
+    MemoryHtml html;
+    FormatterState state;
+    RunSettings settings;
+};
+
+// Joins lines with CR LF, the pane's and the HTML file's line end.
+inline std::string crlf(std::initializer_list<std::string_view> lines) {
+    std::string out;
+    bool first = true;
+    for (auto l : lines) {
+        if (!first) out += "\r\n";
+        out += l;
+        first = false;
+    }
+    return out;
+}
+
+}  // namespace tavilkora::testing

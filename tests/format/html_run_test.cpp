@@ -1,0 +1,169 @@
+// The HTML target, byte for byte.
+#include <gtest/gtest.h>
+
+#include "tests/format/format_fakes.h"
+#include "tests/support/table_builder.h"
+
+namespace tavilkora::testing {
+namespace {
+
+const std::string kHead =
+    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Plain SIZE=4 >\r\n";
+const std::string kTail = "</body>\r\n</html>\r\n";
+
+struct HtmlCase {
+    const char* name;
+    const char* input;
+    const char* body;
+};
+
+class HtmlBodyTest : public ::testing::TestWithParam<HtmlCase> {};
+
+TEST_P(HtmlBodyTest, WritesEachSourceLineAsOneLineOfTheFile) {
+    RunRig rig;
+    RunResult result = rig.run(OutputMode::Html, GetParam().input);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_EQ(rig.html.bytes, kHead + GetParam().body + kTail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HtmlBodyTest,
+    ::testing::Values(
+        HtmlCase{"EmptyText", "", ""},
+        HtmlCase{"OrdinaryLineGetsOneBlankInFront", "a b", " a b\r\n"},
+        HtmlCase{"EmptyLineIsALineBreak", "\r\n", "<br>\r\n"},
+        HtmlCase{"LineOfBlanksCountsAsEmpty", "a\r\n    \r\nb", " a\r\n<br>\r\n b\r\n"},
+        HtmlCase{"ThreeLeadingBlanksStartAParagraph", "   abc", "<br>&nbsp;&nbsp;&nbsp;abc\r\n"},
+        HtmlCase{"TwoBlanksBetweenWords", "a  b", " a&nbsp;&nbsp;b\r\n"},
+        HtmlCase{"ParagraphTagsAreNumbered", "<p>x<p>",
+                 " <!--   para  1  -->\r\n<p> x<!--   para  2  -->\r\n<p> \r\n"},
+        HtmlCase{"OtherTagsPassUnchanged", "a<br>b<font color=red>c<P>",
+                 " a<br>b<font color=red>c<P>\r\n"},
+        HtmlCase{"TrailingLineEndAddsNoLine", "abc\r\n", " abc\r\n"},
+        HtmlCase{"CrLfCrLfIsAnEmptyLineBetween", "a\r\n\r\nb", " a\r\n<br>\r\n b\r\n"},
+        HtmlCase{"TwoLineFeedsEndOneLine", "a\n\nb", " a\r\n b\r\n"},
+        HtmlCase{"TwoCarriageReturnsEndOneLine", "a\r\rb", " a\r\n b\r\n"},
+        HtmlCase{"LoneCarriageReturn", "a\rb", " a\r\n b\r\n"},
+        HtmlCase{"TrailingBlanksOfALineAreDropped", "a   \r\nb", " a\r\n b\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(HtmlRun, ConvertsWordsWithTheSelectedTable) {
+    RunRig rig;
+    rig.useFixture();
+    RunResult result = rig.run(OutputMode::Html, "ka ga ki\r\n  kha");
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    const std::string head =
+        "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
+    EXPECT_EQ(rig.html.bytes, head + " K % iK\r\n<br>&nbsp;&nbsp;X\r\n" + kTail);
+    EXPECT_EQ(result.wordCount, 4);
+    EXPECT_EQ(rig.ui.wordCount, " 4");
+}
+
+TEST(HtmlRun, EscapesOpeningBracketsOfConvertedWordsOnly) {
+    RunRig rig;
+    TableBuilder b("Marks     :Gujarati marks");
+    b.layout({5});
+    b.row({"1", ""});
+    b.row({"", ""});
+    b.row({"", "46"});
+    b.row({"", "0"});
+    b.add("'");
+    b.layout({5, 9});
+    b.row({"2", "?", "60"});
+    b.row({"2", "!", "62"});
+    b.row({"2", "%", "38"});
+    b.add("'");
+    rig.app.write("marks.fi", b.text());
+    rig.settings.script = {"marks.fi", "Marks", "Gujarati marks"};
+    rig.settings.tablePath = rig.app.path / "marks.fi";
+    rig.run(OutputMode::Html, "?!%?");
+    EXPECT_NE(rig.html.bytes.find("\r\n &lt;>&&lt;\r\n</body>"), std::string::npos)
+        << rig.html.bytes;
+}
+
+TEST(HtmlRun, LayoutSettingsDoNotChangeTheFile) {
+    const std::string text = "one two three four five six seven eight nine ten\r\n  <p>eleven";
+    RunRig plain;
+    plain.run(OutputMode::Html, text);
+    RunRig laidOut;
+    laidOut.settings.rightJustify = true;
+    laidOut.settings.pageParamTexts = {"2", "1", "0.5", "1.5", "0.1", "0.3", "0.9"};
+    laidOut.run(OutputMode::Html, text);
+    EXPECT_EQ(plain.html.bytes, laidOut.html.bytes);
+}
+
+TEST(HtmlRun, ReportsTheFileInABoxOfItsOwn) {
+    RunRig rig;
+    rig.settings.htmlPath = "/somewhere/doc.htm";
+    rig.run(OutputMode::Html, "a");
+    EXPECT_EQ(rig.html.openedPath, "/somewhere/doc.htm");
+    EXPECT_EQ(rig.html.closes, 1);
+    EXPECT_TRUE(rig.ui.saw("box [HTM File] Look at the file \r\n/somewhere/doc.htm"));
+    EXPECT_EQ(rig.state.htmlPath, "/somewhere/doc.htm");
+}
+
+TEST(HtmlRun, IncompleteTagClosesTheFileWithWhatWasWritten) {
+    RunRig rig;
+    RunResult result = rig.run(OutputMode::Html, "a\r\nb <c\r\nd");
+    EXPECT_EQ(result.status, RunStatus::IncompleteTag);
+    EXPECT_EQ(rig.html.bytes, kHead + " a\r\n b ");
+    EXPECT_FALSE(rig.html.isOpen);
+    EXPECT_EQ(rig.messages.messages, std::vector<std::string>{"Incomplete Tag 2"});
+    // One character before the "<", as long as "<c"; panes back to the input.
+    EXPECT_TRUE(rig.ui.saw("select 4 2"));
+    EXPECT_TRUE(rig.ui.saw("input on"));
+    EXPECT_TRUE(rig.ui.saw("focus input"));
+    EXPECT_EQ(rig.ui.events.back(), "focus input");
+    EXPECT_FALSE(rig.ui.saw("box [HTM File] Look at the file \r\n"));
+    EXPECT_EQ(rig.ui.wordCount, " ");  // not updated by a stopped run
+}
+
+TEST(HtmlRun, AFileThatCannotBeOpenedIsAnErrorAndWritesNothing) {
+    RunRig rig;
+    rig.html.canOpen = false;
+    rig.settings.htmlPath = "/locked/doc.htm";
+    RunResult result = rig.run(OutputMode::Html, "a b");
+    EXPECT_EQ(result.status, RunStatus::OutputError);
+    EXPECT_EQ(result.error, "Cannot write /locked/doc.htm: Permission denied");
+    EXPECT_TRUE(rig.html.bytes.empty());
+    EXPECT_EQ(rig.ui.events.front(), "wait on");
+    EXPECT_EQ(rig.ui.events.back(), "wait off");
+}
+
+struct FileCase {
+    const char* name;
+    const char* path;   // relative paths are taken in the temporary folder
+    const char* error;  // empty when the export succeeds
+};
+
+class HtmlFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(HtmlFileTest, ReportsFileFailuresWithTheFileAndTheReason) {
+    RunRig rig;
+    RunServices services{rig.tables, rig.measure};
+    services.ui = &rig.ui;
+    std::string path = GetParam().path;
+    if (path[0] != '/') path = (rig.app.path / path).string();
+    rig.settings.htmlPath = path;
+    rig.settings.inputText = "a <b>";
+    RunResult result = dispFile2(rig.state, OutputMode::Html, rig.settings, services);
+    const std::string error = GetParam().error;
+    if (error.empty()) {
+        EXPECT_EQ(result.status, RunStatus::Complete);
+        EXPECT_EQ(rig.app.read(GetParam().path), kHead + " a <b>\r\n" + kTail);
+    } else {
+        EXPECT_EQ(result.status, RunStatus::OutputError);
+        EXPECT_EQ(result.error, "Cannot write " + path + ": " + error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HtmlFileTest,
+                         ::testing::Values(FileCase{"Written", "out.htm", ""},
+                                           FileCase{"MissingFolder", "no/such/folder/out.htm",
+                                                    "No such file or directory"},
+                                           FileCase{"DeviceFull", "/dev/full",
+                                                    "No space left on device"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace tavilkora::testing

@@ -1,0 +1,218 @@
+// Set-up, settings and the limits of a run, for every target.
+#include <gtest/gtest.h>
+
+#include "format/line_builder.h"
+#include "tests/format/format_fakes.h"
+
+namespace tavilkora::testing {
+namespace {
+
+struct LanguageCase {
+    const char* description;
+    LanguageCode expected;
+};
+
+class LanguageCodeTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageCodeTest, TheFirstThreeLettersNameTheScript) {
+    EXPECT_EQ(languageCodeFor(GetParam().description, 9), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, LanguageCodeTest,
+                         ::testing::Values(LanguageCase{"Gujarati", 3}, LanguageCase{"English", 1},
+                                           LanguageCase{"Bengali", 5}, LanguageCase{"Hindi", 2},
+                                           LanguageCase{"Marathi", 4},
+                                           LanguageCase{"gujarati", 9},  // case matters
+                                           LanguageCase{" Gujarati", 9}, LanguageCase{"Gu", 9},
+                                           LanguageCase{"", 9}));
+
+TEST(Run, EnglishPassesWordsUnchangedAndAnUnknownDescriptionKeepsTheScript) {
+    RunRig rig;
+    rig.useFixture();
+    rig.run(OutputMode::Html, "ka");
+    EXPECT_EQ(rig.state.languageCode, 3);
+    EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos);
+
+    // Same font, unknown description: the Gujarati code and the loaded table stay.
+    rig.settings.script.description = "gujarati in lower case";
+    rig.html.bytes.clear();
+    rig.run(OutputMode::Html, "ka");
+    EXPECT_EQ(rig.state.languageCode, 3);
+    EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos);
+
+    rig.useEnglish();
+    rig.html.bytes.clear();
+    rig.run(OutputMode::Html, "ka");
+    EXPECT_EQ(rig.state.languageCode, 1);
+    EXPECT_NE(rig.html.bytes.find("\r\n ka\r\n"), std::string::npos);
+}
+
+TEST(Run, ReadsTheFontSizeAsARoundedLeadingNumber) {
+    RunRig rig;
+    for (const char* size : {"18", " 12.5", "13.5", "14pt", "big", ""}) {
+        rig.settings.sizeText = size;
+        rig.run(OutputMode::Html, "");
+    }
+    EXPECT_EQ(rig.measure.fonts, (std::vector<std::string>{"Plain 18", "Plain 12", "Plain 14",
+                                                           "Plain 14", "Plain 0", "Plain 0"}));
+}
+
+TEST(Run, ReadsPageParametersAsLeadingNumbers) {
+    PageParams p = readPageParams({"7", " 9.5in", "abc", ".75", "", "1e0", "-0"});
+    EXPECT_FLOAT_EQ(p.width, 7);
+    EXPECT_FLOAT_EQ(p.height, 9.5f);
+    EXPECT_FLOAT_EQ(p.top, 0);
+    EXPECT_FLOAT_EQ(p.left, 0.75f);
+    EXPECT_FLOAT_EQ(p.right, 0);
+    EXPECT_FLOAT_EQ(p.bottom, 1);
+    EXPECT_FLOAT_EQ(p.indent, 0);
+}
+
+TEST(Run, AnUnreadableTableStopsTheRunAndIsTriedAgainNextTime) {
+    RunRig rig;
+    rig.settings.tablePath = rig.app.path / "missing.fi";
+    RunResult result = rig.run(OutputMode::Screen, "a");
+    EXPECT_EQ(result.status, RunStatus::TableError);
+    EXPECT_NE(result.error.find("missing.fi"), std::string::npos) << result.error;
+    EXPECT_EQ(rig.state.fontName, "");
+    EXPECT_EQ(rig.pane.updates, 0);
+    EXPECT_EQ(rig.ui.events, (std::vector<std::string>{"wait on", "wait off"}));
+
+    rig.useEnglish();
+    EXPECT_EQ(rig.run(OutputMode::Screen, "a").status, RunStatus::Complete);
+    EXPECT_EQ(rig.state.fontName, "Plain");
+}
+
+TEST(Run, TextsBeyondSixteenBitPositionsAreFormattedWhole) {
+    RunRig rig;
+    std::string text;
+    for (int i = 0; i < 4000; ++i) text += "abcdefghi\r\n";  // 44,000 characters
+    text += "last words";
+    RunResult result = rig.run(OutputMode::Screen, text);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_EQ(result.wordCount, 4002);
+    EXPECT_EQ(rig.pane.text.substr(rig.pane.text.size() - 11), " last words");
+
+    // An incomplete tag far into the text is selected where it stands.
+    text += "\r\nx <y\r\n";
+    result = rig.run(OutputMode::Screen, text);
+    EXPECT_EQ(result.status, RunStatus::IncompleteTag);
+    EXPECT_TRUE(rig.ui.saw("select " + std::to_string(text.size() - 5) + " 2"));
+}
+
+TEST(Run, PageParametersOutsideZeroToOneHundredInchesAreRefused) {
+    for (const char* bad : {"-1", "101", "1e30"}) {
+        RunRig rig;
+        rig.settings.pageParamTexts[3] = bad;
+        RunResult result = rig.run(OutputMode::Screen, "a");
+        EXPECT_EQ(result.status, RunStatus::BadPageParams) << bad;
+        EXPECT_EQ(result.error, "Page parameters must be numbers from 0 to 100 (inches)");
+        EXPECT_EQ(rig.pane.updates, 0);
+        EXPECT_EQ(rig.run(OutputMode::Printer, "a").status, RunStatus::BadPageParams);
+        EXPECT_TRUE(rig.printer.calls.empty());
+        // The HTML file does not depend on the page.
+        EXPECT_EQ(rig.run(OutputMode::Html, "a").status, RunStatus::Complete);
+    }
+}
+
+struct DegenerateCase {
+    const char* name;
+    double blankWidth;
+    double lineHeight;
+    std::array<std::string, 7> page;
+    const char* screen;  // the pane's text for "ab cd<br>ef"
+};
+
+class DegenerateLayoutTest : public ::testing::TestWithParam<DegenerateCase> {};
+
+TEST_P(DegenerateLayoutTest, LaysOutWithoutDividingByZeroOrLooping) {
+    const DegenerateCase& c = GetParam();
+    RunRig rig(144, c.lineHeight);
+    rig.measure.own[' '] = c.blankWidth;
+    rig.settings.pageParamTexts = c.page;
+    rig.settings.rightJustify = true;
+    EXPECT_EQ(rig.run(OutputMode::Screen, "ab cd<br>ef").status, RunStatus::Complete);
+    EXPECT_EQ(rig.pane.text, c.screen);
+    EXPECT_EQ(rig.run(OutputMode::Printer, "ab cd<br>ef").status, RunStatus::Complete);
+}
+
+const std::array<std::string, 7> kSmall = {"3", "2", "0.4", "0.2", "0.2", "0.4", "0.3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DegenerateLayoutTest,
+    ::testing::Values(
+        // No margin blanks fit; the blank runs still count in the text.
+        DegenerateCase{"BlankOfNoWidth", 0, 288, kSmall, "\r\n\r\n ab cd\r\nef"},
+        // No top-margin lines and no page padding.
+        DegenerateCase{"LineOfNoHeight", 144, 0, kSmall, "      ab cd\r\n  ef"},
+        DegenerateCase{"PageOfNoHeight",
+                       144,
+                       288,
+                       {"3", "0", "0.4", "0.2", "0.2", "0.4", "0.3"},
+                       "     \r\n  \r\n   ab cd\r\n  ef"},
+        // Left margin beyond the right limit: every token breaks the line before it, so each
+        // word stands on a line of its own after a line of blanks.
+        DegenerateCase{"MarginsWiderThanThePage",
+                       144,
+                       288,
+                       {"1", "2", "0", "1.5", "0.2", "0", "0"},
+                       "               \r\n                \r\n               ab\r\n"
+                       "                \r\n               cd\r\n               \r\n"
+                       "               ef"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct JustifyCase {
+    const char* name;
+    const char* line;
+    int slackBlanks;  // the limit lies this many blanks beyond the line's measured width
+    std::string expected;
+};
+
+class RightJustifyTest : public ::testing::TestWithParam<JustifyCase> {};
+
+TEST_P(RightJustifyTest, WidensGapsFromTheLeft) {
+    // Blanks measure 100; the line measures 10000 (wide glyphs), so up to 24 blanks of slack
+    // are under a fifth of the limit.
+    const JustifyCase& c = GetParam();
+    const float limit = 10000.0f + static_cast<float>(c.slackBlanks) * 100.0f;
+    EXPECT_EQ(rightJustified(c.line, 10000.0f, limit, 100.0f), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RightJustifyTest,
+    ::testing::Values(JustifyCase{"EvenShare", "  a b c ", 2, "  a  b  c"},
+                      JustifyCase{"LeftGapsGetTheRest", "  a b c d ", 2, "  a  b  c d"},
+                      JustifyCase{"MoreBlanksThanGapsGoRoundAgain", "  a b c ", 5, "  a    b   c"},
+                      JustifyCase{"LeadingBlankRunIsKept", "     a b ", 1, "     a  b"},
+                      JustifyCase{"WideGapsCountOnce", "  a   b c ", 2, "  a    b  c"},
+                      JustifyCase{"NoGapNoBlanks", "  abc ", 4, "  abc"},
+                      JustifyCase{"NoSlackNoBlanks", "  a b ", 0, "  a b"},
+                      JustifyCase{"SlackJustUnderAFifth", "  a b ", 24,
+                                  "  a" + std::string(25, ' ') + "b"},
+                      JustifyCase{"SlackOfAFifthIsLeft", "  a b ", 25, "  a b"},
+                      JustifyCase{"LineLongerThanTheLimit", "  a b c ", -3, "  a b c"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(RightJustify, EveryGapOfALongLineTakesPart) {
+    // 35 words, 34 gaps, 40 blanks to give: every gap one, the first six a second.
+    std::string line = "  ";
+    for (int i = 0; i < 35; ++i) line += "wwwww ";
+    const float width = static_cast<float>(line.size()) * 100.0f;
+    std::string justified = rightJustified(line, width, width + 4000.0f, 100.0f);
+    std::string expected = "  ";
+    for (int i = 0; i < 35; ++i) {
+        expected += "wwwww";
+        if (i < 34) expected += std::string(i < 6 ? 3 : 2, ' ');
+    }
+    EXPECT_EQ(justified, expected);
+}
+
+TEST(RoundedQuotient, RoundsBothThenTruncatesAndNeverDividesByZero) {
+    EXPECT_EQ(roundedQuotient(1080, 144), 7);
+    EXPECT_EQ(roundedQuotient(2.5, 1.5), 1);  // 2 / 2
+    EXPECT_EQ(roundedQuotient(-864, 288), -3);
+    EXPECT_EQ(roundedQuotient(1440, 0.4), 0);
+}
+
+}  // namespace
+}  // namespace tavilkora::testing

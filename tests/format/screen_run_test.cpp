@@ -1,0 +1,152 @@
+// The screen target with a fixed-advance measuring surface: 144 twips a character, 288 a line.
+#include <gtest/gtest.h>
+
+#include "tests/format/format_fakes.h"
+
+namespace tavilkora::testing {
+namespace {
+
+// The small page's two top-margin lines: margin and indent blanks, then margin blanks.
+const std::string kTop = "     \r\n  \r\n";
+
+struct ScreenCase {
+    const char* name;
+    bool justify;
+    const char* input;
+    const char* afterTopMargin;  // the pane's text after the top-margin lines
+};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenLayoutTest, FillsLinesUpToTheRightLimit) {
+    RunRig rig;
+    rig.useSmallPage();
+    rig.settings.rightJustify = GetParam().justify;
+    RunResult result = rig.run(OutputMode::Screen, GetParam().input);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_EQ(rig.pane.text, kTop + GetParam().afterTopMargin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScreenLayoutTest,
+    ::testing::Values(
+        // The limit is 28 characters; a line keeps its trailing blank when justify is off.
+        ScreenCase{"BreaksBeforeTheWordThatPassesTheLimit", false,
+                   "one two three four five six seven",
+                   "   one two three four five \r\n  six seven"},
+        ScreenCase{"WithoutJustifyNoBlanksAreAdded", false, "aaaaaa bbbbbb ccccc dddddd",
+                   "   aaaaaa bbbbbb ccccc \r\n  dddddd"},
+        // Slack of five blanks over two gaps: the left gap gets three, the right one two.
+        ScreenCase{"JustifyGivesTheLeftGapsMore", true, "aaaaaa bbbbbb ccccc dddddd",
+                   "   aaaaaa    bbbbbb   ccccc\r\n  dddddd"},
+        ScreenCase{"TooMuchSlackOnlyDropsTrailingBlanks", true, "aaaa xxxxxxxxxxxxxxxxxxxxxxxxxx",
+                   "   aaaa\r\n  xxxxxxxxxxxxxxxxxxxxxxxxxx"},
+        ScreenCase{"SingleWordLineHasNoGapToWiden", true, "wwwwwwwwwwwwwwwwwwww vvvvv",
+                   "   wwwwwwwwwwwwwwwwwwww\r\n  vvvvv"},
+        ScreenCase{"BreakOnABlankRunStartsTheNextLineWithIt", false, "yyyyyyyyyyyyyyyyyyyyyyyyy zz",
+                   "   yyyyyyyyyyyyyyyyyyyyyyyyy\r\n   zz"},
+        ScreenCase{"OverlongWordFollowsALineOfMarginBlanks", false,
+                   "wwwwwwwwwwwwwwwwwwwwwwwwwwwwww b",
+                   "   \r\n  wwwwwwwwwwwwwwwwwwwwwwwwwwwwww\r\n   b"},
+        ScreenCase{"ParagraphTagIndents", false, "ab<p>cd", "   ab\r\n     cd"},
+        ScreenCase{"LineBreakTagReturnsToTheMargin", false, "ab<br>cd", "   ab\r\n  cd"},
+        ScreenCase{"OtherTagsAreIgnored", false, "ab<P>cd<>ef<i>", "   abcdef"},
+        ScreenCase{"LeadingBlanksStartANewLineKeepingThem", false, "ab\r\n  cd", "   ab\r\n    cd"},
+        ScreenCase{"LineWithoutLeadingBlanksContinues", false, "ab\r\ncd", "   ab cd"},
+        ScreenCase{"EmptyLineEndsTheLine", false, "ab\r\n\r\ncd", "   ab\r\n   cd"},
+        // Five line ends fill the 2-inch page; three empty lines stand for its bottom margin
+        // and the next page's top margin.
+        ScreenCase{"FullPageIsPaddedToTheNextTopMargin", false, "x1<br>x2<br>x3<br>x4<br>x5<br>x6",
+                   "   x1\r\n  x2\r\n  x3\r\n  x4\r\n  x5\r\n\r\n\r\n\r\n  x6"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ScreenRun, TopMarginLinesHoldTheMarginAndTheFirstOneTheIndent) {
+    RunRig rig;  // default page: 7 margin blanks, 5 indent blanks, 5 top-margin lines
+    rig.run(OutputMode::Screen, "");
+    const std::string margin(7, ' ');
+    EXPECT_EQ(rig.pane.text,
+              crlf({margin + std::string(5, ' '), margin, margin, margin, margin, margin}));
+    EXPECT_EQ(rig.ui.wordCount, " 0");
+
+    rig.settings.pageParamTexts[2] = "0";  // no top margin: the text starts indented
+    rig.run(OutputMode::Screen, "ab");
+    EXPECT_EQ(rig.pane.text, margin + std::string(5, ' ') + " ab");
+}
+
+TEST(ScreenRun, PagesFollowOnePageHeightApart) {
+    RunRig rig;
+    rig.useSmallPage();
+    std::string text;
+    for (int i = 1; i <= 12; ++i) text += "x<br>";
+    rig.run(OutputMode::Screen, text);
+    // Page 1 holds five line ends after its top-margin lines, page 2 seven from its top margin
+    // at 3456; the twelfth line end starts page 3 at 6336.
+    EXPECT_EQ(rig.state.pageNumber, 3);
+    EXPECT_FLOAT_EQ(rig.state.cursorY, 2 * 2880 + 576);
+}
+
+TEST(ScreenRun, ActivityBarMovesOneStepPerLineEndAndTurnsAtTheEnds) {
+    RunRig rig;
+    rig.useSmallPage();
+    std::string lines;  // twenty empty lines
+    for (int i = 0; i < 20; ++i) lines += "\r\n";
+    rig.run(OutputMode::Screen, lines);
+    EXPECT_EQ(rig.ui.barPositions,
+              (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 2, 3}));
+}
+
+TEST(ScreenRun, RepaintsAfterTheFirstNineteenLinesOnly) {
+    RunRig rig;
+    std::string text;
+    for (int i = 0; i < 25; ++i) text += "w\r\n";
+    rig.run(OutputMode::Screen, text);
+    EXPECT_EQ(rig.pane.updates, 1 + 19 + 1);  // set-up, lines 1-19, end
+}
+
+TEST(ScreenRun, TouchesTheWindowInTheOrderOfTheRun) {
+    RunRig rig;
+    rig.run(OutputMode::Screen, "two words");
+    EXPECT_EQ(rig.ui.events,
+              (std::vector<std::string>{"wait on", "pane size 10080 5760", "output on",
+                                        "pane font Plain 16", "words ' '", "wait off", "input off",
+                                        "output on", "words ' 2'"}));
+    EXPECT_EQ(rig.measure.fonts, std::vector<std::string>{"Plain 16"});
+}
+
+TEST(ScreenRun, IncompleteTagKeepsWhatWasWrittenAndShowsTheInput) {
+    RunRig rig;
+    rig.useSmallPage();
+    RunResult result = rig.run(OutputMode::Screen, "ab<br>cd\r\nef <gh\r\nij");
+    EXPECT_EQ(result.status, RunStatus::IncompleteTag);
+    EXPECT_EQ(rig.pane.text, kTop + "   ab\r\n");
+    EXPECT_EQ(rig.messages.messages, std::vector<std::string>{"Incomplete Tag 2"});
+    const std::vector<std::string> tail(rig.ui.events.end() - 5, rig.ui.events.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"select 12 3", "output off", "wait off", "input on",
+                                              "focus input"}));
+}
+
+TEST(ScreenRun, SummedWidthsGiveTheSameLayoutAsMeasuringTheWholeLine) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        text += std::string(static_cast<std::size_t>(1 + (i * 7) % 11),
+                            static_cast<char>('a' + i % 26));
+        text += (i % 13 == 0) ? "\r\n  " : (i % 17 == 0 ? "<p>" : " ");
+    }
+    RunRig summed;
+    summed.settings.rightJustify = true;
+    summed.measure.own['i'] = 50;
+    summed.measure.own[' '] = 70;
+    summed.run(OutputMode::Screen, text);
+
+    RunRig measured;
+    measured.settings.rightJustify = true;
+    measured.measure = FixedAdvanceSurface(144, 288, /*additive=*/false);
+    measured.measure.own = summed.measure.own;
+    measured.run(OutputMode::Screen, text);
+
+    EXPECT_EQ(summed.pane.text, measured.pane.text);
+    EXPECT_LT(summed.measure.measuredChars * 3, measured.measure.measuredChars);
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
