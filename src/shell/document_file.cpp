@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <string_view>
 
@@ -99,12 +101,26 @@ std::optional<LoadedDocument> parseDocument(const QByteArray& bytes) {
 
 SaveOutcome writeDocumentFile(const QString& path, const DocumentSettings& settings,
                               const QByteArray& text) {
+    QByteArray head = settingsLine(settings);
+    head += "\r\n";
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        // A device or pipe cannot be replaced by renaming (that would put a plain file in its
+        // place); it is written in place, and a folder not at all.
+        if (info.isDir()) return SaveOutcome::WriteFailed;
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return SaveOutcome::WriteFailed;
+        const bool written =
+            device.write(head) == head.size() && device.write(text) == text.size();
+        device.close();
+        return written && device.error() == QFileDevice::NoError ? SaveOutcome::Saved
+                                                                 : SaveOutcome::WriteFailed;
+    }
     QSaveFile file(path);
     // Writing straight into the target would destroy it on a failure halfway.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return SaveOutcome::WriteFailed;
-    QByteArray head = settingsLine(settings);
-    head += "\r\n";
     if (file.write(head) != head.size() || file.write(text) != text.size()) {
         file.cancelWriting();
         return SaveOutcome::WriteFailed;

@@ -1,0 +1,358 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "shell/frm_main.h"
+#include "tests/shell/shell_test_support.h"
+
+namespace tavilkora::testing {
+namespace {
+
+const QByteArray kDefaultLine = "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n";
+
+class DocumentsTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        ASSERT_TRUE(start());
+    }
+    void type(const QString& text) { QTest::keyClicks(app->window->txtIn, text); }
+    bool saveEnabled() const { return app->window->mnisave->isEnabled(); }
+    bool saveAsEnabled() const { return app->window->mnisaveas->isEnabled(); }
+    QString docPath(const QString& name) const { return workPath(name); }
+};
+
+TEST_F(DocumentsTest, EditStateFollowsTypingSavingAndNew) {
+    type(QStringLiteral("k"));
+    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(saveAsEnabled());
+
+    dialogs.files.push_back(docPath(QStringLiteral("one.txt")));
+    app->window->mnisaveas->trigger();
+    EXPECT_FALSE(app->edit.fileUnnamed);
+    EXPECT_FALSE(app->edit.textModified);
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_TRUE(saveAsEnabled());
+    EXPECT_EQ(app->window->windowTitle(), captionFor(docPath(QStringLiteral("one.txt"))));
+
+    type(QStringLiteral("a"));
+    EXPECT_TRUE(saveEnabled());
+    app->window->mnisave->trigger();
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(readFile(docPath(QStringLiteral("one.txt"))), kDefaultLine + "ka");
+
+    app->window->mninew->trigger();  // clean: no question
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
+    EXPECT_TRUE(app->edit.fileUnnamed);
+    EXPECT_FALSE(app->edit.textModified);
+    EXPECT_TRUE(app->inputText().isEmpty());
+    EXPECT_FALSE(saveAsEnabled());
+    EXPECT_EQ(app->edit.workDir, work.path());  // New leaves the folder alone
+}
+
+TEST_F(DocumentsTest, NewOnAnEmptyPaneStaysClean) {
+    app->window->mninew->trigger();
+    EXPECT_FALSE(app->edit.textModified);
+}
+
+TEST_F(DocumentsTest, NewPageDoesNothing) {
+    type(QStringLiteral("abc"));
+    const QString before = app->inputText();
+    app->window->mnuPage->trigger();
+    EXPECT_EQ(app->inputText(), before);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The save prompt before New.
+TEST_F(DocumentsTest, SavePromptNoDiscardsWithoutWriting) {
+    type(QStringLiteral("text"));
+    dialogs.yesNo.push_back(false);
+    app->window->mninew->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));
+    EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Save"));
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_TRUE(app->inputText().isEmpty());
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
+    type(QStringLiteral("text"));
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(std::nullopt);
+    app->window->mninew->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileDialogRequest& r = dialogs.fileRequests[0];
+    EXPECT_EQ(r.kind, FileDialogRequest::Save);
+    EXPECT_EQ(r.title, QStringLiteral("Save File"));
+    EXPECT_EQ(r.startDir, folder.root());
+    EXPECT_EQ(r.fileName, QString());  // unnamed: empty
+    EXPECT_EQ(r.filter, QStringLiteral("File (*.txt)"));
+    EXPECT_EQ(app->inputText(), QStringLiteral("text"));
+    EXPECT_TRUE(app->edit.textModified);
+}
+
+TEST_F(DocumentsTest, SavePromptYesSavesUnderTheChosenName) {
+    type(QStringLiteral("text"));
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(docPath(QStringLiteral("kept.txt")));
+    app->window->mninew->trigger();
+    EXPECT_EQ(readFile(docPath(QStringLiteral("kept.txt"))), kDefaultLine + "text");
+    EXPECT_TRUE(app->inputText().isEmpty());
+    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
+}
+
+TEST_F(DocumentsTest, SavePromptWhoseSaveFailsKeepsTheText) {
+    type(QStringLiteral("text"));
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(docPath(QStringLiteral("gone/kept.txt")));
+    app->window->mninew->trigger();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
+    EXPECT_EQ(app->inputText(), QStringLiteral("text"));
+    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
+    EXPECT_TRUE(app->edit.textModified);
+}
+
+TEST_F(DocumentsTest, ExitWithACancelledSavePromptEndsWithoutSaving) {
+    type(QStringLiteral("text"));
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(std::nullopt);
+    app->window->mniexit->trigger();
+    EXPECT_TRUE(app->ended);
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST_F(DocumentsTest, ExitOfACleanDocumentAsksNothing) {
+    app->window->mniexit->trigger();
+    EXPECT_TRUE(app->ended);
+    EXPECT_TRUE(dialogs.questions.empty());
+}
+
+TEST_F(DocumentsTest, CloseBoxAsksTheSavePromptToo) {
+    type(QStringLiteral("text"));
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(docPath(QStringLiteral("closing.txt")));
+    EXPECT_TRUE(app->window->close());
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(readFile(docPath(QStringLiteral("closing.txt"))), kDefaultLine + "text");
+}
+
+TEST_F(DocumentsTest, CloseBoxStaysOpenWhenTheSaveFails) {
+    type(QStringLiteral("text"));
+    dialogs.yesNo.push_back(true);
+    dialogs.files.push_back(docPath(QStringLiteral("gone/closing.txt")));
+    EXPECT_FALSE(app->window->close());
+    EXPECT_EQ(app->inputText(), QStringLiteral("text"));
+}
+
+TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
+    const QString path = docPath(QStringLiteral("doc.txt"));
+    writeFile(path, "8.5,11,1,0.5,2,0.25,0,12,English,1,\r\nab\r\ncd");
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Open File"));
+    EXPECT_EQ(dialogs.fileRequests[0].kind, FileDialogRequest::Open);
+    EXPECT_EQ(dialogs.fileRequests[0].startDir, folder.root());
+    EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\ncd\r\n"));
+    EXPECT_EQ(app->edit.currentFile, path);
+    EXPECT_EQ(app->edit.workDir, work.path());
+    EXPECT_FALSE(app->edit.fileUnnamed);
+    EXPECT_FALSE(app->edit.textModified);
+    EXPECT_EQ(app->window->windowTitle(), captionFor(path));
+    EXPECT_EQ(app->selectionStart(), 1);
+    EXPECT_EQ(app->search.findPos, 1);
+    EXPECT_EQ(app->search.findLen, 1);
+    EXPECT_EQ(app->fs.pageParams.width, 8.5f);
+    EXPECT_EQ(app->fs.pageParams.top, 2.0f);
+    EXPECT_EQ(app->fs.fontSize, 12);
+    EXPECT_EQ(app->fs.rightJustify, 1);
+    EXPECT_EQ(app->window->txtOut->width(), app->window->px(8.7 * 1440));
+    EXPECT_FALSE(app->window->Chkjust->isChecked());  // the controls stay as they were
+    EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))), QStringList{path});
+    EXPECT_TRUE(app->window->mnuHist[0]->isChecked());
+    EXPECT_EQ(app->window->mnuHist[0]->text(), path);
+}
+
+TEST_F(DocumentsTest, OpenThatFailsRollsBackAndSaysSo) {
+    type(QStringLiteral("mine"));
+    dialogs.yesNo.push_back(false);
+    dialogs.files.push_back(docPath(QStringLiteral("missing.txt")));
+    app->window->mniopen->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot open ")));
+    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
+    EXPECT_EQ(app->edit.workDir, folder.root());
+    EXPECT_EQ(app->window->windowTitle(), captionFor(QStringLiteral("unnamed")));
+    EXPECT_EQ(app->inputText(), QStringLiteral("mine"));
+    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("hist.txt"))));
+}
+
+TEST_F(DocumentsTest, SettingsLineRoundTripsThroughSaveAndOpen) {
+    type(QStringLiteral("no line end"));
+    const QString path = docPath(QStringLiteral("rt.txt"));
+    dialogs.files.push_back(path);
+    app->window->mnisaveas->trigger();
+    const QByteArray first = readFile(path);
+    EXPECT_EQ(first, kDefaultLine + "no line end");
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    app->mnisave_Click();  // Save itself, as Refresh runs it
+    const QByteArray second = readFile(path);
+    EXPECT_EQ(second, kDefaultLine + "no line end\r\n");  // gains one line end
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    app->mnisave_Click();  // Save itself, as Refresh runs it
+    EXPECT_EQ(readFile(path), second);  // and then stays as it is
+}
+
+TEST_F(DocumentsTest, LfInsideALineSurvivesOpenAndSave) {
+    const QString path = docPath(QStringLiteral("lf.txt"));
+    writeFile(path, kDefaultLine + "ab\ncd\r\nef\r\n");
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("ab\ncd\r\nef\r\n"));
+    EXPECT_EQ(app->window->txtIn->document()->blockCount(), 3);  // the LF is no line break
+    app->mnisave_Click();  // Save itself, as Refresh runs it
+    EXPECT_EQ(readFile(path), kDefaultLine + "ab\ncd\r\nef\r\n");
+}
+
+TEST_F(DocumentsTest, EightBitTextRoundTripsExactly) {
+    QByteArray text;
+    for (int b = 0x20; b < 256; ++b) text += static_cast<char>(b);
+    text += "\r\n";
+    const QString path = docPath(QStringLiteral("bytes.txt"));
+    writeFile(path, kDefaultLine + text);
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    app->mnisave_Click();  // Save itself, as Refresh runs it
+    EXPECT_EQ(readFile(path), kDefaultLine + text);
+}
+
+TEST_F(DocumentsTest, TextTheFileCannotHoldIsNotSaved) {
+    const QString path = docPath(QStringLiteral("keep.txt"));
+    writeFile(path, kDefaultLine + "old\r\n");
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    app->window->txtIn->insertPlainText(QStringLiteral("\u0a95\u0a96"));  // pasted Gujarati
+    app->window->mnisave->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("cannot be saved")));
+    EXPECT_EQ(readFile(path), kDefaultLine + "old\r\n");
+    EXPECT_TRUE(app->edit.textModified);  // still to be saved
+    EXPECT_TRUE(saveEnabled());
+}
+
+class FailingSave : public DocumentsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailingSave, ShowsNoSuchDirectoryAndLeavesTheOldFile) {
+    if (!isCharDevice("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const QString path = docPath(QStringLiteral("old.txt"));
+    writeFile(path, kDefaultLine + "old\r\n");
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    type(QStringLiteral("new"));
+    // The document is renamed to a place that cannot be written.
+    app->edit.currentFile = QString::fromLatin1(GetParam()).replace(
+        QStringLiteral("WORK"), work.path());
+    app->window->mnisave->trigger();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
+    EXPECT_EQ(readFile(path), kDefaultLine + "old\r\n");
+    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(isCharDevice("/dev/full"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FailingSave,
+                         ::testing::Values("WORK/gone/old.txt", "/dev/full"),
+                         [](const auto& row) {
+                             return std::string(row.index == 0 ? "MissingFolder" : "FullDevice");
+                         });
+
+TEST_F(DocumentsTest, CancelledSaveAsSavesNothing) {
+    type(QStringLiteral("abc"));
+    dialogs.files.push_back(std::nullopt);
+    app->window->mnisaveas->trigger();
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
+    EXPECT_TRUE(app->edit.fileUnnamed);
+    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("hist.txt"))));
+}
+
+TEST_F(DocumentsTest, SaveAsDialogStartsWithTheNameOfItsLastUse) {
+    const QString path = docPath(QStringLiteral("opened.txt"));
+    writeFile(path, kDefaultLine);
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    dialogs.files.push_back(docPath(QStringLiteral("copy.txt")));
+    app->window->mnisaveas->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[1].title, QStringLiteral("FOR SAVE"));
+    EXPECT_EQ(dialogs.fileRequests[1].kind, FileDialogRequest::Save);
+    EXPECT_EQ(dialogs.fileRequests[1].fileName, path);
+    EXPECT_EQ(dialogs.fileRequests[1].startDir, work.path());
+    EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))),
+              (QStringList{docPath(QStringLiteral("copy.txt")), path}));
+    EXPECT_TRUE(app->window->mnuHist[0]->isChecked());
+    EXPECT_FALSE(app->window->mnuHist[1]->isChecked());
+}
+
+TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        paths << docPath(QStringLiteral("f%1.txt").arg(i));
+        writeFile(paths.last(), kDefaultLine + QByteArray::number(i) + "\r\n");
+    }
+    const QByteArray hist = (paths[0] + "\r\n" + paths[1] + "\r\n" + paths[2] + "\r\n" + paths[3] +
+                             "\r\n").toLatin1();
+    writeFile(folder.path(QStringLiteral("hist.txt")), hist);
+    app.reset();
+    ASSERT_TRUE(start());
+    app->window->mnuHist[2]->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("2\r\n"));
+    EXPECT_EQ(app->edit.currentFile, paths[2]);
+    QStringList menu;
+    for (QAction* a : app->window->mnuHist) menu << a->text();
+    EXPECT_EQ(menu, (QStringList{paths[2], paths[0], paths[1], paths[3]}));
+    EXPECT_TRUE(app->window->mnuHist[0]->isChecked());
+    EXPECT_EQ(readFile(folder.path(QStringLiteral("hist.txt"))), hist);
+}
+
+TEST_F(DocumentsTest, RecentFileThatIsGoneRollsBack) {
+    const QString gone = docPath(QStringLiteral("gone.txt"));
+    writeFile(folder.path(QStringLiteral("hist.txt")), (QStringLiteral("/x/a.txt\r\n") + gone + "\r\n").toLatin1());
+    app.reset();
+    ASSERT_TRUE(start());
+    app->window->mnuHist[1]->trigger();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
+    EXPECT_EQ(app->edit.workDir, folder.root());
+    EXPECT_EQ(app->window->mnuHist[0]->text(), QStringLiteral("/x/a.txt"));
+}
+
+TEST_F(DocumentsTest, AFiveMegabyteDocumentOpensRefreshesAndSaves) {
+    QByteArray text;
+    const QByteArray line = "ka ki kha gi <br> shu tu sai ro hi yo va rT ka ki kha gi shu tu\r\n";
+    while (text.size() < 5 * 1024 * 1024) text += line;
+    const QString path = docPath(QStringLiteral("big.txt"));
+    writeFile(path, kDefaultLine + text);
+    dialogs.files.push_back(path);
+    app->window->mniopen->trigger();
+    ASSERT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(app->inputText().size(), text.size());
+    app->window->mnurefresh->trigger();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    EXPECT_TRUE(app->window->txtOut->isVisible());
+    EXPECT_EQ(app->window->Text2->text(),
+              QStringLiteral(" %1").arg((text.size() / line.size()) * 18));
+    EXPECT_EQ(readFile(path), kDefaultLine + text);
+}
+
+}  // namespace
+}  // namespace tavilkora::testing

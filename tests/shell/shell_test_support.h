@@ -1,0 +1,166 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "shell/application.h"
+#include "shell/dialogs.h"
+#include "tests/support/fixture_tables.h"
+
+namespace tavilkora::testing {
+
+// The fixture table with a first line naming `firstLine`'s font, e.g. "Gopika    :Gujarati".
+inline QByteArray fixtureTableFor(const std::string& firstLine) {
+    std::string text = fixtureTable();
+    text.replace(0, text.find("\r\n"), firstLine);
+    return QByteArray::fromStdString(text);
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// True when `path` is a character device such as /dev/full. Tests that write there check it
+// before and after, so a save that replaced the device by a file would be caught.
+inline bool isCharDevice(const char* path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+inline QStringList readLines(const QString& path) {
+    const QString text = QString::fromLatin1(readFile(path));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+// A temporary application folder holding what the editor needs to start: the required help
+// files, the Gujarati table (the fixture table under the font "Gopika") and fonts/ with the
+// families "Gopika", "Tavtest" and "GopikaPlus".
+class AppFolder {
+public:
+    AppFolder() {
+        for (const char* name : {"gujg.txt", "guje.txt"})
+            writeFile(path(QLatin1String(name)), "help\r\n");
+        for (const char* name : {"gujc.bmp", "gujv.bmp", "gujs.bmp"})
+            writeFile(path(QLatin1String(name)), "BM");
+        writeFile(path(QStringLiteral("gujarati1.fi")), fixtureTableFor("Gopika    :Gujarati"));
+        QDir(dir.path()).mkdir(QStringLiteral("fonts"));
+        QFile::copy(QStringLiteral(TEST_FONT_DIR "/Gopika.ttf"), path(QStringLiteral("fonts/Gopika.ttf")));
+        for (const char* name : {"Tavtest.ttf", "GopikaPlus.ttf"})
+            QFile::copy(QStringLiteral(TEST_FONT_DIR "/") + QLatin1String(name),
+                        path(QStringLiteral("fonts/") + QLatin1String(name)));
+    }
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString root() const { return dir.path(); }
+
+    QTemporaryDir dir;
+};
+
+// Answers the editor's boxes from a script and records what it was shown.
+class FakeDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString text;
+        QString title;
+    };
+
+    void message(const QString& text, const QString& title) override {
+        messages.push_back({text, title});
+    }
+    bool askYesNo(const QString& text, const QString& title) override {
+        questions.push_back({text, title});
+        if (yesNo.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
+    }
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        if (files.empty()) {
+            ADD_FAILURE() << "unexpected file dialog: " << request.title.toStdString();
+            return std::nullopt;
+        }
+        std::optional<QString> answer = files.front();
+        files.pop_front();
+        return answer;
+    }
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultAnswer) override {
+        inputs.push_back({prompt + QStringLiteral("|") + defaultAnswer, title});
+        if (answers.empty()) return std::nullopt;
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QStringList messageTexts() const {
+        QStringList out;
+        for (const Shown& s : messages) out << s.text;
+        return out;
+    }
+
+    std::deque<bool> yesNo;
+    std::deque<std::optional<QString>> files;
+    std::deque<std::optional<QString>> answers;
+    std::vector<Shown> messages;
+    std::vector<Shown> questions;
+    std::vector<Shown> inputs;
+    std::vector<FileDialogRequest> fileRequests;
+};
+
+// A started editor in its own application folder, with the process's current folder moved to a
+// scratch folder of its own (an unnamed document is saved there).
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldCurrent_ = QDir::currentPath();
+        QDir::setCurrent(work.path());
+    }
+    void TearDown() override {
+        app.reset();
+        QDir::setCurrent(oldCurrent_);
+    }
+    // Builds the editor and runs startup; true when it started.
+    bool start() {
+        app = std::make_unique<Application>(folder.root(), dialogs);
+        app->endSystem = [this] {
+            app->exiting = true;
+            app->ended = true;
+        };
+        return app->Main();
+    }
+    QString workPath(const QString& name) const { return QDir(work.path()).filePath(name); }
+
+    AppFolder folder;
+    QTemporaryDir work;
+    FakeDialogs dialogs;
+    std::unique_ptr<Application> app;
+
+private:
+    QString oldCurrent_;
+};
+
+}  // namespace tavilkora::testing
