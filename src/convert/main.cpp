@@ -296,14 +296,10 @@ int main(int argc, char** argv) {
 
     tavilkora::FormatterState state;
     tavilkora::ScriptTables tables;
-    tavilkora::QtMeasureSurface measure;
+    std::optional<tavilkora::QtMeasureSurface> measure;
     StderrMessages messages;
     BatchUi ui;
     PaneText pane;
-    tavilkora::RunServices services{tables, measure};
-    services.ui = &ui;
-    services.messages = &messages;
-
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<tavilkora::QtPrinterDevice> device;
     tavilkora::OutputMode mode = tavilkora::OutputMode::Screen;
@@ -313,7 +309,6 @@ int main(int argc, char** argv) {
             settings.htmlPath = options.outputPath;
             break;
         case Target::Screen:
-            services.outputPane = &pane;
             break;
         case Target::Pdf: {
             mode = tavilkora::OutputMode::Printer;
@@ -321,12 +316,20 @@ int main(int argc, char** argv) {
             printer = tavilkora::makePdfPrinter(QString::fromStdString(options.outputPath),
                                                 page.width, page.height);
             device = std::make_unique<tavilkora::QtPrinterDevice>(*printer);
-            services.printer = device.get();
+            // Measured for the device that draws, so that printed blanks fill the margins the
+            // layout counted on.
+            measure.emplace(printer.get());
             break;
         }
         case Target::None:
             break;
     }
+    if (!measure) measure.emplace();
+    tavilkora::RunServices services{tables, *measure};
+    services.ui = &ui;
+    services.messages = &messages;
+    if (options.target == Target::Screen) services.outputPane = &pane;
+    services.printer = device.get();
 
     const tavilkora::RunResult result = tavilkora::dispFile2(state, mode, settings, services);
     if (result.status != tavilkora::RunStatus::Complete &&

@@ -27,6 +27,8 @@ void QtMeasureSurface::setFont(std::string_view fontName, int pointSize) {
     if (!valid_) return;
     font_.setPointSize(pointSize);
     font_.setKerning(false);
+    // Design advances, not ones hinted to this screen's pixels: a printer draws the same widths.
+    font_.setHintingPreference(QFont::PreferNoHinting);
     double dpi = 96.0;
     if (device_ != nullptr) {
         dpi = device_->logicalDpiX();

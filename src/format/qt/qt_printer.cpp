@@ -1,7 +1,7 @@
 #include "format/qt/qt_printer.h"
 
 #include <QFile>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -57,7 +57,9 @@ void QtPrinterDevice::setFontName(std::string_view fontName) {
 }
 
 void QtPrinterDevice::applyFont() {
+    rawFontReady_ = false;
     font_.setKerning(false);
+    font_.setHintingPreference(QFont::PreferNoHinting);
     if (painter_.isActive()) painter_.setFont(font_);
 }
 
@@ -69,11 +71,31 @@ void QtPrinterDevice::setPosition(double xTwips, double yTwips) {
 void QtPrinterDevice::print(std::string_view text) {
     if (!painter_.isActive() || text.empty()) return;
     const double unitsPerTwip = printer_.resolution() / 1440.0;
-    const QFontMetricsF metrics(painter_.font(), &printer_);
-    const QString s = fromBytes(text);
-    // drawText places the baseline; the position is the top of the text.
-    painter_.drawText(QPointF(x_ * unitsPerTwip, y_ * unitsPerTwip + metrics.ascent()), s);
-    x_ += metrics.horizontalAdvance(s) / unitsPerTwip;
+    if (!rawFontReady_) {
+        // The font at the printer's resolution.
+        rawFont_ = QRawFont::fromFont(font_);
+        rawFont_.setPixelSize(font_.pointSizeF() * printer_.resolution() / 72.0);
+        rawFontReady_ = true;
+    }
+    if (!rawFont_.isValid()) return;
+    // Each code is one glyph of an 8-bit display font: the glyphs are taken straight from the
+    // font's character map and set side by side, with no shaping that could join them.
+    const QList<quint32> glyphs = rawFont_.glyphIndexesForString(fromBytes(text));
+    const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double x = 0;
+    for (const QPointF& advance : advances) {
+        positions.append(QPointF(x, 0));
+        x += advance.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    // The glyph run sits on its baseline; the position is the top of the text.
+    painter_.drawGlyphRun(QPointF(x_ * unitsPerTwip, y_ * unitsPerTwip + rawFont_.ascent()), run);
+    x_ += x / unitsPerTwip;
 }
 
 void QtPrinterDevice::newPage() {

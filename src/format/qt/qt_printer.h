@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ class QtPrinterDevice : public PrinterDevice {
     QPrinter& printer_;
     QPainter painter_;
     QFont font_;
+    QRawFont rawFont_;
+    bool rawFontReady_ = false;
     double x_ = 0;
     double y_ = 0;
     std::string error_;
