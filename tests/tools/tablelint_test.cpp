@@ -268,6 +268,18 @@ TEST(LintFontCodes, ReadsDecimalAndHexCodesAndSkipsOtherLines) {
     EXPECT_EQ(std::count(font.present.begin(), font.present.end(), true), 2);
 }
 
+TEST(LintFontCodes, ReadsTheNameAndTextColumnsOfAManifest) {
+    auto path = writeTemp("manifest.tsv",
+                          "# Gopika 1.0\ncode\tname\tglyphs\tadvance\ttext\n"
+                          "72\tka\tkagujr@0,0\t511\t\xE0\xAA\x95\n128\tnukta\tnukta@0,0\t0\t\n");
+    FontCodes font;
+    std::string error;
+    ASSERT_TRUE(readFontCodes(path, font, error)) << error;
+    EXPECT_EQ(font.text[72], "ka \xE0\xAA\x95");
+    EXPECT_EQ(font.text[128], "nukta");
+    EXPECT_EQ(std::count(font.present.begin(), font.present.end(), true), 2);
+}
+
 TEST(LintFontCodes, FileWithoutCodesIsAnError) {
     auto path = writeTemp("nocodes.txt", "nothing here\n");
     FontCodes font;

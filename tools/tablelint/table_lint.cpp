@@ -585,6 +585,8 @@ class Linter {
             if (e.placement >= 0 && e.placement <= 2)
                 write(e.signForm, lineOf(6, n), "vowel " + inQuotes(e.key) + " (sign)");
         }
+        // The blank between words is the formatter's, never a table's.
+        written[' '] = true;
         for (int c = 0; c < 256; ++c) {
             if (!font_->present[c] || written[c]) continue;
             std::string text = font_->text[c].empty() ? "" : " (" + font_->text[c] + ")";
@@ -642,6 +644,41 @@ const char* kindName(ProblemKind kind) {
     return "?";
 }
 
+namespace {
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// A code in decimal or 0x hex, or -1.
+int parseCode(const std::string& field) {
+    std::size_t p = 0;
+    int base = 10;
+    if (field.starts_with("0x") || field.starts_with("0X")) {
+        base = 16;
+        p = 2;
+    }
+    if (p == field.size()) return -1;
+    int code = 0;
+    for (; p < field.size(); ++p) {
+        const auto c = static_cast<unsigned char>(field[p]);
+        int digit = std::isdigit(c)                    ? c - '0'
+                    : (base == 16 && std::isxdigit(c)) ? (c | 0x20) - 'a' + 10
+                                                       : -1;
+        if (digit < 0) return -1;
+        code = code * base + digit;
+        if (code > 255) return -1;
+    }
+    return code;
+}
+
+}  // namespace
+
 bool readFontCodes(const std::filesystem::path& path, FontCodes& codes, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -650,27 +687,37 @@ bool readFontCodes(const std::filesystem::path& path, FontCodes& codes, std::str
     }
     codes = FontCodes{};
     bool any = false;
+    // A header line "code<TAB>name<TAB>...<TAB>text" says which columns describe the glyph;
+    // without one, everything after the code does.
+    std::vector<std::size_t> described;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::size_t p = 0;
-        int base = 10;
-        if (line.starts_with("0x") || line.starts_with("0X")) {
-            base = 16;
-            p = 2;
+        std::vector<std::string> fields = splitTabs(line);
+        if (fields.size() == 1) {
+            // Blank-separated: the code, then free text.
+            std::size_t blank = line.find(' ');
+            fields = {line.substr(0, blank)};
+            if (blank != std::string::npos) fields.push_back(line.substr(blank + 1));
         }
-        std::size_t digits = p;
-        while (digits < line.size() && std::isxdigit(static_cast<unsigned char>(line[digits])) &&
-               (base == 16 || std::isdigit(static_cast<unsigned char>(line[digits]))))
-            ++digits;
-        if (digits == p) continue;
-        if (digits < line.size() && line[digits] != '\t' && line[digits] != ' ') continue;
-        long code = std::stol(line.substr(p, digits - p), nullptr, base);
-        if (code < 0 || code > 255) continue;
+        if (fields.front() == "code") {
+            described.clear();
+            for (std::size_t k = 1; k < fields.size(); ++k)
+                if (fields[k] == "name" || fields[k] == "text") described.push_back(k);
+            continue;
+        }
+        const int code = parseCode(fields.front());
+        if (code < 0) continue;
+        std::string text;
+        for (std::size_t k = 1; k < fields.size(); ++k) {
+            if (!described.empty() &&
+                std::find(described.begin(), described.end(), k) == described.end())
+                continue;
+            if (fields[k].empty()) continue;
+            text += (text.empty() ? "" : " ") + fields[k];
+        }
         codes.present[static_cast<std::size_t>(code)] = true;
-        std::size_t text = line.find_first_not_of(" \t", digits);
-        if (text != std::string::npos)
-            codes.text[static_cast<std::size_t>(code)] = line.substr(text);
+        codes.text[static_cast<std::size_t>(code)] = text;
         any = true;
     }
     if (!any) {

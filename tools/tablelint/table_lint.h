@@ -38,9 +38,10 @@ struct FontCodes {
     std::array<std::string, 256> text{};
 };
 
-// Reads a font manifest: one glyph a line, the code first (decimal or 0x hex), then a tab or
-// blanks and free text. Lines that do not begin with a code are skipped. Returns false and sets
-// `error` when the file cannot be read or names no code at all.
+// Reads the codes of a font from its manifest: one glyph a line, the code first (decimal or 0x
+// hex), then a tab or a blank and what the glyph is. When a tab-separated header line starting
+// "code" names columns "name" and "text", those describe the glyph. Other lines are skipped.
+// Returns false and sets `error` when the file cannot be read or names no code at all.
 bool readFontCodes(const std::filesystem::path& path, FontCodes& codes, std::string& error);
 
 // Lints a script table given as the file's bytes. With `font` the codes are checked against it.

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chart_entries.h"
+#include "chart_render.h"
+#include "script/script_tables.h"
+
+namespace tavilkora::charts {
+namespace {
+
+// Codes are letters so that what the engine writes reads plainly: K is k's full form, k its
+// half form, I the i sign (written before the consonant), @ anusvara, R the reph and so on.
+constexpr const char* kTable = R"(T    :Test
+#   k
+1   kxrgSh
+1   aiuIE~_
+1   46
+1   0
+'
+#   k      s  f        h        p
+5   kSh    2  88       120
+5   k      0  75       107
+5   x      1  88       120
+5   r      1  82       114
+5   g      1  71       103
+5   h      1  72       104
+'
+6   ~      1  64       64       0
+6   _      1  0        95       0
+6   ^      1  0        0        0
+6   a      1  65       0        0
+6   ii     2  73       73       0
+6   i      0  105      105      1
+6   I      1  73       73       0
+6   u      1  85       117      0
+6   E      1  69       101      0
+6   rii    3  0        73+82    0
+6   ri     0  0        105+82   2
+6   ra     0  0        82       0
+'
+#   k  c
+2   1  49
+2   |  124
+2   K  33
+2   a  34
+'
+#   k          v        n
+4   &om;       79       0
+4   &avag;     39       0
+'
+)";
+
+ScriptTables load(const char* text = kTable) {
+    ScriptTables t;
+    TableLoadResult r = loadScriptTableText(t, text, nullptr);
+    EXPECT_TRUE(r.ok && r.warnings.empty());
+    return t;
+}
+
+struct Cell {
+    std::vector<std::string> typed;
+    std::vector<std::string> glyphs;
+};
+
+std::vector<Cell> cellsOf(const Chart& c) {
+    std::vector<Cell> out;
+    for (const ChartEntry& e : c.entries) out.push_back({e.typed, e.glyphs});
+    return out;
+}
+
+bool operator==(const Cell& a, const Cell& b) {
+    return a.typed == b.typed && a.glyphs == b.glyphs;
+}
+
+std::ostream& operator<<(std::ostream& os, const Cell& c) {
+    os << "{";
+    for (const std::string& t : c.typed) os << t << " ";
+    os << "->";
+    for (const std::string& g : c.glyphs) os << " [" << g << "]";
+    return os << "}";
+}
+
+TEST(ChartEntries, ConsonantsAreTypedWithAAndSpellingsOfOneLetterShareACell) {
+    ScriptTables t = load();
+    Chart c = consonantChart(t);
+    EXPECT_TRUE(c.problems.empty());
+    std::vector<Cell> want = {{{"kSha", "xa"}, {"X"}},
+                              {{"ka"}, {"K"}},
+                              {{"ra"}, {"R"}},
+                              {{"ga"}, {"G"}},
+                              {{"ha"}, {"H"}}};
+    EXPECT_EQ(cellsOf(c), want);
+}
+
+TEST(ChartEntries, VowelsShowTheLetterAloneAndTheSignOnTheSampleConsonant) {
+    ScriptTables t = load();
+    EXPECT_EQ(sampleConsonant(t), "k");
+    Chart c = vowelChart(t);
+    EXPECT_TRUE(c.problems.empty());
+    // "~", "_" are marks, "^" the closer and "r..." the reph units: none of them is a vowel.
+    std::vector<Cell> want = {{{"a"}, {"A", "K"}},
+                              {{"ii", "I"}, {"I", "KI"}},
+                              {{"i"}, {"i", "iK"}},
+                              {{"u"}, {"U", "Ku"}},
+                              {{"E"}, {"E", "Ke"}}};
+    EXPECT_EQ(cellsOf(c), want);
+}
+
+TEST(ChartEntries, SpecialChartShowsEscapesRFormsMarksFullStopAndMap) {
+    ScriptTables t = load();
+    Chart c = specialChart(t);
+    EXPECT_TRUE(c.problems.empty());
+    // Map keys that are letters ("a") or that the scanner folds ("K") can never be typed.
+    std::vector<Cell> want = {{{"&om;"}, {"O"}}, {{"&avag;"}, {"'"}}, {{"rka"}, {"KR"}},
+                              {{"kra"}, {"kR"}}, {{"ka~"}, {"K@"}},   {{"k_"}, {"K_"}},
+                              {{"."}, {"."}},    {{"1"}, {"1"}},      {{"|"}, {"|"}}};
+    EXPECT_EQ(cellsOf(c), want);
+}
+
+TEST(ChartEntries, AlphabetOrderFollowsTheFontsUnicodeText) {
+    ScriptTables t = load();
+    CodeTexts texts;
+    // Made-up Unicode order: h before g before k; X (a cluster) sorts after single letters.
+    texts['H'] = "\xE0\xAA\x95";              // U+0A95
+    texts['G'] = "\xE0\xAA\x96";              // U+0A96
+    texts['K'] = "\xE0\xAA\x97";              // U+0A97
+    texts['R'] = "\xE0\xAA\xB0";              // U+0AB0
+    texts['X'] = "\xE0\xAA\x95\xE0\xAB\x8D";  // two code points
+    Chart c = consonantChart(t, &texts);
+    std::vector<std::string> order;
+    for (const ChartEntry& e : c.entries) order.push_back(e.typed.front());
+    EXPECT_EQ(order, (std::vector<std::string>{"ha", "ga", "ka", "ra", "kSha"}));
+}
+
+TEST(ChartEntries, SpellingThatGivesTheUnmatchedVowelMessageIsAProblem) {
+    // Without the "ra" unit a cluster's r has nowhere to go: "rka" cannot be shown.
+    std::string text = kTable;
+    const std::string ra = "6   ra     0  0        82       0\n";
+    text.replace(text.find(ra), ra.size(), "");
+    ScriptTables t = load(text.c_str());
+    Chart c = specialChart(t);
+    ASSERT_EQ(c.problems.size(), 1u);
+    EXPECT_NE(c.problems.front().find("\"rka\""), std::string::npos) << c.problems.front();
+}
+
+// The bitmaps: real files in the help window's format, sized to fit it.
+class ChartRender : public ::testing::Test {
+  protected:
+    static RenderOptions options() {
+        RenderOptions o;
+        o.title = "Test chart";
+        o.source = "test.fi";
+        o.glyphFont = QFont("DejaVu Sans");
+        o.glyphFont.setPixelSize(30);
+        o.glyphFont.setStyleStrategy(QFont::NoFontMerging);
+        o.labelFont = QFont("DejaVu Sans Mono");
+        o.labelFont.setPixelSize(13);
+        o.titleFont = QFont("DejaVu Sans");
+        o.titleFont.setPixelSize(14);
+        return o;
+    }
+
+    static Chart manyEntries(int n) {
+        Chart c;
+        for (int i = 0; i < n; ++i)
+            c.entries.push_back({{"k" + std::to_string(i)}, {std::string(1, char('A' + i % 26))}});
+        return c;
+    }
+};
+
+std::int32_t le32(const QByteArray& b, int at) {
+    auto u = [&](int k) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + k]));
+    };
+    return static_cast<std::int32_t>(u(0) | u(1) << 8 | u(2) << 16 | u(3) << 24);
+}
+
+TEST_F(ChartRender, WritesAWindowsBitmapWhoseHeaderGivesItsSize) {
+    QImage image = renderChart(manyEntries(12), options());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.bmp");
+    ASSERT_TRUE(writeBitmap(image, path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    ASSERT_GT(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    // The help window reads the size at bytes 18 and 22, as the picture-size routine does.
+    EXPECT_EQ(le32(bytes, 18), image.width());
+    EXPECT_EQ(std::abs(le32(bytes, 22)), image.height());
+}
+
+TEST_F(ChartRender, GridFitsTheLimitsAndShrinksGlyphsWhenItMust) {
+    RenderOptions o = options();
+    o.maxWidth = 420;
+    o.maxHeight = 1000;
+    const QImage roomy = renderChart(manyEntries(40), o);
+    EXPECT_LE(roomy.width(), 420);
+    o.maxHeight = roomy.height() - 30;
+    const QImage tight = renderChart(manyEntries(40), o);
+    EXPECT_LE(tight.width(), 420);
+    EXPECT_LE(tight.height(), o.maxHeight);
+}
+
+TEST_F(ChartRender, EveryCellHasItsGlyphsAboveItsSpelling) {
+    // A limit narrower than two cells gives one column, so ink comes in horizontal bands: the
+    // title, then for each cell its glyphs and, below them, what to type. Cell borders are
+    // light grey.
+    RenderOptions o = options();
+    o.maxWidth = 50;
+    QImage image = renderChart(manyEntries(3), o).convertToFormat(QImage::Format_Grayscale8);
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x) inked = qGray(image.pixel(x, y)) < 100;
+        if (inked && !inBand) ++bands;
+        inBand = inked;
+    }
+    EXPECT_EQ(bands, 1 + 3 * 2);
+}
+
+}  // namespace
+}  // namespace tavilkora::charts
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
