@@ -1,0 +1,122 @@
+"""What the Gopika tools share: the pinned source font, the mapping file and shaping."""
+
+import json
+import os
+import subprocess
+import tempfile
+
+SOURCE_FONT = "/usr/share/fonts/truetype/noto/NotoSansGujarati-Regular.ttf"
+# Glyph names and offsets in the mapping file belong to this release; another one may rename or
+# move glyphs, so every tool refuses to work with a different version.
+SOURCE_VERSION = "Version 2.001"
+SOURCE_DESCRIPTION = "Noto Sans Gujarati Regular " + SOURCE_VERSION + " (Debian fonts-noto-core)"
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAPPING_FILE = os.path.join(HERE, "gopika-map.tsv")
+MAPPING_COLUMNS = ["code", "name", "method", "text", "glyphs", "advance"]
+
+# Bytes that carry no glyph: controls, the soft hyphen, bytes Windows-1252 leaves undefined, the
+# no-break space, and the three characters an HTML page treats specially. The blank 0x20 stays a
+# blank.
+KEEP_FREE = frozenset([0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0xA0, 0xAD, 0x26, 0x3C, 0x3E])
+
+
+class SourceError(Exception):
+    pass
+
+
+def check_source_version(ttfont):
+    """Raises SourceError unless `ttfont` is the release the mapping was made from."""
+    version = ttfont["name"].getDebugName(5) or ""
+    if not version.startswith(SOURCE_VERSION + ";") and version != SOURCE_VERSION:
+        raise SourceError(
+            "%s is \"%s\", but the mapping was made from %s; re-derive the mapping "
+            "(derive_map.py) and check the result before building" %
+            (SOURCE_FONT, version.split(";")[0], SOURCE_VERSION))
+
+
+class Row:
+    """One code of the font: its byte, our glyph name, how its outline is obtained from the
+    source, the Unicode text it stands for, the source glyphs (name@dx,dy) and its advance."""
+
+    def __init__(self, code, name, method, text, glyphs=(), advance=0):
+        self.code = code
+        self.name = name
+        self.method = method
+        self.text = text
+        self.glyphs = list(glyphs)
+        self.advance = advance
+
+    def glyph_names(self):
+        return [g[0] for g in self.glyphs]
+
+
+def parse_glyphs(field):
+    out = []
+    for item in field.split():
+        name, _, pos = item.partition("@")
+        dx, _, dy = pos.partition(",")
+        out.append((name, int(dx or 0), int(dy or 0)))
+    return out
+
+
+def format_glyphs(glyphs):
+    return " ".join("%s@%d,%d" % g for g in glyphs)
+
+
+def read_mapping(path=MAPPING_FILE):
+    """Reads the mapping file: tab-separated, '#' starts a comment line, the first other line
+    names the columns."""
+    rows = []
+    header = None
+    with open(path, encoding="utf-8") as f:
+        for lineno, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if header is None:
+                header = cells
+                if header != MAPPING_COLUMNS:
+                    raise SourceError("%s:%d: columns must be %s" %
+                                      (path, lineno, "\t".join(MAPPING_COLUMNS)))
+                continue
+            cells += [""] * (len(MAPPING_COLUMNS) - len(cells))
+            try:
+                code = int(cells[0])
+                advance = int(cells[5] or 0)
+            except ValueError:
+                raise SourceError("%s:%d: code and advance must be numbers" % (path, lineno))
+            rows.append(Row(code, cells[1], cells[2], cells[3], parse_glyphs(cells[4]), advance))
+    return rows
+
+
+def write_mapping(rows, path=MAPPING_FILE, preamble=""):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(preamble)
+        f.write("\t".join(MAPPING_COLUMNS) + "\n")
+        for r in rows:
+            f.write("\t".join([str(r.code), r.name, r.method, r.text, format_glyphs(r.glyphs),
+                               str(r.advance)]) + "\n")
+
+
+def shape_lines(texts, font=SOURCE_FONT, hb_shape="hb-shape"):
+    """Shapes each text with HarfBuzz in one call; returns, per text, a list of glyph dicts
+    (g, dx, dy, ax, ay) as hb-shape prints them."""
+    if not texts:
+        return []
+    for t in texts:
+        if "\n" in t:
+            raise ValueError("a text to shape must not contain a line break")
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as tmp:
+        tmp.write("\n".join(texts) + "\n")
+        name = tmp.name
+    try:
+        out = subprocess.run([hb_shape, "--output-format=json", "--text-file=" + name, font],
+                             check=True, capture_output=True, text=True).stdout
+    finally:
+        os.unlink(name)
+    lines = [l for l in out.split("\n") if l.strip()]
+    if len(lines) != len(texts):
+        raise SourceError("hb-shape gave %d results for %d texts" % (len(lines), len(texts)))
+    return [json.loads(l) for l in lines]

@@ -1,0 +1,198 @@
+#!/usr/bin/python3
+"""Symbolic check of the Gujarati table and the Gopika font over real words.
+
+Full run over every word of Debian's hunspell-gu word list (about a minute):
+
+    /usr/bin/python3 tools/gujcheck/gujcheck.py --app BUILD/app
+
+where BUILD/app is the application folder of a build (it holds tavilkora-convert,
+gujarati1.fi and fonts/Gopika.manifest.tsv). For each Unicode word: romanise it in our scheme
+(romanise.py), convert it with the engine and the table, turn the codes back into the source
+glyphs they are drawn from (the font's manifest), and compare with HarfBuzz's shaping of the
+Unicode word on the source font, positional variants counted equal (canon.py). The run passes
+when at least --min percent of the words agree and every word that differs is named, with the
+reason, in known-differences.tsv.
+
+Options: --sample N checks a fixed spread of N words instead (CTest runs this); --report FILE
+writes every difference with both glyph sequences; --table, --convert, --manifest and --dict
+override the files taken from --app and the system.
+Exit status: 0 passed, 1 failed, 2 usage or setup error, 77 no word list installed.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "font"))
+
+import canon  # noqa: E402
+import fontsource  # noqa: E402
+from romanise import Unromanisable, romanise  # noqa: E402
+
+DEFAULT_DICT = "/usr/share/hunspell/gu_IN.dic"
+KNOWN = os.path.join(HERE, "known-differences.tsv")
+
+
+def read_words(path):
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    words = []
+    for i, line in enumerate(lines):
+        line = line.strip()
+        if not line or (i == 0 and line.isdigit()):
+            continue
+        words.append(line.split("/")[0])
+    return words
+
+
+def sample(words, n):
+    """Every k-th word, so that the same N words are taken on every run."""
+    if n <= 0 or n >= len(words):
+        return words
+    step = len(words) / n
+    return [words[int(i * step)] for i in range(n)]
+
+
+def read_manifest(path):
+    codes = {}
+    with open(path, encoding="utf-8") as f:
+        header = None
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            cells = line.rstrip("\n").split("\t")
+            if header is None:
+                header = cells
+                continue
+            row = dict(zip(header, cells))
+            codes[int(row["code"])] = [g[0] for g in fontsource.parse_glyphs(row["glyphs"])]
+    return codes
+
+
+def read_known(path):
+    known = {}
+    if not os.path.exists(path):
+        return known
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            word, _, reason = line.rstrip("\n").partition("\t")
+            known[word] = reason
+    return known
+
+
+def convert(convert_path, table, romanised):
+    """Codes of every romanised word, from one run of the converter; and its messages."""
+    text = "\n".join(romanised) + "\n"
+    res = subprocess.run([convert_path, "--table", table], input=text.encode("latin-1"),
+                         capture_output=True, check=True)
+    lines = res.stdout.decode("ascii").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    if len(lines) != len(romanised):
+        raise RuntimeError("the converter gave %d lines for %d words" % (len(lines), len(romanised)))
+    return [[int(x) for x in l.split()] for l in lines], res.stderr.decode("latin-1")
+
+
+def shape(words):
+    shaped = fontsource.shape_lines(words)
+    return [[g["g"] for g in s] for s in shaped]
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--app", help="application folder of a build")
+    ap.add_argument("--table")
+    ap.add_argument("--convert")
+    ap.add_argument("--manifest")
+    ap.add_argument("--dict", default=DEFAULT_DICT)
+    ap.add_argument("--known", default=KNOWN)
+    ap.add_argument("--sample", type=int, default=0)
+    ap.add_argument("--min", type=float, default=99.5)
+    ap.add_argument("--report")
+    args = ap.parse_args(argv[1:])
+    app = args.app or ""
+    table = args.table or os.path.join(app, "gujarati1.fi")
+    conv = args.convert or os.path.join(app, "tavilkora-convert")
+    manifest = args.manifest or os.path.join(app, "fonts", "Gopika.manifest.tsv")
+    for path in (table, conv, manifest):
+        if not os.path.exists(path):
+            print("gujcheck: %s not found (give --app or the file itself)" % path, file=sys.stderr)
+            return 2
+    if not os.path.exists(args.dict):
+        print("gujcheck: no word list at %s (apt-get install hunspell-gu); skipped" % args.dict)
+        return 77
+
+    words = sample(read_words(args.dict), args.sample)
+    known = read_known(args.known)
+    codes_of = read_manifest(manifest)
+    cn = canon.Canon(fontsource.SOURCE_FONT)
+
+    romanised = []
+    problems = {}
+    for w in words:
+        try:
+            romanised.append(romanise(w))
+        except Unromanisable as e:
+            romanised.append("")
+            problems[w] = str(e)
+    converted, messages = convert(conv, table, [r or "." for r in romanised])
+    theirs = shape(words)
+
+    agree = 0
+    unexplained = []
+    stale = []
+    report = []
+    for w, r, codes, hb in zip(words, romanised, converted, theirs):
+        expected = cn.canonical(hb)
+        if w in problems:
+            ours = None
+            ok = False
+        else:
+            unknown = [c for c in codes if c not in codes_of]
+            ours = cn.canonical([g for c in codes for g in codes_of.get(c, ["<%d>" % c])])
+            ok = not unknown and ours == expected
+        if ok:
+            agree += 1
+            if w in known:
+                stale.append(w)
+            continue
+        report.append("%s\t%s\t%s\t%s" % (w, r or "(" + problems[w] + ")",
+                                          " ".join(ours) if ours is not None else "-",
+                                          " ".join(expected)))
+        if w not in known:
+            unexplained.append(report[-1])
+
+    total = len(words)
+    pct = 100.0 * agree / total if total else 100.0
+    print("gujcheck: %d of %d words agree (%.3f%%), %d differ (%d named in %s)" %
+          (agree, total, pct, total - agree, total - agree - len(unexplained),
+           os.path.basename(args.known)))
+    if messages:
+        print("gujcheck: the converter reported %d unmatched vowel texts" %
+              messages.count("not found"))
+    if args.report:
+        with open(args.report, "w", encoding="utf-8") as f:
+            f.write("word\tromanised\tours\tsource\n")
+            f.write("\n".join(report) + ("\n" if report else ""))
+    if stale:
+        print("gujcheck: %d words of the known list now agree; remove them, e.g. %s" %
+              (len(stale), ", ".join(stale[:5])))
+    for line in unexplained[:20]:
+        print("  differs: " + line)
+    if len(unexplained) > 20:
+        print("  ... and %d more" % (len(unexplained) - 20))
+    failed = pct < args.min or unexplained
+    if pct < args.min:
+        print("gujcheck: FAILED: below the bar of %.2f%%" % args.min)
+    if unexplained:
+        print("gujcheck: FAILED: %d differences are not in the known list" % len(unexplained))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,123 @@
+"""Turns Unicode Gujarati words into the romanised scheme of data/gujarati1.fi.
+
+romanise(word) returns the romanised text, or raises Unromanisable when the word holds
+characters the scheme cannot type or a sign with no letter to sit on. The spelling is the
+scheme's main one (aa, ii, uu, chh, Sh ...); SCHEME.md lists every key.
+"""
+
+CONSONANTS = {
+    "ક": "k", "ખ": "kh", "ગ": "g", "ઘ": "gh", "ઙ": "NG",
+    "ચ": "ch", "છ": "chh", "જ": "j", "ઝ": "jh", "ઞ": "jN",
+    "ટ": "T", "ઠ": "Th", "ડ": "D", "ઢ": "Dh", "ણ": "N",
+    "ત": "t", "થ": "th", "દ": "d", "ધ": "dh", "ન": "n",
+    "પ": "p", "ફ": "ph", "બ": "b", "ભ": "bh", "મ": "m",
+    "ય": "y", "ર": "r", "લ": "l", "ળ": "L", "વ": "v",
+    "શ": "sh", "ષ": "Sh", "સ": "s", "હ": "h", "ૹ": "zh",
+}
+# Consonant plus nukta: the letters the scheme has keys for.
+NUKTA_CONSONANTS = {"ક": "q", "જ": "z", "ફ": "f"}
+# Two-letter clusters the scheme writes with a key of their own.
+CLUSTERS = {"ક્ષ": "x", "જ્ઞ": "GY"}
+
+INDEPENDENT = {
+    "અ": "a", "આ": "aa", "ઇ": "i", "ઈ": "ii", "ઉ": "u", "ઊ": "uu", "ઋ": "RRi", "ૠ": "RRI",
+    "એ": "e", "ઐ": "ai", "ઓ": "o", "ઔ": "au", "ઍ": "E", "ઑ": "O",
+    "ઌ": "&LLi;", "ૡ": "&LLI;",
+}
+SIGNS = {
+    "ા": "aa", "િ": "i", "ી": "ii", "ુ": "u", "ૂ": "uu", "ૃ": "RRi", "ૄ": "RRI",
+    "ે": "e", "ૈ": "ai", "ો": "o", "ૌ": "au", "ૅ": "E", "ૉ": "O",
+}
+VIRAMA = "્"
+NUKTA = "઼"
+MARKS = {"ં": "~", "ઁ": "~~", "ઃ": ":"}
+OTHERS = {
+    "ઽ": "&avagraha;", "ૐ": "&om;", "।": "|", ":": "&colon;",
+    ",": ",", ";": ";", "?": "?", "!": "!", "'": "'", "\"": "\"", "(": "(", ")": ")",
+    "-": "-", "/": "/", "%": "%", "[": "[", "]": "]", ".": ".",
+}
+for _d in range(10):
+    OTHERS[chr(0x0AE6 + _d)] = str(_d)
+
+
+class Unromanisable(ValueError):
+    pass
+
+
+def _consonant(word, i):
+    """The romanised consonant at word[i] (with a nukta or as a two-letter cluster) and the
+    index after it."""
+    for text, key in CLUSTERS.items():
+        if word.startswith(text, i):
+            return key, i + len(text)
+    c = word[i]
+    if i + 1 < len(word) and word[i + 1] == NUKTA:
+        if c not in NUKTA_CONSONANTS:
+            raise Unromanisable("no key for %s with nukta" % c)
+        return NUKTA_CONSONANTS[c], i + 2
+    return CONSONANTS[c], i + 1
+
+
+def open_or_cons(out):
+    """Whether the romanised text so far ends inside a syllable (a consonant or vowel key)."""
+    last = out[-1]
+    return last not in OTHERS.values() and last != "_"
+
+
+def romanise(word):
+    out = []
+    i = 0
+    n = len(word)
+    # Whether the text written so far ends in a vowel that a following vowel letter would join
+    # (ka + i would read as kai), so that "^" must close it first.
+    open_vowel = False
+    while i < n:
+        c = word[i]
+        if c in CONSONANTS:
+            cluster = []
+            while True:
+                key, i = _consonant(word, i)
+                cluster.append(key)
+                if i + 1 < n and word[i] == VIRAMA and word[i + 1] in CONSONANTS:
+                    i += 1
+                    continue
+                break
+            out.append("".join(cluster))
+            if i < n and word[i] in SIGNS:
+                out.append(SIGNS[word[i]])
+                i += 1
+            elif i < n and word[i] == VIRAMA:
+                out.append("_")
+                i += 1
+                open_vowel = False
+                continue
+            else:
+                out.append("a")
+            open_vowel = True
+        elif c in INDEPENDENT:
+            key = INDEPENDENT[c]
+            if open_vowel and not key.startswith("&"):
+                out.append("^")
+            out.append(key)
+            i += 1
+            open_vowel = not key.startswith("&")
+        elif c in MARKS:
+            if not out:
+                raise Unromanisable("%s with no letter before it" % c)
+            out.append(MARKS[c])
+            i += 1
+            open_vowel = c != "ઃ"
+        elif c in OTHERS:
+            key = OTHERS[c]
+            # An escape typed inside a syllable is written before it; "^" first closes the
+            # syllable so that the escape's glyphs follow it.
+            if key.startswith("&") and out and not out[-1].startswith("&") and open_or_cons(out):
+                out.append("^")
+            out.append(key)
+            i += 1
+            open_vowel = False
+        elif c in SIGNS or c in (VIRAMA, NUKTA):
+            raise Unromanisable("sign %s with no consonant before it" % c)
+        else:
+            raise Unromanisable("character U+%04X has no key" % ord(c))
+    return "".join(out)
