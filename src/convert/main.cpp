@@ -171,7 +171,7 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
+        error = "Cannot read " + path + ": " + std::strerror(errno);
         return false;
     }
     char buffer[65536];
@@ -181,7 +181,7 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
     const int readError = errno;
     std::fclose(file);
     if (failed) {
-        error = "cannot read " + path + ": " + std::strerror(readError != 0 ? readError : EIO);
+        error = "Cannot read " + path + ": " + std::strerror(readError != 0 ? readError : EIO);
         return false;
     }
     return true;
@@ -191,7 +191,7 @@ bool writeBytes(const std::string& path, std::string_view bytes, std::string& er
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
+        error = "Cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -199,7 +199,7 @@ bool writeBytes(const std::string& path, std::string_view bytes, std::string& er
     const int writeError = errno;
     ok = std::fclose(file) == 0 && ok;
     if (!ok) {
-        error = "cannot write " + path + ": " + std::strerror(writeError != 0 ? writeError : EIO);
+        error = "Cannot write " + path + ": " + std::strerror(writeError != 0 ? writeError : EIO);
     }
     return ok;
 }

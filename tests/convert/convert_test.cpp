@@ -1,0 +1,249 @@
+// tavilkora-convert as a program: arguments, exit status, standard error and output files.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "format/qt/qt_measure.h"
+#include "tests/format/format_fakes.h"
+#include "translit/transliterate.h"
+
+namespace tavilkora::testing {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the converter in `dir` without a display and without QT_QPA_PLATFORM, as a script would.
+Outcome convert(const std::filesystem::path& dir, const std::vector<std::string>& args,
+                const std::string& program = TAVILKORA_CONVERT) {
+    std::string command =
+        "cd '" + dir.string() + "' && env -u QT_QPA_PLATFORM -u DISPLAY '" + program + "'";
+    for (const auto& a : args) command += " '" + a + "'";
+    command += " >.out 2>.err";
+    Outcome o;
+    const int raw = std::system(command.c_str());
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream out(dir / ".out", std::ios::binary);
+    o.out.assign(std::istreambuf_iterator<char>(out), {});
+    std::ifstream err(dir / ".err", std::ios::binary);
+    o.err.assign(std::istreambuf_iterator<char>(err), {});
+    return o;
+}
+
+class Convert : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app.write("in.txt", "ka ga\r\n<p>ki  kha\r\n");
+        app.write("dejavu.fi", "DejaVu Sans :English with a real font\r\n");
+    }
+    Outcome run(const std::vector<std::string>& args) { return convert(app.path, args); }
+    TempAppDir app;
+};
+
+const std::string kHead =
+    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
+const std::string kTail = "</body>\r\n</html>\r\n";
+
+TEST_F(Convert, HelpExplainsTheProgramOnStandardOutput) {
+    Outcome o = run({"--help"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out.rfind("Usage: tavilkora-convert [--table FILE.fi]", 0), 0u) << o.out;
+    EXPECT_NE(o.out.find("Exit status: 0"), std::string::npos);
+    EXPECT_EQ(o.err, "");
+}
+
+TEST_F(Convert, HtmlIsTheFileOfWriteHtm) {
+    Outcome o = run({"--table", "fixture.fi", "--html", "out.htm", "in.txt"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(app.read("out.htm"),
+              kHead + " K %\r\n <!--   para  1  -->\r\n<p> iK&nbsp;&nbsp;X\r\n" + kTail);
+}
+
+TEST_F(Convert, ScreenWritesTheOutputPaneOfTheSameRun) {
+    std::string text;
+    for (int i = 0; i < 120; ++i) text += i % 9 ? "word " : "\r\n  longer words ";
+    app.write("long.txt", text);
+    Outcome o = run({"--table", "dejavu.fi", "--size", "12", "--justify", "--page",
+                     "4,3,0.5,0.5,0.5,0.5,0.25", "--screen", "out.txt", "long.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+
+    // The same run in this process, with the same measuring.
+    RunRig rig;
+    rig.settings.script = {"dejavu.fi", "DejaVu Sans", "English with a real font"};
+    rig.settings.tablePath = app.path / "dejavu.fi";
+    rig.settings.sizeText = "12";
+    rig.settings.rightJustify = true;
+    rig.settings.pageParamTexts = {"4", "3", "0.5", "0.5", "0.5", "0.5", "0.25"};
+    rig.settings.inputText = text;
+    QtMeasureSurface measure;
+    RunServices services{rig.tables, measure};
+    services.outputPane = &rig.pane;
+    ASSERT_EQ(dispFile2(rig.state, OutputMode::Screen, rig.settings, services).status,
+              RunStatus::Complete);
+    EXPECT_EQ(app.read("out.txt"), rig.pane.text);
+    EXPECT_GT(std::count(rig.pane.text.begin(), rig.pane.text.end(), '\n'), 20);
+}
+
+TEST_F(Convert, PdfHoldsThePrintedPagesOfTheGivenSize) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+    app.write("words.txt", "alpha beta<br>gamma");
+    Outcome o = run({"--table", "dejavu.fi", "--page", "5,4,1,0.75,0.25,0.5,0.5", "--pdf",
+                     "out.pdf", "words.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string command = "pdftotext -bbox '" + (app.path / "out.pdf").string() + "' '" +
+                                (app.path / "out.html").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string boxes = app.read("out.html");
+    EXPECT_NE(boxes.find("<page width=\"360.000000\" height=\"288.000000\">"), std::string::npos)
+        << boxes;
+    for (const char* w : {">alpha<", ">beta<", ">gamma<"}) {
+        EXPECT_NE(boxes.find(w), std::string::npos) << w;
+    }
+    // The first line's top is the top margin, one inch.
+    EXPECT_NE(boxes.find("yMin=\"72.0"), std::string::npos) << boxes;
+}
+
+TEST_F(Convert, IncompleteTagStopsWithExitOneAndTheMessage) {
+    app.write("bad.txt", "ka\r\nga <kha\r\nki");
+    Outcome o = run({"--table", "fixture.fi", "--html", "out.htm", "bad.txt"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "Incomplete Tag 2\n");
+    EXPECT_EQ(app.read("out.htm"), kHead + " K\r\n % ");
+}
+
+TEST_F(Convert, RunMessagesGoToStandardErrorOneALine) {
+    // "q" is a vowel letter that no vowel record matches.
+    app.write("vowel.txt", "kq\r\nzz");
+    Outcome o = run({"--table", "fixture.fi", "--html", "out.htm", "vowel.txt"});
+    EXPECT_EQ(o.status, 0);
+    std::string expected = unmatchedVowelMessage("q", "kq\r\nzz", 5);
+    EXPECT_EQ(expected, "string q   kq\r\nzz not found");
+    EXPECT_EQ(o.err, "string q   kq  zz not found\n");
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* firstLine;  // of standard error
+};
+
+class ConvertFailure : public Convert, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConvertFailure, ExitsTwoSayingWhatIsWrong) {
+    Outcome o = run(GetParam().args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err.substr(0, o.err.find('\n')), GetParam().firstLine);
+    EXPECT_EQ(o.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertFailure,
+    ::testing::Values(
+        FailureCase{
+            "NoTarget", {"in.txt"}, "tavilkora-convert: give one of --html, --screen and --pdf"},
+        FailureCase{"TwoTargets",
+                    {"--html", "a.htm", "--pdf", "b.pdf", "in.txt"},
+                    "tavilkora-convert: give only one of --html, --screen and --pdf"},
+        FailureCase{
+            "TargetWithoutFile", {"--html"}, "tavilkora-convert: --html needs an output file name"},
+        FailureCase{"NoInput", {"--html", "o.htm"}, "tavilkora-convert: no input file given"},
+        FailureCase{"TwoInputs",
+                    {"--html", "o.htm", "in.txt", "in.txt"},
+                    "tavilkora-convert: more than one input file"},
+        FailureCase{
+            "UnknownOption", {"--frob", "in.txt"}, "tavilkora-convert: unknown option --frob"},
+        FailureCase{"SizeZero",
+                    {"--size", "0", "--html", "o.htm", "in.txt"},
+                    "tavilkora-convert: --size needs a number from 1 to 1000, not '0'"},
+        FailureCase{"SizeNotANumber",
+                    {"--size", "16pt", "--html", "o.htm", "in.txt"},
+                    "tavilkora-convert: --size needs a number from 1 to 1000, not '16pt'"},
+        FailureCase{"PageTooFewNumbers",
+                    {"--page", "7,9,1", "--html", "o.htm", "in.txt"},
+                    "tavilkora-convert: --page needs seven numbers W,H,T,L,R,B,I"},
+        FailureCase{"PageTooManyNumbers",
+                    {"--page", "7,9,1,1,1,1,1,1", "--html", "o.htm", "in.txt"},
+                    "tavilkora-convert: --page needs seven numbers W,H,T,L,R,B,I"},
+        FailureCase{"PageNumberTooLarge",
+                    {"--page", "7,9,1,0.75,0.25,0.5,200", "--html", "o.htm", "in.txt"},
+                    "tavilkora-convert: --page numbers must lie from 0 to 100 inches, not '200'"},
+        FailureCase{"MissingInput",
+                    {"--table", "fixture.fi", "--html", "o.htm", "missing.txt"},
+                    "tavilkora-convert: Cannot read missing.txt: No such file or directory"},
+        FailureCase{"MissingTable",
+                    {"--table", "nope.fi", "--html", "o.htm", "in.txt"},
+                    "tavilkora-convert: Cannot read nope.fi: No such file or directory"},
+        FailureCase{"HtmlNotWritable",
+                    {"--table", "fixture.fi", "--html", "no/dir/o.htm", "in.txt"},
+                    "tavilkora-convert: Cannot write no/dir/o.htm: No such file or directory"},
+        FailureCase{"ScreenNotWritable",
+                    {"--table", "fixture.fi", "--screen", "no/dir/o.txt", "in.txt"},
+                    "tavilkora-convert: Cannot write no/dir/o.txt: No such file or directory"},
+        FailureCase{"PdfNotWritable",
+                    {"--table", "dejavu.fi", "--pdf", "no/dir/o.pdf", "in.txt"},
+                    "tavilkora-convert: Cannot print: cannot write no/dir/o.pdf: No such file or "
+                    "directory"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A folder holding a copy of the converter, so that the tables and fonts beside it are its own.
+class ConvertDefaults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program = app.path / "tavilkora-convert";
+        std::filesystem::copy_file(TAVILKORA_CONVERT, program);
+        std::filesystem::remove(app.path / "english.fi");
+        std::filesystem::remove(app.path / "fixture.fi");
+        app.write("in.txt", "ka");
+    }
+    void addTables() {
+        app.write("a_english.fi", "DejaVu Sans:English\r\n");
+        app.write("b_gujarati.FI", fixtureTable().replace(0, 4, "GopikaTest"));
+        app.write("c_other.fi", "No Such Font :Hindi\r\n");
+    }
+    std::string htmlOf(const std::string& out) {
+        Outcome o = convert(app.path, {"--html", out, "in.txt"}, program.string());
+        EXPECT_EQ(o.status, 0) << o.err;
+        return app.read(out);
+    }
+    TempAppDir app;
+    std::filesystem::path program;
+};
+
+TEST_F(ConvertDefaults, PrefersTheScriptWhoseFontBeginsWithGopika) {
+    addTables();
+    std::filesystem::create_directory(app.path / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / "fonts" / "GopikaTest.ttf");
+    const std::string html = htmlOf("out.htm");
+    EXPECT_NE(html.find("FACE=GopikaTest SIZE=4"), std::string::npos) << html;
+    EXPECT_NE(html.find("\r\n K\r\n"), std::string::npos) << html;
+}
+
+TEST_F(ConvertDefaults, SkipsTablesWhoseFontIsNotInstalled) {
+    addTables();  // no fonts folder: GopikaTest is not installed
+    const std::string html = htmlOf("out.htm");
+    EXPECT_NE(html.find("FACE=DejaVu Sans SIZE=4"), std::string::npos) << html;
+    EXPECT_NE(html.find("\r\n ka\r\n"), std::string::npos) << html;
+}
+
+TEST_F(ConvertDefaults, WithoutAUsableTableItSaysSo) {
+    Outcome o = convert(app.path, {"--html", "out.htm", "in.txt"}, program.string());
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "tavilkora-convert: no script table with an installed font in " +
+                         app.path.string() + "; give one with --table\n");
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
