@@ -175,5 +175,27 @@ TEST_F(RefreshTest, RefreshOfANamedCleanDocumentSavesItAgain) {
     EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka\r\n"));
 }
 
+TEST_F(RefreshTest, EditShortcutsReachFindAndCaseChangeAcrossLines) {
+    type(QStringLiteral("ka"));
+    QTest::keyClick(w().txtIn, Qt::Key_Return);
+    type(QStringLiteral("ki ka"));
+    dialogs.answers.push_back(QStringLiteral("ka"));
+    QTest::keyClick(w().txtIn, Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.inputs.size(), 1u);
+    EXPECT_EQ(dialogs.inputs[0].title, QStringLiteral("Tavilkora"));
+    EXPECT_EQ(app->selectionStart(), 0);
+    QTest::keyClick(w().txtIn, Qt::Key_F3);
+    // "ka\r\nki ka": the second "ka" starts at offset 7 counting the line break as two.
+    EXPECT_EQ(app->selectionStart(), 7);
+    EXPECT_EQ(w().txtIn->textCursor().selectedText(), QStringLiteral("ka"));
+    QTest::keyClick(w().txtIn, Qt::Key_F4);
+    EXPECT_EQ(app->inputText(), QStringLiteral("ka\r\nki Ka"));
+    EXPECT_EQ(app->selectionStart(), 7);
+    w().mnuPara->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("ka\r\nki <p>Ka"));
+    EXPECT_EQ(app->selectionStart(), 0);
+    EXPECT_TRUE(app->edit.textModified);
+}
+
 }  // namespace
 }  // namespace tavilkora::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <QStringList>
+
+#include "commands/editor_view.h"
+
+namespace tavilkora::testing {
+
+// A window without widgets: the input text and its selection, which pane shows, and a record of
+// what the commands asked for.
+class FakeView : public EditorView {
+public:
+    QString inputText() const override { return text; }
+    void setInputText(const QString& t) override {
+        text = t;
+        selStart = 0;  // replacing the whole text leaves the caret at the start
+        selLength = 0;
+        ++edits;
+        calls << QStringLiteral("edit");
+    }
+    qsizetype selectionStart() const override { return selStart; }
+    void setSelection(qsizetype start, qsizetype length) override {
+        selStart = start;
+        selLength = length;
+    }
+    bool inputPaneVisible() const override { return inputVisible; }
+    void showInputPane() override { inputVisible = true; }
+    void showOutputPane() override { inputVisible = false; }
+    void focusInputPane() override { focus = QStringLiteral("in"); }
+    void focusOutputPane() override { focus = QStringLiteral("out"); }
+    void repaintInputPane() override {}
+    void setActivityBarText(const QString& t) override { bar = t; }
+    void message(const QString& t) override { calls << QStringLiteral("message:") + t; }
+    std::optional<QString> inputBox(const QString& prompt, const QString& answer) override {
+        calls << QStringLiteral("input:") + prompt + QStringLiteral("|") + answer;
+        if (answers.empty()) return std::nullopt;
+        std::optional<QString> a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    int checkTag() override {
+        calls << QStringLiteral("checkTag");
+        if (tagResult == 1) setSelection(tagSelStart, text.size() - tagSelStart);
+        return tagResult;
+    }
+    void mnisave_Click() override { calls << QStringLiteral("save"); }
+    void dispFile2Screen() override {
+        calls << QStringLiteral("run");
+        if (runStopsAtTag) inputVisible = true;
+    }
+
+    QString text;
+    qsizetype selStart = 0;
+    qsizetype selLength = 0;
+    bool inputVisible = true;
+    QString focus;
+    QString bar = QStringLiteral("|    ");
+    int edits = 0;
+    int tagResult = 0;
+    qsizetype tagSelStart = 0;
+    bool runStopsAtTag = false;
+    std::deque<std::optional<QString>> answers;
+    QStringList calls;
+};
+
+}  // namespace tavilkora::testing

@@ -1,0 +1,56 @@
+#include "commands/refresh.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/commands/fake_view.h"
+
+namespace tavilkora::testing {
+namespace {
+
+TEST(Refresh, ChecksMovesTheCaretSavesRunsAndFocusesTheOutput) {
+    FakeView view;
+    view.text = QStringLiteral("ka ki");
+    view.selStart = 1;
+    mnuRefresh_Click(view);
+    EXPECT_EQ(view.calls, (QStringList{"checkTag", "save", "run"}));
+    EXPECT_EQ(view.selStart, 5);
+    EXPECT_EQ(view.selLength, 0);
+    EXPECT_EQ(view.bar, QStringLiteral("|"));
+    EXPECT_FALSE(view.inputVisible);
+    EXPECT_EQ(view.focus, QStringLiteral("out"));
+}
+
+TEST(Refresh, IncompleteFirstTagShowsTheSelectionAndStops) {
+    FakeView view;
+    view.text = QStringLiteral("ka <b");
+    view.inputVisible = false;
+    view.tagResult = 1;
+    view.tagSelStart = 4;
+    mnuRefresh_Click(view);
+    EXPECT_EQ(view.calls, (QStringList{"checkTag", "message:Incomplete tag 1"}));
+    EXPECT_TRUE(view.inputVisible);
+    EXPECT_EQ(view.selStart, 4);
+    EXPECT_EQ(view.selLength, 1);
+}
+
+TEST(Refresh, ARunStoppedAtATagKeepsTheInputPaneFocused) {
+    FakeView view;
+    view.runStopsAtTag = true;
+    mnuRefresh_Click(view);
+    EXPECT_TRUE(view.inputVisible);
+    EXPECT_EQ(view.focus, QString());
+}
+
+TEST(ToggleView, SwitchesPanesAndFocusAndBack) {
+    FakeView view;
+    mnuToggle_Click(view);
+    EXPECT_FALSE(view.inputVisible);
+    EXPECT_EQ(view.focus, QStringLiteral("out"));
+    mnuToggle_Click(view);
+    EXPECT_TRUE(view.inputVisible);
+    EXPECT_EQ(view.focus, QStringLiteral("in"));
+    EXPECT_TRUE(view.calls.isEmpty());  // converts nothing
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
