@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Symbolic check of the Gujarati table and the Gopika font over real words.
 
-Full run over every word of Debian's hunspell-gu word list (about a minute):
+Full run over every word of Debian's hunspell-gu word list (about ten seconds):
 
-    /usr/bin/python3 tools/gujcheck/gujcheck.py --app BUILD/app
+    /usr/bin/python3 tools/gujcheck/gujcheck.py --build BUILD
 
-where BUILD/app is the application folder of a build (it holds tavilkora-convert,
-gujarati1.fi and fonts/Gopika.manifest.tsv). For each Unicode word: romanise it in our scheme
+where BUILD is a build folder (its app/ holds gujarati1.fi and fonts/Gopika.manifest.tsv, its
+tools/gujcheck/ the engine front end gujcheck-codes). For each Unicode word: romanise it in our scheme
 (romanise.py), convert it with the engine and the table, turn the codes back into the source
 glyphs they are drawn from (the font's manifest), and compare with HarfBuzz's shaping of the
 Unicode word on the source font, positional variants counted equal (canon.py). The run passes
@@ -14,8 +14,8 @@ when at least --min percent of the words agree and every word that differs is na
 reason, in known-differences.tsv.
 
 Options: --sample N checks a fixed spread of N words instead (CTest runs this); --report FILE
-writes every difference with both glyph sequences; --table, --convert, --manifest and --dict
-override the files taken from --app and the system.
+writes every difference with both glyph sequences; --table, --codes, --manifest and --dict
+override the files taken from --build and the system.
 Exit status: 0 passed, 1 failed, 2 usage or setup error, 77 no word list installed.
 """
 
@@ -85,16 +85,16 @@ def read_known(path):
     return known
 
 
-def convert(convert_path, table, romanised):
-    """Codes of every romanised word, from one run of the converter; and its messages."""
+def convert(codes_path, table, romanised):
+    """Codes of every romanised word, from one run of the engine; and its messages."""
     text = "\n".join(romanised) + "\n"
-    res = subprocess.run([convert_path, "--table", table], input=text.encode("latin-1"),
+    res = subprocess.run([codes_path, table], input=text.encode("latin-1"),
                          capture_output=True, check=True)
     lines = res.stdout.decode("ascii").split("\n")
     if lines and lines[-1] == "":
         lines.pop()
     if len(lines) != len(romanised):
-        raise RuntimeError("the converter gave %d lines for %d words" % (len(lines), len(romanised)))
+        raise RuntimeError("the engine gave %d lines for %d words" % (len(lines), len(romanised)))
     return [[int(x) for x in l.split()] for l in lines], res.stderr.decode("latin-1")
 
 
@@ -105,9 +105,9 @@ def shape(words):
 
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--app", help="application folder of a build")
+    ap.add_argument("--build", help="build folder")
     ap.add_argument("--table")
-    ap.add_argument("--convert")
+    ap.add_argument("--codes", help="the gujcheck-codes program")
     ap.add_argument("--manifest")
     ap.add_argument("--dict", default=DEFAULT_DICT)
     ap.add_argument("--known", default=KNOWN)
@@ -115,13 +115,13 @@ def main(argv):
     ap.add_argument("--min", type=float, default=99.5)
     ap.add_argument("--report")
     args = ap.parse_args(argv[1:])
-    app = args.app or ""
-    table = args.table or os.path.join(app, "gujarati1.fi")
-    conv = args.convert or os.path.join(app, "tavilkora-convert")
-    manifest = args.manifest or os.path.join(app, "fonts", "Gopika.manifest.tsv")
+    build = args.build or ""
+    table = args.table or os.path.join(build, "app", "gujarati1.fi")
+    conv = args.codes or os.path.join(build, "tools", "gujcheck", "gujcheck-codes")
+    manifest = args.manifest or os.path.join(build, "app", "fonts", "Gopika.manifest.tsv")
     for path in (table, conv, manifest):
         if not os.path.exists(path):
-            print("gujcheck: %s not found (give --app or the file itself)" % path, file=sys.stderr)
+            print("gujcheck: %s not found (give --build or the file itself)" % path, file=sys.stderr)
             return 2
     if not os.path.exists(args.dict):
         print("gujcheck: no word list at %s (apt-get install hunspell-gu); skipped" % args.dict)
@@ -173,7 +173,7 @@ def main(argv):
           (agree, total, pct, total - agree, total - agree - len(unexplained),
            os.path.basename(args.known)))
     if messages:
-        print("gujcheck: the converter reported %d unmatched vowel texts" %
+        print("gujcheck: the engine reported %d unmatched vowel texts" %
               messages.count("not found"))
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:
