@@ -1,0 +1,32 @@
+#!/bin/sh
+# Makes docs/screenshot.png: the editor with romanised Gujarati typed in and, beside it, the same
+# window after Refresh (F5) showing the Gujarati.
+#
+# usage: tools/screenshot/make-screenshot.sh [BUILD_DIR]    (default: build)
+#
+# Runs on a copy of the application folder, so the build's own folder gets no log, history or
+# document written into it. Needs no display: the editor runs on Qt's offscreen platform.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-"$root/build"}
+
+cmake --build "$build" --target tavilkora tavilkora-screenshot app_data
+app="$build/app"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$app" "$work/app"
+# The help pages are not shown in the picture; a copy that lacks some still starts.
+for name in gujg.txt gujc.bmp gujv.bmp gujs.bmp guje.txt; do
+    if [ ! -e "$work/app/$name" ]; then
+        echo "make-screenshot: $name is not in $app yet; using an empty stand-in" >&2
+        : > "$work/app/$name"
+    fi
+done
+
+mkdir -p "$root/docs"
+cd "$work"
+QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/tavilkora-screenshot" \
+    "$work/app" "$here/sample.txt" "$root/docs/screenshot.png"
+echo "wrote $root/docs/screenshot.png"
