@@ -243,6 +243,8 @@ TEST_F(ConvertDefaults, WithoutAUsableTableItSaysSo) {
 }  // namespace tavilkora::testing
 
 int main(int argc, char** argv) {
+    // Listing the tests happens without the tests' environment, and without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -178,6 +178,8 @@ TEST(QtPrinter, APdfThatCannotBeWrittenIsReportedWithItsFile) {
 }  // namespace tavilkora::testing
 
 int main(int argc, char** argv) {
+    // Listing the tests happens without the tests' environment, and without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
