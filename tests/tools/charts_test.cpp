@@ -18,19 +18,22 @@ namespace tavilkora::charts {
 namespace {
 
 // Codes are letters so that what the engine writes reads plainly: K is k's full form, k its
-// half form, I the i sign (written before the consonant), @ anusvara, R the reph and so on.
+// half form, Q the kk ligature, ~ a nukta, I the i sign (written before the consonant), @
+// anusvara, R the reph and so on.
 constexpr const char* kTable = R"(T    :Test
 #   k
-1   kxrgSh
-1   aiuIE~_
+1   kSxrqgh
+1   aiIE~_
 1   46
 1   0
 '
 #   k      s  f        h        p
-5   kSh    2  88       120
+5   kSh    3  88       120
+5   kk     0  81       107+107
 5   k      0  75       107
 5   x      1  88       120
 5   r      1  82       114
+5   q      1  75+126   107+126
 5   g      1  71       103
 5   h      1  72       104
 '
@@ -41,28 +44,53 @@ constexpr const char* kTable = R"(T    :Test
 6   ii     2  73       73       0
 6   i      0  105      105      1
 6   I      1  73       73       0
-6   u      1  85       117      0
-6   E      1  69       101      0
+6   E~     2  69+64    101+64   0
+6   E      0  69       101      0
+6   #l     1  76       108      0
 6   rii    3  0        73+82    0
 6   ri     0  0        105+82   2
 6   ra     0  0        82       0
 '
 #   k  c
-2   1  49
+2   1  100
+2   2  101
 2   |  124
+2   ,  44
+2   !  33
 2   K  33
 2   a  34
 '
 #   k          v        n
-4   &om;       79       0
-4   &avag;     39       0
+4   &om;       79       3
+4   &i1;       49       3
+4   &i2;       50       3
+4   &i3;       51       3
+4   &LLi;      35+108   2
+4   &avag;     39       3
 '
 )";
 
-ScriptTables load(const char* text = kTable) {
+ScriptTables load(const std::string& text = kTable) {
     ScriptTables t;
     TableLoadResult r = loadScriptTableText(t, text, nullptr);
     EXPECT_TRUE(r.ok && r.warnings.empty());
+    return t;
+}
+
+// Made-up Unicode texts of the codes: enough to tell letters, nukta letters, clusters and
+// punctuation apart and to order them.
+CodeTexts fixtureTexts() {
+    CodeTexts t;
+    t['K'] = "\u0A95";              // ka
+    t['G'] = "\u0A97";              // ga
+    t['R'] = "\u0AB0";              // ra
+    t['H'] = "\u0AB9";              // ha
+    t['~'] = "\u0ABC";              // nukta
+    t['Q'] = "\u0A95\u0ACD\u0A95";  // ka virama ka
+    t['X'] = "\u0A95\u0ACD\u0AB7";  // ka virama ssa
+    t[','] = ",";
+    t['!'] = "!";
+    t['|'] = "\u0964";  // danda
     return t;
 }
 
@@ -89,65 +117,74 @@ std::ostream& operator<<(std::ostream& os, const Cell& c) {
     return os << "}";
 }
 
-TEST(ChartEntries, ConsonantsAreTypedWithAAndSpellingsOfOneLetterShareACell) {
-    ScriptTables t = load();
-    Chart c = consonantChart(t);
+TEST(ConsonantChart, WithoutTextsShowsEveryUnitTypedWithAAndMergesSpellingsOfOneGlyph) {
+    Chart c = consonantChart(load());
     EXPECT_TRUE(c.problems.empty());
-    std::vector<Cell> want = {{{"kSha", "xa"}, {"X"}},
-                              {{"ka"}, {"K"}},
-                              {{"ra"}, {"R"}},
-                              {{"ga"}, {"G"}},
+    std::vector<Cell> want = {{{"kSha", "xa"}, {"X"}}, {{"kka"}, {"Q"}}, {{"ka"}, {"K"}},
+                              {{"ra"}, {"R"}},         {{"qa"}, {"K~"}}, {{"ga"}, {"G"}},
                               {{"ha"}, {"H"}}};
     EXPECT_EQ(cellsOf(c), want);
 }
 
-TEST(ChartEntries, VowelsShowTheLetterAloneAndTheSignOnTheSampleConsonant) {
+TEST(ConsonantChart, WithTextsKeepsLettersInUnicodeOrderNuktaThenClustersWithARootSpelling) {
+    CodeTexts texts = fixtureTexts();
+    Chart c = consonantChart(load(), &texts);
+    // "kk" is a shortcut to a ligature, started by the unit k: no letter of its own. "x" is
+    // started by no other unit, so ksha stays, after the nukta letter q.
+    std::vector<Cell> want = {{{"ka"}, {"K"}}, {{"ga"}, {"G"}},  {{"ra"}, {"R"}},
+                              {{"ha"}, {"H"}}, {{"qa"}, {"K~"}}, {{"kSha", "xa"}, {"X"}}};
+    EXPECT_EQ(cellsOf(c), want);
+}
+
+TEST(VowelChart, ShowsLetterVowelsAndVowelEscapesAloneAndOnTheSampleConsonant) {
     ScriptTables t = load();
     EXPECT_EQ(sampleConsonant(t), "k");
     Chart c = vowelChart(t);
     EXPECT_TRUE(c.problems.empty());
-    // "~", "_" are marks, "^" the closer and "r..." the reph units: none of them is a vowel.
+    // "~" and "_" are marks, "^" the closer, "E~" a vowel with a mark, "r..." reph units.
     std::vector<Cell> want = {{{"a"}, {"A", "K"}},
                               {{"ii", "I"}, {"I", "KI"}},
                               {{"i"}, {"i", "iK"}},
-                              {{"u"}, {"U", "Ku"}},
-                              {{"E"}, {"E", "Ke"}}};
+                              {{"E"}, {"E", "Ke"}},
+                              {{"&LLi;"}, {"L", "Kl"}}};
     EXPECT_EQ(cellsOf(c), want);
 }
 
-TEST(ChartEntries, SpecialChartShowsEscapesRFormsMarksFullStopAndMap) {
-    ScriptTables t = load();
-    Chart c = specialChart(t);
+TEST(VowelChart, FollowsTheGivenOrderAndPutsUnlistedVowelsAfter) {
+    Chart c = vowelChart(load(), {"E", "I", "a"});
+    std::vector<std::string> first;
+    for (const ChartEntry& e : c.entries) first.push_back(e.typed.front());
+    EXPECT_EQ(first, (std::vector<std::string>{"E", "ii", "a", "i", "&LLi;"}));
+}
+
+TEST(SpecialChart, ShowsRFormsMarksEscapesFullStopAndMapGrouped) {
+    CodeTexts texts = fixtureTexts();
+    Chart c = specialChart(load(), &texts);
     EXPECT_TRUE(c.problems.empty());
+    EXPECT_FALSE(c.uniform);
     // Map keys that are letters ("a") or that the scanner folds ("K") can never be typed.
-    std::vector<Cell> want = {{{"&om;"}, {"O"}}, {{"&avag;"}, {"'"}}, {{"rka"}, {"KR"}},
-                              {{"kra"}, {"kR"}}, {{"ka~"}, {"K@"}},   {{"k_"}, {"K_"}},
-                              {{"."}, {"."}},    {{"1"}, {"1"}},      {{"|"}, {"|"}}};
+    std::vector<Cell> want = {
+        {{"rka"}, {"KR"}},   {{"kra"}, {"kR"}}, {{"ka~"}, {"K@"}},
+        {{"k_"}, {"K_"}},    {{"&om;"}, {"O"}}, {{"&i1; ... &i3;"}, {"1", "2", "3"}},
+        {{"&avag;"}, {"'"}}, {{"."}, {"."}},    {{"|"}, {"|"}},
+        {{"12"}, {"de"}},    {{", !"}, {",!"}}};
     EXPECT_EQ(cellsOf(c), want);
 }
 
-TEST(ChartEntries, AlphabetOrderFollowsTheFontsUnicodeText) {
-    ScriptTables t = load();
-    CodeTexts texts;
-    // Made-up Unicode order: h before g before k; X (a cluster) sorts after single letters.
-    texts['H'] = "\xE0\xAA\x95";              // U+0A95
-    texts['G'] = "\xE0\xAA\x96";              // U+0A96
-    texts['K'] = "\xE0\xAA\x97";              // U+0A97
-    texts['R'] = "\xE0\xAA\xB0";              // U+0AB0
-    texts['X'] = "\xE0\xAA\x95\xE0\xAB\x8D";  // two code points
-    Chart c = consonantChart(t, &texts);
-    std::vector<std::string> order;
-    for (const ChartEntry& e : c.entries) order.push_back(e.typed.front());
-    EXPECT_EQ(order, (std::vector<std::string>{"ha", "ga", "ka", "ra", "kSha"}));
+TEST(SpecialChart, WithoutTextsPunctuationStandsInCellsOfItsOwn) {
+    Chart c = specialChart(load());
+    std::vector<std::string> labels;
+    for (const ChartEntry& e : c.entries) labels.push_back(e.typed.front());
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), ","), 1);
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "!"), 1);
 }
 
-TEST(ChartEntries, SpellingThatGivesTheUnmatchedVowelMessageIsAProblem) {
+TEST(SpecialChart, SpellingThatGivesTheUnmatchedVowelMessageIsAProblem) {
     // Without the "ra" unit a cluster's r has nowhere to go: "rka" cannot be shown.
     std::string text = kTable;
     const std::string ra = "6   ra     0  0        82       0\n";
     text.replace(text.find(ra), ra.size(), "");
-    ScriptTables t = load(text.c_str());
-    Chart c = specialChart(t);
+    Chart c = specialChart(load(text));
     ASSERT_EQ(c.problems.size(), 1u);
     EXPECT_NE(c.problems.front().find("\"rka\""), std::string::npos) << c.problems.front();
 }
@@ -234,6 +271,8 @@ TEST_F(ChartRender, EveryCellHasItsGlyphsAboveItsSpelling) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests happens without the test environment, and no run needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

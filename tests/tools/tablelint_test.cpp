@@ -69,6 +69,7 @@ struct LintCase {
     const char* from;  // a line of the clean table ("" for none)
     const char* to;    // what replaces it
     std::vector<Expected> expected;
+    const char* append = "";  // lines added at the end
 };
 
 std::ostream& operator<<(std::ostream& os, const LintCase& c) {
@@ -86,7 +87,7 @@ class LintCases : public ::testing::TestWithParam<LintCase> {};
 
 TEST_P(LintCases, ReportsExactlyTheExpectedProblems) {
     const LintCase& c = GetParam();
-    const std::string table = *c.from ? replaced(kClean, c.from, c.to) : kClean;
+    const std::string table = (*c.from ? replaced(kClean, c.from, c.to) : kClean) + c.append;
     std::vector<Problem> problems = lintTableText(table);
     std::vector<std::pair<ProblemKind, int>> got;
     for (const Problem& p : problems) got.emplace_back(p.kind, p.line);
@@ -179,6 +180,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "6   ^    1 0    0        0\n6   a",
                  "6   a",
                  {{K::kNoUnit, 24}}},
+        LintCase{
+            "HeaderLinesNumberedOneToFour", "1   aiu\n1   46\n1   0", "2   aiu\n3   46\n4   0", {}},
+        LintCase{"AcceptedProblemIsNotReported",
+                 "1   khgr",
+                 "1   khgrs",
+                 {},
+                 "' tablelint: accept no-unit letter 's'\n"},
+        LintCase{"AcceptThatMatchesNothingIsReported",
+                 "",
+                 "",
+                 {{K::kStructure, 34}},
+                 "' tablelint: accept no-unit letter 's'\n"},
+        LintCase{"AcceptWithoutTextIsReported",
+                 "",
+                 "",
+                 {{K::kStructure, 34}},
+                 "' tablelint: accept no-unit\n"},
         LintCase{"RVowelMissingForAVowel", "6   ru   0 0    102+110  0\n", "", {{K::kNoUnit, 24}}}),
     [](const ::testing::TestParamInfo<LintCase>& row) { return std::string(row.param.name); });
 
@@ -201,13 +219,12 @@ TEST(LintMessages, GroupStepSaysWhatTheStepShouldBe) {
         << problems[0].message;
 }
 
-TEST(LintMessages, RVowelListsTheMissingUnits) {
+TEST(LintMessages, RVowelNamesTheMissingUnit) {
     std::vector<Problem> problems =
         lintTableText(replaced(kClean, "6   ru   0 0    102+110  0\n", ""));
-    bool found = false;
-    for (const Problem& p : problems)
-        if (p.kind == K::kNoUnit) found = p.message.find("\"ru\"") != std::string::npos;
-    EXPECT_TRUE(found) << describe(problems);
+    ASSERT_EQ(problems.size(), 1u) << describe(problems);
+    EXPECT_NE(problems[0].message.find("\"u\" into \"ru\""), std::string::npos)
+        << problems[0].message;
 }
 
 // Font codes: every glyph should be reachable and every code written should have a glyph.

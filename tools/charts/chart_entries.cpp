@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <tuple>
 
 #include "translit/transliterate.h"
 
@@ -26,29 +27,41 @@ class ChartBuilder {
   public:
     explicit ChartBuilder(const ScriptTables& tables) : tables_(tables) {}
 
-    // Adds `typed` with the glyph groups made from each spelling in `spellings` (the first of
-    // them is normally `typed` itself).
-    void add(const std::string& typed, const std::vector<std::string>& spellings) {
+    // Adds a cell showing `typed` above the glyphs of each of `spellings`; returns its index,
+    // or -1 when the spellings give no glyphs at all.
+    int add(const std::string& typed, const std::vector<std::string>& spellings) {
         std::vector<std::string> glyphs;
         bool any = false;
         for (const std::string& s : spellings) {
-            std::vector<std::string> messages;
-            glyphs.push_back(convertTyped(tables_, s, &messages));
+            glyphs.push_back(convert(s));
             any = any || !glyphs.back().empty();
-            for (const std::string& m : messages) chart_.problems.push_back("\"" + s + "\": " + m);
         }
-        if (!any) return;
+        if (!any) return -1;
         auto [it, fresh] = index_.emplace(glyphs, chart_.entries.size());
         if (fresh) {
             chart_.entries.push_back({{typed}, glyphs});
-            return;
+        } else {
+            std::vector<std::string>& typedList = chart_.entries[it->second].typed;
+            if (std::find(typedList.begin(), typedList.end(), typed) == typedList.end())
+                typedList.push_back(typed);
         }
-        std::vector<std::string>& typedList = chart_.entries[it->second].typed;
-        if (std::find(typedList.begin(), typedList.end(), typed) == typedList.end())
-            typedList.push_back(typed);
+        return static_cast<int>(it->second);
     }
 
-    Chart take() { return std::move(chart_); }
+    // A cell whose label is not itself a spelling, with glyph groups made elsewhere.
+    void addCell(const std::string& label, std::vector<std::string> glyphs) {
+        chart_.entries.push_back({{label}, std::move(glyphs)});
+    }
+
+    std::string convert(const std::string& spelling) {
+        std::vector<std::string> messages;
+        std::string codes = convertTyped(tables_, spelling, &messages);
+        for (const std::string& m : messages)
+            chart_.problems.push_back("\"" + spelling + "\": " + m);
+        return codes;
+    }
+
+    Chart& chart() { return chart_; }
 
   private:
     const ScriptTables& tables_;
@@ -62,22 +75,32 @@ std::string unicodeOf(std::string_view codes, const CodeTexts& texts) {
     return s;
 }
 
-std::size_t codePoints(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+std::vector<char32_t> codePoints(std::string_view utf8) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t cp = extra == 0 ? b : (b & (0x3F >> extra));
+        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
+            cp = (cp << 6) |
+                 (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
 }
 
-// Alphabet order: the Unicode text of the first glyph group, single letters before the
-// clusters and ligatures, entries the manifest says nothing of last.
-void sortByUnicode(Chart& chart, const CodeTexts* texts) {
-    if (!texts) return;
-    auto key = [&](const ChartEntry& e) {
-        std::string u = unicodeOf(e.glyphs.front(), *texts);
-        return std::make_tuple(u.empty(), codePoints(u) > 1, u);
-    };
-    std::stable_sort(chart.entries.begin(), chart.entries.end(),
-                     [&](const ChartEntry& a, const ChartEntry& b) { return key(a) < key(b); });
+// Every Indic block of Unicode puts its virama at offset 0x4D and its nukta at 0x3C.
+bool isIndic(char32_t cp) {
+    return cp >= 0x0900 && cp <= 0x0DFF;
+}
+bool hasVirama(const std::vector<char32_t>& cps) {
+    return std::any_of(cps.begin(), cps.end(),
+                       [](char32_t c) { return isIndic(c) && (c & 0x7F) == 0x4D; });
+}
+bool hasNukta(const std::vector<char32_t>& cps) {
+    return std::any_of(cps.begin(), cps.end(),
+                       [](char32_t c) { return isIndic(c) && (c & 0x7F) == 0x3C; });
 }
 
 // A character typed on its own reaches the table as itself: not folded, and of the class
@@ -88,13 +111,36 @@ bool typedAs(const ScriptTables& tables, char c, int wanted) {
     return seen == c && cls == wanted;
 }
 
-// A vowel as the vowel chart shows it: a unit typed with letters. Units that begin with "r"
-// (a cluster's r moved in front of the vowel) or hold the closer are not typed as vowels, and
-// units of marks (anusvara and the like, typed with signs such as "~") go to the special chart.
+bool allLetters(const std::string& key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
+// A vowel as the vowel chart shows it: a unit typed with letters only. Units that begin with
+// "r" (a cluster's r moved in front of the vowel), hold the closer or a mark ("~") are not.
 bool isVowelProper(const ScriptTables& tables, const std::string& key) {
-    if (key.empty() || !typedAs(tables, key.front(), kVowelLetter)) return false;
-    if (key.find('^') != std::string::npos) return false;
-    return std::isalpha(static_cast<unsigned char>(key.front())) != 0;
+    return allLetters(key) && typedAs(tables, key.front(), kVowelLetter);
+}
+
+// A unit of marks typed after a vowel, such as "~": it starts with a vowel letter that is no
+// letter of the alphabet.
+bool isMark(const ScriptTables& tables, const std::string& key) {
+    return !key.empty() && typedAs(tables, key.front(), kVowelLetter) &&
+           !std::isalpha(static_cast<unsigned char>(key.front())) &&
+           key.find('^') == std::string::npos;
+}
+
+// "&i3;" is stem "&i", number 3; keys without a number before the ";" have none.
+bool numberedEscape(const std::string& key, std::string& stem, int& number) {
+    if (key.size() < 3 || key.back() != ';') return false;
+    std::size_t end = key.size() - 1;
+    std::size_t start = end;
+    while (start > 1 && std::isdigit(static_cast<unsigned char>(key[start - 1]))) --start;
+    if (start == end) return false;
+    stem = key.substr(0, start);
+    number = std::stoi(key.substr(start, end - start));
+    return true;
 }
 
 }  // namespace
@@ -118,50 +164,92 @@ std::string sampleConsonant(const ScriptTables& tables) {
 
 Chart consonantChart(const ScriptTables& tables, const CodeTexts* texts) {
     ChartBuilder b(tables);
+    std::vector<bool> root;  // by cell: some spelling is a unit that no shorter unit starts
+    auto note = [&](int cell, bool isRoot) {
+        if (cell < 0) return;
+        if (root.size() <= static_cast<std::size_t>(cell)) root.resize(cell + 1, false);
+        root[cell] = root[cell] || isRoot;
+    };
     for (int n = 1; n <= tables.conscount; ++n) {
         const std::string& key = tables.consonant(n).key;
         if (key.empty()) continue;
-        b.add(key + "a", {key + "a"});
+        bool isRoot = true;
+        for (int m = 1; m <= tables.conscount && isRoot; ++m) {
+            const std::string& other = tables.consonant(m).key;
+            if (!other.empty() && other.size() < key.size() && key.starts_with(other))
+                isRoot = false;
+        }
+        note(b.add(key + "a", {key + "a"}), isRoot);
     }
-    Chart chart = b.take();
-    sortByUnicode(chart, texts);
+    for (int n = 1; n <= tables.esccount; ++n) {
+        const EscapeEntry& e = tables.escape(n);
+        if (e.kind == 1) note(b.add(e.key + "a", {e.key + "a"}), true);
+    }
+    Chart chart = std::move(b.chart());
+    if (!texts) return chart;
+
+    struct Keyed {
+        std::tuple<bool, bool, std::vector<char32_t>> key;
+        ChartEntry entry;
+    };
+    std::vector<Keyed> kept;
+    for (std::size_t i = 0; i < chart.entries.size(); ++i) {
+        std::vector<char32_t> cps = codePoints(unicodeOf(chart.entries[i].glyphs.front(), *texts));
+        const bool cluster = hasVirama(cps);
+        if (cluster && !(i < root.size() && root[i])) continue;
+        kept.push_back({{cluster, hasNukta(cps), cps}, std::move(chart.entries[i])});
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Keyed& a, const Keyed& c) { return a.key < c.key; });
+    chart.entries.clear();
+    for (Keyed& k : kept) chart.entries.push_back(std::move(k.entry));
     return chart;
 }
 
-Chart vowelChart(const ScriptTables& tables, const CodeTexts* texts) {
+Chart vowelChart(const ScriptTables& tables, const std::vector<std::string>& order) {
     ChartBuilder b(tables);
     const std::string sample = sampleConsonant(tables);
     for (int n = 1; n <= tables.vowelCcount; ++n) {
         const std::string& key = tables.vowel(n).key;
-        if (!isVowelProper(tables, key)) continue;
-        b.add(key, {key, sample + key});
+        if (isVowelProper(tables, key)) b.add(key, {key, sample + key});
     }
-    Chart chart = b.take();
-    sortByUnicode(chart, texts);
+    for (int n = 1; n <= tables.esccount; ++n) {
+        const EscapeEntry& e = tables.escape(n);
+        if (e.kind == 2) b.add(e.key, {e.key, sample + e.key});
+    }
+    Chart chart = std::move(b.chart());
+    auto rank = [&](const ChartEntry& e) {
+        std::size_t best = order.size();
+        for (const std::string& t : e.typed) {
+            auto it = std::find(order.begin(), order.end(), t);
+            best = std::min(best, static_cast<std::size_t>(it - order.begin()));
+        }
+        return best;
+    };
+    std::stable_sort(chart.entries.begin(), chart.entries.end(),
+                     [&](const ChartEntry& a, const ChartEntry& c) { return rank(a) < rank(c); });
     return chart;
 }
 
-Chart specialChart(const ScriptTables& tables) {
+Chart specialChart(const ScriptTables& tables, const CodeTexts* texts) {
     ChartBuilder b(tables);
-    for (int n = 1; n <= tables.esccount; ++n) b.add(tables.escape(n).key, {tables.escape(n).key});
-    for (int n = 1; n <= tables.spCount; ++n) {
-        const std::string& key = tables.special(n).key;
-        if (!key.empty()) b.add(key, {key});
-    }
+    b.chart().uniform = false;
     const std::string sample = sampleConsonant(tables);
+
+    // An r before a consonant (reph) and after it (rakar), when the table has the letter r.
     int r = matchConso(tables, "r");
     if (!sample.empty() && sample != "r" && r > 0 && tables.consonant(r).key == "r") {
         b.add("r" + sample + "a", {"r" + sample + "a"});
         b.add(sample + "ra", {sample + "ra"});
     }
-    // Marks typed after a syllable: shown on the sample consonant, after its "a" when that is
-    // how they change the syllable, otherwise straight after the consonant.
+
+    // Marks, on the sample consonant: after its "a" when that is how they change the syllable,
+    // otherwise straight after the consonant.
     if (!sample.empty()) {
         const std::string plain = convertTyped(tables, sample + "a");
         for (int n = 1; n <= tables.vowelCcount; ++n) {
             const std::string& key = tables.vowel(n).key;
-            if (key.empty() || !typedAs(tables, key.front(), kVowelLetter)) continue;
-            if (isVowelProper(tables, key) || key.find('^') != std::string::npos) continue;
+            if (!isMark(tables, key)) continue;
             std::string typed = sample + "a" + key;
             std::vector<std::string> messages;
             if (convertTyped(tables, typed, &messages) == plain || !messages.empty())
@@ -169,11 +257,65 @@ Chart specialChart(const ScriptTables& tables) {
             b.add(typed, {typed});
         }
     }
-    if (tables.periodCode != '\0') b.add(".", {"."});
-    for (char c : tables.classString(kMapKeys)) {
-        if (typedAs(tables, c, kMapped)) b.add(std::string(1, c), {std::string(1, c)});
+
+    // Escapes that write glyphs; a numbered run of them shares one cell.
+    for (int n = 1; n <= tables.esccount;) {
+        const EscapeEntry& e = tables.escape(n);
+        if (e.kind == 1 || e.kind == 2) {
+            ++n;
+            continue;
+        }
+        std::string stem;
+        int number = 0;
+        int last = n;
+        if (numberedEscape(e.key, stem, number)) {
+            std::string nextStem;
+            int next = 0;
+            while (last < tables.esccount &&
+                   numberedEscape(tables.escape(last + 1).key, nextStem, next) &&
+                   nextStem == stem && next == number + (last + 1 - n) &&
+                   tables.escape(last + 1).kind == e.kind)
+                ++last;
+        }
+        if (last == n) {
+            b.add(e.key, {e.key});
+        } else {
+            std::vector<std::string> glyphs;
+            for (int m = n; m <= last; ++m) glyphs.push_back(b.convert(tables.escape(m).key));
+            b.addCell(e.key + " ... " + tables.escape(last).key, std::move(glyphs));
+        }
+        n = last + 1;
     }
-    return b.take();
+
+    if (tables.periodCode != '\0') b.add(".", {"."});
+
+    // The character map: the digits together, punctuation that looks as typed together, the
+    // rest one by one.
+    std::string digits, asTyped;
+    std::vector<char> single;
+    for (char c : tables.classString(kMapKeys)) {
+        if (!typedAs(tables, c, kMapped)) continue;
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+            continue;
+        }
+        std::string code = convertTyped(tables, std::string(1, c));
+        if (texts && code.size() == 1 && unicodeOf(code, *texts) == std::string(1, c))
+            asTyped += c;
+        else
+            single.push_back(c);
+    }
+    for (char c : single) b.add(std::string(1, c), {std::string(1, c)});
+    std::sort(digits.begin(), digits.end());
+    if (!digits.empty()) b.add(digits, {digits});
+    if (!asTyped.empty()) {
+        std::string label;
+        for (char c : asTyped) label += (label.empty() ? "" : " ") + std::string(1, c);
+        std::string glyphs;
+        for (char c : asTyped) glyphs += b.convert(std::string(1, c));
+        b.addCell(label, {glyphs});
+    }
+    return std::move(b.chart());
 }
 
 }  // namespace tavilkora::charts

@@ -65,14 +65,11 @@ QStringList labelLines(const std::vector<std::string>& typed, const QFontMetrics
 }
 
 struct Grid {
-    int cellWidth = 0;
-    int cellHeight = 0;
-    int columns = 1;
-    int rows = 0;
     int titleHeight = 0;
     int width = 0;
     int height = 0;
     std::vector<Cell> cells;
+    std::vector<QRect> rects;
 };
 
 Grid layOut(const Chart& chart, const RenderOptions& o) {
@@ -82,42 +79,77 @@ Grid layOut(const Chart& chart, const RenderOptions& o) {
     const QFontMetricsF ft(o.titleFont);
     const double groupGap = fg.horizontalAdvance(QChar(' ')) + 4;
 
-    double glyphRow = 0;
-    std::vector<double> rowWidths;
+    std::vector<int> widths;
+    int labelRows = 1;
     for (const ChartEntry& e : chart.entries) {
         Cell c;
-        double w = 0;
+        double glyphRow = groupGap * static_cast<double>(e.glyphs.size() - 1);
         for (const std::string& codes : e.glyphs) {
             c.glyphs.push_back(codesText(codes));
-            w += glyphWidth(fg, c.glyphs.back());
+            glyphRow += glyphWidth(fg, c.glyphs.back());
         }
-        w += groupGap * static_cast<double>(e.glyphs.size() - 1);
-        glyphRow = std::max(glyphRow, w);
+        // Spellings may spread as wide as the glyphs or a few letters, whichever is more.
+        c.labels = labelLines(e.typed, fl, std::max(glyphRow, fl.horizontalAdvance("MMMMMM")));
+        double content = glyphRow;
+        for (const QString& l : c.labels) content = std::max(content, fl.horizontalAdvance(l));
+        labelRows = std::max(labelRows, static_cast<int>(c.labels.size()));
+        widths.push_back(static_cast<int>(std::ceil(content)) + 2 * kPad);
         g.cells.push_back(std::move(c));
     }
-    // Labels may be as wide as the widest glyphs or a few letters, whichever is more.
-    const double labelWidth = std::max(glyphRow, fl.horizontalAdvance("MMMMMM"));
-    double contentWidth = glyphRow;
-    int labelRows = 1;
-    for (std::size_t i = 0; i < g.cells.size(); ++i) {
-        g.cells[i].labels = labelLines(chart.entries[i].typed, fl, labelWidth);
-        for (const QString& l : g.cells[i].labels)
-            contentWidth = std::max(contentWidth, fl.horizontalAdvance(l));
-        labelRows = std::max(labelRows, static_cast<int>(g.cells[i].labels.size()));
-    }
-    g.cellWidth = static_cast<int>(std::ceil(contentWidth)) + 2 * kPad;
-    g.cellHeight = static_cast<int>(std::ceil(fg.height() + labelRows * fl.height())) + 2 * kPad;
+    const int cellHeight =
+        static_cast<int>(std::ceil(fg.height() + labelRows * fl.height())) + 2 * kPad;
     g.titleHeight = static_cast<int>(std::ceil(ft.height()));
-
-    const int n = std::max<int>(1, static_cast<int>(g.cells.size()));
+    const int top = kMargin + g.titleHeight + kMargin;
     const int usable = o.maxWidth - 2 * kMargin;
-    int columns = std::clamp(usable / std::max(1, g.cellWidth), 1, n);
-    g.rows = (n + columns - 1) / columns;
-    g.columns = (n + g.rows - 1) / g.rows;  // as even as the rows allow
-    g.width = std::max(2 * kMargin + g.columns * g.cellWidth,
+    const int n = static_cast<int>(g.cells.size());
+
+    int right = 0;
+    int rows = n == 0 ? 0 : 1;
+    if (chart.uniform && n > 0) {
+        const int w = *std::max_element(widths.begin(), widths.end());
+        int columns = std::clamp(usable / std::max(1, w), 1, n);
+        rows = (n + columns - 1) / columns;
+        columns = (n + rows - 1) / rows;  // as even as the rows allow
+        for (int i = 0; i < n; ++i)
+            g.rects.emplace_back(kMargin + (i % columns) * w, top + (i / columns) * cellHeight, w,
+                                 cellHeight);
+        right = kMargin + columns * w;
+    } else {
+        // Cells as wide as their content, row after row; every full row is spread over the
+        // whole width so that the rows end together.
+        std::vector<std::vector<int>> lines(1);
+        int x = 0;
+        for (int i = 0; i < n; ++i) {
+            if (x > 0 && x + widths[i] > usable) {
+                lines.emplace_back();
+                x = 0;
+            }
+            lines.back().push_back(i);
+            x += widths[i];
+        }
+        rows = n == 0 ? 0 : static_cast<int>(lines.size());
+        for (std::size_t r = 0; r < lines.size(); ++r) {
+            int used = 0;
+            for (int i : lines[r]) used += widths[i];
+            const bool spread = r + 1 < lines.size();
+            const int extra = spread ? usable - used : 0;
+            int cx = kMargin;
+            for (std::size_t k = 0; k < lines[r].size(); ++k) {
+                const int i = lines[r][k];
+                const int share =
+                    extra * static_cast<int>(k + 1) / static_cast<int>(lines[r].size()) -
+                    extra * static_cast<int>(k) / static_cast<int>(lines[r].size());
+                g.rects.emplace_back(cx, top + static_cast<int>(r) * cellHeight, widths[i] + share,
+                                     cellHeight);
+                cx += widths[i] + share;
+            }
+            right = std::max(right, cx);
+        }
+    }
+    g.width = std::max(right + kMargin,
                        2 * kMargin + static_cast<int>(std::ceil(ft.horizontalAdvance(o.title))));
     g.width = std::min(g.width, o.maxWidth);
-    g.height = kMargin + g.titleHeight + kMargin + g.rows * g.cellHeight + kMargin;
+    g.height = top + rows * cellHeight + kMargin;
     return g;
 }
 
@@ -155,13 +187,9 @@ QImage renderChart(const Chart& chart, RenderOptions o) {
         }
     }
 
-    const int top = kMargin + g.titleHeight + kMargin;
     for (std::size_t i = 0; i < g.cells.size(); ++i) {
         const Cell& c = g.cells[i];
-        const int col = static_cast<int>(i) % g.columns;
-        const int row = static_cast<int>(i) / g.columns;
-        const QRect cell(kMargin + col * g.cellWidth, top + row * g.cellHeight, g.cellWidth,
-                         g.cellHeight);
+        const QRect& cell = g.rects[i];
         p.setPen(QColor(200, 200, 200));
         p.drawRect(cell.adjusted(0, 0, -1, -1));
 

@@ -31,6 +31,8 @@ constexpr const char* kUsage =
     "  --font-codes FILE    the font's codes, one a line (code, then its Unicode text):\n"
     "                       puts the entries into alphabet order\n"
     "  --language NAME      the script's name for the titles (default Gujarati)\n"
+    "  --vowel-order LIST   spellings in the order the vowel chart shows them,\n"
+    "                       separated by blanks (others follow in table order)\n"
     "  --consonants OUT.bmp --vowels OUT.bmp --special OUT.bmp\n"
     "                       where to write each chart (a chart not asked for is skipped)\n"
     "  --max-width N --max-height N\n"
@@ -39,6 +41,17 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 on success, 1 when a chart would show a spelling the engine cannot\n"
     "convert cleanly or a file cannot be read or written, 2 for a usage error.\n";
+
+std::vector<std::string> splitBlanks(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t p = 0;
+    while ((p = text.find_first_not_of(' ', p)) != std::string::npos) {
+        std::size_t end = std::min(text.find(' ', p), text.size());
+        words.push_back(text.substr(p, end - p));
+        p = end;
+    }
+    return words;
+}
 
 int usageError(const std::string& message) {
     std::cerr << "tavilkora-charts: " << message << "\n"
@@ -81,7 +94,7 @@ bool readCodeTexts(const std::string& path, CodeTexts& texts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string table, font, fontCodes, language = "Gujarati";
+    std::string table, font, fontCodes, language = "Gujarati", vowelOrder;
     std::string outConsonants, outVowels, outSpecial;
     int maxWidth = 600, maxHeight = 400;
     for (int a = 1; a < argc; ++a) {
@@ -105,6 +118,8 @@ int main(int argc, char** argv) {
             ok = value(fontCodes);
         else if (arg == "--language")
             ok = value(language);
+        else if (arg == "--vowel-order")
+            ok = value(vowelOrder);
         else if (arg == "--consonants")
             ok = value(outConsonants);
         else if (arg == "--vowels")
@@ -166,10 +181,11 @@ int main(int argc, char** argv) {
     Job jobs[] = {
         {outConsonants, consonantChart(tables, order),
          lang + " consonants: type what is under each"},
-        {outVowels, vowelChart(tables, order),
+        {outVowels, vowelChart(tables, splitBlanks(vowelOrder)),
          lang + " vowels: alone, and as signs on " +
              QString::fromStdString(sampleConsonant(tables)) + "a"},
-        {outSpecial, specialChart(tables), lang + " special characters, digits and punctuation"},
+        {outSpecial, specialChart(tables, order),
+         lang + " special characters, digits and punctuation"},
     };
     int status = 0;
     for (Job& job : jobs) {

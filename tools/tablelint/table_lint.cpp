@@ -73,6 +73,7 @@ class Linter {
         checkEscapeValues();
         checkVowelText();
         if (font_) checkCodes();
+        applyAccepts();
         std::stable_sort(problems_.begin(), problems_.end(),
                          [](const Problem& a, const Problem& b) { return a.line < b.line; });
         return std::move(problems_);
@@ -114,8 +115,10 @@ class Linter {
                 else
                     origins_.headerLine = lineNo;
                 for (std::size_t k = 1; k <= 3 && i + k < size; ++k) {
+                    // Numbering the header's lines 1 to 4 is fine; any other record digit or
+                    // a layout line there means the header is short and swallowed a line.
                     char f = firstChar(lines[i + k]);
-                    if (f == '#' || (f >= '2' && f <= '6'))
+                    if (f == '#' || (f >= '2' && f <= '6' && f != static_cast<char>('1' + k)))
                         add(ProblemKind::kStructure, lineNo + static_cast<int>(k),
                             "read as line " + std::to_string(k + 1) +
                                 " of the header block (the header always takes four lines), "
@@ -125,6 +128,7 @@ class Linter {
                 continue;
             }
             if (c < '2' || c > '6') {
+                readAccept(lines[i], lineNo);
                 ++i;
                 continue;
             }
@@ -154,6 +158,7 @@ class Linter {
                 rl[n - 1] = static_cast<int>(i) + 1;
             }
             if (i < size) {
+                readAccept(lines[i], static_cast<int>(i) + 1);
                 char f = firstChar(lines[i]);
                 if (f == '#' || (f >= '1' && f <= '6'))
                     add(ProblemKind::kStructure, static_cast<int>(i) + 1,
@@ -166,6 +171,41 @@ class Linter {
             add(ProblemKind::kStructure, 0,
                 "no header block: the table has no letters, and every character goes to the "
                 "character map");
+    }
+
+    // "' tablelint: accept KIND TEXT" in a comment accepts the problems of that kind whose
+    // message holds TEXT: for findings the table's author has weighed and chosen to keep.
+    void readAccept(std::string_view line, int lineNo) {
+        constexpr std::string_view kPrefix = "' tablelint: accept ";
+        if (!line.starts_with(kPrefix)) return;
+        std::string rest(line.substr(kPrefix.size()));
+        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+        std::size_t blank = rest.find(' ');
+        if (blank == std::string::npos || blank + 1 >= rest.size()) {
+            add(ProblemKind::kStructure, lineNo,
+                "an accept line needs a kind and the text of the message to accept");
+            return;
+        }
+        accepts_.push_back({rest.substr(0, blank), rest.substr(blank + 1), lineNo, false});
+    }
+
+    void applyAccepts() {
+        std::vector<Problem> kept;
+        for (Problem& p : problems_) {
+            bool accepted = false;
+            for (Accept& a : accepts_) {
+                if (a.kind == kindName(p.kind) && p.message.find(a.text) != std::string::npos) {
+                    a.used = true;
+                    accepted = true;
+                }
+            }
+            if (!accepted) kept.push_back(std::move(p));
+        }
+        problems_ = std::move(kept);
+        for (const Accept& a : accepts_)
+            if (!a.used)
+                add(ProblemKind::kStructure, a.line,
+                    "nothing to accept: no " + a.kind + " problem says " + inQuotes(a.text));
     }
 
     int lineOf(int section, int n) const {
@@ -542,11 +582,12 @@ class Linter {
                 int m = matchVowel(t_, "r" + v);
                 if (m == 0 || t_.vowel(m).key != "r" + v) bad.push_back("r" + v);
             }
-            if (!bad.empty())
+            for (const std::string& text : bad)
                 add(ProblemKind::kNoUnit, lineOf(6, 1),
-                    "a cluster beginning with r turns the vowel into " + list(bad) +
-                        ", which no single vowel unit matches: such syllables lose the r or "
-                        "write the vowel standing alone");
+                    "a cluster beginning with r turns the vowel " + inQuotes(text.substr(1)) +
+                        " into " + inQuotes(text) +
+                        ", which is no single vowel unit: such a syllable loses its r or writes "
+                        "part of the vowel standing alone");
         }
     }
 
@@ -612,6 +653,13 @@ class Linter {
     bool escapesReachable_ = false;
     bool hasConsonantR_ = false;
     std::vector<Problem> problems_;
+    struct Accept {
+        std::string kind;
+        std::string text;
+        int line = 0;
+        bool used = false;
+    };
+    std::vector<Accept> accepts_;
 };
 
 }  // namespace
