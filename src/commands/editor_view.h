@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 namespace tavilkora {
 
 // The main window as the editing commands use it. Texts and offsets count a line break of the
 // input pane as the two characters CR LF.
 class EditorView {
-public:
+  public:
     virtual ~EditorView() = default;
 
     virtual QString inputText() const = 0;
@@ -30,7 +30,8 @@ public:
     // A message box with the product's title and an OK button.
     virtual void message(const QString& text) = 0;
     // An input box with the product's title; nothing when cancelled.
-    virtual std::optional<QString> inputBox(const QString& prompt, const QString& defaultAnswer) = 0;
+    virtual std::optional<QString> inputBox(const QString& prompt,
+                                            const QString& defaultAnswer) = 0;
 
     // The pre-run check of the first tag: 1 when the first "<" has no ">" after it, having
     // selected the rest of the text; else 0.

@@ -12,9 +12,13 @@ void insertTag(EditorView& view, const QString& tag) {
 
 }  // namespace
 
-void mnuLine_Click(EditorView& view) { insertTag(view, QStringLiteral("<br>")); }
+void mnuLine_Click(EditorView& view) {
+    insertTag(view, QStringLiteral("<br>"));
+}
 
-void mnuPara_Click(EditorView& view) { insertTag(view, QStringLiteral("<p>")); }
+void mnuPara_Click(EditorView& view) {
+    insertTag(view, QStringLiteral("<p>"));
+}
 
 void mnuUL_Click(EditorView& view) {
     if (!view.inputPaneVisible()) return;

@@ -44,7 +44,9 @@ std::optional<std::string> firstLine(const QString& path) {
     return std::string(head.constData(), static_cast<size_t>(end));
 }
 
-QString escapeAmpersands(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+QString escapeAmpersands(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 }  // namespace
 
@@ -55,9 +57,8 @@ void StartupLog::clear() {
 
 void StartupLog::writeLog(int mode, std::string_view text) {
     QFile f(path_);
-    const QIODevice::OpenMode how =
-        mode == 1 ? (QIODevice::WriteOnly | QIODevice::Truncate)
-                  : (QIODevice::WriteOnly | QIODevice::Append);
+    const QIODevice::OpenMode how = mode == 1 ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                                              : (QIODevice::WriteOnly | QIODevice::Append);
     // The log is a record only: a folder without write access does not stop the program.
     if (!f.open(how)) return;
     f.write(text.data(), static_cast<qint64>(text.size()));
@@ -65,9 +66,7 @@ void StartupLog::writeLog(int mode, std::string_view text) {
 }
 
 Application::Application(QString dir, Dialogs& d)
-    : appDir(std::move(dir)),
-      dialogs(d),
-      log(QDir(appDir).filePath(QStringLiteral("log.txt"))) {
+    : appDir(std::move(dir)), dialogs(d), log(QDir(appDir).filePath(QStringLiteral("log.txt"))) {
     window = std::make_unique<frmMain>();
     // Form_Load: the name is set again before the window shows.
     edit.currentFile.clear();
@@ -87,7 +86,9 @@ Application::~Application() {
     for (int id : fontIds_) QFontDatabase::removeApplicationFont(id);
 }
 
-QString Application::appPath(const QString& name) const { return QDir(appDir).filePath(name); }
+QString Application::appPath(const QString& name) const {
+    return QDir(appDir).filePath(name);
+}
 
 void Application::connectCommands() {
     frmMain* w = window.get();
@@ -155,8 +156,8 @@ void Application::discoverScripts() {
     window->Combo1->clear();
     window->Label1->resize(window->width(), window->Label1->height());
     // The folder listing in name order, so the selector's order is the same on every file system.
-    const QStringList files =
-        QDir(appDir).entryList({QStringLiteral("*.FI")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = QDir(appDir).entryList({QStringLiteral("*.FI")}, QDir::Files,
+                                                     QDir::Name | QDir::IgnoreCase);
     int n = 0;
     const QSignalBlocker block(window->Combo1);
     for (const QString& name : files) {
@@ -212,9 +213,9 @@ bool Application::Main() {
         tables, appPath(QString::fromStdString(scripts.entries[selected].fileName)).toStdString(),
         &log);
     if (!load.ok) {
-        dialogs.message(QStringLiteral("Cannot read the script table ") +
-                            QString::fromStdString(load.error),
-                        QStringLiteral("Error"));
+        dialogs.message(
+            QStringLiteral("Cannot read the script table ") + QString::fromStdString(load.error),
+            QStringLiteral("Error"));
         return false;
     }
     for (const std::string& warning : load.warnings) log.writeLog(0, warning);
@@ -250,7 +251,9 @@ bool Application::Main() {
 
 // ---------------------------------------------------------------- shell state
 
-void Application::showCaption() { window->setWindowTitle(captionFor(edit.currentFile)); }
+void Application::showCaption() {
+    window->setWindowTitle(captionFor(edit.currentFile));
+}
 
 void Application::updateFileMenu() {
     const FileMenuEnabling e = fileMenuEnabling(edit);
@@ -277,8 +280,8 @@ PageFields Application::pageFields() const {
 }
 
 void Application::setPageFields(const PageFields& f) {
-    fs.pageParams = PageParams{f[kWidth], f[kHeight], f[kTop],   f[kLeft],
-                               f[kRight], f[kBottom], f[kIndent]};
+    fs.pageParams =
+        PageParams{f[kWidth], f[kHeight], f[kTop], f[kLeft], f[kRight], f[kBottom], f[kIndent]};
 }
 
 void Application::showPageParams() {
@@ -529,9 +532,13 @@ void Application::Combo1_Click(int index) {
 
 // ---------------------------------------------------------------- refresh and the run
 
-void Application::mnuRefresh_Click() { tavilkora::mnuRefresh_Click(*this); }
+void Application::mnuRefresh_Click() {
+    tavilkora::mnuRefresh_Click(*this);
+}
 
-void Application::mnuToggle_Click() { tavilkora::mnuToggle_Click(*this); }
+void Application::mnuToggle_Click() {
+    tavilkora::mnuToggle_Click(*this);
+}
 
 int Application::checkTag() {
     const QByteArray bytes = toCp1252(in->text());
@@ -572,19 +579,39 @@ void Application::notYetBuilt(const QString& command) {
     dialogs.message(command + QStringLiteral(" is not available in this version yet."), kTitle);
 }
 
-void Application::print_Click() { notYetBuilt(QStringLiteral("Print")); }
-void Application::Command1_Click() { notYetBuilt(QStringLiteral("Write HTM")); }
-void Application::mnuParam_Click() { notYetBuilt(QStringLiteral("Parameters")); }
-void Application::mnuHelp2_Click() { notYetBuilt(QStringLiteral("Help")); }
-void Application::mnuAbout_Click() { notYetBuilt(QStringLiteral("About")); }
+void Application::print_Click() {
+    notYetBuilt(QStringLiteral("Print"));
+}
+void Application::Command1_Click() {
+    notYetBuilt(QStringLiteral("Write HTM"));
+}
+void Application::mnuParam_Click() {
+    notYetBuilt(QStringLiteral("Parameters"));
+}
+void Application::mnuHelp2_Click() {
+    notYetBuilt(QStringLiteral("Help"));
+}
+void Application::mnuAbout_Click() {
+    notYetBuilt(QStringLiteral("About"));
+}
 
 // ---------------------------------------------------------------- EditorView
 
-QString Application::inputText() const { return in->text(); }
-void Application::setInputText(const QString& text) { in->setText(text); }
-qsizetype Application::selectionStart() const { return in->selectionStart(); }
-void Application::setSelection(qsizetype start, qsizetype length) { in->setSelection(start, length); }
-bool Application::inputPaneVisible() const { return window->txtIn->isVisibleTo(window.get()); }
+QString Application::inputText() const {
+    return in->text();
+}
+void Application::setInputText(const QString& text) {
+    in->setText(text);
+}
+qsizetype Application::selectionStart() const {
+    return in->selectionStart();
+}
+void Application::setSelection(qsizetype start, qsizetype length) {
+    in->setSelection(start, length);
+}
+bool Application::inputPaneVisible() const {
+    return window->txtIn->isVisibleTo(window.get());
+}
 
 void Application::showInputPane() {
     window->txtOut->hide();
@@ -596,16 +623,24 @@ void Application::showOutputPane() {
     window->txtOut->show();
 }
 
-void Application::focusInputPane() { window->txtIn->setFocus(); }
-void Application::focusOutputPane() { window->txtOut->setFocus(); }
-void Application::repaintInputPane() { window->txtIn->repaint(); }
+void Application::focusInputPane() {
+    window->txtIn->setFocus();
+}
+void Application::focusOutputPane() {
+    window->txtOut->setFocus();
+}
+void Application::repaintInputPane() {
+    window->txtIn->repaint();
+}
 
 void Application::setActivityBarText(const QString& text) {
     window->Text1->setText(text);
     window->Text1->repaint();
 }
 
-void Application::message(const QString& text) { dialogs.message(text, kTitle); }
+void Application::message(const QString& text) {
+    dialogs.message(text, kTitle);
+}
 
 std::optional<QString> Application::inputBox(const QString& prompt, const QString& answer) {
     return dialogs.inputBox(prompt, kTitle, answer);
@@ -613,14 +648,18 @@ std::optional<QString> Application::inputBox(const QString& prompt, const QStrin
 
 // ---------------------------------------------------------------- RunUi, OutputPane, messages
 
-void Application::setWaitVisible(bool visible) { setWait(visible); }
+void Application::setWaitVisible(bool visible) {
+    setWait(visible);
+}
 
 void Application::setWordCountText(std::string_view text) {
     window->Text2->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     window->Text2->repaint();
 }
 
-std::string Application::activityBarText() const { return window->Text1->text().toStdString(); }
+std::string Application::activityBarText() const {
+    return window->Text1->text().toStdString();
+}
 
 void Application::setActivityBarText(std::string_view text) {
     setActivityBarText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));

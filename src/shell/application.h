@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
-#include <QString>
-#include <QStringList>
 #include <string>
 
 #include "commands/editor_view.h"
@@ -29,13 +29,13 @@ inline constexpr int kScriptCapacity = 11;
 // The startup log "log.txt": one line per entry with CR LF, the file opened and closed for every
 // call.
 class StartupLog : public LogSink {
-public:
+  public:
     explicit StartupLog(QString path) : path_(std::move(path)) {}
     void clear();
     void writeLog(int mode, std::string_view text) override;
     const QString& path() const { return path_; }
 
-private:
+  private:
     QString path_;
 };
 
@@ -48,7 +48,7 @@ struct ScriptList {
 // The editor: owns the state records and the windows, and runs the commands. Everything it shows
 // the user goes through `dialogs`.
 class Application : public EditorView, private RunUi, private OutputPane, private UserMessages {
-public:
+  public:
     Application(QString appDir, Dialogs& dialogs);
     ~Application() override;
 
@@ -139,7 +139,7 @@ public:
     QString appPath(const QString& name) const;
     QString historyPath() const { return appPath(QStringLiteral("hist.txt")); }
 
-private:
+  private:
     // RunUi.
     void setWaitVisible(bool visible) override;
     void setWordCountText(std::string_view text) override;

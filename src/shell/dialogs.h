@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -18,7 +18,7 @@ struct FileDialogRequest {
 
 // Every box the shell shows the user goes through here, so tests can answer them.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A message with an OK button and no icon.
     virtual void message(const QString& text, const QString& title) = 0;
@@ -33,7 +33,7 @@ public:
 
 // The real boxes, parented to `parent` once it is set.
 class QtDialogs : public Dialogs {
-public:
+  public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(const QString& text, const QString& title) override;
     bool askYesNo(const QString& text, const QString& title) override;
@@ -41,7 +41,7 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultAnswer) override;
 
-private:
+  private:
     QWidget* parent_ = nullptr;
 };
 

@@ -1,10 +1,10 @@
 #include "shell/document_file.h"
 
-#include <cmath>
-#include <limits>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "script/numbers.h"
@@ -111,8 +111,7 @@ SaveOutcome writeDocumentFile(const QString& path, const DocumentSettings& setti
         QFile device(path);
         if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return SaveOutcome::WriteFailed;
-        const bool written =
-            device.write(head) == head.size() && device.write(text) == text.size();
+        const bool written = device.write(head) == head.size() && device.write(text) == text.size();
         device.close();
         return written && device.error() == QFileDevice::NoError ? SaveOutcome::Saved
                                                                  : SaveOutcome::WriteFailed;

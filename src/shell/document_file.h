@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <optional>
 
 namespace tavilkora {
 

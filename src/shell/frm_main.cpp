@@ -1,6 +1,5 @@
 #include "shell/frm_main.h"
 
-#include <cmath>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 
 namespace tavilkora {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QMainWindow>
 #include <array>
 #include <functional>
-#include <QMainWindow>
 
 class QAction;
 class QCheckBox;
@@ -22,7 +22,7 @@ int twipsToPixels(double twips, double logicalDpi);
 // The main window: the top row of controls, the two panes on top of each other, the hidden
 // indicators and the menu bar. Commands are connected by the application object.
 class frmMain : public QMainWindow {
-public:
+  public:
     explicit frmMain(QWidget* parent = nullptr);
 
     double dpi() const { return dpi_; }
@@ -81,10 +81,10 @@ public:
     QAction* mnubar71 = nullptr;
     QAction* mnuAbout = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void buildMenus();
 

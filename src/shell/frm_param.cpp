@@ -1,10 +1,10 @@
 #include "shell/frm_param.h"
 
-#include <cmath>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <string>
 
 #include "script/numbers.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QDialog>
 #include <array>
 #include <functional>
-#include <QDialog>
 
 #include "shell/document_file.h"
 
@@ -13,7 +13,7 @@ namespace tavilkora {
 // The page layout parameters dialog. Its seven fields are the store of the page parameters that
 // every formatting run reads, so it exists (hidden) from startup on.
 class frmParam : public QDialog {
-public:
+  public:
     explicit frmParam(QWidget* parent = nullptr);
 
     // Text1(0) width, 1 height, 2 top, 3 left, 4 right, 5 bottom, 6 indent.

@@ -1,10 +1,10 @@
 #include "shell/input_pane.h"
 
-#include <algorithm>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace tavilkora {
 
@@ -41,9 +41,13 @@ QString fromWidgetText(const QString& raw) {
     return out;
 }
 
-QString InputPane::text() const { return fromWidgetText(edit_->document()->toRawText()); }
+QString InputPane::text() const {
+    return fromWidgetText(edit_->document()->toRawText());
+}
 
-void InputPane::setText(const QString& text) { edit_->setPlainText(toWidgetText(text)); }
+void InputPane::setText(const QString& text) {
+    edit_->setPlainText(toWidgetText(text));
+}
 
 qsizetype InputPane::length() const {
     const QTextDocument* doc = edit_->document();

@@ -11,7 +11,7 @@ namespace tavilkora {
 // break as one block separator and a kept LF as a line separator (U+2028); offsets are converted
 // between the two counts.
 class InputPane {
-public:
+  public:
     explicit InputPane(QPlainTextEdit* edit) : edit_(edit) {}
 
     QString text() const;
@@ -29,7 +29,7 @@ public:
 
     QPlainTextEdit* widget() const { return edit_; }
 
-private:
+  private:
     QPlainTextEdit* edit_;
 };
 

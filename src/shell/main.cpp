@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    // The application folder is the executable's folder: tables, help files and fonts sit beside it.
+    // The application folder is the executable's folder: tables, help files and fonts sit beside
+    // it.
     const QString appDir = QCoreApplication::applicationDirPath();
     tavilkora::QtDialogs dialogs;
     tavilkora::Application app(appDir, dialogs);

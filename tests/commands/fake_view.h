@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <QStringList>
+#include <deque>
 
 #include "commands/editor_view.h"
 
@@ -10,7 +10,7 @@ namespace tavilkora::testing {
 // A window without widgets: the input text and its selection, which pane shows, and a record of
 // what the commands asked for.
 class FakeView : public EditorView {
-public:
+  public:
     QString inputText() const override { return text; }
     void setInputText(const QString& t) override {
         text = t;

@@ -24,21 +24,21 @@ TEST_P(FindFrom, FindsAtOrAfterTheStartThenWraps) {
     EXPECT_EQ(p.value_or(0), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FindFrom,
-    ::testing::Values(FindFromCase{"AtStart", "abcabc", "abc", 1, 1},
-                      FindFromCase{"AfterStart", "abcabc", "abc", 2, 4},
-                      FindFromCase{"WrapsToTheFirst", "abcabc", "abc", 5, 1},
-                      FindFromCase{"StartPastTheEnd", "abcabc", "abc", 9, 1},
-                      FindFromCase{"CaseSensitive", "ABC", "abc", 1, 0},
-                      FindFromCase{"EmptyNeedleStaysAtStart", "abc", "", 2, 2},
-                      FindFromCase{"EmptyNeedlePastEndGoesToOne", "abc", "", 4, 1},
-                      FindFromCase{"EmptyNeedleEmptyText", "", "", 1, 0},
-                      FindFromCase{"Missing", "abc", "x", 1, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FindFrom,
+                         ::testing::Values(FindFromCase{"AtStart", "abcabc", "abc", 1, 1},
+                                           FindFromCase{"AfterStart", "abcabc", "abc", 2, 4},
+                                           FindFromCase{"WrapsToTheFirst", "abcabc", "abc", 5, 1},
+                                           FindFromCase{"StartPastTheEnd", "abcabc", "abc", 9, 1},
+                                           FindFromCase{"CaseSensitive", "ABC", "abc", 1, 0},
+                                           FindFromCase{"EmptyNeedleStaysAtStart", "abc", "", 2, 2},
+                                           FindFromCase{"EmptyNeedlePastEndGoesToOne", "abc", "", 4,
+                                                        1},
+                                           FindFromCase{"EmptyNeedleEmptyText", "", "", 1, 0},
+                                           FindFromCase{"Missing", "abc", "x", 1, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class FindCommands : public ::testing::Test {
-protected:
+  protected:
     FakeView view;
     SearchState search;
 };

@@ -22,7 +22,7 @@ TEST_P(InsertTag, GoesInFrontOfTheCaretAndTheCaretGoesToTheStart) {
     FakeView view;
     view.text = QString::fromLatin1(c.text);
     view.selStart = c.caret;
-    view.selLength = 3;  // a selection stays
+    view.selLength = 3;         // a selection stays
     view.inputVisible = false;  // the command does not look at the panes
     if (c.paragraph)
         mnuPara_Click(view);

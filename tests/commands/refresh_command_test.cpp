@@ -1,7 +1,6 @@
-#include "commands/refresh.h"
-
 #include <gtest/gtest.h>
 
+#include "commands/refresh.h"
 #include "tests/commands/fake_view.h"
 
 namespace tavilkora::testing {

@@ -1,10 +1,10 @@
 #include "shell/document_file.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <QTemporaryDir>
 #include <sys/resource.h>
+
+#include <QTemporaryDir>
+#include <csignal>
 
 #include "shell/cp1252.h"
 #include "tests/shell/shell_test_support.h"
@@ -33,11 +33,12 @@ TEST_P(ScriptWord, IsWrittenForExactFontNamesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, ScriptWord,
-    ::testing::Values(ScriptWordCase{"English", "MS Sans Serif", "7,9,0.75,0.25,1,0.5,0.5,16,English,1,"},
-                      ScriptWordCase{"LowerGopika", "gopika", "7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,1,"},
-                      ScriptWordCase{"LowerGujarati", "gujarati", "7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,1,"},
-                      ScriptWordCase{"CapitalGopikaHasNone", "Gopika", "7,9,0.75,0.25,1,0.5,0.5,16,1,"},
-                      ScriptWordCase{"Empty", "", "7,9,0.75,0.25,1,0.5,0.5,16,1,"}),
+    ::testing::Values(
+        ScriptWordCase{"English", "MS Sans Serif", "7,9,0.75,0.25,1,0.5,0.5,16,English,1,"},
+        ScriptWordCase{"LowerGopika", "gopika", "7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,1,"},
+        ScriptWordCase{"LowerGujarati", "gujarati", "7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,1,"},
+        ScriptWordCase{"CapitalGopikaHasNone", "Gopika", "7,9,0.75,0.25,1,0.5,0.5,16,1,"},
+        ScriptWordCase{"Empty", "", "7,9,0.75,0.25,1,0.5,0.5,16,1,"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ParseCase {
@@ -62,14 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ParseSettings,
     ::testing::Values(
         // Field 9 holds the justify flag and is ignored; field 10 is empty.
-        ParseCase{"NineFieldsLoseTheJustifyFlag", "7,9,0.75,0.25,1,0.5,0.5,16,1,",
-                  {7, 9, 1, 0.75f, 0.25f, 0.5f, 0.5f}, 16, 0},
-        ParseCase{"TenFieldsKeepIt", "8.5,11,1,0.5,2,0.25,0,12,English,1,",
-                  {8.5f, 11, 2, 1, 0.5f, 0.25f, 0}, 12, 1},
+        ParseCase{"NineFieldsLoseTheJustifyFlag",
+                  "7,9,0.75,0.25,1,0.5,0.5,16,1,",
+                  {7, 9, 1, 0.75f, 0.25f, 0.5f, 0.5f},
+                  16,
+                  0},
+        ParseCase{"TenFieldsKeepIt",
+                  "8.5,11,1,0.5,2,0.25,0,12,English,1,",
+                  {8.5f, 11, 2, 1, 0.5f, 0.25f, 0},
+                  12,
+                  1},
         ParseCase{"NoCommaEveryFieldIsTheLine", "12abc", {12, 12, 12, 12, 12, 12, 12}, 12, 0},
         ParseCase{"OrdinaryTextGivesZeros", "Hello world", {0, 0, 0, 0, 0, 0, 0}, 0, 0},
-        ParseCase{"FontSizeRoundsHalfToEven", "7,9,0.75,0.25,1,0.5,0.5,14.5,0,",
-                  {7, 9, 1, 0.75f, 0.25f, 0.5f, 0.5f}, 14, 0},
+        ParseCase{"FontSizeRoundsHalfToEven",
+                  "7,9,0.75,0.25,1,0.5,0.5,14.5,0,",
+                  {7, 9, 1, 0.75f, 0.25f, 0.5f, 0.5f},
+                  14,
+                  0},
         // Two fields only: scanning wraps, so the fields read 3,4,3,4,... in the file's order
         // width, height, left, right, top, bottom, indent, size.
         ParseCase{"WrapsAfterTheLastComma", "3,4", {3, 4, 3, 3, 4, 4, 3}, 4, 0}),
@@ -96,14 +106,13 @@ TEST_P(ParseText, KeepsLinesAsThePaneHoldsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ParseText,
-    ::testing::Values(
-        TextCase{"SettingsOnly", "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n", ""},
-        TextCase{"NoFinalLineEndGainsOne", "s,\r\nab\r\ncd", "ab\r\ncd\r\n"},
-        TextCase{"FinalLineEndStays", "s,\r\nab\r\ncd\r\n", "ab\r\ncd\r\n"},
-        TextCase{"LfOnlyStaysInOneLine", "s,\r\nab\ncd\nef", "ab\ncd\nef\r\n"},
-        TextCase{"LoneCrEndsALine", "s,\rab\rcd", "ab\r\ncd\r\n"},
-        TextCase{"EmptyLinesKept", "s,\r\n\r\n\r\nx\r\n", "\r\n\r\nx\r\n"},
-        TextCase{"LfOnlyFirstLineSwallowsTheText", "7,9\nab\ncd", ""}),
+    ::testing::Values(TextCase{"SettingsOnly", "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n", ""},
+                      TextCase{"NoFinalLineEndGainsOne", "s,\r\nab\r\ncd", "ab\r\ncd\r\n"},
+                      TextCase{"FinalLineEndStays", "s,\r\nab\r\ncd\r\n", "ab\r\ncd\r\n"},
+                      TextCase{"LfOnlyStaysInOneLine", "s,\r\nab\ncd\nef", "ab\ncd\nef\r\n"},
+                      TextCase{"LoneCrEndsALine", "s,\rab\rcd", "ab\r\ncd\r\n"},
+                      TextCase{"EmptyLinesKept", "s,\r\n\r\n\r\nx\r\n", "\r\n\r\nx\r\n"},
+                      TextCase{"LfOnlyFirstLineSwallowsTheText", "7,9\nab\ncd", ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Cp1252, RoundTripsEveryByte) {
@@ -122,7 +131,7 @@ TEST(Cp1252, ReportsTheFirstCharacterItCannotHold) {
 }
 
 class AtomicSave : public ::testing::Test {
-protected:
+  protected:
     QString path() const { return dir.filePath(QStringLiteral("doc.txt")); }
     QTemporaryDir dir;
 };
@@ -133,8 +142,9 @@ TEST_F(AtomicSave, WritesSettingsLineCrLfAndText) {
 }
 
 TEST_F(AtomicSave, IntoAMissingFolderFails) {
-    EXPECT_EQ(writeDocumentFile(dir.filePath(QStringLiteral("gone/doc.txt")), DocumentSettings{}, "x"),
-              SaveOutcome::WriteFailed);
+    EXPECT_EQ(
+        writeDocumentFile(dir.filePath(QStringLiteral("gone/doc.txt")), DocumentSettings{}, "x"),
+        SaveOutcome::WriteFailed);
 }
 
 TEST_F(AtomicSave, OntoAFullDeviceFailsAndLeavesTheDevice) {

@@ -14,7 +14,7 @@ namespace {
 const QByteArray kDefaultLine = "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n";
 
 class DocumentsTest : public EditorTest {
-protected:
+  protected:
     void SetUp() override {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
@@ -208,7 +208,7 @@ TEST_F(DocumentsTest, SettingsLineRoundTripsThroughSaveAndOpen) {
     EXPECT_EQ(second, kDefaultLine + "no line end\r\n");  // gains one line end
     dialogs.files.push_back(path);
     app->window->mniopen->trigger();
-    app->mnisave_Click();  // Save itself, as Refresh runs it
+    app->mnisave_Click();               // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), second);  // and then stays as it is
 }
 
@@ -219,7 +219,7 @@ TEST_F(DocumentsTest, LfInsideALineSurvivesOpenAndSave) {
     app->window->mniopen->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\ncd\r\nef\r\n"));
     EXPECT_EQ(app->window->txtIn->document()->blockCount(), 3);  // the LF is no line break
-    app->mnisave_Click();  // Save itself, as Refresh runs it
+    app->mnisave_Click();                                        // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), kDefaultLine + "ab\ncd\r\nef\r\n");
 }
 
@@ -259,8 +259,8 @@ TEST_P(FailingSave, ShowsNoSuchDirectoryAndLeavesTheOldFile) {
     app->window->mniopen->trigger();
     type(QStringLiteral("new"));
     // The document is renamed to a place that cannot be written.
-    app->edit.currentFile = QString::fromLatin1(GetParam()).replace(
-        QStringLiteral("WORK"), work.path());
+    app->edit.currentFile =
+        QString::fromLatin1(GetParam()).replace(QStringLiteral("WORK"), work.path());
     app->window->mnisave->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
@@ -269,8 +269,7 @@ TEST_P(FailingSave, ShowsNoSuchDirectoryAndLeavesTheOldFile) {
     EXPECT_TRUE(isCharDevice("/dev/full"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FailingSave,
-                         ::testing::Values("WORK/gone/old.txt", "/dev/full"),
+INSTANTIATE_TEST_SUITE_P(Targets, FailingSave, ::testing::Values("WORK/gone/old.txt", "/dev/full"),
                          [](const auto& row) {
                              return std::string(row.index == 0 ? "MissingFolder" : "FullDevice");
                          });
@@ -309,8 +308,8 @@ TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
         paths << docPath(QStringLiteral("f%1.txt").arg(i));
         writeFile(paths.last(), kDefaultLine + QByteArray::number(i) + "\r\n");
     }
-    const QByteArray hist = (paths[0] + "\r\n" + paths[1] + "\r\n" + paths[2] + "\r\n" + paths[3] +
-                             "\r\n").toLatin1();
+    const QByteArray hist =
+        (paths[0] + "\r\n" + paths[1] + "\r\n" + paths[2] + "\r\n" + paths[3] + "\r\n").toLatin1();
     writeFile(folder.path(QStringLiteral("hist.txt")), hist);
     app.reset();
     ASSERT_TRUE(start());
@@ -326,7 +325,8 @@ TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
 
 TEST_F(DocumentsTest, RecentFileThatIsGoneRollsBack) {
     const QString gone = docPath(QStringLiteral("gone.txt"));
-    writeFile(folder.path(QStringLiteral("hist.txt")), (QStringLiteral("/x/a.txt\r\n") + gone + "\r\n").toLatin1());
+    writeFile(folder.path(QStringLiteral("hist.txt")),
+              (QStringLiteral("/x/a.txt\r\n") + gone + "\r\n").toLatin1());
     app.reset();
     ASSERT_TRUE(start());
     app->window->mnuHist[1]->trigger();

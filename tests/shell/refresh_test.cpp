@@ -15,7 +15,7 @@ namespace tavilkora::testing {
 namespace {
 
 class RefreshTest : public EditorTest {
-protected:
+  protected:
     void SetUp() override {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
@@ -79,7 +79,8 @@ TEST_F(RefreshTest, ControlsArePlacedFromTwips) {
 TEST_F(RefreshTest, EmptyTextIsSavedAsUnnamedAndShowsTheOutputPane) {
     QTest::keyClick(w().txtIn, Qt::Key_F5);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(readFile(workPath(QStringLiteral("unnamed"))), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n"));
+    EXPECT_EQ(readFile(workPath(QStringLiteral("unnamed"))),
+              QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n"));
     EXPECT_TRUE(w().txtOut->isVisible());
     EXPECT_FALSE(w().txtIn->isVisible());
     EXPECT_TRUE(outputWords().isEmpty());

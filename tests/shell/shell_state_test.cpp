@@ -28,8 +28,7 @@ TEST_P(Caption, Is89CharactersWithTheFileFromColumn30) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Caption,
-    ::testing::Values(CaptionCase{"Unnamed", "unnamed", "unnamed"},
-                      CaptionCase{"Empty", "", ""},
+    ::testing::Values(CaptionCase{"Unnamed", "unnamed", "unnamed"}, CaptionCase{"Empty", "", ""},
                       CaptionCase{"Exactly60", QString(60, 'x'), QString(60, 'x')},
                       CaptionCase{"Long70ShowsFirst60", QString(60, 'a') + QString(10, 'b'),
                                   QString(60, 'a')}),
@@ -79,7 +78,7 @@ int checkedIndex(const RecentFiles& r) {
 }
 
 class History : public ::testing::Test {
-protected:
+  protected:
     QString path() const { return dir.filePath(QStringLiteral("hist.txt")); }
     QTemporaryDir dir;
 };

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <deque>
-#include <optional>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <deque>
+#include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "shell/application.h"
@@ -57,7 +57,7 @@ inline QStringList readLines(const QString& path) {
 // files, the Gujarati table (the fixture table under the font "Gopika") and fonts/ with the
 // families "Gopika", "Tavtest" and "GopikaPlus".
 class AppFolder {
-public:
+  public:
     AppFolder() {
         for (const char* name : {"gujg.txt", "guje.txt"})
             writeFile(path(QLatin1String(name)), "help\r\n");
@@ -65,7 +65,8 @@ public:
             writeFile(path(QLatin1String(name)), "BM");
         writeFile(path(QStringLiteral("gujarati1.fi")), fixtureTableFor("Gopika    :Gujarati"));
         QDir(dir.path()).mkdir(QStringLiteral("fonts"));
-        QFile::copy(QStringLiteral(TEST_FONT_DIR "/Gopika.ttf"), path(QStringLiteral("fonts/Gopika.ttf")));
+        QFile::copy(QStringLiteral(TEST_FONT_DIR "/Gopika.ttf"),
+                    path(QStringLiteral("fonts/Gopika.ttf")));
         for (const char* name : {"Tavtest.ttf", "GopikaPlus.ttf"})
             QFile::copy(QStringLiteral(TEST_FONT_DIR "/") + QLatin1String(name),
                         path(QStringLiteral("fonts/") + QLatin1String(name)));
@@ -78,7 +79,7 @@ public:
 
 // Answers the editor's boxes from a script and records what it was shown.
 class FakeDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString text;
         QString title;
@@ -134,7 +135,7 @@ public:
 // A started editor in its own application folder, with the process's current folder moved to a
 // scratch folder of its own (an unnamed document is saved there).
 class EditorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         oldCurrent_ = QDir::currentPath();
         QDir::setCurrent(work.path());
@@ -159,7 +160,7 @@ protected:
     FakeDialogs dialogs;
     std::unique_ptr<Application> app;
 
-private:
+  private:
     QString oldCurrent_;
 };
 

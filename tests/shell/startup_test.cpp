@@ -76,7 +76,9 @@ TEST_P(MissingRequiredFile, EndsWithItsMessageAndLogsTheNamesTestedSoFar) {
 
 INSTANTIATE_TEST_SUITE_P(EachFile, MissingRequiredFile, ::testing::Range(0, 6),
                          [](const auto& row) {
-                             return QString(kRequired[row.param]).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
+                             return QString(kRequired[row.param])
+                                 .replace(QLatin1Char('.'), QLatin1Char('_'))
+                                 .toStdString();
                          });
 
 TEST_F(StartupTest, WithoutTheGopikaFontEnds) {
@@ -94,13 +96,13 @@ TEST_F(StartupTest, WithoutAnyTableOfAnInstalledFontEnds) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Needs Gopika Fonts"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error"));
-    EXPECT_EQ(readLines(folder.path(QStringLiteral("log.txt"))),
-              kRequired + QStringList{"Gopika"});
+    EXPECT_EQ(readLines(folder.path(QStringLiteral("log.txt"))), kRequired + QStringList{"Gopika"});
 }
 
 TEST_F(StartupTest, DiscoversTablesOfInstalledFontsInAnyLetterCase) {
     // gujarati1.fi is the Gopika table already.
-    writeFile(folder.path(QStringLiteral("b_second.FI")), fixtureTableFor("Tavtest: English words:x"));
+    writeFile(folder.path(QStringLiteral("b_second.FI")),
+              fixtureTableFor("Tavtest: English words:x"));
     writeFile(folder.path(QStringLiteral("c_absent.Fi")), fixtureTableFor("Nofont    :Hindi"));
     writeFile(folder.path(QStringLiteral("d_nocolon.fi")), fixtureTableFor("Tavtest"));
     writeFile(folder.path(QStringLiteral("e_empty.fi")), QByteArray());
@@ -165,7 +167,8 @@ TEST_F(StartupTest, HistoryIsReadIntoTheFileMenu) {
     frmMain& w = *app->window;
     EXPECT_TRUE(w.mnuHist[0]->isVisible());
     EXPECT_EQ(w.mnuHist[0]->text(), QStringLiteral("/a/one.txt"));
-    EXPECT_EQ(w.mnuHist[1]->text(), QStringLiteral("/b/two&&three.txt"));  // shown, not an access key
+    EXPECT_EQ(w.mnuHist[1]->text(),
+              QStringLiteral("/b/two&&three.txt"));  // shown, not an access key
     EXPECT_EQ(app->recent.entries[1].caption, QStringLiteral("/b/two&three.txt"));
     EXPECT_FALSE(w.mnuHist[2]->isVisible());
     EXPECT_TRUE(w.mnubar13->isVisible());

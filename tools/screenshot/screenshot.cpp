@@ -3,13 +3,13 @@
 // Starts the editor on APPDIR, types the romanised text of INPUT.txt (UTF-8) into the input pane
 // key by key, grabs the window, presses F5, grabs it again and writes both pictures side by side
 // to OUT.png: the romanised text on the left, its Gujarati on the right.
-#include <cstdio>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cstdio>
 
 #include "shell/application.h"
 #include "shell/frm_main.h"
@@ -18,7 +18,7 @@ namespace {
 
 // No one is there to answer: every box is printed and counts as a failure.
 class ReportingDialogs : public tavilkora::Dialogs {
-public:
+  public:
     void message(const QString& text, const QString& title) override {
         std::fprintf(stderr, "tavilkora-screenshot: %s: %s\n", qPrintable(title), qPrintable(text));
         failed = true;
@@ -31,7 +31,8 @@ public:
         message(r.title, QStringLiteral("file dialog"));
         return std::nullopt;
     }
-    std::optional<QString> inputBox(const QString& prompt, const QString&, const QString&) override {
+    std::optional<QString> inputBox(const QString& prompt, const QString&,
+                                    const QString&) override {
         message(prompt, QStringLiteral("input box"));
         return std::nullopt;
     }
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
     tavilkora::Application app(QString::fromLocal8Bit(argv[1]), dialogs);
     if (!app.Main()) return 1;
     tavilkora::frmMain& w = *app.window;
-    if (!QTest::qWaitForWindowExposed(&w)) std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
+    if (!QTest::qWaitForWindowExposed(&w))
+        std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
 
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
