@@ -171,6 +171,18 @@ TEST(SpecialChart, ShowsRFormsMarksEscapesFullStopAndMapGrouped) {
     EXPECT_EQ(cellsOf(c), want);
 }
 
+TEST(SpecialChart, ShowsEscapesTypedInTheContextGivenForThem) {
+    // The context of one member of a numbered run serves the whole run.
+    Chart c = specialChart(load(), nullptr, {"k&i2;a", "ka^&om;"});
+    EXPECT_TRUE(c.problems.empty());
+    std::vector<Cell> escapes;
+    for (const Cell& cell : cellsOf(c))
+        if (cell.typed.front().find('&') != std::string::npos) escapes.push_back(cell);
+    std::vector<Cell> want = {
+        {{"ka^&om;"}, {"KO"}}, {{"k&i1;a ... k&i3;a"}, {"1K", "2K", "3K"}}, {{"&avag;"}, {"'"}}};
+    EXPECT_EQ(escapes, want);
+}
+
 TEST(SpecialChart, WithoutTextsPunctuationStandsInCellsOfItsOwn) {
     Chart c = specialChart(load());
     std::vector<std::string> labels;

@@ -231,7 +231,8 @@ Chart vowelChart(const ScriptTables& tables, const std::vector<std::string>& ord
     return chart;
 }
 
-Chart specialChart(const ScriptTables& tables, const CodeTexts* texts) {
+Chart specialChart(const ScriptTables& tables, const CodeTexts* texts,
+                   const std::vector<std::string>& contexts) {
     ChartBuilder b(tables);
     b.chart().uniform = false;
     const std::string sample = sampleConsonant(tables);
@@ -258,7 +259,15 @@ Chart specialChart(const ScriptTables& tables, const CodeTexts* texts) {
         }
     }
 
-    // Escapes that write glyphs; a numbered run of them shares one cell.
+    // Escapes that write glyphs, each in the context given for it; a numbered run of them
+    // shares one cell.
+    auto spelled = [&](const std::string& key, const std::string& asIn) {
+        for (const std::string& c : contexts) {
+            std::size_t at = c.find(asIn);
+            if (at != std::string::npos) return c.substr(0, at) + key + c.substr(at + asIn.size());
+        }
+        return key;
+    };
     for (int n = 1; n <= tables.esccount;) {
         const EscapeEntry& e = tables.escape(n);
         if (e.kind == 1 || e.kind == 2) {
@@ -277,12 +286,23 @@ Chart specialChart(const ScriptTables& tables, const CodeTexts* texts) {
                    tables.escape(last + 1).kind == e.kind)
                 ++last;
         }
+        // The context given for any member of a run serves them all.
+        std::string asIn = e.key;
+        for (int m = n; m <= last; ++m) {
+            if (spelled(tables.escape(m).key, tables.escape(m).key) != tables.escape(m).key) {
+                asIn = tables.escape(m).key;
+                break;
+            }
+        }
         if (last == n) {
-            b.add(e.key, {e.key});
+            const std::string typed = spelled(e.key, asIn);
+            b.add(typed, {typed});
         } else {
             std::vector<std::string> glyphs;
-            for (int m = n; m <= last; ++m) glyphs.push_back(b.convert(tables.escape(m).key));
-            b.addCell(e.key + " ... " + tables.escape(last).key, std::move(glyphs));
+            for (int m = n; m <= last; ++m)
+                glyphs.push_back(b.convert(spelled(tables.escape(m).key, asIn)));
+            b.addCell(spelled(e.key, asIn) + " ... " + spelled(tables.escape(last).key, asIn),
+                      std::move(glyphs));
         }
         n = last + 1;
     }

@@ -51,7 +51,10 @@ Chart vowelChart(const ScriptTables& tables, const std::vector<std::string>& ord
 // The rest of what one types: how an r before and after a consonant is written, the marks
 // typed after a vowel (on the sample consonant), the escapes that write glyphs (numbered runs
 // such as &i1; to &i7; in one cell), the full stop and the character map (the digits in one
-// cell, and with `texts` the punctuation that looks as typed in another).
-Chart specialChart(const ScriptTables& tables, const CodeTexts* texts = nullptr);
+// cell, and with `texts` the punctuation that looks as typed in another). An escape that
+// appears in one of `contexts` (such as "k&i1;a") is shown typed that way; the context of one
+// member of a numbered run serves the whole run.
+Chart specialChart(const ScriptTables& tables, const CodeTexts* texts = nullptr,
+                   const std::vector<std::string>& contexts = {});
 
 }  // namespace tavilkora::charts

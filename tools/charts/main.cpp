@@ -33,6 +33,8 @@ constexpr const char* kUsage =
     "  --language NAME      the script's name for the titles (default Gujarati)\n"
     "  --vowel-order LIST   spellings in the order the vowel chart shows them,\n"
     "                       separated by blanks (others follow in table order)\n"
+    "  --in-context LIST    spellings that show where escapes are typed, such as\n"
+    "                       k&i1;a: the special chart shows each escape that way\n"
     "  --consonants OUT.bmp --vowels OUT.bmp --special OUT.bmp\n"
     "                       where to write each chart (a chart not asked for is skipped)\n"
     "  --max-width N --max-height N\n"
@@ -94,7 +96,7 @@ bool readCodeTexts(const std::string& path, CodeTexts& texts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string table, font, fontCodes, language = "Gujarati", vowelOrder;
+    std::string table, font, fontCodes, language = "Gujarati", vowelOrder, inContext;
     std::string outConsonants, outVowels, outSpecial;
     int maxWidth = 600, maxHeight = 400;
     for (int a = 1; a < argc; ++a) {
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
             ok = value(language);
         else if (arg == "--vowel-order")
             ok = value(vowelOrder);
+        else if (arg == "--in-context")
+            ok = value(inContext);
         else if (arg == "--consonants")
             ok = value(outConsonants);
         else if (arg == "--vowels")
@@ -184,7 +188,7 @@ int main(int argc, char** argv) {
         {outVowels, vowelChart(tables, splitBlanks(vowelOrder)),
          lang + " vowels: alone, and as signs on " +
              QString::fromStdString(sampleConsonant(tables)) + "a"},
-        {outSpecial, specialChart(tables, order),
+        {outSpecial, specialChart(tables, order, splitBlanks(inContext)),
          lang + " special characters, digits and punctuation"},
     };
     int status = 0;
