@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QFile>
 #include <QFontDatabase>
@@ -276,6 +277,44 @@ TEST_F(ChartRender, EveryCellHasItsGlyphsAboveItsSpelling) {
         inBand = inked;
     }
     EXPECT_EQ(bands, 1 + 3 * 2);
+}
+
+// The command the build runs.
+int runCharts(const QString& args) {
+    const QString command = QString(CHARTS_EXE) + " " + args + " > /dev/null 2>&1";
+    int status = std::system(command.toLocal8Bit().constData());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ChartCommand, DrawsTheThreeBitmapsAndRefusesABrokenSpelling) {
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const std::string& text) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+        return dir.filePath(name);
+    };
+    const QString good = write("good.fi", kTable);
+    std::string text = kTable;
+    const std::string ra = "6   ra     0  0        82       0\n";
+    text.replace(text.find(ra), ra.size(), "");
+    const QString broken = write("broken.fi", text);
+    const QString font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const QString outs = " --consonants " + dir.filePath("c.bmp") + " --vowels " +
+                         dir.filePath("v.bmp") + " --special " + dir.filePath("s.bmp");
+
+    EXPECT_EQ(runCharts("--table " + good + " --font " + font + outs), 0);
+    for (const char* name : {"c.bmp", "v.bmp", "s.bmp"}) {
+        QImage image(dir.filePath(name));
+        EXPECT_FALSE(image.isNull()) << name;
+        EXPECT_LE(image.width(), 600) << name;
+        EXPECT_LE(image.height(), 400) << name;
+    }
+    QFile::remove(dir.filePath("s.bmp"));
+    EXPECT_EQ(runCharts("--table " + broken + " --font " + font + outs), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("s.bmp")));
+    EXPECT_EQ(runCharts("--table " + good), 2);
+    EXPECT_EQ(runCharts("--table " + good + " --font /nonexistent.ttf" + outs), 1);
 }
 
 }  // namespace
