@@ -13,6 +13,7 @@
 
 #include "commands/markup.h"
 #include "commands/refresh.h"
+#include "format/qt/qt_printer.h"
 #include "shell/cp1252.h"
 #include "shell/frm_main.h"
 #include "shell/frm_param.h"
@@ -77,7 +78,10 @@ Application::Application(QString dir, Dialogs& d)
         exiting = true;
         window->close();
     };
+    makePrinter = [](std::string& error) { return makeDefaultPrinter(error); };
     window->onCloseRequest = [this] { return closeRequested(); };
+    // "Done" stores the fields; closing the dialog otherwise leaves them as they are.
+    param->onDone = [this] { setPageFields(param->readFields()); };
     connectCommands();
 }
 
@@ -545,7 +549,8 @@ int Application::checkTag() {
     return tavilkora::checkTag(std::string_view(bytes.constData(), bytes.size()), this);
 }
 
-void Application::dispFile2Screen() {
+RunResult Application::runFormatter(OutputMode mode, const std::string& htmlPath,
+                                    PrinterDevice* printer) {
     RunSettings settings;
     settings.script = scripts.entries[scriptIndex];
     settings.tablePath = appPath(QString::fromStdString(settings.script.fileName)).toStdString();
@@ -554,40 +559,84 @@ void Application::dispFile2Screen() {
     for (int i = 0; i < 7; ++i)
         settings.pageParamTexts[i] = toCp1252(param->Text1[i]->text()).toStdString();
     settings.inputText = toCp1252(in->text()).toStdString();
+    settings.htmlPath = htmlPath;
     RunServices services{tables, measure_};
     services.ui = this;
     services.outputPane = this;
+    services.printer = printer;
     services.messages = this;
     services.log = &log;
-    const RunResult result = dispFile2(fs, OutputMode::Screen, settings, services);
+    return dispFile2(fs, mode, settings, services);
+}
+
+void Application::reportRunError(const RunResult& result) {
     switch (result.status) {
         case RunStatus::Complete:
         case RunStatus::IncompleteTag:
-            break;
+            return;
         case RunStatus::TableError:
         case RunStatus::BadPageParams:
         case RunStatus::OutputError:
-            setWait(false);
-            showInputPane();
-            focusInputPane();
-            dialogs.message(fromCp1252(QByteArray::fromStdString(result.error)), kTitle);
             break;
     }
+    // The run has shown nothing about these: say what went wrong.
+    setWait(false);
+    dialogs.message(fromCp1252(QByteArray::fromStdString(result.error)), kTitle);
+}
+
+void Application::dispFile2Screen() {
+    const RunResult result = runFormatter(OutputMode::Screen, {}, nullptr);
+    if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag) {
+        showInputPane();
+        focusInputPane();
+    }
+    reportRunError(result);
+}
+
+void Application::print_Click() {
+    std::string error;
+    std::unique_ptr<QPrinter> printer = makePrinter(error);
+    if (!printer) {
+        dialogs.message(QString::fromStdString(error), kTitle);
+        return;
+    }
+    QtPrinterDevice device(*printer);
+    reportRunError(runFormatter(OutputMode::Printer, {}, &device));
+}
+
+void Application::Command1_Click() {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Save;
+    request.startDir = edit.workDir;
+    request.filter = QStringLiteral("*.htm (*.htm)");
+    // The proposal cuts the document's name at its first ".", folders included.
+    if (edit.currentFile != kUnnamed) {
+        const qsizetype dot = edit.currentFile.indexOf(QLatin1Char('.'));
+        htmlDialogFileName =
+            (dot < 0 ? QString() : edit.currentFile.left(dot + 1)) + QStringLiteral("htm");
+    }
+    request.fileName = htmlDialogFileName;
+    const std::optional<QString> chosen = dialogs.chooseFile(request);
+    if (!chosen) return;
+    htmlDialogFileName = *chosen;
+    if (window->Combo1->currentIndex() >= 0) scriptIndex = window->Combo1->currentIndex();
+    reportRunError(
+        runFormatter(OutputMode::Html, QFile::encodeName(*chosen).toStdString(), nullptr));
 }
 
 void Application::notYetBuilt(const QString& command) {
     dialogs.message(command + QStringLiteral(" is not available in this version yet."), kTitle);
 }
 
-void Application::print_Click() {
-    notYetBuilt(QStringLiteral("Print"));
-}
-void Application::Command1_Click() {
-    notYetBuilt(QStringLiteral("Write HTM"));
-}
 void Application::mnuParam_Click() {
-    notYetBuilt(QStringLiteral("Parameters"));
+    PageFields page = pageFields();
+    if (page[kWidth] == 0) page[kWidth] = 7;
+    if (page[kHeight] == 0) page[kHeight] = 9;
+    setPageFields(page);
+    param->setFields(page);
+    param->show();
 }
+
 void Application::mnuHelp2_Click() {
     notYetBuilt(QStringLiteral("Help"));
 }

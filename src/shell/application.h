@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -23,6 +24,7 @@ namespace tavilkora {
 
 class frmMain;
 class frmParam;
+class PrinterDevice;
 
 inline constexpr int kScriptCapacity = 11;
 
@@ -58,6 +60,9 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
 
     // Called to end the system (Exit, or the close box); by default closes the main window.
     std::function<void()> endSystem;
+
+    // Where "&Print" prints: the default printer unless replaced (tests print to a PDF file).
+    std::function<std::unique_ptr<QPrinter>(std::string& error)> makePrinter;
 
     // Startup helpers.
     bool requireFile(const QString& name);
@@ -128,7 +133,8 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
     ScriptTables tables;
     FormatterState fs;
     SearchState search;
-    QString dialogFileName;  // the document dialog keeps the name of its last use
+    QString dialogFileName;      // the document dialog keeps the name of its last use
+    QString htmlDialogFileName;  // so does the HTML export's dialog
     bool exiting = false;
     bool ended = false;
 
@@ -160,6 +166,8 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
     void registerFonts();
     void discoverScripts();
     void setWait(bool visible);
+    RunResult runFormatter(OutputMode mode, const std::string& htmlPath, PrinterDevice* printer);
+    void reportRunError(const RunResult& result);
     void notYetBuilt(const QString& command);
 
     QtMeasureSurface measure_;
