@@ -12,7 +12,7 @@
 namespace {
 
 class Memory : public tavilkora::HtmlOutput {
-public:
+  public:
     bool open(const std::string&, std::string&) override { return true; }
     void write(std::string_view b) override { bytes += b; }
     bool close(std::string&) override {
@@ -24,12 +24,12 @@ public:
 };
 
 class Quiet : public tavilkora::UserMessages {
-public:
+  public:
     void showMessage(std::string_view) override {}
 };
 
 class Zero : public tavilkora::MeasureSurface {
-public:
+  public:
     void setFont(std::string_view, int) override {}
     double textWidth(std::string_view) override { return 0; }
     double textHeight(std::string_view) override { return 0; }

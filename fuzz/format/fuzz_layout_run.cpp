@@ -14,7 +14,7 @@
 namespace {
 
 class Surface : public tavilkora::MeasureSurface {
-public:
+  public:
     void setFont(std::string_view, int) override {}
     double textWidth(std::string_view text) override {
         double w = 0;
@@ -28,13 +28,13 @@ public:
 };
 
 class Pane : public tavilkora::OutputPane {
-public:
+  public:
     void setText(std::string_view t) override { text.assign(t); }
     std::string text;
 };
 
 class Printer : public tavilkora::PrinterDevice {
-public:
+  public:
     bool beginDocument() override { return true; }
     void setFont(std::string_view, int) override {}
     void setFontName(std::string_view) override {}
@@ -48,7 +48,9 @@ public:
     std::size_t pages = 0;
 };
 
-double width(std::uint8_t b) { return b < 20 ? 0.0 : b + 0.5; }
+double width(std::uint8_t b) {
+    return b < 20 ? 0.0 : b + 0.5;
+}
 
 }  // namespace
 
@@ -65,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.rightJustify = (data[7] & 1) != 0;
     const std::uint8_t* p = data + 3;
     auto inches = [](std::uint8_t b) { return std::to_string(b % 128 / 10.0); };
-    settings.pageParamTexts = {inches(p[0]), inches(p[1]), inches(p[2] / 4),  inches(p[3] / 4),
-                               inches(p[2] % 16), inches(p[3] % 16), inches(p[0] / 8)};
+    settings.pageParamTexts = {inches(p[0]),     inches(p[1]),      inches(p[2] / 4),
+                               inches(p[3] / 4), inches(p[2] % 16), inches(p[3] % 16),
+                               inches(p[0] / 8)};
     settings.inputText.assign(reinterpret_cast<const char*>(data + 8), size - 8);
 
     tavilkora::ScriptTables tables;

@@ -161,7 +161,11 @@ class FormatRun {
         setWaitVisible(false);
         endDocument();
         result_.wordCount = state_.wordCount;
-        if (RunUi* ui = services_.ui) ui->setWordCountText(" " + std::to_string(state_.wordCount));
+        if (RunUi* ui = services_.ui) {
+            std::string count = std::to_string(state_.wordCount);
+            count.insert(count.begin(), ' ');  // the sign position of a non-negative number
+            ui->setWordCountText(count);
+        }
         return result_;
     }
 

@@ -1,0 +1,138 @@
+// Whole formatting runs over a generated romanised document of 100 KB, 1 MB and 5 MB: the HTML
+// run, and the screen run measuring with Qt (offscreen) as Refresh does. The screen run is also
+// timed with a surface that measures the whole line after every token, to show what adding up
+// widths saves.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <map>
+#include <random>
+
+#include "format/format_run.h"
+#include "format/qt/qt_measure.h"
+#include "tests/support/fixture_tables.h"
+
+namespace {
+
+// Romanised text for the fixture script: words of one to four syllables, lines of about 70
+// characters, a new paragraph every eight lines and a "p" tag now and then.
+const std::string& document(std::size_t bytes) {
+    static std::map<std::size_t, std::string> made;
+    std::string& text = made[bytes];
+    if (!text.empty()) return text;
+    static const char* syllables[] = {"ka",  "ga", "ki", "kha", "tu", "ro", "sha",  "ya",
+                                      "hai", "va", "Ti", "raa", "so", "ge", "&ks;a"};
+    std::mt19937 random(7);
+    std::size_t line = 0;
+    while (text.size() < bytes) {
+        const int count = 1 + static_cast<int>(random() % 4);
+        for (int s = 0; s < count; ++s) text += syllables[random() % std::size(syllables)];
+        if (random() % 60 == 0) text += "<p>";
+        if (text.size() - (text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n')) > 70) {
+            text += "\r\n";
+            if (++line % 8 == 0) text += "  ";
+        } else {
+            text += ' ';
+        }
+    }
+    return text;
+}
+
+tavilkora::ScriptTables& tables() {
+    static tavilkora::ScriptTables t = [] {
+        tavilkora::ScriptTables loaded;
+        tavilkora::loadScriptTableText(loaded, tavilkora::testing::fixtureTable(), nullptr);
+        return loaded;
+    }();
+    return t;
+}
+
+tavilkora::RunSettings settingsFor(std::size_t bytes) {
+    tavilkora::RunSettings settings;
+    settings.script = {"fixture.fi", "DejaVu Sans", "Gujarati fixture"};
+    settings.sizeText = "16";
+    settings.rightJustify = true;
+    settings.pageParamTexts = {"7", "9", "1", "0.75", "0.25", "0.5", "0.5"};
+    settings.inputText = document(bytes);
+    return settings;
+}
+
+class NullHtml : public tavilkora::HtmlOutput {
+  public:
+    bool open(const std::string&, std::string&) override { return true; }
+    void write(std::string_view b) override { written += b.size(); }
+    bool close(std::string&) override { return true; }
+    std::size_t written = 0;
+};
+
+class Pane : public tavilkora::OutputPane {
+  public:
+    void setText(std::string_view t) override { size = t.size(); }
+    std::size_t size = 0;
+};
+
+// The Qt surface, but declared non-additive: the builder measures the whole line every time.
+class WholeLineSurface : public tavilkora::QtMeasureSurface {
+  public:
+    bool isAdditive() const override { return false; }
+};
+
+void htmlRun(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    const tavilkora::RunSettings settings = settingsFor(bytes);
+    tavilkora::QtMeasureSurface measure;
+    for (auto _ : state) {
+        tavilkora::FormatterState formatter;
+        formatter.fontName = settings.script.font;  // tables already loaded
+        NullHtml out;
+        tavilkora::RunServices services{tables(), measure};
+        services.htmlOutput = &out;
+        tavilkora::dispFile2(formatter, tavilkora::OutputMode::Html, settings, services);
+        benchmark::DoNotOptimize(out.written);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+template <typename Surface>
+void screenRun(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    const tavilkora::RunSettings settings = settingsFor(bytes);
+    Surface measure;
+    for (auto _ : state) {
+        tavilkora::FormatterState formatter;
+        formatter.fontName = settings.script.font;
+        Pane pane;
+        tavilkora::RunServices services{tables(), measure};
+        services.outputPane = &pane;
+        tavilkora::dispFile2(formatter, tavilkora::OutputMode::Screen, settings, services);
+        benchmark::DoNotOptimize(pane.size);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+constexpr std::int64_t kKB = 1000;
+
+BENCHMARK(htmlRun)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(5000 * kKB)->Unit(benchmark::kMillisecond);
+BENCHMARK(screenRun<tavilkora::QtMeasureSurface>)
+    ->Name("screenRun")
+    ->Arg(100 * kKB)
+    ->Arg(1000 * kKB)
+    ->Arg(5000 * kKB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(screenRun<WholeLineSurface>)
+    ->Name("screenRunMeasuringWholeLines")
+    ->Arg(100 * kKB)
+    ->Arg(1000 * kKB)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
