@@ -684,6 +684,7 @@ void Application::repaintInputPane() {
 
 void Application::setActivityBarText(const QString& text) {
     window->Text1->setText(text);
+    window->Text1->setCursorPosition(0);  // the bar is read from the left
     window->Text1->repaint();
 }
 

@@ -113,6 +113,7 @@ void frmMain::buildControls() {
     Text1->setFont(designFont(QStringLiteral("Courier New"), 9.75, true, QFont::Monospace));
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setCursorPosition(0);
     placeTwips(Text1, 8640, 120, 1455, 360);
 
     Label3 = new QLabel(QStringLiteral("Words"), central);
