@@ -93,6 +93,18 @@ int checkTag(std::string_view text, RunUi* ui) {
 
 namespace {
 
+// Any other mode value: every output operation has nothing to do.
+class NoTarget : public FormatTarget {
+  public:
+    bool open(std::string&) override { return true; }
+    void addString(std::string_view) override {}
+    void writeLbuff() override {}
+    void writeLF() override {}
+    void executeTags(std::string_view) override {}
+    bool endDocument(std::string&) override { return true; }
+    void stop(std::string&) override {}
+};
+
 class FormatRun {
   public:
     FormatRun(FormatterState& state, OutputMode mode, const RunSettings& settings,
@@ -237,6 +249,7 @@ class FormatRun {
                 target_ = makeHtmlTarget(context_);
                 break;
         }
+        if (!target_) target_ = std::make_unique<NoTarget>();
         std::string error;
         if (!target_->open(error)) return fail(RunStatus::OutputError, std::move(error));
         return true;

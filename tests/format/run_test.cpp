@@ -47,6 +47,16 @@ TEST(Run, EnglishPassesWordsUnchangedAndAnUnknownDescriptionKeepsTheScript) {
     EXPECT_NE(rig.html.bytes.find("\r\n ka\r\n"), std::string::npos);
 }
 
+TEST(Run, AnUnassignedModeOutputsNothing) {
+    RunRig rig;
+    RunResult result = rig.run(static_cast<OutputMode>(2), "a b<p>c");
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_EQ(result.wordCount, 3);
+    EXPECT_EQ(rig.pane.updates, 0);
+    EXPECT_TRUE(rig.printer.calls.empty());
+    EXPECT_TRUE(rig.html.openedPath.empty());
+}
+
 TEST(Run, ReadsTheFontSizeAsARoundedLeadingNumber) {
     RunRig rig;
     for (const char* size : {"18", " 12.5", "13.5", "14pt", "big", ""}) {

@@ -73,6 +73,27 @@ TEST(ScreenRun, TopMarginLinesHoldTheMarginAndTheFirstOneTheIndent) {
     EXPECT_EQ(rig.pane.text, margin + std::string(5, ' ') + " ab");
 }
 
+TEST(ScreenRun, AfterAParagraphTagTheIndentPositionDecidesTheNextBreak) {
+    RunRig rig;
+    rig.useSmallPage();
+    rig.settings.pageParamTexts[6] = "0.35";  // 504 twips: 3 blanks of 144 fill only 432
+    const std::string word(23, 'x');
+    rig.run(OutputMode::Screen, "ab<p>" + word);
+    // The cursor stands at 288 + 504, so 23 characters more pass the limit of 4032 although
+    // the blanks of the line measure only 720.
+    EXPECT_EQ(rig.pane.text, kTop + "   ab\r\n     \r\n  " + word);
+}
+
+TEST(ScreenRun, ALineEndPutsTheCursorAtTheLeftMarginPosition) {
+    RunRig rig;
+    // Left margin 216 twips: one blank of 144; indent five blanks; no top margin.
+    rig.settings.pageParamTexts = {"3", "2", "0", "0.15", "0.2", "0.4", "0.5"};
+    const std::string word(26, 'x');
+    rig.run(OutputMode::Screen, "<br>" + word);
+    // From 216, the 3744 twips of the word end at 3960, inside the limit of 4032.
+    EXPECT_EQ(rig.pane.text, std::string(7, ' ') + "\r\n " + word);
+}
+
 TEST(ScreenRun, PagesFollowOnePageHeightApart) {
     RunRig rig;
     rig.useSmallPage();
