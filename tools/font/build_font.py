@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Builds the 8-bit Gopika font, its manifest, licence and notice from the mapping file.
 
-    /usr/bin/python3 tools/font/build_font.py OUTDIR
+    /usr/bin/python3 tools/font/build_font.py OUTDIR [--source FONT.ttf]
 
 writes OUTDIR/Gopika.ttf, OUTDIR/Gopika.manifest.tsv, OUTDIR/OFL.txt and OUTDIR/Gopika-NOTICE.txt.
 Every outline is the source glyph (or several) decomposed and moved by the offset the mapping
@@ -168,12 +168,17 @@ def write_manifest(rows, path):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print("usage: build_font.py OUTDIR", file=sys.stderr)
+    args = argv[1:]
+    source = fontsource.SOURCE_FONT
+    if len(args) == 3 and args[1] == "--source":
+        source = args[2]
+        args = args[:1]
+    if len(args) != 1:
+        print("usage: build_font.py OUTDIR [--source FONT.ttf]", file=sys.stderr)
         return 2
     try:
         rows = fontsource.read_mapping()
-        build(rows, TTFont(fontsource.SOURCE_FONT), argv[1])
+        build(rows, TTFont(source), args[0])
     except (fontsource.SourceError, OSError) as e:
         print("build_font.py: %s" % e, file=sys.stderr)
         return 1

@@ -30,9 +30,9 @@ def check_source_version(ttfont):
     version = ttfont["name"].getDebugName(5) or ""
     if not version.startswith(SOURCE_VERSION + ";") and version != SOURCE_VERSION:
         raise SourceError(
-            "%s is \"%s\", but the mapping was made from %s; re-derive the mapping "
-            "(derive_map.py) and check the result before building" %
-            (SOURCE_FONT, version.split(";")[0], SOURCE_VERSION))
+            "the source font is \"%s\", but the mapping was made from Noto Sans Gujarati %s; "
+            "re-derive the mapping (derive_map.py) and check the result before building" %
+            (version.split(";")[0], SOURCE_VERSION))
 
 
 class Row:

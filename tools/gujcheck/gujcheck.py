@@ -85,6 +85,16 @@ def read_known(path):
     return known
 
 
+def write_known(path, reasons):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("# Words of hunspell-gu's gu_IN.dic whose rendering through data/gujarati1.fi and the\n"
+                "# Gopika font differs from HarfBuzz with the source font, and why. Written by\n"
+                "# gujcheck.py --write-known from a full run; the reasons are worked out by its\n"
+                "# reason() from the two glyph sequences.\n")
+        for w in sorted(reasons):
+            f.write("%s\t%s\n" % (w, reasons[w]))
+
+
 def convert(codes_path, table, romanised):
     """Codes of every romanised word, from one run of the engine; and its messages."""
     text = "\n".join(romanised) + "\n"
@@ -96,6 +106,37 @@ def convert(codes_path, table, romanised):
     if len(lines) != len(romanised):
         raise RuntimeError("the engine gave %d lines for %d words" % (len(lines), len(romanised)))
     return [[int(x) for x in l.split()] for l in lines], res.stderr.decode("latin-1")
+
+
+# Source glyphs of a consonant and a vowel sign drawn as one: the special table writes them only
+# for a syllable that starts with that consonant.
+SYLLABLE_LIGATURES = {"jaaavowelgujr", "jaiivowelgujr", "nnauvowelgujr", "rauvowelgujr",
+                      "rauuvowelgujr", "darvocalicvowelgujr", "harvocalicvowelgujr"}
+
+
+def reason(word, problem, ours, expected, covered):
+    """Why a word differs, in a few words, for the known-differences list."""
+    if problem:
+        if "no consonant" in problem or "no letter" in problem:
+            return "misspelt entry: " + problem
+        return "not Gujarati text: " + problem
+    if "ર્ર" in word:
+        return "ર્ર: the engine turns only the first r of a cluster into a reph"
+    missing = sorted({g for g in expected if g not in covered})
+    if missing:
+        return "the font has no code for " + ", ".join(missing)
+    lig = sorted(SYLLABLE_LIGATURES.intersection(expected) - set(ours))
+    if lig:
+        return ("%s after a half form or reph: the special table only matches a syllable that "
+                "starts with its consonant" % ", ".join(lig))
+    if sorted(ours) == sorted(expected):
+        return "same glyphs in another order (sign or reph placed by the cluster, not the syllable)"
+    a, b = ours, expected
+    i = 0
+    while i < min(len(a), len(b)) and a[i] == b[i]:
+        i += 1
+    return "writes %s where the source has %s" % (" ".join(a[i:i + 3]) or "nothing",
+                                                 " ".join(b[i:i + 3]) or "nothing")
 
 
 def shape(words):
@@ -114,6 +155,8 @@ def main(argv):
     ap.add_argument("--sample", type=int, default=0)
     ap.add_argument("--min", type=float, default=99.5)
     ap.add_argument("--report")
+    ap.add_argument("--write-known", action="store_true",
+                    help="rewrite the known list with every difference of this run")
     args = ap.parse_args(argv[1:])
     build = args.build or ""
     table = args.table or os.path.join(build, "app", "gujarati1.fi")
@@ -143,7 +186,11 @@ def main(argv):
     converted, messages = convert(conv, table, [r or "." for r in romanised])
     theirs = shape(words)
 
+    covered = set()
+    for names in codes_of.values():
+        covered.update(cn.canonical(names))
     agree = 0
+    reasons = {}
     unexplained = []
     stale = []
     report = []
@@ -161,12 +208,18 @@ def main(argv):
             if w in known:
                 stale.append(w)
             continue
+        reasons[w] = reason(w, problems.get(w), ours or [], expected, covered)
         report.append("%s\t%s\t%s\t%s" % (w, r or "(" + problems[w] + ")",
                                           " ".join(ours) if ours is not None else "-",
                                           " ".join(expected)))
         if w not in known:
             unexplained.append(report[-1])
 
+    if args.write_known:
+        write_known(args.known, reasons)
+        known = reasons
+        unexplained = []
+        stale = []
     total = len(words)
     pct = 100.0 * agree / total if total else 100.0
     print("gujcheck: %d of %d words agree (%.3f%%), %d differ (%d named in %s)" %

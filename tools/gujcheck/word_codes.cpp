@@ -17,7 +17,7 @@
 namespace {
 
 class StderrMessages : public tavilkora::UserMessages {
-public:
+  public:
     void showMessage(std::string_view text) override { std::cerr << text << '\n'; }
 };
 
