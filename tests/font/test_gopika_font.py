@@ -107,15 +107,16 @@ class CharacterMap(unittest.TestCase):
                 continue
             self.assertEqual(self.cmap.get(cp), self.cmap[byte], "byte 0x%02X" % byte)
 
-    def test_blank_is_an_empty_glyph_with_width(self):
+    def test_blank_is_an_empty_glyph_as_wide_as_the_source_blank(self):
         glyph = self.cmap[0x20]
         self.assertEqual(self.font["glyf"][glyph].numberOfContours, 0)
-        self.assertGreater(self.font["hmtx"][glyph][0], 0)
+        source = TTFont(fontsource.SOURCE_FONT)
+        self.assertEqual(self.font["hmtx"][glyph][0], source["hmtx"]["space"][0])
 
     def test_every_byte_that_stands_for_text_is_drawn(self):
         glyf = self.font["glyf"]
         for row in fontsource.read_mapping():
-            if row.method in ("space",):
+            if row.code == 0x20:
                 continue
             glyph = glyf[self.cmap[row.code]]
             self.assertNotEqual(glyph.numberOfContours, 0, "code %d (%s)" % (row.code, row.name))

@@ -14,7 +14,7 @@ Each row's method says how its outline is found in the source font:
                 tightens half forms by context, which an 8-bit font cannot)
   glyph         the glyphs and advance columns are written by hand (glyphs HarfBuzz never
                 gives alone, such as the rakar stroke)
-  space, box    a blank, or the box drawn for codes that stand for nothing
+  box           the box drawn for codes that stand for nothing
 """
 
 import re
