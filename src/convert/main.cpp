@@ -78,6 +78,8 @@ int fileError(const std::string& message) {
 
 // A whole text that is one decimal number (blanks around it allowed).
 std::optional<double> wholeNumber(const std::string& text) {
+    // Only what the run itself reads as a number: no "inf", "nan" or hexadecimal.
+    if (text.find_first_not_of("0123456789.+-eE ") != std::string::npos) return std::nullopt;
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
@@ -117,7 +119,7 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
         } else if (arg == "--size") {
             if (!value(options.sizeText)) return usageError("--size needs a number");
             std::optional<double> size = wholeNumber(options.sizeText);
-            if (!size || *size < 1 || *size > 1000) {
+            if (!size || !(*size >= 1 && *size <= 1000)) {
                 return usageError("--size needs a number from 1 to 1000, not '" + options.sizeText +
                                   "'");
             }
@@ -142,7 +144,7 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
             if (n != 7) return usageError("--page needs seven numbers W,H,T,L,R,B,I");
             for (const std::string& f : fields) {
                 std::optional<double> v = wholeNumber(f);
-                if (!v || *v < 0 || *v > 100) {
+                if (!v || !(*v >= 0 && *v <= 100)) {
                     return usageError("--page numbers must lie from 0 to 100 inches, not '" + f +
                                       "'");
                 }
