@@ -40,6 +40,25 @@ for _d in range(10):
     OTHERS[chr(0x0AE6 + _d)] = str(_d)
 
 
+# Consonants the font writes with a visible virama inside a cluster. Where the next key would
+# join with such a consonant's key into another letter (d + h reads as dh), "_" keeps them
+# apart and writes the same virama form.
+NO_HALF_FORM = {"T", "Th", "D", "Dh", "d", "NG", "chh", "r"}
+KEYS = set(CONSONANTS.values()) | set(NUKTA_CONSONANTS.values()) | set(CLUSTERS.values()) | {
+    "c", "shh", "kSh", "dny", "jN"}
+
+
+def _join(cluster):
+    """The keys of a cluster typed one after another, with "_" where two would run together."""
+    out = cluster[0]
+    for n in range(1, len(cluster)):
+        prev = cluster[n - 1]
+        joined = prev + "".join(cluster[n:])
+        runs_together = any(len(k) > len(prev) and joined.startswith(k) for k in KEYS)
+        out += ("_" if runs_together and prev in NO_HALF_FORM else "") + cluster[n]
+    return out
+
+
 class Unromanisable(ValueError):
     pass
 
@@ -82,7 +101,7 @@ def romanise(word):
                     i += 1
                     continue
                 break
-            out.append("".join(cluster))
+            out.append(_join(cluster))
             if i < n and word[i] in SIGNS:
                 out.append(SIGNS[word[i]])
                 i += 1
@@ -104,6 +123,8 @@ def romanise(word):
         elif c in MARKS:
             if not out:
                 raise Unromanisable("%s with no letter before it" % c)
+            if MARKS[c].startswith("~") and out[-1].endswith("~"):
+                out.append("^")  # two anusvaras typed together would read as candrabindu
             out.append(MARKS[c])
             i += 1
             open_vowel = c != "ઃ"
