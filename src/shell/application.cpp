@@ -5,18 +5,26 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QStringDecoder>
 
 #include "commands/markup.h"
 #include "commands/refresh.h"
+#include "dialogs/cp1252.h"
+#include "dialogs/files.h"
+#include "dialogs/frm_about.h"
+#include "dialogs/frm_help.h"
+#include "dialogs/frm_param.h"
 #include "format/qt/qt_printer.h"
-#include "shell/cp1252.h"
 #include "shell/frm_main.h"
-#include "shell/frm_param.h"
+#include "shell/print_job.h"
 
 namespace tavilkora {
 
@@ -49,6 +57,15 @@ QString escapeAmpersands(QString text) {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// A message the formatter wrote as bytes. File names in it are the file system's (UTF-8); the
+// rest is one byte per character of the document's set.
+QString messageText(std::string_view bytes) {
+    const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(raw);
+    return utf8.hasError() ? fromCp1252(raw) : text;
+}
+
 }  // namespace
 
 void StartupLog::clear() {
@@ -78,7 +95,11 @@ Application::Application(QString dir, Dialogs& d)
         exiting = true;
         window->close();
     };
-    makePrinter = [](std::string& error) { return makeDefaultPrinter(error); };
+    makePrinter = [this](QString& error) {
+        const QString name =
+            edit.currentFile.isEmpty() ? kTitle : QFileInfo(edit.currentFile).fileName();
+        return printerFor(QPrinterInfo::defaultPrinter(), name, error);
+    };
     window->onCloseRequest = [this] { return closeRequested(); };
     // "Done" stores the fields; closing the dialog otherwise leaves them as they are.
     param->onDone = [this] { setPageFields(param->readFields()); };
@@ -126,8 +147,7 @@ void Application::connectCommands() {
 // ---------------------------------------------------------------- startup
 
 bool Application::fileExists(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly);
+    return tavilkora::fileExists(path);
 }
 
 bool Application::requireFile(const QString& name) {
@@ -581,7 +601,7 @@ void Application::reportRunError(const RunResult& result) {
     }
     // The run has shown nothing about these: say what went wrong.
     setWait(false);
-    dialogs.message(fromCp1252(QByteArray::fromStdString(result.error)), kTitle);
+    dialogs.message(messageText(result.error), kTitle);
 }
 
 void Application::dispFile2Screen() {
@@ -594,14 +614,33 @@ void Application::dispFile2Screen() {
 }
 
 void Application::print_Click() {
-    std::string error;
+    QString error;
     std::unique_ptr<QPrinter> printer = makePrinter(error);
     if (!printer) {
-        dialogs.message(QString::fromStdString(error), kTitle);
+        dialogs.message(error, kTitle);
+        return;
+    }
+    const QSize outputSize = window->txtOut->size();
+    // The run lays the pages out first; they go to the printer once the whole text is done.
+    PrintJobRecorder job;
+    const RunResult result = runFormatter(OutputMode::Printer, {}, &job);
+    if (result.status == RunStatus::IncompleteTag) return;  // told; the job is discarded
+    if (result.status != RunStatus::Complete || !job.complete()) {
+        window->txtOut->resize(outputSize);
+        reportRunError(result);
         return;
     }
     QtPrinterDevice device(*printer);
-    reportRunError(runFormatter(OutputMode::Printer, {}, &device));
+    std::string why;
+    if (!job.replay(device, why)) {
+        // Nothing was printed: the window stays as it was before the command.
+        window->txtOut->resize(outputSize);
+        dialogs.message(QStringLiteral("Cannot print on %1: %2")
+                            .arg(printer->printerName().isEmpty() ? printer->outputFileName()
+                                                                  : printer->printerName(),
+                                 messageText(why)),
+                        kTitle);
+    }
 }
 
 void Application::Command1_Click() {
@@ -609,7 +648,8 @@ void Application::Command1_Click() {
     request.kind = FileDialogRequest::Save;
     request.startDir = edit.workDir;
     request.filter = QStringLiteral("*.htm (*.htm)");
-    // The proposal cuts the document's name at its first ".", folders included.
+    // The proposal cuts the document's name at its first ".", folders included; an unnamed
+    // document gets the name the dialog was last given.
     if (edit.currentFile != kUnnamed) {
         const qsizetype dot = edit.currentFile.indexOf(QLatin1Char('.'));
         htmlDialogFileName =
@@ -617,15 +657,15 @@ void Application::Command1_Click() {
     }
     request.fileName = htmlDialogFileName;
     const std::optional<QString> chosen = dialogs.chooseFile(request);
-    if (!chosen) return;
+    if (!chosen) return;  // cancelled: nothing is written and nothing said
     htmlDialogFileName = *chosen;
+    // The settings are taken afresh: the script from the selector here, the size, the justify
+    // box and the page fields by the run itself, which also reloads the table for a new font.
     if (window->Combo1->currentIndex() >= 0) scriptIndex = window->Combo1->currentIndex();
+    // A file that cannot be created or written is reported with its path and the reason; the
+    // run has closed the file and hidden the wait indicator by then.
     reportRunError(
         runFormatter(OutputMode::Html, QFile::encodeName(*chosen).toStdString(), nullptr));
-}
-
-void Application::notYetBuilt(const QString& command) {
-    dialogs.message(command + QStringLiteral(" is not available in this version yet."), kTitle);
 }
 
 void Application::mnuParam_Click() {
@@ -635,13 +675,22 @@ void Application::mnuParam_Click() {
     setPageFields(page);
     param->setFields(page);
     param->show();
+    param->raise();
 }
 
 void Application::mnuHelp2_Click() {
-    notYetBuilt(QStringLiteral("Help"));
+    if (help == nullptr) help = new frmHelp(appDir, dialogs, window.get());
+    const std::string description =
+        scriptIndex >= 0 && scriptIndex < scripts.scriptCount
+            ? scripts.entries[static_cast<std::size_t>(scriptIndex)].description
+            : std::string();
+    help->openHelp(description, window->pos());
 }
+
 void Application::mnuAbout_Click() {
-    notYetBuilt(QStringLiteral("About"));
+    if (about == nullptr) about = new frmAbout(window.get());
+    const QScreen* screen = window->screen();
+    about->toggle(window->pos().y(), screen != nullptr ? screen->geometry().left() : 0);
 }
 
 // ---------------------------------------------------------------- EditorView
@@ -742,8 +791,7 @@ void Application::setOutputPaneFont(std::string_view, int) {
 }
 
 void Application::showTitledMessage(std::string_view text, std::string_view title) {
-    dialogs.message(fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size()))),
-                    fromCp1252(QByteArray(title.data(), static_cast<qsizetype>(title.size()))));
+    dialogs.message(messageText(text), messageText(title));
 }
 
 void Application::setText(std::string_view text) {
@@ -753,6 +801,7 @@ void Application::setText(std::string_view text) {
 }
 
 void Application::showMessage(std::string_view text) {
+    // The engine's messages quote the typed text, which is in the document's set.
     dialogs.message(fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size()))),
                     kTitle);
 }

@@ -10,18 +10,20 @@
 
 #include "commands/editor_view.h"
 #include "commands/find.h"
+#include "dialogs/dialogs.h"
 #include "format/format_run.h"
 #include "format/formatter_state.h"
 #include "format/qt/qt_measure.h"
 #include "script/log_sink.h"
 #include "script/script_tables.h"
-#include "shell/dialogs.h"
 #include "shell/document_file.h"
 #include "shell/input_pane.h"
 #include "shell/shell_state.h"
 
 namespace tavilkora {
 
+class frmAbout;
+class frmHelp;
 class frmMain;
 class frmParam;
 class PrinterDevice;
@@ -62,7 +64,8 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
     std::function<void()> endSystem;
 
     // Where "&Print" prints: the default printer unless replaced (tests print to a PDF file).
-    std::function<std::unique_ptr<QPrinter>(std::string& error)> makePrinter;
+    // Null, with `error` for the user, when there is no printer to print on.
+    std::function<std::unique_ptr<QPrinter>(QString& error)> makePrinter;
 
     // Startup helpers.
     bool requireFile(const QString& name);
@@ -140,6 +143,8 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
 
     std::unique_ptr<frmMain> window;
     frmParam* param = nullptr;
+    frmHelp* help = nullptr;    // created by the first Help command
+    frmAbout* about = nullptr;  // created by the first About command
     std::unique_ptr<InputPane> in;
 
     QString appPath(const QString& name) const;
@@ -168,7 +173,6 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
     void setWait(bool visible);
     RunResult runFormatter(OutputMode mode, const std::string& htmlPath, PrinterDevice* printer);
     void reportRunError(const RunResult& result);
-    void notYetBuilt(const QString& command);
 
     QtMeasureSurface measure_;
     QList<int> fontIds_;

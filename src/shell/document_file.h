@@ -5,12 +5,9 @@
 #include <array>
 #include <optional>
 
-namespace tavilkora {
+#include "dialogs/page_fields.h"
 
-// Page parameters in the order of the parameters dialog's fields: width, height, top, left,
-// right, bottom, indent (inches).
-using PageFields = std::array<float, 7>;
-enum PageField { kWidth = 0, kHeight, kTop, kLeft, kRight, kBottom, kIndent };
+namespace tavilkora {
 
 // The settings a document file carries in its first line.
 struct DocumentSettings {

@@ -17,22 +17,7 @@
 
 namespace tavilkora {
 
-int twipsToPixels(double twips, double logicalDpi) {
-    return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
-}
-
 namespace {
-
-// The window's fonts are named as designed; where a name is not installed, the hint picks a
-// look-alike.
-QFont designFont(const QString& family, double points, bool bold,
-                 QFont::StyleHint hint = QFont::SansSerif) {
-    QFont f(family);
-    f.setStyleHint(hint);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 void setBackground(QWidget* w, const QColor& color) {
     QPalette p = w->palette();

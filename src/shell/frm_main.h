@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include "dialogs/design.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -15,9 +17,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace tavilkora {
-
-// Window geometry is given in twips; a pixel is 1440 / logical DPI twips.
-int twipsToPixels(double twips, double logicalDpi);
 
 // The main window: the top row of controls, the two panes on top of each other, the hidden
 // indicators and the menu bar. Commands are connected by the application object.

@@ -1,8 +1,8 @@
 // tavilkora: the editor.
 #include <QApplication>
 
+#include "dialogs/dialogs.h"
 #include "shell/application.h"
-#include "shell/dialogs.h"
 #include "shell/frm_main.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "shell/cp1252.h"
+#include "dialogs/cp1252.h"
 
 namespace tavilkora {
 
@@ -136,11 +136,6 @@ void moveHistoryToTop(RecentFiles& recent, int index) {
 QString getworkdir(const QString& currentFile) {
     const qsizetype slash = currentFile.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : currentFile.left(slash);
-}
-
-QString formatSingle(float value) {
-    QString text = QString::number(static_cast<double>(value), 'g', 7);
-    return text;
 }
 
 }  // namespace tavilkora

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <array>
 
+#include "dialogs/page_fields.h"
+
 namespace tavilkora {
 
 inline constexpr int kHistorySize = 4;
@@ -56,8 +58,5 @@ void moveHistoryToTop(RecentFiles& recent, int index);
 
 // The folder part of `currentFile` (text before its last separator), or "" when it has none.
 QString getworkdir(const QString& currentFile);
-
-// Shortest decimal text with at most seven significant digits, "." as the decimal point.
-QString formatSingle(float value);
 
 }  // namespace tavilkora

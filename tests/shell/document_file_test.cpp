@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "shell/cp1252.h"
+#include "dialogs/cp1252.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialogs/frm_param.h"
 #include "format/qt/qt_printer.h"
 #include "shell/frm_main.h"
-#include "shell/frm_param.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -62,7 +62,7 @@ TEST_F(PrintExportTest, WriteHtmIntoAMissingFolderSaysSo) {
 
 TEST_F(PrintExportTest, PrintRunsToThePrinter) {
     const QString pdf = workPath(QStringLiteral("out.pdf"));
-    app->makePrinter = [pdf](std::string&) { return makePdfPrinter(pdf, 7, 9); };
+    app->makePrinter = [pdf](QString&) { return makePdfPrinter(pdf, 7, 9); };
     type(QStringLiteral("ka ki"));
     app->window->print->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
@@ -72,7 +72,7 @@ TEST_F(PrintExportTest, PrintRunsToThePrinter) {
 }
 
 TEST_F(PrintExportTest, PrintWithoutAPrinterSaysSo) {
-    app->makePrinter = [](std::string& error) {
+    app->makePrinter = [](QString& error) {
         error = "No default printer is installed";
         return std::unique_ptr<QPrinter>();
     };

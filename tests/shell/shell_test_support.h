@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialogs.h"
 #include "shell/application.h"
-#include "shell/dialogs.h"
 #include "tests/support/fixture_tables.h"
 
 namespace tavilkora::testing {

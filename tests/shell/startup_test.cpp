@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "dialogs/frm_param.h"
 #include "shell/frm_main.h"
-#include "shell/frm_param.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {

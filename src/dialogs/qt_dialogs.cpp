@@ -3,17 +3,29 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "shell/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace tavilkora {
 
+namespace {
+
+// Messages break their lines with CR LF; a label shows a line feed alone as the break.
+QString shown(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+}  // namespace
+
 void QtDialogs::message(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, title, shown(text), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);  // paths and typed text may hold "<"
     box.exec();
 }
 
 bool QtDialogs::askYesNo(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::NoIcon, title, shown(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
 

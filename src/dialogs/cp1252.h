@@ -5,7 +5,7 @@
 
 namespace tavilkora {
 
-// Document files hold one byte per character in Windows-1252.
+// Document files and help pages hold one byte per character in Windows-1252.
 QString fromCp1252(const QByteArray& bytes);
 
 // Encodes `text` as Windows-1252. Characters the set cannot hold become "?" and, when `firstBad`

@@ -1,4 +1,4 @@
-#include "shell/cp1252.h"
+#include "dialogs/cp1252.h"
 
 #include <array>
 

@@ -1,0 +1,12 @@
+#include "dialogs/files.h"
+
+#include <QFile>
+
+namespace tavilkora {
+
+bool fileExists(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly);
+}
+
+}  // namespace tavilkora

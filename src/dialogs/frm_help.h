@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tavilkora {
+
+class Dialogs;
+
+// The five pages of one help language, bare file names in the application folder: 1 general
+// notes (text), 2 consonants, 3 vowels, 4 special characters (bitmaps), 5 examples (text).
+using HelpFiles = std::array<QString, 5>;
+
+// The help set for the selected script's description: Hindi, Marathi or Bengali when the
+// description begins "Hin", "Mar" or "Ben" (exact case) and that language's marker file is in
+// `appDir`; Gujarati in every other case.
+HelpFiles helpFileSet(std::string_view description, const QString& appDir);
+
+// A bitmap's size in twips from its file header: the pixel width and height (32-bit little-endian
+// at offsets 18 and 22, a negative height meaning a top-down bitmap) times 15.29, rounded half to
+// even. Nothing, with `error` saying why, when the file cannot be read or is too short.
+struct TwipSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+std::optional<TwipSize> picsize(const QString& path, QString* error = nullptr);
+
+// A help text page: every line of the file followed by CR LF. Lines end at CR LF, CR or LF; bytes
+// are Windows-1252. Nothing, with `error` saying why, when the file cannot be read.
+std::optional<QString> readHelpText(const QString& path, QString* error = nullptr);
+
+// The help window. Not modal: it stays beside the main window until "Done". A page whose file is
+// missing or unreadable is reported and the window stays as it was.
+class frmHelp : public QWidget {
+  public:
+    frmHelp(QString appDir, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // mnuHelp2_Click's work: chooses the help set for `description`, captions the window "Help ",
+    // places it 576 twips below and 2760 twips right of the main window's top-left corner
+    // `mainTopLeft` (pixels), hides the page and shows the window.
+    void openHelp(std::string_view description, QPoint mainTopLeft);
+
+    void btnGen_Click() { showTextPage(0); }
+    void btnCons_Click() { showBitmapPage(1); }
+    void btnVow_Click() { showBitmapPage(2); }
+    void btnSp_Click() { showBitmapPage(3); }
+    void btnExam_Click() { showTextPage(4); }
+    void btnPrint_Click();
+    void btnDone_Click() { hide(); }
+
+    HelpFiles helpFiles;
+
+    QPlainTextEdit* Text1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    QPushButton* btnGen = nullptr;
+    QPushButton* btnCons = nullptr;
+    QPushButton* btnVow = nullptr;
+    QPushButton* btnSp = nullptr;
+    QPushButton* btnExam = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnDone = nullptr;
+
+    // The text page as it was read (lines with CR LF), for the page now in Text1.
+    const QString& pageText() const { return pageText_; }
+
+    // The caption of page `slot` (0 to 4): "Help", ten blanks and the page's name.
+    static QString pageCaption(int slot);
+
+  private:
+    void showTextPage(int slot);
+    void showBitmapPage(int slot);
+    QString pagePath(int slot) const;
+    void cannotShow(const QString& path, const QString& reason);
+
+    QString appDir_;
+    Dialogs& dialogs_;
+    double dpi_;
+    QString pageText_;
+};
+
+}  // namespace tavilkora

@@ -1,0 +1,370 @@
+// The help window: the help sets, picsize, text pages, bitmap pages, captions, Print Help, Done,
+// and pages that cannot be shown.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/design.h"
+#include "dialogs/frm_help.h"
+#include "tests/dialogs/dialogs_test_support.h"
+
+namespace tavilkora::testing {
+namespace {
+
+// ---------------------------------------------------------------- help sets
+
+struct SetCase {
+    const char* name;
+    const char* description;
+    std::vector<const char*> present;  // files in the application folder
+    const char* general;               // slot 1 of the chosen set
+    const char* special;               // slot 4
+};
+
+class HelpSet : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(HelpSet, FollowsTheDescriptionAndTheMarkerFile) {
+    const SetCase& c = GetParam();
+    QTemporaryDir dir;
+    for (const char* name : c.present) writeBytes(QDir(dir.path()).filePath(name), "x\r\n");
+    const HelpFiles files = helpFileSet(c.description, dir.path());
+    EXPECT_EQ(files[0], QLatin1String(c.general));
+    EXPECT_EQ(files[3], QLatin1String(c.special));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpSet,
+    ::testing::Values(
+        SetCase{"Gujarati", "Gujarati", {}, "gujg.txt", "gujs.bmp"},
+        SetCase{"HindiWithItsFirstPage", "Hindi (Tavtest)", {"hing.txt"}, "hing.txt", "hins.bmp"},
+        SetCase{"HindiWithoutItsFirstPage", "Hindi", {}, "gujg.txt", "gujs.bmp"},
+        SetCase{"LowerCaseHindi", "hindi", {"hing.txt"}, "gujg.txt", "gujs.bmp"},
+        SetCase{"MarathiPageButNoMarker", "Marathi", {"marg.txt"}, "gujg.txt", "gujs.bmp"},
+        SetCase{"MarathiWithMarker", "Marathi", {"mar.txt"}, "marg.txt", "mars.bmp"},
+        SetCase{"BengaliSpecialPage", "Bengali", {"ben.txt"}, "beng.txt", "bend.bmp"},
+        SetCase{
+            "MarkerOfAnotherLanguage", "Bengali", {"mar.txt", "hing.txt"}, "gujg.txt", "gujs.bmp"},
+        SetCase{"TwoLettersOnly", "Hi", {"hing.txt"}, "gujg.txt", "gujs.bmp"},
+        SetCase{
+            "EmptyDescription", "", {"hing.txt", "mar.txt", "ben.txt"}, "gujg.txt", "gujs.bmp"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(HelpSet, AMarkerThatIsAFolderSelectsNothing) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("mar.txt"));
+    EXPECT_EQ(helpFileSet("Marathi", dir.path())[0], QStringLiteral("gujg.txt"));
+}
+
+TEST(HelpSet, EverySlotOfEachSet) {
+    QTemporaryDir dir;
+    for (const char* name : {"hing.txt", "mar.txt", "ben.txt"})
+        writeBytes(QDir(dir.path()).filePath(name), "x");
+    const auto all = [&](const char* d) {
+        const HelpFiles f = helpFileSet(d, dir.path());
+        return QStringList(f.begin(), f.end()).join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(all("Guj"), QStringLiteral("gujg.txt gujc.bmp gujv.bmp gujs.bmp guje.txt"));
+    EXPECT_EQ(all("Hin"), QStringLiteral("hing.txt hinc.bmp hinv.bmp hins.bmp hine.txt"));
+    EXPECT_EQ(all("Mar"), QStringLiteral("marg.txt marc.bmp marv.bmp mars.bmp mare.txt"));
+    EXPECT_EQ(all("Ben"), QStringLiteral("beng.txt benc.bmp benv.bmp bend.bmp bene.txt"));
+}
+
+// ---------------------------------------------------------------- picsize
+
+struct SizeCase {
+    const char* name;
+    std::int32_t width, height;  // pixels in the header
+    std::int32_t twipsWide, twipsHigh;
+};
+
+class Picsize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(Picsize, MultipliesBy1529HundredthsRoundingHalvesToEven) {
+    const SizeCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("p.bmp"));
+    writeBytes(path, bmpBytes(c.width, c.height));
+    const std::optional<TwipSize> size = picsize(path);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, c.twipsWide);
+    EXPECT_EQ(size->height, c.twipsHigh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Picsize,
+    ::testing::Values(SizeCase{"TwentyByTen", 20, 10, 306, 153},        // 305.8, 152.9
+                      SizeCase{"FiftyIsAHalfDown", 50, 1, 764, 15},     // 764.5 -> even
+                      SizeCase{"OneFiftyIsAHalfUp", 150, 3, 2294, 46},  // 2293.5, 45.87
+                      SizeCase{"TopDownHeight", 4, -10, 61, 153}, SizeCase{"Empty", 0, 0, 0, 0},
+                      SizeCase{"ChartSized", 572, 266, 8746, 4067}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Picsize, ReadsOnlyTheHeaderFields) {
+    // 26 bytes are enough: the fields at 18 and 22, nothing else is looked at.
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("h.bmp"));
+    QByteArray head(26, '\0');
+    putLe32(head, 18, 100);
+    putLe32(head, 22, 2);
+    writeBytes(path, head);
+    const std::optional<TwipSize> size = picsize(path);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 1529);
+    EXPECT_EQ(size->height, 31);  // 30.58
+}
+
+TEST(Picsize, FilesItCannotMeasureAreErrors) {
+    QTemporaryDir dir;
+    const QString shortFile = QDir(dir.path()).filePath(QStringLiteral("short.bmp"));
+    writeBytes(shortFile, QByteArray(25, 'B'));
+    const QString negative = QDir(dir.path()).filePath(QStringLiteral("neg.bmp"));
+    writeBytes(negative, bmpBytes(-3, 2));
+    for (const QString& path :
+         {shortFile, negative, QDir(dir.path()).filePath(QStringLiteral("missing.bmp"))}) {
+        QString error;
+        EXPECT_FALSE(picsize(path, &error)) << path.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << path.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- text pages
+
+struct TextCase {
+    const char* name;
+    QByteArray bytes;
+    QString text;
+};
+
+class HelpText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(HelpText, EveryLineFollowedByCrLf) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("t.txt"));
+    writeBytes(path, GetParam().bytes);
+    EXPECT_EQ(readHelpText(path).value_or(QStringLiteral("<none>")), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpText,
+    ::testing::Values(
+        TextCase{"ThreeLines", "one\r\ntwo\r\nthree\r\n",
+                 QStringLiteral("one\r\ntwo\r\nthree\r\n")},
+        TextCase{"LastLineWithoutLineEnd", "one\r\ntwo", QStringLiteral("one\r\ntwo\r\n")},
+        TextCase{"EmptyFile", "", QString()},
+        TextCase{"EmptyLinesKept", "a\r\n\r\n\r\nb\r\n", QStringLiteral("a\r\n\r\n\r\nb\r\n")},
+        TextCase{"LoneLineFeedsAndReturns", "a\nb\rc", QStringLiteral("a\r\nb\r\nc\r\n")},
+        TextCase{"Windows1252", "\x93quoted\x94 caf\xe9\r\n",
+                 QStringLiteral("\u201cquoted\u201d caf\u00e9\r\n")}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------- the window
+
+class HelpWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        writeBytes(path("gujg.txt"), "General one\r\nGeneral two\r\nGeneral three\r\n");
+        writeBytes(path("guje.txt"), "Example\r\n");
+        writeBytes(path("gujc.bmp"), bmpBytes(20, 10));
+        writeBytes(path("gujv.bmp"), bmpBytes(50, 4));
+        writeBytes(path("gujs.bmp"), bmpBytes(30, -6));  // top-down
+        help = std::make_unique<frmHelp>(dir.path(), dialogs);
+    }
+    QString path(const char* name) const { return QDir(dir.path()).filePath(name); }
+    int px(double twips) const { return twipsToPixels(twips, screenDpi()); }
+    // What the window shows: its caption and which page.
+    QString state() const {
+        return help->windowTitle() + QStringLiteral("|") +
+               (help->Text1->isVisibleTo(help.get()) ? QStringLiteral("text") : QString()) +
+               (help->Picture1->isVisibleTo(help.get()) ? QStringLiteral("picture") : QString());
+    }
+
+    QTemporaryDir dir;
+    RecordingDialogs dialogs;
+    std::unique_ptr<frmHelp> help;
+};
+
+TEST_F(HelpWindow, OpensWithItsButtonsOnlyBesideTheMainWindow) {
+    help->openHelp("Gujarati", QPoint(100, 50));
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(state(), QStringLiteral("Help |"));
+    EXPECT_EQ(help->pos(), QPoint(100 + px(2760), 50 + px(576)));
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(help->windowModality(), Qt::NonModal);
+    EXPECT_EQ(help->size(), QSize(px(6675), px(3885)));
+}
+
+struct PageCase {
+    const char* name;
+    QPushButton* frmHelp::*button;
+    const char* caption;
+    bool text;
+};
+
+class HelpPage : public HelpWindow, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(HelpPage, ShowsItsPageUnderItsCaption) {
+    help->openHelp("Gujarati", QPoint(0, 0));
+    QTest::mouseClick(help.get()->*(GetParam().button), Qt::LeftButton);
+    EXPECT_EQ(state(), QLatin1String(GetParam().caption) + QStringLiteral("|") +
+                           (GetParam().text ? QStringLiteral("text") : QStringLiteral("picture")));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, HelpPage,
+    ::testing::Values(PageCase{"General", &frmHelp::btnGen, "Help          Genaral Notes", true},
+                      PageCase{"Consonents", &frmHelp::btnCons, "Help          Consonents", false},
+                      PageCase{"Vowels", &frmHelp::btnVow, "Help          Vowels", false},
+                      PageCase{"Special", &frmHelp::btnSp, "Help          Special characters",
+                               false},
+                      PageCase{"Examples", &frmHelp::btnExam, "Help          Examples", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(HelpWindow, TheButtonsStandWhereDesigned) {
+    struct Place {
+        QPushButton* button;
+        const char* caption;
+        double left, width;
+    };
+    for (const Place& p :
+         {Place{help->btnGen, "General", 120, 855}, Place{help->btnCons, "Consonents", 960, 975},
+          Place{help->btnVow, "Vowels", 1920, 735}, Place{help->btnSp, "Special", 2640, 855},
+          Place{help->btnExam, "Examples", 3480, 855},
+          Place{help->btnPrint, "Print Help", 4320, 975},
+          Place{help->btnDone, "Done", 5280, 735}}) {
+        EXPECT_EQ(p.button->text(), QLatin1String(p.caption));
+        EXPECT_EQ(p.button->geometry(), QRect(px(p.left), px(3240), px(p.width), px(495)))
+            << p.caption;
+    }
+    EXPECT_EQ(help->Text1->geometry(), QRect(px(120), px(120), px(6360), px(3024)));
+    EXPECT_EQ(help->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(help->Text1->font().bold());
+}
+
+TEST_F(HelpWindow, ATextPageShowsEveryLine) {
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnGen->click();
+    EXPECT_EQ(help->pageText(), QStringLiteral("General one\r\nGeneral two\r\nGeneral three\r\n"));
+    EXPECT_EQ(help->Text1->toPlainText(),
+              QStringLiteral("General one\nGeneral two\nGeneral three\n"));
+    EXPECT_FALSE(help->Text1->isReadOnly());
+}
+
+TEST_F(HelpWindow, AnEmptyTextPageGivesAnEmptyBox) {
+    writeBytes(path("guje.txt"), "");
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnGen->click();
+    help->btnExam->click();
+    EXPECT_EQ(help->Text1->toPlainText(), QString());
+    EXPECT_EQ(state(), QStringLiteral("Help          Examples|text"));
+}
+
+TEST_F(HelpWindow, ABitmapPageIsSizedByPicsizeAndDrawnFromTheCorner) {
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnCons->click();
+    EXPECT_EQ(help->Picture1->geometry(), QRect(px(120), px(120), px(306), px(153)));
+    ASSERT_FALSE(help->Picture1->pixmap().isNull());
+    EXPECT_EQ(help->Picture1->pixmap().size(), QSize(20, 10));
+    const QImage shown = help->Picture1->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(0x33, 0x66, 0x99));
+    help->btnSp->click();  // a top-down bitmap
+    EXPECT_EQ(help->Picture1->size(), QSize(px(459), px(92)));
+    EXPECT_EQ(help->Picture1->pixmap().size(), QSize(30, 6));
+}
+
+TEST_F(HelpWindow, OnlyOnePageIsVisibleAtATime) {
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnVow->click();
+    help->btnGen->click();
+    EXPECT_EQ(state(), QStringLiteral("Help          Genaral Notes|text"));
+    help->btnVow->click();
+    EXPECT_EQ(state(), QStringLiteral("Help          Vowels|picture"));
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    QByteArray bytes;  // empty: the file is removed
+    QPushButton* frmHelp::*button;
+};
+
+class HelpPageBroken : public HelpWindow, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(HelpPageBroken, IsReportedAndTheWindowStaysAsItWas) {
+    const BrokenCase& c = GetParam();
+    if (c.bytes.isEmpty())
+        QFile::remove(path(c.file));
+    else
+        writeBytes(path(c.file), c.bytes);
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnVow->click();  // a page is showing
+    const QString before = state();
+    const QRect pictureBefore = help->Picture1->geometry();
+    QTest::mouseClick(help.get()->*(c.button), Qt::LeftButton);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(help->Picture1->geometry(), pictureBefore);
+    EXPECT_EQ(help->Picture1->pixmap().size(), QSize(50, 4));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(path(c.file)))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpPageBroken,
+    ::testing::Values(BrokenCase{"MissingTextPage", "gujg.txt", {}, &frmHelp::btnGen},
+                      BrokenCase{"MissingBitmap", "gujc.bmp", {}, &frmHelp::btnCons},
+                      BrokenCase{"TooShortForAHeader", "gujs.bmp", "BM", &frmHelp::btnSp},
+                      BrokenCase{"NotABitmap", "gujc.bmp",
+                                 QByteArray("GIF89a") + QByteArray(40, '\x01'), &frmHelp::btnCons}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(HelpWindow, AFolderInPlaceOfAPageIsReported) {
+    QFile::remove(path("guje.txt"));
+    QDir(dir.path()).mkdir(QStringLiteral("guje.txt"));
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnExam->click();
+    EXPECT_EQ(state(), QStringLiteral("Help |"));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(HelpWindow, PrintHelpNamesThePrintablePageWhetherOrNotItExists) {
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnGen->click();
+    help->btnPrint->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Print Help"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Print the following file\r\nUsing your browser\r\n\r\n") +
+                  dir.path() + QStringLiteral("/gujhelp.htm"));
+    EXPECT_EQ(state(), QStringLiteral("Help          Genaral Notes|text"));
+}
+
+TEST_F(HelpWindow, DoneHidesAndHelpShowsItAgainAtItsPlaceWithoutAPage) {
+    help->openHelp("Gujarati", QPoint(10, 20));
+    help->btnCons->click();
+    help->move(400, 300);
+    help->btnDone->click();
+    EXPECT_FALSE(help->isVisible());
+    help->openHelp("Gujarati", QPoint(10, 20));
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->pos(), QPoint(10 + px(2760), 20 + px(576)));
+    EXPECT_EQ(state(), QStringLiteral("Help |"));
+}
+
+TEST_F(HelpWindow, TheSetIsChosenAgainAtEachHelpCommand) {
+    writeBytes(path("hing.txt"), "Hindi notes\r\n");
+    writeBytes(path("hins.bmp"), bmpBytes(7, 7));
+    help->openHelp("Hindi", QPoint(0, 0));
+    help->btnGen->click();
+    EXPECT_EQ(help->pageText(), QStringLiteral("Hindi notes\r\n"));
+    help->btnSp->click();
+    EXPECT_EQ(help->Picture1->pixmap().size(), QSize(7, 7));
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnGen->click();
+    EXPECT_EQ(help->pageText(), QStringLiteral("General one\r\nGeneral two\r\nGeneral three\r\n"));
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
