@@ -620,21 +620,26 @@ void Application::print_Click() {
         dialogs.message(error, kTitle);
         return;
     }
+    // Nothing was printed: the window goes back to how it was before the command.
     const QSize outputSize = window->txtOut->size();
+    const QString wordCount = window->Text2->text();
+    const auto restore = [&] {
+        window->txtOut->resize(outputSize);
+        window->Text2->setText(wordCount);
+    };
     // The run lays the pages out first; they go to the printer once the whole text is done.
     PrintJobRecorder job;
     const RunResult result = runFormatter(OutputMode::Printer, {}, &job);
     if (result.status == RunStatus::IncompleteTag) return;  // told; the job is discarded
     if (result.status != RunStatus::Complete || !job.complete()) {
-        window->txtOut->resize(outputSize);
+        restore();
         reportRunError(result);
         return;
     }
     QtPrinterDevice device(*printer);
     std::string why;
     if (!job.replay(device, why)) {
-        // Nothing was printed: the window stays as it was before the command.
-        window->txtOut->resize(outputSize);
+        restore();
         dialogs.message(QStringLiteral("Cannot print on %1: %2")
                             .arg(printer->printerName().isEmpty() ? printer->outputFileName()
                                                                   : printer->printerName(),
