@@ -1,0 +1,134 @@
+// A few commands through the real boxes: the Find prompt, the Print Help message, and Write HTM's
+// save dialog and its closing message. A timer answers each modal box as a user would.
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "dialogs/frm_help.h"
+#include "shell/frm_main.h"
+#include "tests/shell/shell_test_support.h"
+
+namespace tavilkora::testing {
+namespace {
+
+// Answers the modal boxes that come up, one handler per box, in order.
+class BoxAnswerer {
+  public:
+    using Handler = std::function<void(QWidget*)>;
+    explicit BoxAnswerer(std::deque<Handler> handlers) : handlers_(std::move(handlers)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr || box == last_ || handlers_.empty()) return;
+            last_ = box;
+            Handler h = std::move(handlers_.front());
+            handlers_.pop_front();
+            h(box);
+        });
+        timer_.start(10);
+    }
+    bool allAnswered() const { return handlers_.empty(); }
+
+  private:
+    std::deque<Handler> handlers_;
+    QTimer timer_;
+    QWidget* last_ = nullptr;
+};
+
+struct SeenBox {
+    QString title;
+    QString text;
+};
+
+BoxAnswerer::Handler pressOk(SeenBox& seen) {
+    return [&seen](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr) << w->metaObject()->className();
+        seen = {box->windowTitle(), box->text()};
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+}
+
+class RealDialogsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app = std::make_unique<Application>(folder.root(), dialogs);
+        app->endSystem = [this] { app->exiting = true; };
+        ASSERT_TRUE(app->Main());
+    }
+    AppFolder folder;
+    QTemporaryDir work;
+    QtDialogs dialogs;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(RealDialogsTest, FindAsksThroughAnInputBoxTitledWithTheProductName) {
+    app->setInputText(QStringLiteral("ka ki ka"));
+    QString title;
+    QString label;
+    QString offered;
+    BoxAnswerer answers({[&](QWidget* w) {
+        auto* box = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(box, nullptr) << w->metaObject()->className();
+        title = box->windowTitle();
+        label = box->labelText();
+        offered = box->textValue();
+        box->setTextValue(QStringLiteral("ki"));
+        box->accept();
+    }});
+    app->window->mnuFind->trigger();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(title, QStringLiteral("Tavilkora"));
+    EXPECT_EQ(label, QStringLiteral("Search string"));
+    EXPECT_EQ(offered, QString());
+    EXPECT_EQ(app->window->txtIn->textCursor().selectedText(), QStringLiteral("ki"));
+}
+
+TEST_F(RealDialogsTest, PrintHelpShowsThePathOnItsOwnLine) {
+    SeenBox seen;
+    BoxAnswerer answers({pressOk(seen)});
+    app->window->mnuHelp2->trigger();
+    app->help->btnPrint->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(seen.title, QStringLiteral("Print Help"));
+    EXPECT_EQ(seen.text, QStringLiteral("Print the following file\nUsing your browser\n\n") +
+                             folder.root() + QStringLiteral("/gujhelp.htm"));
+}
+
+TEST_F(RealDialogsTest, WriteHtmThroughTheSaveDialog) {
+    app->setInputText(QStringLiteral("ka"));
+    app->edit.workDir = work.path();
+    const QString path = QDir(work.path()).filePath(QStringLiteral("typed.htm"));
+    QString filter;
+    QString folderShown;
+    SeenBox seen;
+    BoxAnswerer answers({[&](QWidget* w) {
+                             auto* dialog = qobject_cast<QFileDialog*>(w);
+                             ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+                             filter = dialog->selectedNameFilter();
+                             folderShown = dialog->directory().absolutePath();
+                             auto* name =
+                                 dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                             ASSERT_NE(name, nullptr);
+                             name->setText(QStringLiteral("typed.htm"));
+                             QTest::keyClick(name, Qt::Key_Return);
+                         },
+                         pressOk(seen)});
+    app->window->Command1->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(filter, QStringLiteral("*.htm (*.htm)"));
+    EXPECT_EQ(folderShown, QDir(work.path()).absolutePath());
+    EXPECT_EQ(seen.title, QStringLiteral("HTM File"));
+    EXPECT_EQ(seen.text, QStringLiteral("Look at the file \n") + path);
+    EXPECT_TRUE(readFile(path).startsWith("<HTML>\r\n"));
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
