@@ -7,6 +7,14 @@ namespace tavilkora {
 
 namespace {
 
+// Keys are a few characters long: a plain loop beats a library call per comparison.
+inline bool hasPrefix(std::string_view text, std::string_view key) {
+    if (key.size() > text.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (text[i] != key[i]) return false;
+    return true;
+}
+
 // The grouped search shared by the consonant and vowel tables: the group head comes from the
 // loader's index (the walk over group heads is done once per table and character), then the
 // first key of that group that starts the text wins.
@@ -18,7 +26,7 @@ int groupedSearch(const std::array<Entry, N>& table, int count, const std::array
     for (int r = heads[static_cast<unsigned char>(f)]; r >= 1 && r <= count; ++r) {
         const std::string& key = table[r - 1].key;
         if (key.empty() || key.front() != f) break;
-        if (text.starts_with(key)) return r;
+        if (hasPrefix(text, key)) return r;
     }
     return 0;
 }
@@ -26,8 +34,8 @@ int groupedSearch(const std::array<Entry, N>& table, int count, const std::array
 // Whether consonant text followed by vowel text begins with `key`, without joining them.
 bool startsJoined(std::string_view cons, std::string_view vowel, std::string_view key) {
     if (key.size() > cons.size() + vowel.size()) return false;
-    if (key.size() <= cons.size()) return cons.starts_with(key);
-    return key.starts_with(cons) && vowel.starts_with(key.substr(cons.size()));
+    if (key.size() <= cons.size()) return hasPrefix(cons, key);
+    return hasPrefix(key, cons) && hasPrefix(vowel, key.substr(cons.size()));
 }
 
 }  // namespace
