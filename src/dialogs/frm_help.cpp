@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <limits>
 
 #include "dialogs/cp1252.h"
@@ -134,12 +135,18 @@ frmHelp::frmHelp(QString appDir, Dialogs& dialogs, QWidget* parent)
     placeTwips(Text1, dpi_, 120, 120, 6360, 3024);
     Text1->hide();
 
-    Picture1 = new QLabel(this);
+    pictureFrame = new QScrollArea(this);
+    pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
+    pictureFrame->setFrameShape(QFrame::NoFrame);
+    pictureFrame->setWidgetResizable(false);
+    pictureFrame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(pictureFrame, dpi_, 120, 120, 6360, 3024);
+    Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setAutoFillBackground(true);
-    placeTwips(Picture1, dpi_, 120, 120, 0, 0);
-    Picture1->hide();
+    pictureFrame->setWidget(Picture1);
+    pictureFrame->hide();
 
     struct ButtonPlace {
         QPushButton** button;
@@ -180,7 +187,7 @@ void frmHelp::openHelp(std::string_view description, QPoint mainTopLeft) {
     setWindowTitle(QStringLiteral("Help "));
     move(mainTopLeft + QPoint(twipsToPixels(2760, dpi_), twipsToPixels(576, dpi_)));
     Text1->hide();
-    Picture1->hide();
+    pictureFrame->hide();
     show();
     raise();
     activateWindow();
@@ -202,7 +209,7 @@ void frmHelp::showTextPage(int slot) {
     }
     setWindowTitle(pageCaption(slot));
     Text1->show();
-    Picture1->hide();
+    pictureFrame->hide();
     pageText_ = *text;
     QString shown = pageText_;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -228,9 +235,10 @@ void frmHelp::showBitmapPage(int slot) {
     }
     setWindowTitle(pageCaption(slot));
     Text1->hide();
-    Picture1->show();
+    pictureFrame->show();
     Picture1->resize(twipsToPixels(size->width, dpi_), twipsToPixels(size->height, dpi_));
     Picture1->setPixmap(QPixmap::fromImage(image));
+    pictureFrame->ensureVisible(0, 0);  // each chart shows from its top-left corner
 }
 
 void frmHelp::btnPrint_Click() {

@@ -10,6 +10,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace tavilkora {
 
@@ -59,6 +60,9 @@ class frmHelp : public QWidget {
     HelpFiles helpFiles;
 
     QPlainTextEdit* Text1 = nullptr;
+    // The picture area, sized from each bitmap, in a frame at Text1's place: a chart larger than
+    // that frame scrolls instead of running under the buttons and off the window.
+    QScrollArea* pictureFrame = nullptr;
     QLabel* Picture1 = nullptr;
     QPushButton* btnGen = nullptr;
     QPushButton* btnCons = nullptr;

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "dialogs/design.h"
@@ -263,7 +265,8 @@ TEST_F(HelpWindow, AnEmptyTextPageGivesAnEmptyBox) {
 TEST_F(HelpWindow, ABitmapPageIsSizedByPicsizeAndDrawnFromTheCorner) {
     help->openHelp("Gujarati", QPoint(0, 0));
     help->btnCons->click();
-    EXPECT_EQ(help->Picture1->geometry(), QRect(px(120), px(120), px(306), px(153)));
+    EXPECT_EQ(help->pictureFrame->geometry(), QRect(px(120), px(120), px(6360), px(3024)));
+    EXPECT_EQ(help->Picture1->geometry(), QRect(0, 0, px(306), px(153)));
     ASSERT_FALSE(help->Picture1->pixmap().isNull());
     EXPECT_EQ(help->Picture1->pixmap().size(), QSize(20, 10));
     const QImage shown = help->Picture1->grab().toImage();
@@ -271,6 +274,23 @@ TEST_F(HelpWindow, ABitmapPageIsSizedByPicsizeAndDrawnFromTheCorner) {
     help->btnSp->click();  // a top-down bitmap
     EXPECT_EQ(help->Picture1->size(), QSize(px(459), px(92)));
     EXPECT_EQ(help->Picture1->pixmap().size(), QSize(30, 6));
+}
+
+TEST_F(HelpWindow, AChartLargerThanThePageFrameScrollsAndStaysClearOfTheButtons) {
+    writeBytes(path("gujc.bmp"), bmpBytes(600, 300));
+    writeBytes(path("gujv.bmp"), bmpBytes(500, 300));
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnCons->click();
+    EXPECT_EQ(help->Picture1->size(), QSize(px(9174), px(4587)));
+    EXPECT_LE(help->pictureFrame->geometry().bottom(), help->btnGen->geometry().top());
+    QCoreApplication::processEvents();
+    EXPECT_GT(help->pictureFrame->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(help->pictureFrame->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(help->pictureFrame->horizontalScrollBar()->value(), 0);
+    help->pictureFrame->verticalScrollBar()->setValue(50);
+    help->btnVow->click();  // the next chart starts at its corner again
+    QCoreApplication::processEvents();
+    EXPECT_EQ(help->pictureFrame->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(HelpWindow, OnlyOnePageIsVisibleAtATime) {

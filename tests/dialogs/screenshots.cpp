@@ -1,0 +1,52 @@
+// dialogs-screenshots: shows the editor with its help window on the consonant chart, then the
+// parameters dialog, on a real display, and writes what the screen shows of each window.
+//
+// usage (under Xvfb): dialogs-screenshots APP_FOLDER HELP_PNG PARAMETERS_PNG
+#include <QApplication>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+#include "dialogs/frm_help.h"
+#include "dialogs/frm_param.h"
+#include "shell/application.h"
+#include "shell/frm_main.h"
+
+namespace {
+
+bool shoot(QWidget* w, const QString& path) {
+    w->raise();
+    QTest::qWait(400);  // let the display server paint
+    const QRect r = w->frameGeometry();
+    const QPixmap shot = w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    return shot.save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: dialogs-screenshots APP_FOLDER HELP_PNG PARAMETERS_PNG\n");
+        return 2;
+    }
+    tavilkora::QtDialogs dialogs;
+    tavilkora::Application app(QString::fromLocal8Bit(argv[1]), dialogs);
+    if (!app.Main()) return 1;
+    app.window->move(0, 0);
+    app.setInputText(QStringLiteral("namaste. tame kem chho?"));
+    QTest::qWait(200);
+
+    app.mnuHelp2_Click();
+    app.help->btnCons->click();
+    if (!shoot(app.help, QString::fromLocal8Bit(argv[2]))) return 1;
+    app.help->btnDone->click();
+
+    app.mnuParam_Click();
+    app.param->move(120, 160);
+    if (!shoot(app.param, QString::fromLocal8Bit(argv[3]))) return 1;
+    return 0;
+}
