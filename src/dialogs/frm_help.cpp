@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <limits>
 
@@ -124,7 +126,9 @@ frmHelp::frmHelp(QString appDir, Dialogs& dialogs, QWidget* parent)
       dpi_(screenDpi()) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Help "));
-    setFixedSize(twipsToPixels(6675, dpi_), twipsToPixels(3885, dpi_));
+    // The design size is the smallest the window gets; it may grow to show a chart whole.
+    setMinimumSize(twipsToPixels(6675, dpi_), twipsToPixels(3885, dpi_));
+    resize(minimumSize());
     helpFiles = filesOf(kGujarati);
 
     Text1 = new QPlainTextEdit(this);
@@ -172,6 +176,32 @@ frmHelp::frmHelp(QString appDir, Dialogs& dialogs, QWidget* parent)
         connect(button, &QPushButton::clicked, this, b.click);
         *b.button = button;
     }
+}
+
+namespace {
+
+// The design's margins around the page area and the button row, in twips.
+constexpr double kPageLeft = 120, kPageTop = 120, kPageRight = 6675 - 120 - 6360;
+constexpr double kPageBottom = 3885 - 120 - 3024;   // page area bottom to window bottom
+constexpr double kButtonsFromBottom = 3885 - 3240;  // top of the button row to window bottom
+
+}  // namespace
+
+void frmHelp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutPage();
+}
+
+void frmHelp::layoutPage() {
+    const int left = twipsToPixels(kPageLeft, dpi_);
+    const int top = twipsToPixels(kPageTop, dpi_);
+    const QRect page(left, top, width() - left - twipsToPixels(kPageRight, dpi_),
+                     height() - top - twipsToPixels(kPageBottom, dpi_));
+    Text1->setGeometry(page);
+    pictureFrame->setGeometry(page);
+    const int buttonsTop = height() - twipsToPixels(kButtonsFromBottom, dpi_);
+    for (QPushButton* b : {btnGen, btnCons, btnVow, btnSp, btnExam, btnPrint, btnDone})
+        if (b) b->move(b->x(), buttonsTop);
 }
 
 QString frmHelp::pageCaption(int slot) {
@@ -238,6 +268,14 @@ void frmHelp::showBitmapPage(int slot) {
     pictureFrame->show();
     Picture1->resize(twipsToPixels(size->width, dpi_), twipsToPixels(size->height, dpi_));
     Picture1->setPixmap(QPixmap::fromImage(image));
+    // Grow the window so that the chart shows whole, as far as the screen allows; what still
+    // does not fit scrolls.
+    const QSize window = QWidget::size();
+    const QSize extra = window - pictureFrame->size();
+    QSize wanted = (Picture1->size() + extra).expandedTo(window);
+    if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size());
+    if (wanted != window) resize(wanted.expandedTo(minimumSize()));
+    layoutPage();
     pictureFrame->ensureVisible(0, 0);  // each chart shows from its top-left corner
 }
 

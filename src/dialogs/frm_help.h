@@ -78,7 +78,13 @@ class frmHelp : public QWidget {
     // The caption of page `slot` (0 to 4): "Help", ten blanks and the page's name.
     static QString pageCaption(int slot);
 
+  protected:
+    // The page area stretches with the window and the buttons stay along its bottom edge, so a
+    // user can enlarge the window to read more at once.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void layoutPage();
     void showTextPage(int slot);
     void showBitmapPage(int slot);
     QString pagePath(int slot) const;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -276,12 +277,33 @@ TEST_F(HelpWindow, ABitmapPageIsSizedByPicsizeAndDrawnFromTheCorner) {
     EXPECT_EQ(help->Picture1->pixmap().size(), QSize(30, 6));
 }
 
-TEST_F(HelpWindow, AChartLargerThanThePageFrameScrollsAndStaysClearOfTheButtons) {
-    writeBytes(path("gujc.bmp"), bmpBytes(600, 300));
-    writeBytes(path("gujv.bmp"), bmpBytes(500, 300));
+TEST_F(HelpWindow, AChartLargerThanThePageFrameGrowsTheWindowToShowItWhole) {
+    writeBytes(path("gujc.bmp"), bmpBytes(400, 200));
     help->openHelp("Gujarati", QPoint(0, 0));
     help->btnCons->click();
-    EXPECT_EQ(help->Picture1->size(), QSize(px(9174), px(4587)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(help->Picture1->size(), QSize(px(6116), px(3058)));
+    EXPECT_GE(help->pictureFrame->width(), help->Picture1->width());
+    EXPECT_GE(help->pictureFrame->height(), help->Picture1->height());
+    EXPECT_EQ(help->pictureFrame->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(help->pictureFrame->verticalScrollBar()->maximum(), 0);
+    // The buttons keep to the bottom edge, below the page.
+    EXPECT_LE(help->pictureFrame->geometry().bottom(), help->btnGen->geometry().top());
+    EXPECT_EQ(help->btnDone->geometry().top(), help->height() - px(3885 - 3240));
+    // A text page afterwards fills the enlarged page area; the window keeps its size.
+    const QSize grown = help->size();
+    help->btnGen->click();
+    EXPECT_EQ(help->size(), grown);
+    EXPECT_EQ(help->Text1->geometry(), help->pictureFrame->geometry());
+}
+
+TEST_F(HelpWindow, AChartLargerThanTheScreenScrollsAndStaysClearOfTheButtons) {
+    writeBytes(path("gujc.bmp"), bmpBytes(3000, 2000));
+    writeBytes(path("gujv.bmp"), bmpBytes(2500, 2000));
+    help->openHelp("Gujarati", QPoint(0, 0));
+    help->btnCons->click();
+    EXPECT_EQ(help->Picture1->size(), QSize(px(45870), px(30580)));
+    EXPECT_LE(help->size().width(), help->screen()->availableGeometry().width());
     EXPECT_LE(help->pictureFrame->geometry().bottom(), help->btnGen->geometry().top());
     QCoreApplication::processEvents();
     EXPECT_GT(help->pictureFrame->horizontalScrollBar()->maximum(), 0);
