@@ -6,12 +6,11 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QScreen>
-#include <cstdio>
-#include <regex>
 
 #include "format/qt/qt_measure.h"
 #include "format/qt/qt_printer.h"
 #include "tests/format/format_fakes.h"
+#include "tests/support/pdf_words.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -79,41 +78,8 @@ TEST(QtMeasure, ScreenLinesStayWithinTheRightLimit) {
     EXPECT_GT(lines, 20);
 }
 
-struct PdfWord {
-    int page;
-    double x;
-    double y;
-};
-
-// Each word's page and top-left corner, in points, as pdftotext sees them.
-std::map<std::string, PdfWord> pdfWords(const std::string& pdf, std::string& pageBox) {
-    std::map<std::string, PdfWord> words;
-    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return words;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    pclose(pipe);
-    const std::regex pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-    const std::regex wordRe(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
-    int page = 0;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, pageRe)) {
-            ++page;
-            pageBox = m[1].str() + " x " + m[2].str();
-        } else if (std::regex_search(line, m, wordRe)) {
-            words[m[3].str()] = {page, std::stod(m[1].str()), std::stod(m[2].str())};
-        }
-    }
-    return words;
-}
-
 TEST(QtPrinter, PrintsLinesAtTheirTwipPositionsIntoAPdf) {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+    if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
     RunRig rig;
     rig.useSmallPage();  // 3 x 2 inches, top margin 0.4, bottom 0.4
     rig.settings.script = {"english.fi", "DejaVu Sans", "English"};
@@ -128,7 +94,7 @@ TEST(QtPrinter, PrintsLinesAtTheirTwipPositionsIntoAPdf) {
               RunStatus::Complete);
 
     std::string pageBox;
-    const auto words = pdfWords(pdf, pageBox);
+    const auto words = pdfWords(pdf, &pageBox);
     std::string seen;
     for (const auto& [w, at] : words) seen += w + " ";
     ASSERT_EQ(words.size(), 7u) << seen;

@@ -5,50 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <cstdio>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "shell/application.h"
+#include "tests/support/pdf_words.h"
 
 namespace tavilkora::testing {
 
-struct PdfWord {
-    int page = 0;
-    double x = 0;  // points from the left edge
-    double y = 0;  // points from the top edge
-};
-
-inline bool havePdftotext() {
-    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
-}
-
 // Each word's page and top-left corner, in points.
 inline std::map<std::string, PdfWord> pdfWords(const QString& pdf) {
-    std::map<std::string, PdfWord> words;
-    const std::string command = "pdftotext -bbox '" + pdf.toStdString() + "' - 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return words;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    pclose(pipe);
-    const std::regex pageRe(R"re(<page width=)re");
-    const std::regex wordRe(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
-    int page = 0;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, pageRe)) {
-            ++page;
-        } else if (std::regex_search(line, m, wordRe)) {
-            words[m[3].str()] = {page, std::stod(m[1].str()), std::stod(m[2].str())};
-        }
-    }
-    return words;
+    return pdfWords(pdf.toStdString());
 }
 
 // A text of `count` source lines "w01<br>" ... for the English fixture script: one word per

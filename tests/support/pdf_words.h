@@ -1,0 +1,53 @@
+#pragma once
+
+// Reading back a printed PDF: each word with its page and top-left corner, in points, as
+// `pdftotext -bbox` (poppler-utils) sees them.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace tavilkora::testing {
+
+struct PdfWord {
+    int page = 0;  // from 1
+    double x = 0;  // points from the left edge
+    double y = 0;  // points from the top edge
+};
+
+inline bool havePdftotext() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+// The words of `pdf`; a word that occurs twice keeps its last place. `pageBox`, when given,
+// receives the last page's size as "W x H" in points.
+inline std::map<std::string, PdfWord> pdfWords(const std::string& pdf,
+                                               std::string* pageBox = nullptr) {
+    std::map<std::string, PdfWord> words;
+    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return words;
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    pclose(pipe);
+    const std::regex pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    const std::regex wordRe(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    int page = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, pageRe)) {
+            ++page;
+            if (pageBox) *pageBox = m[1].str() + " x " + m[2].str();
+        } else if (std::regex_search(line, m, wordRe)) {
+            words[m[3].str()] = {page, std::stod(m[1].str()), std::stod(m[2].str())};
+        }
+    }
+    return words;
+}
+
+}  // namespace tavilkora::testing
