@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -265,9 +266,25 @@ TEST(LintFontCodes, CodeWithoutAGlyphIsReportedAtItsRecord) {
     EXPECT_EQ(lines, (std::vector<int>{29, 30, 31, 32})) << describe(problems);
 }
 
+// CTest runs each test in a process of its own, several at once: each process writes its files
+// into a folder of its own.
+// The folder goes when the process ends.
+std::filesystem::path scratchDir() {
+    struct Scratch {
+        std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tavilkora-tablelint-" + std::to_string(getpid()));
+        Scratch() { std::filesystem::create_directories(dir); }
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    };
+    static const Scratch scratch;
+    return scratch.dir;
+}
+
 std::filesystem::path writeTemp(const std::string& name, const std::string& text) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavilkora-tablelint";
-    std::filesystem::create_directories(dir);
+    std::filesystem::path dir = scratchDir();
     std::filesystem::path p = dir / name;
     std::ofstream(p, std::ios::binary) << text;
     return p;
@@ -307,8 +324,7 @@ TEST(LintFontCodes, FileWithoutCodesIsAnError) {
 
 // The command line: what a build step relies on.
 int runLinter(const std::string& args, std::string& output) {
-    std::filesystem::path out =
-        std::filesystem::temp_directory_path() / "tavilkora-tablelint" / "out.txt";
+    std::filesystem::path out = scratchDir() / "out.txt";
     std::string command = std::string(TABLELINT_EXE) + " " + args + " > " + out.string() + " 2>&1";
     int status = std::system(command.c_str());
     std::ifstream in(out);
