@@ -11,10 +11,6 @@
 
 namespace tavilkora {
 
-// The script list entry that a table file's first line describes: the font before the first
-// ":" and the description after it, trailing blanks removed. Empty when the line has no ":".
-std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::string fileName);
-
 // The first line of a file (without its line end); empty when it cannot be read.
 std::string readFirstLine(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct ScriptInfo {
     std::string font;  // display font: the first line before its first ":", trailing blanks removed
     std::string description;  // the rest after that ":", trailing blanks removed; "Guj..." etc.
 };
+
+// The entry that a table file's first line describes: the font before the first ":" and the
+// description after it, trailing blanks removed. Empty when the line has no ":".
+std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::string fileName);
 
 // What a run reads from the windows, filled by the editor from its controls and by the converter
 // from its command line. The run reads it once, at its start.

@@ -190,11 +190,8 @@ void Application::discoverScripts() {
         if (!line) continue;
         const QString text = fromCp1252(QByteArray::fromStdString(*line));
         if (!fontInstalled(text)) continue;
-        const size_t colon = line->find(':');
         ScriptInfo& info = scripts.entries[n];
-        info.fileName = name.toStdString();
-        info.font = rtrimBlanks(line->substr(0, colon));
-        info.description = rtrimBlanks(line->substr(colon + 1));
+        info = *scriptInfoFromLine(*line, name.toStdString());  // has a ":": the font is installed
         window->Combo1->addItem(fromCp1252(QByteArray::fromStdString(rtrimBlanks(*line))));
         log.writeLog(0, "fon " + info.font);
         ++n;
