@@ -37,9 +37,9 @@ class EditorView {
     // selected the rest of the text; else 0.
     virtual int checkTag() = 0;
     // The File menu's Save command.
-    virtual void mnisave_Click() = 0;
+    virtual void save() = 0;
     // A formatting run for the screen.
-    virtual void dispFile2Screen() = 0;
+    virtual void formatToScreen() = 0;
 };
 
 }  // namespace tavilkora

@@ -16,7 +16,7 @@ std::optional<qsizetype> findFrom(const QString& text, const QString& needle, qs
     return std::nullopt;
 }
 
-void mnuFind_Click(EditorView& view, SearchState& search) {
+void findText(EditorView& view, SearchState& search) {
     view.showInputPane();
     view.focusInputPane();
     search.findText =
@@ -32,7 +32,7 @@ void mnuFind_Click(EditorView& view, SearchState& search) {
     view.repaintInputPane();
 }
 
-void mnuNext_Click(EditorView& view, SearchState& search) {
+void findNext(EditorView& view, SearchState& search) {
     search.findLen = search.findText.size();
     const std::optional<qsizetype> p =
         findFrom(view.inputText(), search.findText, search.findPos + search.findLen + 1);

@@ -19,9 +19,9 @@ struct SearchState {
 std::optional<qsizetype> findFrom(const QString& text, const QString& needle, qsizetype start);
 
 // Asks for a search string and selects its next occurrence in the input pane.
-void mnuFind_Click(EditorView& view, SearchState& search);
+void findText(EditorView& view, SearchState& search);
 
 // Selects the next occurrence of the last search string.
-void mnuNext_Click(EditorView& view, SearchState& search);
+void findNext(EditorView& view, SearchState& search);
 
 }  // namespace tavilkora

@@ -12,15 +12,15 @@ void insertTag(EditorView& view, const QString& tag) {
 
 }  // namespace
 
-void mnuLine_Click(EditorView& view) {
+void insertLineBreak(EditorView& view) {
     insertTag(view, QStringLiteral("<br>"));
 }
 
-void mnuPara_Click(EditorView& view) {
+void insertParagraph(EditorView& view) {
     insertTag(view, QStringLiteral("<p>"));
 }
 
-void mnuUL_Click(EditorView& view) {
+void switchCase(EditorView& view) {
     if (!view.inputPaneVisible()) return;
     QString text = view.inputText();
     const qsizetype s = view.selectionStart();

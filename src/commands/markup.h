@@ -6,11 +6,11 @@ namespace tavilkora {
 
 // Insert "<br>" / "<p>" in front of the caret (or the first selected character). The whole text
 // is written back, which leaves the caret at the start of the text.
-void mnuLine_Click(EditorView& view);
-void mnuPara_Click(EditorView& view);
+void insertLineBreak(EditorView& view);
+void insertParagraph(EditorView& view);
 
 // Switches the Latin letter just after the caret between upper and lower case; the caret stays
 // in front of it, so pressing again switches it back.
-void mnuUL_Click(EditorView& view);
+void switchCase(EditorView& view);
 
 }  // namespace tavilkora

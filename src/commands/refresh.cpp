@@ -2,7 +2,7 @@
 
 namespace tavilkora {
 
-void mnuRefresh_Click(EditorView& view) {
+void refresh(EditorView& view) {
     if (view.checkTag() == 1) {
         // Show the selection checkTag made before telling the user about it.
         view.showInputPane();
@@ -13,13 +13,13 @@ void mnuRefresh_Click(EditorView& view) {
     view.setSelection(view.inputText().size(), 0);
     view.setActivityBarText(QStringLiteral("|"));
     view.showOutputPane();
-    view.mnisave_Click();
-    view.dispFile2Screen();
+    view.save();
+    view.formatToScreen();
     // A run that stopped at a tag leaves the input pane showing with the tag selected.
     if (!view.inputPaneVisible()) view.focusOutputPane();
 }
 
-void mnuToggle_Click(EditorView& view) {
+void toggleView(EditorView& view) {
     if (view.inputPaneVisible()) {
         view.showOutputPane();
         view.focusOutputPane();

@@ -5,9 +5,9 @@
 namespace tavilkora {
 
 // Refresh: checks the first tag, saves the document and converts the whole text to the screen.
-void mnuRefresh_Click(EditorView& view);
+void refresh(EditorView& view);
 
 // Switches between the input and the output pane without converting anything.
-void mnuToggle_Click(EditorView& view);
+void toggleView(EditorView& view);
 
 }  // namespace tavilkora

@@ -33,8 +33,8 @@ std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::st
 struct RunSettings {
     ScriptInfo script;                // the selected entry (scriptIndex) of the script list
     std::filesystem::path tablePath;  // its table file: application folder / fileName
-    std::string sizeText;             // the selected entry of the size selector `Combo2`
-    bool rightJustify = false;        // the "Right Justify" box `Chkjust`
+    std::string sizeText;             // the selected entry of the size selector `sizeSelector`
+    bool rightJustify = false;        // the "Right Justify" box `justifyCheck`
     std::array<std::string, 7> pageParamTexts;  // `Text1(0)` to `Text1(6)` of the parameters dialog
     std::string inputText;                      // the input pane's text, one byte per character
     std::string htmlPath;                       // HTML runs: the file chosen in the save dialog

@@ -13,7 +13,7 @@ class RunUi {
   public:
     virtual ~RunUi() = default;
 
-    // Shows or hides the red "  Wait" indicator `txtWait`.
+    // Shows or hides the red "  Wait" indicator `waitIndicator`.
     virtual void setWaitVisible(bool /*visible*/) {}
 
     // Sets the text of the word-count box `Text2` (" " at the start of a run, " 57" at its end).
@@ -25,10 +25,10 @@ class RunUi {
     // Sets the text of the activity bar `Text1`.
     virtual void setActivityBarText(std::string_view /*text*/) {}
 
-    // Shows or hides the input pane `txtIn`.
+    // Shows or hides the input pane `inputEdit`.
     virtual void setInputPaneVisible(bool /*visible*/) {}
 
-    // Shows or hides the output pane `txtOut`.
+    // Shows or hides the output pane `outputEdit`.
     virtual void setOutputPaneVisible(bool /*visible*/) {}
 
     // Gives the keyboard focus to the input pane.

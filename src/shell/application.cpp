@@ -19,11 +19,11 @@
 #include "commands/refresh.h"
 #include "dialogs/cp1252.h"
 #include "dialogs/files.h"
-#include "dialogs/frm_about.h"
-#include "dialogs/frm_help.h"
-#include "dialogs/frm_param.h"
+#include "dialogs/about_box.h"
+#include "dialogs/help_window.h"
+#include "dialogs/page_setup_dialog.h"
 #include "format/qt/qt_printer.h"
-#include "shell/frm_main.h"
+#include "shell/main_window.h"
 #include "shell/print_job.h"
 
 namespace tavilkora {
@@ -85,11 +85,11 @@ void StartupLog::writeLog(int mode, std::string_view text) {
 
 Application::Application(QString dir, Dialogs& d)
     : appDir(std::move(dir)), dialogs(d), log(QDir(appDir).filePath(QStringLiteral("log.txt"))) {
-    window = std::make_unique<frmMain>();
+    window = std::make_unique<MainWindow>();
     // Form_Load: the name is set again before the window shows.
     edit.currentFile.clear();
-    param = new frmParam(window.get());
-    in = std::make_unique<InputPane>(window->txtIn);
+    param = new PageSetupDialog(window.get());
+    in = std::make_unique<InputPane>(window->inputEdit);
     if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs)) qt->setParent(window.get());
     endSystem = [this] {
         exiting = true;
@@ -116,31 +116,31 @@ QString Application::appPath(const QString& name) const {
 }
 
 void Application::connectCommands() {
-    frmMain* w = window.get();
-    QObject::connect(w->txtIn, &QPlainTextEdit::textChanged, w, [this] { txtIn_Change(); });
-    QObject::connect(w->Combo1, &QComboBox::currentIndexChanged, w,
-                     [this](int index) { Combo1_Click(index); });
-    QObject::connect(w->mninew, &QAction::triggered, w, [this] { mninew_Click(); });
-    QObject::connect(w->mniopen, &QAction::triggered, w, [this] { mniopen_Click(); });
-    QObject::connect(w->mnisave, &QAction::triggered, w, [this] { mnisave_Click(); });
-    QObject::connect(w->mnisaveas, &QAction::triggered, w, [this] { mnisaveas_Click(); });
-    QObject::connect(w->mniexit, &QAction::triggered, w, [this] { mniexit_Click(); });
+    MainWindow* w = window.get();
+    QObject::connect(w->inputEdit, &QPlainTextEdit::textChanged, w, [this] { onInputChanged(); });
+    QObject::connect(w->scriptSelector, &QComboBox::currentIndexChanged, w,
+                     [this](int index) { onScriptSelected(index); });
+    QObject::connect(w->newAction, &QAction::triggered, w, [this] { newDocument(); });
+    QObject::connect(w->openAction, &QAction::triggered, w, [this] { open(); });
+    QObject::connect(w->saveAction, &QAction::triggered, w, [this] { save(); });
+    QObject::connect(w->saveAsAction, &QAction::triggered, w, [this] { saveAs(); });
+    QObject::connect(w->exitAction, &QAction::triggered, w, [this] { exit(); });
     for (int i = 0; i < kHistorySize; ++i)
-        QObject::connect(w->mnuHist[i], &QAction::triggered, w, [this, i] { mnuHist_Click(i); });
-    QObject::connect(w->print, &QAction::triggered, w, [this] { print_Click(); });
-    QObject::connect(w->Command1, &QPushButton::clicked, w, [this] { Command1_Click(); });
-    QObject::connect(w->mnuFind, &QAction::triggered, w, [this] { mnuFind_Click(*this, search); });
-    QObject::connect(w->mnuNext, &QAction::triggered, w, [this] { mnuNext_Click(*this, search); });
-    QObject::connect(w->mnuLine, &QAction::triggered, w, [this] { mnuLine_Click(*this); });
-    QObject::connect(w->mnuPara, &QAction::triggered, w, [this] { mnuPara_Click(*this); });
-    QObject::connect(w->mnuUL, &QAction::triggered, w, [this] { mnuUL_Click(*this); });
-    QObject::connect(w->mnurefresh1, &QAction::triggered, w, [this] { mnuRefresh_Click(); });
-    QObject::connect(w->mnurefresh, &QAction::triggered, w, [this] { mnuRefresh_Click(); });
-    QObject::connect(w->mnuToggle1, &QAction::triggered, w, [this] { mnuToggle_Click(); });
-    QObject::connect(w->mnuToggle, &QAction::triggered, w, [this] { mnuToggle_Click(); });
-    QObject::connect(w->mnuParam, &QAction::triggered, w, [this] { mnuParam_Click(); });
-    QObject::connect(w->mnuHelp2, &QAction::triggered, w, [this] { mnuHelp2_Click(); });
-    QObject::connect(w->mnuAbout, &QAction::triggered, w, [this] { mnuAbout_Click(); });
+        QObject::connect(w->recentFileActions[i], &QAction::triggered, w, [this, i] { openRecentFile(i); });
+    QObject::connect(w->printAction, &QAction::triggered, w, [this] { print(); });
+    QObject::connect(w->writeHtmlButton, &QPushButton::clicked, w, [this] { writeHtml(); });
+    QObject::connect(w->findAction, &QAction::triggered, w, [this] { findText(*this, search); });
+    QObject::connect(w->findNextAction, &QAction::triggered, w, [this] { findNext(*this, search); });
+    QObject::connect(w->lineBreakAction, &QAction::triggered, w, [this] { insertLineBreak(*this); });
+    QObject::connect(w->newParaAction, &QAction::triggered, w, [this] { insertParagraph(*this); });
+    QObject::connect(w->switchCaseAction, &QAction::triggered, w, [this] { switchCase(*this); });
+    QObject::connect(w->refreshMenuAction, &QAction::triggered, w, [this] { refresh(); });
+    QObject::connect(w->refreshBarAction, &QAction::triggered, w, [this] { refresh(); });
+    QObject::connect(w->toggleMenuAction, &QAction::triggered, w, [this] { toggleView(); });
+    QObject::connect(w->toggleBarAction, &QAction::triggered, w, [this] { toggleView(); });
+    QObject::connect(w->parametersAction, &QAction::triggered, w, [this] { showPageSetup(); });
+    QObject::connect(w->helpAction, &QAction::triggered, w, [this] { showHelp(); });
+    QObject::connect(w->aboutAction, &QAction::triggered, w, [this] { toggleAbout(); });
     // "New Page" has no command.
 }
 
@@ -177,13 +177,13 @@ void Application::registerFonts() {
 }
 
 void Application::discoverScripts() {
-    window->Combo1->clear();
-    window->Label1->resize(window->width(), window->Label1->height());
+    window->scriptSelector->clear();
+    window->fontsLabel->resize(window->width(), window->fontsLabel->height());
     // The folder listing in name order, so the selector's order is the same on every file system.
     const QStringList files = QDir(appDir).entryList({QStringLiteral("*.FI")}, QDir::Files,
                                                      QDir::Name | QDir::IgnoreCase);
     int n = 0;
-    const QSignalBlocker block(window->Combo1);
+    const QSignalBlocker block(window->scriptSelector);
     for (const QString& name : files) {
         if (n == kScriptCapacity) break;  // the list has room for eleven scripts
         const std::optional<std::string> line = firstLine(appPath(name));
@@ -192,11 +192,11 @@ void Application::discoverScripts() {
         if (!fontInstalled(text)) continue;
         ScriptInfo& info = scripts.entries[n];
         info = *scriptInfoFromLine(*line, name.toStdString());  // has a ":": the font is installed
-        window->Combo1->addItem(fromCp1252(QByteArray::fromStdString(rtrimBlanks(*line))));
+        window->scriptSelector->addItem(fromCp1252(QByteArray::fromStdString(rtrimBlanks(*line))));
         log.writeLog(0, "fon " + info.font);
         ++n;
     }
-    window->Combo1->setCurrentIndex(-1);
+    window->scriptSelector->setCurrentIndex(-1);
     scripts.scriptCount = n;
 }
 
@@ -227,7 +227,7 @@ bool Application::Main() {
         }
     }
     // Without a "Gopika" entry the first one is selected, so selector, index and table agree.
-    window->Combo1->setCurrentIndex(selected);
+    window->scriptSelector->setCurrentIndex(selected);
     scriptIndex = selected;
 
     const TableLoadResult load = loadScriptTable(
@@ -242,10 +242,10 @@ bool Application::Main() {
     for (const std::string& warning : load.warnings) log.writeLog(0, warning);
     log.writeLog(0, "Params Read");
 
-    window->Combo2->clear();
+    window->sizeSelector->clear();
     for (int size = 10; size <= 20; size += 2)
-        window->Combo2->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
-    window->Combo2->setCurrentIndex(3);
+        window->sizeSelector->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
+    window->sizeSelector->setCurrentIndex(3);
 
     readHistory(recent, historyPath());
     syncHistoryMenu();
@@ -266,7 +266,7 @@ bool Application::Main() {
     updateFileMenu();
 
     window->show();
-    window->txtIn->setFocus();
+    window->inputEdit->setFocus();
     return true;
 }
 
@@ -278,21 +278,21 @@ void Application::showCaption() {
 
 void Application::updateFileMenu() {
     const FileMenuEnabling e = fileMenuEnabling(edit);
-    window->mninew->setEnabled(true);
-    window->mniopen->setEnabled(true);
-    window->mnisave->setEnabled(e.save);
-    window->mnisaveas->setEnabled(e.saveAs);
+    window->newAction->setEnabled(true);
+    window->openAction->setEnabled(true);
+    window->saveAction->setEnabled(e.save);
+    window->saveAsAction->setEnabled(e.saveAs);
 }
 
 void Application::syncHistoryMenu() {
     for (int i = 0; i < kHistorySize; ++i) {
         const HistoryEntry& e = recent.entries[i];
-        QAction* a = window->mnuHist[i];
+        QAction* a = window->recentFileActions[i];
         a->setText(escapeAmpersands(e.caption));
         a->setChecked(e.checked);
         a->setVisible(e.visible);
     }
-    window->mnubar13->setVisible(recent.separatorVisible);
+    window->exitSeparator->setVisible(recent.separatorVisible);
 }
 
 PageFields Application::pageFields() const {
@@ -307,10 +307,10 @@ void Application::setPageFields(const PageFields& f) {
 
 void Application::showPageParams() {
     param->setFields(pageFields());
-    const frmMain& w = *window;
+    const MainWindow& w = *window;
     const double outWidth = (static_cast<double>(fs.pageParams.width) + 0.2) * 1440.0;
-    window->txtOut->resize(w.px(outWidth), w.px(5760));
-    window->txtIn->resize(w.px(8640), w.px(5760));
+    window->outputEdit->resize(w.px(outWidth), w.px(5760));
+    window->inputEdit->resize(w.px(8640), w.px(5760));
 }
 
 DocumentSettings Application::documentSettings() const {
@@ -325,8 +325,8 @@ DocumentSettings Application::documentSettings() const {
 // ---------------------------------------------------------------- documents
 
 void Application::setWait(bool visible) {
-    window->txtWait->setVisible(visible);
-    window->txtWait->repaint();
+    window->waitIndicator->setVisible(visible);
+    window->waitIndicator->repaint();
 }
 
 bool Application::saveDocument() {
@@ -351,7 +351,7 @@ bool Application::saveDocument() {
     return true;
 }
 
-bool Application::overWrite() {
+bool Application::maybeSave() {
     savePromptFailed_ = false;
     if (!edit.textModified) return true;
     if (!dialogs.askYesNo(QStringLiteral("Text modified. Want to save"), QStringLiteral("Save")))
@@ -368,7 +368,7 @@ bool Application::overWrite() {
     dialogFileName = *chosen;
     const EditState before = edit;
     edit.currentFile = *chosen;
-    edit.workDir = getworkdir(edit.currentFile);
+    edit.workDir = folderOf(edit.currentFile);
     if (!saveDocument()) {
         // The text was not saved: the command that asked must not discard it.
         edit = before;
@@ -380,7 +380,7 @@ bool Application::overWrite() {
     return true;
 }
 
-bool Application::getfilename(const QString& title) {
+bool Application::chooseDocumentName(const QString& title) {
     FileDialogRequest request;
     request.kind =
         title == QLatin1String("FILE OPEN") ? FileDialogRequest::Open : FileDialogRequest::Save;
@@ -392,7 +392,7 @@ bool Application::getfilename(const QString& title) {
     if (!chosen) return false;
     dialogFileName = *chosen;
     edit.currentFile = *chosen;
-    edit.workDir = getworkdir(edit.currentFile);
+    edit.workDir = folderOf(edit.currentFile);
     showCaption();
     return true;
 }
@@ -426,10 +426,10 @@ bool Application::loadDocument(QString* error) {
     return true;
 }
 
-void Application::mninew_Click() {
-    if (!overWrite()) return;
+void Application::newDocument() {
+    if (!maybeSave()) return;
     in->setText(QString());
-    window->txtOut->clear();
+    window->outputEdit->clear();
     edit.fileUnnamed = true;
     edit.textModified = false;
     edit.currentFile = kUnnamed;
@@ -439,8 +439,8 @@ void Application::mninew_Click() {
     updateFileMenu();
 }
 
-void Application::mniopen_Click() {
-    if (!overWrite()) return;
+void Application::open() {
+    if (!maybeSave()) return;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Open;
     request.title = QStringLiteral("Open File");
@@ -452,7 +452,7 @@ void Application::mniopen_Click() {
     dialogFileName = *chosen;
     const EditState before = edit;
     edit.currentFile = *chosen;
-    edit.workDir = getworkdir(edit.currentFile);
+    edit.workDir = folderOf(edit.currentFile);
     showCaption();
     QString error;
     if (!loadDocument(&error)) {
@@ -472,7 +472,7 @@ void Application::mniopen_Click() {
     updateFileMenu();
 }
 
-void Application::mnisave_Click() {
+void Application::save() {
     setWait(true);
     if (saveDocument()) {
         edit.fileUnnamed = false;
@@ -482,10 +482,10 @@ void Application::mnisave_Click() {
     setWait(false);
 }
 
-void Application::mnisaveas_Click() {
+void Application::saveAs() {
     const EditState before = edit;
     const QString beforeDialogName = dialogFileName;
-    if (!getfilename(QStringLiteral("FOR SAVE"))) return;  // cancelled: nothing is saved
+    if (!chooseDocumentName(QStringLiteral("FOR SAVE"))) return;  // cancelled: nothing is saved
     setWait(true);
     if (saveDocument()) {
         addToHistory(recent, edit.currentFile);
@@ -501,28 +501,28 @@ void Application::mnisaveas_Click() {
     setWait(false);
 }
 
-void Application::mniexit_Click() {
+void Application::exit() {
     // A failed save keeps the program running so the text is not lost; a cancelled dialog ends it.
-    if (!overWrite() && savePromptFailed_) return;
+    if (!maybeSave() && savePromptFailed_) return;
     endSystem();
 }
 
 bool Application::closeRequested() {
     if (exiting) return true;
-    if (!overWrite() && savePromptFailed_) return false;
+    if (!maybeSave() && savePromptFailed_) return false;
     exiting = true;
     return true;
 }
 
-void Application::mnuHist_Click(int index) {
+void Application::openRecentFile(int index) {
     if (index < 0 || index >= kHistorySize || !recent.entries[index].visible) return;
-    if (!overWrite()) return;
+    if (!maybeSave()) return;
     const RecentFiles recentBefore = recent;
     const EditState before = edit;
     moveHistoryToTop(recent, index);
     syncHistoryMenu();
     edit.currentFile = recent.entries[0].caption;
-    if (edit.currentFile.contains(QLatin1Char('/'))) edit.workDir = getworkdir(edit.currentFile);
+    if (edit.currentFile.contains(QLatin1Char('/'))) edit.workDir = folderOf(edit.currentFile);
     showCaption();
     QString error;
     if (!loadDocument(&error)) {
@@ -542,23 +542,23 @@ void Application::mnuHist_Click(int index) {
 
 // ---------------------------------------------------------------- events
 
-void Application::txtIn_Change() {
+void Application::onInputChanged() {
     edit.textModified = true;
     updateFileMenu();
 }
 
-void Application::Combo1_Click(int index) {
+void Application::onScriptSelected(int index) {
     if (index >= 0) scriptIndex = index;
 }
 
 // ---------------------------------------------------------------- refresh and the run
 
-void Application::mnuRefresh_Click() {
-    tavilkora::mnuRefresh_Click(*this);
+void Application::refresh() {
+    tavilkora::refresh(*this);
 }
 
-void Application::mnuToggle_Click() {
-    tavilkora::mnuToggle_Click(*this);
+void Application::toggleView() {
+    tavilkora::toggleView(*this);
 }
 
 int Application::checkTag() {
@@ -571,10 +571,10 @@ RunResult Application::runFormatter(OutputMode mode, const std::string& htmlPath
     RunSettings settings;
     settings.script = scripts.entries[scriptIndex];
     settings.tablePath = appPath(QString::fromStdString(settings.script.fileName)).toStdString();
-    settings.sizeText = window->Combo2->currentText().toStdString();
-    settings.rightJustify = window->Chkjust->isChecked();
+    settings.sizeText = window->sizeSelector->currentText().toStdString();
+    settings.rightJustify = window->justifyCheck->isChecked();
     for (int i = 0; i < 7; ++i)
-        settings.pageParamTexts[i] = toCp1252(param->Text1[i]->text()).toStdString();
+        settings.pageParamTexts[i] = toCp1252(param->fields[i]->text()).toStdString();
     settings.inputText = toCp1252(in->text()).toStdString();
     settings.htmlPath = htmlPath;
     RunServices services{tables, measure_};
@@ -601,7 +601,7 @@ void Application::reportRunError(const RunResult& result) {
     dialogs.message(messageText(result.error), kTitle);
 }
 
-void Application::dispFile2Screen() {
+void Application::formatToScreen() {
     const RunResult result = runFormatter(OutputMode::Screen, {}, nullptr);
     if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag) {
         showInputPane();
@@ -610,7 +610,7 @@ void Application::dispFile2Screen() {
     reportRunError(result);
 }
 
-void Application::print_Click() {
+void Application::print() {
     QString error;
     std::unique_ptr<QPrinter> printer = makePrinter(error);
     if (!printer) {
@@ -618,11 +618,11 @@ void Application::print_Click() {
         return;
     }
     // Nothing was printed: the window goes back to how it was before the command.
-    const QSize outputSize = window->txtOut->size();
-    const QString wordCount = window->Text2->text();
+    const QSize outputSize = window->outputEdit->size();
+    const QString wordCount = window->wordCountBox->text();
     const auto restore = [&] {
-        window->txtOut->resize(outputSize);
-        window->Text2->setText(wordCount);
+        window->outputEdit->resize(outputSize);
+        window->wordCountBox->setText(wordCount);
     };
     // The run lays the pages out first; they go to the printer once the whole text is done.
     PrintJobRecorder job;
@@ -645,7 +645,7 @@ void Application::print_Click() {
     }
 }
 
-void Application::Command1_Click() {
+void Application::writeHtml() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
     request.startDir = edit.workDir;
@@ -663,14 +663,14 @@ void Application::Command1_Click() {
     htmlDialogFileName = *chosen;
     // The settings are taken afresh: the script from the selector here, the size, the justify
     // box and the page fields by the run itself, which also reloads the table for a new font.
-    if (window->Combo1->currentIndex() >= 0) scriptIndex = window->Combo1->currentIndex();
+    if (window->scriptSelector->currentIndex() >= 0) scriptIndex = window->scriptSelector->currentIndex();
     // A file that cannot be created or written is reported with its path and the reason; the
     // run has closed the file and hidden the wait indicator by then.
     reportRunError(
         runFormatter(OutputMode::Html, QFile::encodeName(*chosen).toStdString(), nullptr));
 }
 
-void Application::mnuParam_Click() {
+void Application::showPageSetup() {
     PageFields page = pageFields();
     if (page[kWidth] == 0) page[kWidth] = 7;
     if (page[kHeight] == 0) page[kHeight] = 9;
@@ -680,8 +680,8 @@ void Application::mnuParam_Click() {
     param->raise();
 }
 
-void Application::mnuHelp2_Click() {
-    if (help == nullptr) help = new frmHelp(appDir, dialogs, window.get());
+void Application::showHelp() {
+    if (help == nullptr) help = new HelpWindow(appDir, dialogs, window.get());
     const std::string description =
         scriptIndex >= 0 && scriptIndex < scripts.scriptCount
             ? scripts.entries[static_cast<std::size_t>(scriptIndex)].description
@@ -689,8 +689,8 @@ void Application::mnuHelp2_Click() {
     help->openHelp(description, window->pos());
 }
 
-void Application::mnuAbout_Click() {
-    if (about == nullptr) about = new frmAbout(window.get());
+void Application::toggleAbout() {
+    if (about == nullptr) about = new AboutBox(window.get());
     const QScreen* screen = window->screen();
     about->toggle(window->pos().y(), screen != nullptr ? screen->geometry().left() : 0);
 }
@@ -710,33 +710,33 @@ void Application::setSelection(qsizetype start, qsizetype length) {
     in->setSelection(start, length);
 }
 bool Application::inputPaneVisible() const {
-    return window->txtIn->isVisibleTo(window.get());
+    return window->inputEdit->isVisibleTo(window.get());
 }
 
 void Application::showInputPane() {
-    window->txtOut->hide();
-    window->txtIn->show();
+    window->outputEdit->hide();
+    window->inputEdit->show();
 }
 
 void Application::showOutputPane() {
-    window->txtIn->hide();
-    window->txtOut->show();
+    window->inputEdit->hide();
+    window->outputEdit->show();
 }
 
 void Application::focusInputPane() {
-    window->txtIn->setFocus();
+    window->inputEdit->setFocus();
 }
 void Application::focusOutputPane() {
-    window->txtOut->setFocus();
+    window->outputEdit->setFocus();
 }
 void Application::repaintInputPane() {
-    window->txtIn->repaint();
+    window->inputEdit->repaint();
 }
 
 void Application::setActivityBarText(const QString& text) {
-    window->Text1->setText(text);
-    window->Text1->setCursorPosition(0);  // the bar is read from the left
-    window->Text1->repaint();
+    window->activityBar->setText(text);
+    window->activityBar->setCursorPosition(0);  // the bar is read from the left
+    window->activityBar->repaint();
 }
 
 void Application::message(const QString& text) {
@@ -754,12 +754,12 @@ void Application::setWaitVisible(bool visible) {
 }
 
 void Application::setWordCountText(std::string_view text) {
-    window->Text2->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-    window->Text2->repaint();
+    window->wordCountBox->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    window->wordCountBox->repaint();
 }
 
 std::string Application::activityBarText() const {
-    return window->Text1->text().toStdString();
+    return window->activityBar->text().toStdString();
 }
 
 void Application::setActivityBarText(std::string_view text) {
@@ -767,29 +767,29 @@ void Application::setActivityBarText(std::string_view text) {
 }
 
 void Application::setInputPaneVisible(bool visible) {
-    window->txtIn->setVisible(visible);
-    if (visible) window->txtIn->repaint();
+    window->inputEdit->setVisible(visible);
+    if (visible) window->inputEdit->repaint();
 }
 
 void Application::setOutputPaneVisible(bool visible) {
-    window->txtOut->setVisible(visible);
-    if (visible) window->txtOut->repaint();
+    window->outputEdit->setVisible(visible);
+    if (visible) window->outputEdit->repaint();
 }
 
 void Application::selectInput(std::int64_t start, std::int64_t length) {
     in->setSelection(static_cast<qsizetype>(start), static_cast<qsizetype>(length));
-    window->txtIn->repaint();
+    window->inputEdit->repaint();
 }
 
 void Application::setOutputPaneSize(double widthTwips, double heightTwips) {
-    window->txtOut->resize(window->px(widthTwips), window->px(heightTwips));
+    window->outputEdit->resize(window->px(widthTwips), window->px(heightTwips));
 }
 
 void Application::setOutputPaneFont(std::string_view, int) {
     // The pane shows the codes in exactly the font the run measured with.
     QFont font = measure_.font();
     font.setStyleStrategy(QFont::NoFontMerging);
-    window->txtOut->setFont(font);
+    window->outputEdit->setFont(font);
 }
 
 void Application::showTitledMessage(std::string_view text, std::string_view title) {
@@ -797,9 +797,9 @@ void Application::showTitledMessage(std::string_view text, std::string_view titl
 }
 
 void Application::setText(std::string_view text) {
-    window->txtOut->setPlainText(
+    window->outputEdit->setPlainText(
         QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-    window->txtOut->repaint();
+    window->outputEdit->repaint();
 }
 
 void Application::showMessage(std::string_view text) {

@@ -22,10 +22,10 @@
 
 namespace tavilkora {
 
-class frmAbout;
-class frmHelp;
-class frmMain;
-class frmParam;
+class AboutBox;
+class HelpWindow;
+class MainWindow;
+class PageSetupDialog;
 class PrinterDevice;
 
 inline constexpr int kScriptCapacity = 11;
@@ -79,30 +79,30 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
     void syncHistoryMenu();
 
     // Documents.
-    bool overWrite();
-    bool getfilename(const QString& title);
+    bool maybeSave();
+    bool chooseDocumentName(const QString& title);
     bool saveDocument();
     bool loadDocument(QString* error);
-    void mninew_Click();
-    void mniopen_Click();
-    void mnisave_Click() override;
-    void mnisaveas_Click();
-    void mniexit_Click();
-    void mnuHist_Click(int index);
+    void newDocument();
+    void open();
+    void save() override;
+    void saveAs();
+    void exit();
+    void openRecentFile(int index);
     bool closeRequested();
 
     // Events.
-    void txtIn_Change();
-    void Combo1_Click(int index);
+    void onInputChanged();
+    void onScriptSelected(int index);
 
     // Commands.
-    void mnuRefresh_Click();
-    void mnuToggle_Click();
-    void print_Click();
-    void Command1_Click();
-    void mnuParam_Click();
-    void mnuHelp2_Click();
-    void mnuAbout_Click();
+    void refresh();
+    void toggleView();
+    void print();
+    void writeHtml();
+    void showPageSetup();
+    void showHelp();
+    void toggleAbout();
 
     // EditorView.
     QString inputText() const override;
@@ -119,7 +119,7 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
     void message(const QString& text) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultAnswer) override;
     int checkTag() override;
-    void dispFile2Screen() override;
+    void formatToScreen() override;
 
     // Page parameters as the formatter state holds them, in the dialog's field order.
     PageFields pageFields() const;
@@ -141,10 +141,10 @@ class Application : public EditorView, private RunUi, private OutputPane, privat
     bool exiting = false;
     bool ended = false;
 
-    std::unique_ptr<frmMain> window;
-    frmParam* param = nullptr;
-    frmHelp* help = nullptr;    // created by the first Help command
-    frmAbout* about = nullptr;  // created by the first About command
+    std::unique_ptr<MainWindow> window;
+    PageSetupDialog* param = nullptr;
+    HelpWindow* help = nullptr;    // created by the first Help command
+    AboutBox* about = nullptr;  // created by the first About command
     std::unique_ptr<InputPane> in;
 
     QString appPath(const QString& name) const;

@@ -3,7 +3,7 @@
 
 #include "dialogs/dialogs.h"
 #include "shell/application.h"
-#include "shell/frm_main.h"
+#include "shell/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);

@@ -133,7 +133,7 @@ void moveHistoryToTop(RecentFiles& recent, int index) {
     recent.entries[0].checked = true;
 }
 
-QString getworkdir(const QString& currentFile) {
+QString folderOf(const QString& currentFile) {
     const qsizetype slash = currentFile.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : currentFile.left(slash);
 }

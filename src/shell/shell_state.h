@@ -57,6 +57,6 @@ bool writeHistory(const RecentFiles& recent, const QString& historyPath);
 void moveHistoryToTop(RecentFiles& recent, int index);
 
 // The folder part of `currentFile` (text before its last separator), or "" when it has none.
-QString getworkdir(const QString& currentFile);
+QString folderOf(const QString& currentFile);
 
 }  // namespace tavilkora

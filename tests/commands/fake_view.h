@@ -44,8 +44,8 @@ class FakeView : public EditorView {
         if (tagResult == 1) setSelection(tagSelStart, text.size() - tagSelStart);
         return tagResult;
     }
-    void mnisave_Click() override { calls << QStringLiteral("save"); }
-    void dispFile2Screen() override {
+    void save() override { calls << QStringLiteral("save"); }
+    void formatToScreen() override {
         calls << QStringLiteral("run");
         if (runStopsAtTag) inputVisible = true;
     }

@@ -46,7 +46,7 @@ class FindCommands : public ::testing::Test {
 TEST_F(FindCommands, FirstFindSelectsAnOccurrenceAtTheVeryStart) {
     view.text = QStringLiteral("kaka ki");
     view.answers.push_back(QStringLiteral("ka"));
-    mnuFind_Click(view, search);
+    findText(view, search);
     EXPECT_EQ(view.calls.first(), QStringLiteral("input:Search string|"));
     EXPECT_EQ(view.selStart, 0);
     EXPECT_EQ(view.selLength, 2);
@@ -56,19 +56,19 @@ TEST_F(FindCommands, FirstFindSelectsAnOccurrenceAtTheVeryStart) {
 TEST_F(FindCommands, FindNextStepsOverWithoutOverlapAndWraps) {
     view.text = QStringLiteral("aaaa");
     view.answers.push_back(QStringLiteral("aa"));
-    mnuFind_Click(view, search);
+    findText(view, search);
     EXPECT_EQ(view.selStart, 0);
-    mnuNext_Click(view, search);
+    findNext(view, search);
     EXPECT_EQ(view.selStart, 2);
-    mnuNext_Click(view, search);
+    findNext(view, search);
     EXPECT_EQ(view.selStart, 0);
 }
 
 TEST_F(FindCommands, FindAgainAtPositionOneSelectsTheSameOccurrence) {
     view.text = QStringLiteral("ab ab");
     view.answers = {QStringLiteral("ab"), QStringLiteral("ab")};
-    mnuFind_Click(view, search);
-    mnuFind_Click(view, search);
+    findText(view, search);
+    findText(view, search);
     EXPECT_EQ(view.selStart, 0);  // findPos 0 means "from the start" again
     EXPECT_EQ(view.calls[1], QStringLiteral("input:Search string|ab"));
 }
@@ -78,7 +78,7 @@ TEST_F(FindCommands, AfterLoadingFindStartsPastTheFirstCharacters) {
     search.findPos = 1;  // set by loading a document
     search.findLen = 1;
     view.answers.push_back(QStringLiteral("ab"));
-    mnuFind_Click(view, search);
+    findText(view, search);
     EXPECT_EQ(view.selStart, 6);
 }
 
@@ -87,7 +87,7 @@ TEST_F(FindCommands, NoOccurrenceShowsTheInputPaneAndNothingElse) {
     view.inputVisible = false;
     view.selStart = 1;
     view.answers.push_back(QStringLiteral("zz"));
-    mnuFind_Click(view, search);
+    findText(view, search);
     EXPECT_TRUE(view.inputVisible);
     EXPECT_EQ(view.focus, QStringLiteral("in"));
     EXPECT_EQ(view.selStart, 1);
@@ -99,7 +99,7 @@ TEST_F(FindCommands, FindNextWithoutOccurrenceChangesNothing) {
     view.inputVisible = false;
     search.findText = QStringLiteral("zz");
     search.findPos = 2;
-    mnuNext_Click(view, search);
+    findNext(view, search);
     EXPECT_FALSE(view.inputVisible);
     EXPECT_EQ(search.findPos, 2);
 }
@@ -107,7 +107,7 @@ TEST_F(FindCommands, FindNextWithoutOccurrenceChangesNothing) {
 TEST_F(FindCommands, CancelledPromptEmptiesTheSearchString) {
     view.text = QStringLiteral("abc");
     search.findText = QStringLiteral("b");
-    mnuFind_Click(view, search);  // no answer: cancelled
+    findText(view, search);  // no answer: cancelled
     EXPECT_TRUE(search.findText.isEmpty());
     EXPECT_EQ(view.selStart, 0);
     EXPECT_EQ(view.selLength, 0);
@@ -116,7 +116,7 @@ TEST_F(FindCommands, CancelledPromptEmptiesTheSearchString) {
 TEST_F(FindCommands, FindNextBeforeAnyFindGoesToTheStart) {
     view.text = QStringLiteral("abc");
     view.selStart = 2;
-    mnuNext_Click(view, search);
+    findNext(view, search);
     EXPECT_EQ(view.selStart, 0);
     EXPECT_EQ(view.selLength, 0);
 }

@@ -25,9 +25,9 @@ TEST_P(InsertTag, GoesInFrontOfTheCaretAndTheCaretGoesToTheStart) {
     view.selLength = 3;         // a selection stays
     view.inputVisible = false;  // the command does not look at the panes
     if (c.paragraph)
-        mnuPara_Click(view);
+        insertParagraph(view);
     else
-        mnuLine_Click(view);
+        insertLineBreak(view);
     EXPECT_EQ(view.text, QString::fromLatin1(c.expected));
     EXPECT_EQ(view.selStart, 0);
     EXPECT_EQ(view.edits, 1);
@@ -45,10 +45,10 @@ TEST(UpperLower, SwitchesTheLetterAfterTheCaretAndBack) {
     FakeView view;
     view.text = QStringLiteral("kaTa");
     view.selStart = 2;
-    mnuUL_Click(view);
+    switchCase(view);
     EXPECT_EQ(view.text, QStringLiteral("kata"));
     EXPECT_EQ(view.selStart, 2);
-    mnuUL_Click(view);
+    switchCase(view);
     EXPECT_EQ(view.text, QStringLiteral("kaTa"));
 }
 
@@ -57,7 +57,7 @@ TEST(UpperLower, OnlyTheFirstSelectedCharacterChanges) {
     view.text = QStringLiteral("abc");
     view.selStart = 0;
     view.selLength = 3;
-    mnuUL_Click(view);
+    switchCase(view);
     EXPECT_EQ(view.text, QStringLiteral("Abc"));
     EXPECT_EQ(view.selLength, 0);
 }
@@ -76,7 +76,7 @@ TEST_P(UpperLowerLeaves, TheTextAndTheModifiedFlagAlone) {
     view.text = GetParam().text;
     view.selStart = GetParam().caret;
     view.inputVisible = GetParam().inputVisible;
-    mnuUL_Click(view);
+    switchCase(view);
     EXPECT_EQ(view.text, GetParam().text);
     EXPECT_EQ(view.edits, 0);
 }

@@ -10,7 +10,7 @@ TEST(Refresh, ChecksMovesTheCaretSavesRunsAndFocusesTheOutput) {
     FakeView view;
     view.text = QStringLiteral("ka ki");
     view.selStart = 1;
-    mnuRefresh_Click(view);
+    refresh(view);
     EXPECT_EQ(view.calls, (QStringList{"checkTag", "save", "run"}));
     EXPECT_EQ(view.selStart, 5);
     EXPECT_EQ(view.selLength, 0);
@@ -25,7 +25,7 @@ TEST(Refresh, IncompleteFirstTagShowsTheSelectionAndStops) {
     view.inputVisible = false;
     view.tagResult = 1;
     view.tagSelStart = 4;
-    mnuRefresh_Click(view);
+    refresh(view);
     EXPECT_EQ(view.calls, (QStringList{"checkTag", "message:Incomplete tag 1"}));
     EXPECT_TRUE(view.inputVisible);
     EXPECT_EQ(view.selStart, 4);
@@ -35,17 +35,17 @@ TEST(Refresh, IncompleteFirstTagShowsTheSelectionAndStops) {
 TEST(Refresh, ARunStoppedAtATagKeepsTheInputPaneFocused) {
     FakeView view;
     view.runStopsAtTag = true;
-    mnuRefresh_Click(view);
+    refresh(view);
     EXPECT_TRUE(view.inputVisible);
     EXPECT_EQ(view.focus, QString());
 }
 
 TEST(ToggleView, SwitchesPanesAndFocusAndBack) {
     FakeView view;
-    mnuToggle_Click(view);
+    toggleView(view);
     EXPECT_FALSE(view.inputVisible);
     EXPECT_EQ(view.focus, QStringLiteral("out"));
-    mnuToggle_Click(view);
+    toggleView(view);
     EXPECT_TRUE(view.inputVisible);
     EXPECT_EQ(view.focus, QStringLiteral("in"));
     EXPECT_TRUE(view.calls.isEmpty());  // converts nothing

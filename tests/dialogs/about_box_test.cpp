@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "dialogs/design.h"
-#include "dialogs/frm_about.h"
+#include "dialogs/about_box.h"
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace tavilkora::testing {
@@ -15,19 +15,19 @@ int px(double twips) {
 }
 
 TEST(AboutBox, ShowsTheProductNameVersionAndDate) {
-    frmAbout about;
+    AboutBox about;
     about.toggle(0, 0);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(about.size(), QSize(px(4395), px(2265)));
     EXPECT_EQ(about.productName->text(), QStringLiteral("Tavilkora"));
     EXPECT_TRUE(about.productName->font().bold());
-    EXPECT_GT(about.productName->font().pointSizeF(), 2 * about.Label7[0]->font().pointSizeF());
+    EXPECT_GT(about.productName->font().pointSizeF(), 2 * about.versionLabel->font().pointSizeF());
     EXPECT_EQ(about.line->frameShape(), QFrame::HLine);
-    EXPECT_EQ(about.Label7[0]->text(), QStringLiteral("1.2"));
-    EXPECT_EQ(about.Label7[1]->text(), QStringLiteral("Jan 18,2001"));
-    EXPECT_EQ(about.Label7[0]->pos(), QPoint(px(2640), px(360)));
-    EXPECT_EQ(about.Label7[1]->pos(), QPoint(px(2640), px(600)));
-    for (const QLabel* label : about.Label7) {
+    EXPECT_EQ(about.versionLabel->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(about.dateLabel->text(), QStringLiteral("Jan 18,2001"));
+    EXPECT_EQ(about.versionLabel->pos(), QPoint(px(2640), px(360)));
+    EXPECT_EQ(about.dateLabel->pos(), QPoint(px(2640), px(600)));
+    for (const QLabel* label : {about.versionLabel, about.dateLabel}) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
         EXPECT_TRUE(label->font().bold());
         EXPECT_EQ(label->font().pointSizeF(), 8.25);
@@ -36,19 +36,19 @@ TEST(AboutBox, ShowsTheProductNameVersionAndDate) {
 }
 
 TEST(AboutBox, TheCommandAlternatesBetweenShowingAndHiding) {
-    frmAbout about;
+    AboutBox about;
     std::vector<bool> seen;
     for (int i = 0; i < 3; ++i) {
         about.toggle(200, 0);
         seen.push_back(about.isVisible());
-        EXPECT_EQ(about.Label7[0]->text(), QStringLiteral("1.2")) << i;
+        EXPECT_EQ(about.versionLabel->text(), QStringLiteral("1.2")) << i;
     }
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
     EXPECT_FALSE(about.isModal());
 }
 
 TEST(AboutBox, StandsBelowTheMainWindowsTopAndFromTheScreensLeftEdge) {
-    frmAbout about;
+    AboutBox about;
     about.toggle(300, 40);
     EXPECT_EQ(about.pos(), QPoint(40 + px(2880), 300 + px(1440)));
 }

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "dialogs/design.h"
-#include "dialogs/frm_help.h"
+#include "dialogs/help_window.h"
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace tavilkora::testing {
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- the window
 
-class HelpWindow : public ::testing::Test {
+class HelpWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         writeBytes(path("gujg.txt"), "General one\r\nGeneral two\r\nGeneral three\r\n");
@@ -171,23 +171,23 @@ class HelpWindow : public ::testing::Test {
         writeBytes(path("gujc.bmp"), bmpBytes(20, 10));
         writeBytes(path("gujv.bmp"), bmpBytes(50, 4));
         writeBytes(path("gujs.bmp"), bmpBytes(30, -6));  // top-down
-        help = std::make_unique<frmHelp>(dir.path(), dialogs);
+        help = std::make_unique<HelpWindow>(dir.path(), dialogs);
     }
     QString path(const char* name) const { return QDir(dir.path()).filePath(name); }
     int px(double twips) const { return twipsToPixels(twips, screenDpi()); }
     // What the window shows: its caption and which page.
     QString state() const {
         return help->windowTitle() + QStringLiteral("|") +
-               (help->Text1->isVisibleTo(help.get()) ? QStringLiteral("text") : QString()) +
-               (help->Picture1->isVisibleTo(help.get()) ? QStringLiteral("picture") : QString());
+               (help->textPage->isVisibleTo(help.get()) ? QStringLiteral("text") : QString()) +
+               (help->chart->isVisibleTo(help.get()) ? QStringLiteral("picture") : QString());
     }
 
     QTemporaryDir dir;
     RecordingDialogs dialogs;
-    std::unique_ptr<frmHelp> help;
+    std::unique_ptr<HelpWindow> help;
 };
 
-TEST_F(HelpWindow, OpensWithItsButtonsOnlyBesideTheMainWindow) {
+TEST_F(HelpWindowTest, OpensWithItsButtonsOnlyBesideTheMainWindow) {
     help->openHelp("Gujarati", QPoint(100, 50));
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(state(), QStringLiteral("Help |"));
@@ -199,12 +199,12 @@ TEST_F(HelpWindow, OpensWithItsButtonsOnlyBesideTheMainWindow) {
 
 struct PageCase {
     const char* name;
-    QPushButton* frmHelp::*button;
+    QPushButton* HelpWindow::*button;
     const char* caption;
     bool text;
 };
 
-class HelpPage : public HelpWindow, public ::testing::WithParamInterface<PageCase> {};
+class HelpPage : public HelpWindowTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(HelpPage, ShowsItsPageUnderItsCaption) {
     help->openHelp("Gujarati", QPoint(0, 0));
@@ -216,111 +216,111 @@ TEST_P(HelpPage, ShowsItsPageUnderItsCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, HelpPage,
-    ::testing::Values(PageCase{"General", &frmHelp::btnGen, "Help          Genaral Notes", true},
-                      PageCase{"Consonents", &frmHelp::btnCons, "Help          Consonents", false},
-                      PageCase{"Vowels", &frmHelp::btnVow, "Help          Vowels", false},
-                      PageCase{"Special", &frmHelp::btnSp, "Help          Special characters",
+    ::testing::Values(PageCase{"General", &HelpWindow::generalButton, "Help          Genaral Notes", true},
+                      PageCase{"Consonents", &HelpWindow::consonantsButton, "Help          Consonents", false},
+                      PageCase{"Vowels", &HelpWindow::vowelsButton, "Help          Vowels", false},
+                      PageCase{"Special", &HelpWindow::specialButton, "Help          Special characters",
                                false},
-                      PageCase{"Examples", &frmHelp::btnExam, "Help          Examples", true}),
+                      PageCase{"Examples", &HelpWindow::examplesButton, "Help          Examples", true}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(HelpWindow, TheButtonsStandWhereDesigned) {
+TEST_F(HelpWindowTest, TheButtonsStandWhereDesigned) {
     struct Place {
         QPushButton* button;
         const char* caption;
         double left, width;
     };
     for (const Place& p :
-         {Place{help->btnGen, "General", 120, 855}, Place{help->btnCons, "Consonents", 960, 975},
-          Place{help->btnVow, "Vowels", 1920, 735}, Place{help->btnSp, "Special", 2640, 855},
-          Place{help->btnExam, "Examples", 3480, 855},
-          Place{help->btnPrint, "Print Help", 4320, 975},
-          Place{help->btnDone, "Done", 5280, 735}}) {
+         {Place{help->generalButton, "General", 120, 855}, Place{help->consonantsButton, "Consonents", 960, 975},
+          Place{help->vowelsButton, "Vowels", 1920, 735}, Place{help->specialButton, "Special", 2640, 855},
+          Place{help->examplesButton, "Examples", 3480, 855},
+          Place{help->printHelpButton, "Print Help", 4320, 975},
+          Place{help->doneButton, "Done", 5280, 735}}) {
         EXPECT_EQ(p.button->text(), QLatin1String(p.caption));
         EXPECT_EQ(p.button->geometry(), QRect(px(p.left), px(3240), px(p.width), px(495)))
             << p.caption;
     }
-    EXPECT_EQ(help->Text1->geometry(), QRect(px(120), px(120), px(6360), px(3024)));
-    EXPECT_EQ(help->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_TRUE(help->Text1->font().bold());
+    EXPECT_EQ(help->textPage->geometry(), QRect(px(120), px(120), px(6360), px(3024)));
+    EXPECT_EQ(help->textPage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(help->textPage->font().bold());
 }
 
-TEST_F(HelpWindow, ATextPageShowsEveryLine) {
+TEST_F(HelpWindowTest, ATextPageShowsEveryLine) {
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnGen->click();
+    help->generalButton->click();
     EXPECT_EQ(help->pageText(), QStringLiteral("General one\r\nGeneral two\r\nGeneral three\r\n"));
-    EXPECT_EQ(help->Text1->toPlainText(),
+    EXPECT_EQ(help->textPage->toPlainText(),
               QStringLiteral("General one\nGeneral two\nGeneral three\n"));
-    EXPECT_FALSE(help->Text1->isReadOnly());
+    EXPECT_FALSE(help->textPage->isReadOnly());
 }
 
-TEST_F(HelpWindow, AnEmptyTextPageGivesAnEmptyBox) {
+TEST_F(HelpWindowTest, AnEmptyTextPageGivesAnEmptyBox) {
     writeBytes(path("guje.txt"), "");
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnGen->click();
-    help->btnExam->click();
-    EXPECT_EQ(help->Text1->toPlainText(), QString());
+    help->generalButton->click();
+    help->examplesButton->click();
+    EXPECT_EQ(help->textPage->toPlainText(), QString());
     EXPECT_EQ(state(), QStringLiteral("Help          Examples|text"));
 }
 
-TEST_F(HelpWindow, ABitmapPageIsSizedByPicsizeAndDrawnFromTheCorner) {
+TEST_F(HelpWindowTest, ABitmapPageIsSizedByPicsizeAndDrawnFromTheCorner) {
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnCons->click();
+    help->consonantsButton->click();
     EXPECT_EQ(help->pictureFrame->geometry(), QRect(px(120), px(120), px(6360), px(3024)));
-    EXPECT_EQ(help->Picture1->geometry(), QRect(0, 0, px(306), px(153)));
-    ASSERT_FALSE(help->Picture1->pixmap().isNull());
-    EXPECT_EQ(help->Picture1->pixmap().size(), QSize(20, 10));
-    const QImage shown = help->Picture1->grab().toImage();
+    EXPECT_EQ(help->chart->geometry(), QRect(0, 0, px(306), px(153)));
+    ASSERT_FALSE(help->chart->pixmap().isNull());
+    EXPECT_EQ(help->chart->pixmap().size(), QSize(20, 10));
+    const QImage shown = help->chart->grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(0x33, 0x66, 0x99));
-    help->btnSp->click();  // a top-down bitmap
-    EXPECT_EQ(help->Picture1->size(), QSize(px(459), px(92)));
-    EXPECT_EQ(help->Picture1->pixmap().size(), QSize(30, 6));
+    help->specialButton->click();  // a top-down bitmap
+    EXPECT_EQ(help->chart->size(), QSize(px(459), px(92)));
+    EXPECT_EQ(help->chart->pixmap().size(), QSize(30, 6));
 }
 
-TEST_F(HelpWindow, AChartLargerThanThePageFrameGrowsTheWindowToShowItWhole) {
+TEST_F(HelpWindowTest, AChartLargerThanThePageFrameGrowsTheWindowToShowItWhole) {
     writeBytes(path("gujc.bmp"), bmpBytes(400, 200));
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnCons->click();
+    help->consonantsButton->click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(help->Picture1->size(), QSize(px(6116), px(3058)));
-    EXPECT_GE(help->pictureFrame->width(), help->Picture1->width());
-    EXPECT_GE(help->pictureFrame->height(), help->Picture1->height());
+    EXPECT_EQ(help->chart->size(), QSize(px(6116), px(3058)));
+    EXPECT_GE(help->pictureFrame->width(), help->chart->width());
+    EXPECT_GE(help->pictureFrame->height(), help->chart->height());
     EXPECT_EQ(help->pictureFrame->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(help->pictureFrame->verticalScrollBar()->maximum(), 0);
     // The buttons keep to the bottom edge, below the page.
-    EXPECT_LE(help->pictureFrame->geometry().bottom(), help->btnGen->geometry().top());
-    EXPECT_EQ(help->btnDone->geometry().top(), help->height() - px(3885 - 3240));
+    EXPECT_LE(help->pictureFrame->geometry().bottom(), help->generalButton->geometry().top());
+    EXPECT_EQ(help->doneButton->geometry().top(), help->height() - px(3885 - 3240));
     // A text page afterwards fills the enlarged page area; the window keeps its size.
     const QSize grown = help->size();
-    help->btnGen->click();
+    help->generalButton->click();
     EXPECT_EQ(help->size(), grown);
-    EXPECT_EQ(help->Text1->geometry(), help->pictureFrame->geometry());
+    EXPECT_EQ(help->textPage->geometry(), help->pictureFrame->geometry());
 }
 
-TEST_F(HelpWindow, AChartLargerThanTheScreenScrollsAndStaysClearOfTheButtons) {
+TEST_F(HelpWindowTest, AChartLargerThanTheScreenScrollsAndStaysClearOfTheButtons) {
     writeBytes(path("gujc.bmp"), bmpBytes(3000, 2000));
     writeBytes(path("gujv.bmp"), bmpBytes(2500, 2000));
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnCons->click();
-    EXPECT_EQ(help->Picture1->size(), QSize(px(45870), px(30580)));
+    help->consonantsButton->click();
+    EXPECT_EQ(help->chart->size(), QSize(px(45870), px(30580)));
     EXPECT_LE(help->size().width(), help->screen()->availableGeometry().width());
-    EXPECT_LE(help->pictureFrame->geometry().bottom(), help->btnGen->geometry().top());
+    EXPECT_LE(help->pictureFrame->geometry().bottom(), help->generalButton->geometry().top());
     QCoreApplication::processEvents();
     EXPECT_GT(help->pictureFrame->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(help->pictureFrame->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(help->pictureFrame->horizontalScrollBar()->value(), 0);
     help->pictureFrame->verticalScrollBar()->setValue(50);
-    help->btnVow->click();  // the next chart starts at its corner again
+    help->vowelsButton->click();  // the next chart starts at its corner again
     QCoreApplication::processEvents();
     EXPECT_EQ(help->pictureFrame->verticalScrollBar()->value(), 0);
 }
 
-TEST_F(HelpWindow, OnlyOnePageIsVisibleAtATime) {
+TEST_F(HelpWindowTest, OnlyOnePageIsVisibleAtATime) {
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnVow->click();
-    help->btnGen->click();
+    help->vowelsButton->click();
+    help->generalButton->click();
     EXPECT_EQ(state(), QStringLiteral("Help          Genaral Notes|text"));
-    help->btnVow->click();
+    help->vowelsButton->click();
     EXPECT_EQ(state(), QStringLiteral("Help          Vowels|picture"));
 }
 
@@ -328,10 +328,10 @@ struct BrokenCase {
     const char* name;
     const char* file;
     QByteArray bytes;  // empty: the file is removed
-    QPushButton* frmHelp::*button;
+    QPushButton* HelpWindow::*button;
 };
 
-class HelpPageBroken : public HelpWindow, public ::testing::WithParamInterface<BrokenCase> {};
+class HelpPageBroken : public HelpWindowTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(HelpPageBroken, IsReportedAndTheWindowStaysAsItWas) {
     const BrokenCase& c = GetParam();
@@ -340,13 +340,13 @@ TEST_P(HelpPageBroken, IsReportedAndTheWindowStaysAsItWas) {
     else
         writeBytes(path(c.file), c.bytes);
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnVow->click();  // a page is showing
+    help->vowelsButton->click();  // a page is showing
     const QString before = state();
-    const QRect pictureBefore = help->Picture1->geometry();
+    const QRect pictureBefore = help->chart->geometry();
     QTest::mouseClick(help.get()->*(c.button), Qt::LeftButton);
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(help->Picture1->geometry(), pictureBefore);
-    EXPECT_EQ(help->Picture1->pixmap().size(), QSize(50, 4));
+    EXPECT_EQ(help->chart->geometry(), pictureBefore);
+    EXPECT_EQ(help->chart->pixmap().size(), QSize(50, 4));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(path(c.file)))
         << dialogs.messages[0].text.toStdString();
@@ -355,26 +355,26 @@ TEST_P(HelpPageBroken, IsReportedAndTheWindowStaysAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpPageBroken,
-    ::testing::Values(BrokenCase{"MissingTextPage", "gujg.txt", {}, &frmHelp::btnGen},
-                      BrokenCase{"MissingBitmap", "gujc.bmp", {}, &frmHelp::btnCons},
-                      BrokenCase{"TooShortForAHeader", "gujs.bmp", "BM", &frmHelp::btnSp},
+    ::testing::Values(BrokenCase{"MissingTextPage", "gujg.txt", {}, &HelpWindow::generalButton},
+                      BrokenCase{"MissingBitmap", "gujc.bmp", {}, &HelpWindow::consonantsButton},
+                      BrokenCase{"TooShortForAHeader", "gujs.bmp", "BM", &HelpWindow::specialButton},
                       BrokenCase{"NotABitmap", "gujc.bmp",
-                                 QByteArray("GIF89a") + QByteArray(40, '\x01'), &frmHelp::btnCons}),
+                                 QByteArray("GIF89a") + QByteArray(40, '\x01'), &HelpWindow::consonantsButton}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(HelpWindow, AFolderInPlaceOfAPageIsReported) {
+TEST_F(HelpWindowTest, AFolderInPlaceOfAPageIsReported) {
     QFile::remove(path("guje.txt"));
     QDir(dir.path()).mkdir(QStringLiteral("guje.txt"));
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnExam->click();
+    help->examplesButton->click();
     EXPECT_EQ(state(), QStringLiteral("Help |"));
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
-TEST_F(HelpWindow, PrintHelpNamesThePrintablePageWhetherOrNotItExists) {
+TEST_F(HelpWindowTest, PrintHelpNamesThePrintablePageWhetherOrNotItExists) {
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnGen->click();
-    help->btnPrint->click();
+    help->generalButton->click();
+    help->printHelpButton->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Print Help"));
     EXPECT_EQ(dialogs.messages[0].text,
@@ -383,11 +383,11 @@ TEST_F(HelpWindow, PrintHelpNamesThePrintablePageWhetherOrNotItExists) {
     EXPECT_EQ(state(), QStringLiteral("Help          Genaral Notes|text"));
 }
 
-TEST_F(HelpWindow, DoneHidesAndHelpShowsItAgainAtItsPlaceWithoutAPage) {
+TEST_F(HelpWindowTest, DoneHidesAndHelpShowsItAgainAtItsPlaceWithoutAPage) {
     help->openHelp("Gujarati", QPoint(10, 20));
-    help->btnCons->click();
+    help->consonantsButton->click();
     help->move(400, 300);
-    help->btnDone->click();
+    help->doneButton->click();
     EXPECT_FALSE(help->isVisible());
     help->openHelp("Gujarati", QPoint(10, 20));
     EXPECT_TRUE(help->isVisible());
@@ -395,16 +395,16 @@ TEST_F(HelpWindow, DoneHidesAndHelpShowsItAgainAtItsPlaceWithoutAPage) {
     EXPECT_EQ(state(), QStringLiteral("Help |"));
 }
 
-TEST_F(HelpWindow, TheSetIsChosenAgainAtEachHelpCommand) {
+TEST_F(HelpWindowTest, TheSetIsChosenAgainAtEachHelpCommand) {
     writeBytes(path("hing.txt"), "Hindi notes\r\n");
     writeBytes(path("hins.bmp"), bmpBytes(7, 7));
     help->openHelp("Hindi", QPoint(0, 0));
-    help->btnGen->click();
+    help->generalButton->click();
     EXPECT_EQ(help->pageText(), QStringLiteral("Hindi notes\r\n"));
-    help->btnSp->click();
-    EXPECT_EQ(help->Picture1->pixmap().size(), QSize(7, 7));
+    help->specialButton->click();
+    EXPECT_EQ(help->chart->pixmap().size(), QSize(7, 7));
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->btnGen->click();
+    help->generalButton->click();
     EXPECT_EQ(help->pageText(), QStringLiteral("General one\r\nGeneral two\r\nGeneral three\r\n"));
 }
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "dialogs/design.h"
-#include "dialogs/frm_param.h"
+#include "dialogs/page_setup_dialog.h"
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace tavilkora::testing {
@@ -21,7 +21,7 @@ QRect twips(double left, double top, double width, double height) {
 }
 
 TEST(ParamDialog, EveryControlAtItsPlace) {
-    frmParam dialog;
+    PageSetupDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Page Layout Parameters"));
     EXPECT_EQ(dialog.size(), QSize(px(4680), px(3840)));
     EXPECT_FALSE(dialog.isModal());
@@ -40,7 +40,7 @@ TEST(ParamDialog, EveryControlAtItsPlace) {
                                LabelCase{4, "Right", twips(3840, 1560, 1215, 255)},
                                LabelCase{5, "Bottom", twips(3840, 2040, 1215, 255)},
                                LabelCase{8, "Indent", twips(3840, 2520, 735, 255)}}) {
-        const QLabel* label = dialog.Label1[static_cast<std::size_t>(l.index)];
+        const QLabel* label = dialog.labels[static_cast<std::size_t>(l.index)];
         ASSERT_NE(label, nullptr) << l.index;
         EXPECT_EQ(label->text(), QLatin1String(l.caption));
         EXPECT_EQ(label->geometry(), l.place) << l.caption;
@@ -53,14 +53,14 @@ TEST(ParamDialog, EveryControlAtItsPlace) {
                              twips(2520, 480, 1215, 495),  twips(2520, 960, 1215, 495),
                              twips(2520, 1440, 1215, 495), twips(2520, 1920, 1215, 495),
                              twips(2520, 2400, 1215, 495)};
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(dialog.Text1[i]->geometry(), fields[i]) << i;
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(dialog.fields[i]->geometry(), fields[i]) << i;
 
-    EXPECT_EQ(dialog.Command1->text(), QStringLiteral("Done"));
-    EXPECT_EQ(dialog.Command1->geometry(), twips(3360, 3120, 1215, 495));
-    EXPECT_EQ(dialog.Line1->frameShape(), QFrame::VLine);
-    EXPECT_EQ(dialog.Line1->geometry(), twips(2280, 120, 15, 4800));
-    EXPECT_EQ(dialog.Line2->frameShape(), QFrame::HLine);
-    EXPECT_EQ(dialog.Line2->geometry(), twips(120, 1680, 2160, 15));
+    EXPECT_EQ(dialog.doneButton->text(), QStringLiteral("Done"));
+    EXPECT_EQ(dialog.doneButton->geometry(), twips(3360, 3120, 1215, 495));
+    EXPECT_EQ(dialog.verticalRule->frameShape(), QFrame::VLine);
+    EXPECT_EQ(dialog.verticalRule->geometry(), twips(2280, 120, 15, 4800));
+    EXPECT_EQ(dialog.horizontalRule->frameShape(), QFrame::HLine);
+    EXPECT_EQ(dialog.horizontalRule->geometry(), twips(120, 1680, 2160, 15));
 }
 
 struct TextCase {
@@ -109,11 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParamDialog, FieldsRoundTripThroughTheirTexts) {
-    frmParam dialog;
+    PageSetupDialog dialog;
     const PageFields page{7.0f, 9.0f, 1.0f, 0.75f, 0.25f, 0.5f, 0.5f};
     dialog.setFields(page);
     QStringList texts;
-    for (const QLineEdit* f : dialog.Text1) texts << f->text();
+    for (const QLineEdit* f : dialog.fields) texts << f->text();
     EXPECT_EQ(texts, (QStringList{"7", "9", "1", "0.75", "0.25", "0.5", "0.5"}));
     EXPECT_EQ(dialog.readFields(), page);
     const PageFields odd{1.0f / 3.0f, 11.69f, 0.0f, 100.0f, -2.0f, 1e-3f, 8.26f};
@@ -123,7 +123,7 @@ TEST(ParamDialog, FieldsRoundTripThroughTheirTexts) {
 }
 
 TEST(ParamDialog, DoneRunsTheStoreAndHides) {
-    frmParam dialog;
+    PageSetupDialog dialog;
     int stored = 0;
     PageFields seen{};
     dialog.onDone = [&] {
@@ -133,9 +133,9 @@ TEST(ParamDialog, DoneRunsTheStoreAndHides) {
     };
     dialog.setFields({7, 9, 1, 0.75f, 0.25f, 0.5f, 0.5f});
     dialog.show();
-    dialog.Text1[0]->setText(QStringLiteral("6.5in"));
-    dialog.Text1[5]->setText(QString());
-    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    dialog.fields[0]->setText(QStringLiteral("6.5in"));
+    dialog.fields[5]->setText(QString());
+    QTest::mouseClick(dialog.doneButton, Qt::LeftButton);
     EXPECT_EQ(stored, 1);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(seen[kWidth], 6.5f);
@@ -143,29 +143,29 @@ TEST(ParamDialog, DoneRunsTheStoreAndHides) {
 }
 
 TEST(ParamDialog, ClosingThroughTheFrameOrEscapeKeepsTheFieldsAndStoresNothing) {
-    frmParam dialog;
+    PageSetupDialog dialog;
     int stored = 0;
     dialog.onDone = [&] { ++stored; };
     dialog.setFields({7, 9, 1, 0.75f, 0.25f, 0.5f, 0.5f});
     dialog.show();
-    dialog.Text1[2]->setText(QStringLiteral("2.5"));
+    dialog.fields[2]->setText(QStringLiteral("2.5"));
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
     dialog.show();
-    dialog.Text1[3]->setText(QStringLiteral("1.25"));
+    dialog.fields[3]->setText(QStringLiteral("1.25"));
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(stored, 0);
-    EXPECT_EQ(dialog.Text1[2]->text(), QStringLiteral("2.5"));
-    EXPECT_EQ(dialog.Text1[3]->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(dialog.fields[2]->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(dialog.fields[3]->text(), QStringLiteral("1.25"));
 }
 
 TEST(ParamDialog, EnterInAFieldDoesNotCloseIt) {
-    frmParam dialog;
+    PageSetupDialog dialog;
     int stored = 0;
     dialog.onDone = [&] { ++stored; };
     dialog.show();
-    QTest::keyClick(dialog.Text1[1], Qt::Key_Return);
+    QTest::keyClick(dialog.fields[1], Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(stored, 0);
 }

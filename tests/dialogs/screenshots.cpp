@@ -10,10 +10,10 @@
 #include <QTest>
 #include <cstdio>
 
-#include "dialogs/frm_help.h"
-#include "dialogs/frm_param.h"
+#include "dialogs/help_window.h"
+#include "dialogs/page_setup_dialog.h"
 #include "shell/application.h"
-#include "shell/frm_main.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ int main(int argc, char** argv) {
     app.setInputText(QStringLiteral("namaste. tame kem chho?"));
     QTest::qWait(200);
 
-    app.mnuHelp2_Click();
-    app.help->btnCons->click();
+    app.showHelp();
+    app.help->consonantsButton->click();
     if (!shoot(app.help, QString::fromLocal8Bit(argv[2]))) return 1;
-    app.help->btnDone->click();
+    app.help->doneButton->click();
 
-    app.mnuParam_Click();
+    app.showPageSetup();
     app.param->move(120, 160);
     if (!shoot(app.param, QString::fromLocal8Bit(argv[3]))) return 1;
     return 0;

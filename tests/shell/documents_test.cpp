@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/frm_main.h"
+#include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -19,9 +19,9 @@ class DocumentsTest : public EditorTest {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
     }
-    void type(const QString& text) { QTest::keyClicks(app->window->txtIn, text); }
-    bool saveEnabled() const { return app->window->mnisave->isEnabled(); }
-    bool saveAsEnabled() const { return app->window->mnisaveas->isEnabled(); }
+    void type(const QString& text) { QTest::keyClicks(app->window->inputEdit, text); }
+    bool saveEnabled() const { return app->window->saveAction->isEnabled(); }
+    bool saveAsEnabled() const { return app->window->saveAsAction->isEnabled(); }
     QString docPath(const QString& name) const { return workPath(name); }
 };
 
@@ -32,7 +32,7 @@ TEST_F(DocumentsTest, EditStateFollowsTypingSavingAndNew) {
     EXPECT_TRUE(saveAsEnabled());
 
     dialogs.files.push_back(docPath(QStringLiteral("one.txt")));
-    app->window->mnisaveas->trigger();
+    app->window->saveAsAction->trigger();
     EXPECT_FALSE(app->edit.fileUnnamed);
     EXPECT_FALSE(app->edit.textModified);
     EXPECT_FALSE(saveEnabled());
@@ -41,11 +41,11 @@ TEST_F(DocumentsTest, EditStateFollowsTypingSavingAndNew) {
 
     type(QStringLiteral("a"));
     EXPECT_TRUE(saveEnabled());
-    app->window->mnisave->trigger();
+    app->window->saveAction->trigger();
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(readFile(docPath(QStringLiteral("one.txt"))), kDefaultLine + "ka");
 
-    app->window->mninew->trigger();  // clean: no question
+    app->window->newAction->trigger();  // clean: no question
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
     EXPECT_TRUE(app->edit.fileUnnamed);
@@ -56,14 +56,14 @@ TEST_F(DocumentsTest, EditStateFollowsTypingSavingAndNew) {
 }
 
 TEST_F(DocumentsTest, NewOnAnEmptyPaneStaysClean) {
-    app->window->mninew->trigger();
+    app->window->newAction->trigger();
     EXPECT_FALSE(app->edit.textModified);
 }
 
 TEST_F(DocumentsTest, NewPageDoesNothing) {
     type(QStringLiteral("abc"));
     const QString before = app->inputText();
-    app->window->mnuPage->trigger();
+    app->window->newPageAction->trigger();
     EXPECT_EQ(app->inputText(), before);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -72,7 +72,7 @@ TEST_F(DocumentsTest, NewPageDoesNothing) {
 TEST_F(DocumentsTest, SavePromptNoDiscardsWithoutWriting) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(false);
-    app->window->mninew->trigger();
+    app->window->newAction->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));
     EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Save"));
@@ -85,7 +85,7 @@ TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(std::nullopt);
-    app->window->mninew->trigger();
+    app->window->newAction->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& r = dialogs.fileRequests[0];
     EXPECT_EQ(r.kind, FileDialogRequest::Save);
@@ -101,7 +101,7 @@ TEST_F(DocumentsTest, SavePromptYesSavesUnderTheChosenName) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(docPath(QStringLiteral("kept.txt")));
-    app->window->mninew->trigger();
+    app->window->newAction->trigger();
     EXPECT_EQ(readFile(docPath(QStringLiteral("kept.txt"))), kDefaultLine + "text");
     EXPECT_TRUE(app->inputText().isEmpty());
     EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
@@ -111,7 +111,7 @@ TEST_F(DocumentsTest, SavePromptWhoseSaveFailsKeepsTheText) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(docPath(QStringLiteral("gone/kept.txt")));
-    app->window->mninew->trigger();
+    app->window->newAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
     EXPECT_EQ(app->inputText(), QStringLiteral("text"));
     EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
@@ -122,13 +122,13 @@ TEST_F(DocumentsTest, ExitWithACancelledSavePromptEndsWithoutSaving) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(std::nullopt);
-    app->window->mniexit->trigger();
+    app->window->exitAction->trigger();
     EXPECT_TRUE(app->ended);
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
 }
 
 TEST_F(DocumentsTest, ExitOfACleanDocumentAsksNothing) {
-    app->window->mniexit->trigger();
+    app->window->exitAction->trigger();
     EXPECT_TRUE(app->ended);
     EXPECT_TRUE(dialogs.questions.empty());
 }
@@ -154,7 +154,7 @@ TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
     const QString path = docPath(QStringLiteral("doc.txt"));
     writeFile(path, "8.5,11,1,0.5,2,0.25,0,12,English,1,\r\nab\r\ncd");
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
+    app->window->openAction->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Open File"));
     EXPECT_EQ(dialogs.fileRequests[0].kind, FileDialogRequest::Open);
@@ -172,18 +172,18 @@ TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
     EXPECT_EQ(app->fs.pageParams.top, 2.0f);
     EXPECT_EQ(app->fs.fontSize, 12);
     EXPECT_EQ(app->fs.rightJustify, 1);
-    EXPECT_EQ(app->window->txtOut->width(), app->window->px(8.7 * 1440));
-    EXPECT_FALSE(app->window->Chkjust->isChecked());  // the controls stay as they were
+    EXPECT_EQ(app->window->outputEdit->width(), app->window->px(8.7 * 1440));
+    EXPECT_FALSE(app->window->justifyCheck->isChecked());  // the controls stay as they were
     EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))), QStringList{path});
-    EXPECT_TRUE(app->window->mnuHist[0]->isChecked());
-    EXPECT_EQ(app->window->mnuHist[0]->text(), path);
+    EXPECT_TRUE(app->window->recentFileActions[0]->isChecked());
+    EXPECT_EQ(app->window->recentFileActions[0]->text(), path);
 }
 
 TEST_F(DocumentsTest, OpenThatFailsRollsBackAndSaysSo) {
     type(QStringLiteral("mine"));
     dialogs.yesNo.push_back(false);
     dialogs.files.push_back(docPath(QStringLiteral("missing.txt")));
-    app->window->mniopen->trigger();
+    app->window->openAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot open ")));
     EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
@@ -198,17 +198,17 @@ TEST_F(DocumentsTest, SettingsLineRoundTripsThroughSaveAndOpen) {
     type(QStringLiteral("no line end"));
     const QString path = docPath(QStringLiteral("rt.txt"));
     dialogs.files.push_back(path);
-    app->window->mnisaveas->trigger();
+    app->window->saveAsAction->trigger();
     const QByteArray first = readFile(path);
     EXPECT_EQ(first, kDefaultLine + "no line end");
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
-    app->mnisave_Click();  // Save itself, as Refresh runs it
+    app->window->openAction->trigger();
+    app->save();  // Save itself, as Refresh runs it
     const QByteArray second = readFile(path);
     EXPECT_EQ(second, kDefaultLine + "no line end\r\n");  // gains one line end
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
-    app->mnisave_Click();               // Save itself, as Refresh runs it
+    app->window->openAction->trigger();
+    app->save();               // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), second);  // and then stays as it is
 }
 
@@ -216,10 +216,10 @@ TEST_F(DocumentsTest, LfInsideALineSurvivesOpenAndSave) {
     const QString path = docPath(QStringLiteral("lf.txt"));
     writeFile(path, kDefaultLine + "ab\ncd\r\nef\r\n");
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
+    app->window->openAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\ncd\r\nef\r\n"));
-    EXPECT_EQ(app->window->txtIn->document()->blockCount(), 3);  // the LF is no line break
-    app->mnisave_Click();                                        // Save itself, as Refresh runs it
+    EXPECT_EQ(app->window->inputEdit->document()->blockCount(), 3);  // the LF is no line break
+    app->save();                                        // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), kDefaultLine + "ab\ncd\r\nef\r\n");
 }
 
@@ -230,8 +230,8 @@ TEST_F(DocumentsTest, EightBitTextRoundTripsExactly) {
     const QString path = docPath(QStringLiteral("bytes.txt"));
     writeFile(path, kDefaultLine + text);
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
-    app->mnisave_Click();  // Save itself, as Refresh runs it
+    app->window->openAction->trigger();
+    app->save();  // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), kDefaultLine + text);
 }
 
@@ -239,9 +239,9 @@ TEST_F(DocumentsTest, TextTheFileCannotHoldIsNotSaved) {
     const QString path = docPath(QStringLiteral("keep.txt"));
     writeFile(path, kDefaultLine + "old\r\n");
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
-    app->window->txtIn->insertPlainText(QStringLiteral("\u0a95\u0a96"));  // pasted Gujarati
-    app->window->mnisave->trigger();
+    app->window->openAction->trigger();
+    app->window->inputEdit->insertPlainText(QStringLiteral("\u0a95\u0a96"));  // pasted Gujarati
+    app->window->saveAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("cannot be saved")));
     EXPECT_EQ(readFile(path), kDefaultLine + "old\r\n");
@@ -256,12 +256,12 @@ TEST_P(FailingSave, ShowsNoSuchDirectoryAndLeavesTheOldFile) {
     const QString path = docPath(QStringLiteral("old.txt"));
     writeFile(path, kDefaultLine + "old\r\n");
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
+    app->window->openAction->trigger();
     type(QStringLiteral("new"));
     // The document is renamed to a place that cannot be written.
     app->edit.currentFile =
         QString::fromLatin1(GetParam()).replace(QStringLiteral("WORK"), work.path());
-    app->window->mnisave->trigger();
+    app->window->saveAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
     EXPECT_EQ(readFile(path), kDefaultLine + "old\r\n");
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, FailingSave, ::testing::Values("WORK/gone/old.
 TEST_F(DocumentsTest, CancelledSaveAsSavesNothing) {
     type(QStringLiteral("abc"));
     dialogs.files.push_back(std::nullopt);
-    app->window->mnisaveas->trigger();
+    app->window->saveAsAction->trigger();
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
     EXPECT_TRUE(app->edit.fileUnnamed);
     EXPECT_TRUE(app->edit.textModified);
@@ -288,9 +288,9 @@ TEST_F(DocumentsTest, SaveAsDialogStartsWithTheNameOfItsLastUse) {
     const QString path = docPath(QStringLiteral("opened.txt"));
     writeFile(path, kDefaultLine);
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
+    app->window->openAction->trigger();
     dialogs.files.push_back(docPath(QStringLiteral("copy.txt")));
-    app->window->mnisaveas->trigger();
+    app->window->saveAsAction->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(dialogs.fileRequests[1].title, QStringLiteral("FOR SAVE"));
     EXPECT_EQ(dialogs.fileRequests[1].kind, FileDialogRequest::Save);
@@ -298,8 +298,8 @@ TEST_F(DocumentsTest, SaveAsDialogStartsWithTheNameOfItsLastUse) {
     EXPECT_EQ(dialogs.fileRequests[1].startDir, work.path());
     EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))),
               (QStringList{docPath(QStringLiteral("copy.txt")), path}));
-    EXPECT_TRUE(app->window->mnuHist[0]->isChecked());
-    EXPECT_FALSE(app->window->mnuHist[1]->isChecked());
+    EXPECT_TRUE(app->window->recentFileActions[0]->isChecked());
+    EXPECT_FALSE(app->window->recentFileActions[1]->isChecked());
 }
 
 TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
@@ -313,13 +313,13 @@ TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
     writeFile(folder.path(QStringLiteral("hist.txt")), hist);
     app.reset();
     ASSERT_TRUE(start());
-    app->window->mnuHist[2]->trigger();
+    app->window->recentFileActions[2]->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("2\r\n"));
     EXPECT_EQ(app->edit.currentFile, paths[2]);
     QStringList menu;
-    for (QAction* a : app->window->mnuHist) menu << a->text();
+    for (QAction* a : app->window->recentFileActions) menu << a->text();
     EXPECT_EQ(menu, (QStringList{paths[2], paths[0], paths[1], paths[3]}));
-    EXPECT_TRUE(app->window->mnuHist[0]->isChecked());
+    EXPECT_TRUE(app->window->recentFileActions[0]->isChecked());
     EXPECT_EQ(readFile(folder.path(QStringLiteral("hist.txt"))), hist);
 }
 
@@ -329,11 +329,11 @@ TEST_F(DocumentsTest, RecentFileThatIsGoneRollsBack) {
               (QStringLiteral("/x/a.txt\r\n") + gone + "\r\n").toLatin1());
     app.reset();
     ASSERT_TRUE(start());
-    app->window->mnuHist[1]->trigger();
+    app->window->recentFileActions[1]->trigger();
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
     EXPECT_EQ(app->edit.workDir, folder.root());
-    EXPECT_EQ(app->window->mnuHist[0]->text(), QStringLiteral("/x/a.txt"));
+    EXPECT_EQ(app->window->recentFileActions[0]->text(), QStringLiteral("/x/a.txt"));
 }
 
 TEST_F(DocumentsTest, AFiveMegabyteDocumentOpensRefreshesAndSaves) {
@@ -343,13 +343,13 @@ TEST_F(DocumentsTest, AFiveMegabyteDocumentOpensRefreshesAndSaves) {
     const QString path = docPath(QStringLiteral("big.txt"));
     writeFile(path, kDefaultLine + text);
     dialogs.files.push_back(path);
-    app->window->mniopen->trigger();
+    app->window->openAction->trigger();
     ASSERT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(app->inputText().size(), text.size());
-    app->window->mnurefresh->trigger();
+    app->window->refreshBarAction->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
-    EXPECT_TRUE(app->window->txtOut->isVisible());
-    EXPECT_EQ(app->window->Text2->text(),
+    EXPECT_TRUE(app->window->outputEdit->isVisible());
+    EXPECT_EQ(app->window->wordCountBox->text(),
               QStringLiteral(" %1").arg((text.size() / line.size()) * 18));
     EXPECT_EQ(readFile(path), kDefaultLine + text);
 }

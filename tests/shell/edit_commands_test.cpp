@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "shell/frm_main.h"
+#include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -15,7 +15,7 @@ class EditCommandsTest : public EditorTest {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
     }
-    frmMain& w() { return *app->window; }
+    MainWindow& w() { return *app->window; }
     // A clean document holding `text`, caret at `caret`.
     void load(const QString& text, qsizetype caret = 0) {
         app->setInputText(text);
@@ -23,24 +23,24 @@ class EditCommandsTest : public EditorTest {
         app->updateFileMenu();
         app->setSelection(caret, 0);
     }
-    QString selected() { return w().txtIn->textCursor().selectedText(); }
+    QString selected() { return w().inputEdit->textCursor().selectedText(); }
 };
 
 TEST_F(EditCommandsTest, LineBreakWithTheOutputPaneShowingEditsTheHiddenText) {
     load(QStringLiteral("ka ki"), 3);
     app->showOutputPane();
-    w().mnuLine->trigger();
+    w().lineBreakAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ka <br>ki"));
-    EXPECT_TRUE(w().txtOut->isVisible());
-    EXPECT_FALSE(w().txtIn->isVisible());
+    EXPECT_TRUE(w().outputEdit->isVisible());
+    EXPECT_FALSE(w().inputEdit->isVisible());
     EXPECT_TRUE(app->edit.textModified);
-    EXPECT_TRUE(w().mnisave->isEnabled() || w().mnisaveas->isEnabled());
+    EXPECT_TRUE(w().saveAction->isEnabled() || w().saveAsAction->isEnabled());
 }
 
 TEST_F(EditCommandsTest, NewParaGoesBeforeTheSelectionAndLeavesTheCaretAtTheStart) {
     load(QStringLiteral("ab\r\ncde fg"));
     app->setSelection(4, 3);  // "cde"
-    w().mnuPara->trigger();
+    w().newParaAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\n<p>cde fg"));
     EXPECT_EQ(app->selectionStart(), 0);
     EXPECT_EQ(selected(), QString());
@@ -48,11 +48,11 @@ TEST_F(EditCommandsTest, NewParaGoesBeforeTheSelectionAndLeavesTheCaretAtTheStar
 
 TEST_F(EditCommandsTest, UpperLowerSwitchesALetterAndMarksTheDocument) {
     load(QStringLiteral("ab\r\ncd"), 4);
-    w().mnuUL->trigger();
+    w().switchCaseAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\nCd"));
     EXPECT_EQ(app->selectionStart(), 4);
     EXPECT_TRUE(app->edit.textModified);
-    w().mnuUL->trigger();
+    w().switchCaseAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\ncd"));
 }
 
@@ -61,10 +61,10 @@ TEST_F(EditCommandsTest, UpperLowerSwitchesALetterAndMarksTheDocument) {
 TEST_F(EditCommandsTest, UpperLowerOnANonLetterLeavesTheDocumentClean) {
     load(QStringLiteral("a1 b"), 1);
     app->setSelection(1, 2);
-    w().mnuUL->trigger();
+    w().switchCaseAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("a1 b"));
     EXPECT_FALSE(app->edit.textModified);
-    EXPECT_FALSE(w().mnisave->isEnabled());
+    EXPECT_FALSE(w().saveAction->isEnabled());
     EXPECT_EQ(app->selectionStart(), 1);
     EXPECT_EQ(selected(), QString());  // the selection gives way to a caret, as after a switch
 }
@@ -72,7 +72,7 @@ TEST_F(EditCommandsTest, UpperLowerOnANonLetterLeavesTheDocumentClean) {
 TEST_F(EditCommandsTest, UpperLowerDoesNothingWhileTheOutputPaneShows) {
     load(QStringLiteral("ab"), 0);
     app->showOutputPane();
-    w().mnuUL->trigger();
+    w().switchCaseAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab"));
     EXPECT_FALSE(app->edit.textModified);
 }
@@ -81,9 +81,9 @@ TEST_F(EditCommandsTest, FindThatFailsShowsTheInputPaneAndNothingElse) {
     load(QStringLiteral("ka ki"), 2);
     app->showOutputPane();
     dialogs.answers.push_back(QStringLiteral("zz"));
-    w().mnuFind->trigger();
-    EXPECT_TRUE(w().txtIn->isVisible());
-    EXPECT_FALSE(w().txtOut->isVisible());
+    w().findAction->trigger();
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_FALSE(w().outputEdit->isVisible());
     EXPECT_EQ(app->selectionStart(), 2);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -91,21 +91,21 @@ TEST_F(EditCommandsTest, FindThatFailsShowsTheInputPaneAndNothingElse) {
 TEST_F(EditCommandsTest, FindNextThatFailsLeavesTheOutputPaneShowing) {
     load(QStringLiteral("ka ki"), 2);
     dialogs.answers.push_back(QStringLiteral("ki"));
-    w().mnuFind->trigger();
+    w().findAction->trigger();
     EXPECT_EQ(selected(), QStringLiteral("ki"));
     app->setInputText(QStringLiteral("ka ka"));  // the text no longer holds it
     app->showOutputPane();
-    w().mnuNext->trigger();
-    EXPECT_TRUE(w().txtOut->isVisible());
+    w().findNextAction->trigger();
+    EXPECT_TRUE(w().outputEdit->isVisible());
     EXPECT_EQ(app->search.findPos, 3);
 }
 
 TEST_F(EditCommandsTest, TheFindPromptOffersTheLastStringAfterNewAndAfterOpen) {
     load(QStringLiteral("ab xx ab"));
     dialogs.answers.push_back(QStringLiteral("ab"));
-    w().mnuFind->trigger();
-    w().mninew->trigger();   // clean: no save prompt
-    w().mnuFind->trigger();  // cancelled
+    w().findAction->trigger();
+    w().newAction->trigger();   // clean: no save prompt
+    w().findAction->trigger();  // cancelled
     ASSERT_EQ(dialogs.inputs.size(), 2u);
     EXPECT_EQ(dialogs.inputs[1].text, QStringLiteral("Search string|ab"));
 
@@ -113,21 +113,21 @@ TEST_F(EditCommandsTest, TheFindPromptOffersTheLastStringAfterNewAndAfterOpen) {
     const QString doc = workPath(QStringLiteral("doc.txt"));
     writeFile(doc, "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nab xx ab\r\n");
     dialogs.files.push_back(doc);
-    w().mniopen->trigger();
+    w().openAction->trigger();
     dialogs.answers.push_back(QStringLiteral("ab"));
-    w().mnuFind->trigger();
+    w().findAction->trigger();
     EXPECT_EQ(dialogs.inputs[2].text, QStringLiteral("Search string|"));  // cancelled earlier
     EXPECT_EQ(app->selectionStart(), 6);
     dialogs.answers.push_back(QStringLiteral("xx ab\r\n"));
-    w().mnuFind->trigger();
+    w().findAction->trigger();
     EXPECT_EQ(app->selectionStart(), 3);  // wrapped to the first
 }
 
 TEST_F(EditCommandsTest, ACancelledFindPutsTheCaretAtTheStartPosition) {
     load(QStringLiteral("abcdef"), 4);
     dialogs.answers.push_back(QStringLiteral("b"));
-    w().mnuFind->trigger();  // findPos 1
-    w().mnuFind->trigger();  // cancelled: search from 1 + 0 + 1 = 2 for nothing
+    w().findAction->trigger();  // findPos 1
+    w().findAction->trigger();  // cancelled: search from 1 + 0 + 1 = 2 for nothing
     EXPECT_EQ(app->selectionStart(), 1);
     EXPECT_EQ(selected(), QString());
 }

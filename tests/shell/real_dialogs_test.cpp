@@ -12,8 +12,8 @@
 #include <deque>
 #include <functional>
 
-#include "dialogs/frm_help.h"
-#include "shell/frm_main.h"
+#include "dialogs/help_window.h"
+#include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -83,19 +83,19 @@ TEST_F(RealDialogsTest, FindAsksThroughAnInputBoxTitledWithTheProductName) {
         box->setTextValue(QStringLiteral("ki"));
         box->accept();
     }});
-    app->window->mnuFind->trigger();
+    app->window->findAction->trigger();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(title, QStringLiteral("Tavilkora"));
     EXPECT_EQ(label, QStringLiteral("Search string"));
     EXPECT_EQ(offered, QString());
-    EXPECT_EQ(app->window->txtIn->textCursor().selectedText(), QStringLiteral("ki"));
+    EXPECT_EQ(app->window->inputEdit->textCursor().selectedText(), QStringLiteral("ki"));
 }
 
 TEST_F(RealDialogsTest, PrintHelpShowsThePathOnItsOwnLine) {
     SeenBox seen;
     BoxAnswerer answers({pressOk(seen)});
-    app->window->mnuHelp2->trigger();
-    app->help->btnPrint->click();
+    app->window->helpAction->trigger();
+    app->help->printHelpButton->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(seen.title, QStringLiteral("Print Help"));
     EXPECT_EQ(seen.text, QStringLiteral("Print the following file\nUsing your browser\n\n") +
@@ -121,7 +121,7 @@ TEST_F(RealDialogsTest, WriteHtmThroughTheSaveDialog) {
                              QTest::keyClick(name, Qt::Key_Return);
                          },
                          pressOk(seen)});
-    app->window->Command1->click();
+    app->window->writeHtmlButton->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(filter, QStringLiteral("*.htm (*.htm)"));
     EXPECT_EQ(folderShown, QDir(work.path()).absolutePath());

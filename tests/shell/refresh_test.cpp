@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "shell/frm_main.h"
+#include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -22,12 +22,12 @@ class RefreshTest : public EditorTest {
         app->window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app->window.get()));
     }
-    frmMain& w() { return *app->window; }
-    void type(const QString& text) { QTest::keyClicks(w().txtIn, text); }
+    MainWindow& w() { return *app->window; }
+    void type(const QString& text) { QTest::keyClicks(w().inputEdit, text); }
     // The output pane's lines with their margin blanks removed.
     QStringList outputWords() const {
         QStringList words;
-        for (const QString& line : app->window->txtOut->toPlainText().split('\n'))
+        for (const QString& line : app->window->outputEdit->toPlainText().split('\n'))
             words << line.split(' ', Qt::SkipEmptyParts);
         return words;
     }
@@ -42,157 +42,157 @@ QStringList captions(const QList<QAction*>& actions) {
 TEST_F(RefreshTest, MenuBarHoldsEveryEntryWithItsCaption) {
     EXPECT_EQ(captions(w().menuBar()->actions()),
               (QStringList{"&File", "Edit", "&ToggleView", "&Refresh", "&Parameters", "&Help"}));
-    EXPECT_EQ(captions(w().file->actions()),
+    EXPECT_EQ(captions(w().fileMenu->actions()),
               (QStringList{"&New", "&Open File", "&Save File", "&Save File &As", "-", "&Print", "-",
                            "", "", "", "", "-", "E&xit"}));
-    EXPECT_EQ(captions(w().mnuEdit->actions()),
+    EXPECT_EQ(captions(w().editMenu->actions()),
               (QStringList{"Find", "Find Next", "-", "Line Break", "New Para", "New Page",
                            "Upper/Lower", "Refresh", "Toggle"}));
-    EXPECT_EQ(captions(w().mnuHelp->actions()), (QStringList{"Help", "-", "About"}));
-    EXPECT_EQ(w().mnuFind->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
-    EXPECT_EQ(w().mnuNext->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(w().mnuUL->shortcut(), QKeySequence(Qt::Key_F4));
-    EXPECT_EQ(w().mnurefresh1->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(w().mnuToggle1->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(captions(w().helpMenu->actions()), (QStringList{"Help", "-", "About"}));
+    EXPECT_EQ(w().findAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
+    EXPECT_EQ(w().findNextAction->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(w().switchCaseAction->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(w().refreshMenuAction->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(w().toggleMenuAction->shortcut(), QKeySequence(Qt::Key_F6));
 }
 
 TEST_F(RefreshTest, AltFOpensTheFileMenu) {
     QTest::keyClick(app->window.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
-    EXPECT_EQ(QApplication::activePopupWidget(), w().file);
+    EXPECT_EQ(QApplication::activePopupWidget(), w().fileMenu);
     QApplication::activePopupWidget()->close();
 }
 
 TEST_F(RefreshTest, ControlsArePlacedFromTwips) {
     const double dpi = w().dpi();
     EXPECT_EQ(twipsToPixels(1440, dpi), static_cast<int>(dpi));
-    EXPECT_EQ(w().Combo1->geometry(), QRect(w().px(600), w().px(120), w().px(3375), w().px(330)));
-    EXPECT_EQ(w().txtIn->pos(), QPoint(w().px(360), w().px(600)));
-    EXPECT_EQ(w().txtOut->pos(), w().txtIn->pos());
-    EXPECT_EQ(w().Text1->text(), QStringLiteral("|") + QString(20, ' '));
-    EXPECT_EQ(w().Text2->text(), QStringLiteral(" "));
-    EXPECT_EQ(w().txtWait->text(), QStringLiteral("  Wait"));
-    EXPECT_FALSE(w().txtWait->isVisible());
-    EXPECT_FALSE(w().Picture1->isVisible());
+    EXPECT_EQ(w().scriptSelector->geometry(), QRect(w().px(600), w().px(120), w().px(3375), w().px(330)));
+    EXPECT_EQ(w().inputEdit->pos(), QPoint(w().px(360), w().px(600)));
+    EXPECT_EQ(w().outputEdit->pos(), w().inputEdit->pos());
+    EXPECT_EQ(w().activityBar->text(), QStringLiteral("|") + QString(20, ' '));
+    EXPECT_EQ(w().wordCountBox->text(), QStringLiteral(" "));
+    EXPECT_EQ(w().waitIndicator->text(), QStringLiteral("  Wait"));
+    EXPECT_FALSE(w().waitIndicator->isVisible());
+    EXPECT_FALSE(w().measureSurface->isVisible());
 }
 
 TEST_F(RefreshTest, EmptyTextIsSavedAsUnnamedAndShowsTheOutputPane) {
-    QTest::keyClick(w().txtIn, Qt::Key_F5);
+    QTest::keyClick(w().inputEdit, Qt::Key_F5);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readFile(workPath(QStringLiteral("unnamed"))),
               QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n"));
-    EXPECT_TRUE(w().txtOut->isVisible());
-    EXPECT_FALSE(w().txtIn->isVisible());
+    EXPECT_TRUE(w().outputEdit->isVisible());
+    EXPECT_FALSE(w().inputEdit->isVisible());
     EXPECT_TRUE(outputWords().isEmpty());
-    EXPECT_EQ(w().Text2->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(w().wordCountBox->text(), QStringLiteral(" 0"));
     EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
     EXPECT_EQ(w().windowTitle(), captionFor(QStringLiteral("unnamed")));
     EXPECT_FALSE(app->edit.fileUnnamed);
     EXPECT_FALSE(app->edit.textModified);
-    EXPECT_TRUE(w().mnisaveas->isEnabled());
-    EXPECT_FALSE(w().txtWait->isVisible());
-    EXPECT_TRUE(w().txtOut->hasFocus());
+    EXPECT_TRUE(w().saveAsAction->isEnabled());
+    EXPECT_FALSE(w().waitIndicator->isVisible());
+    EXPECT_TRUE(w().outputEdit->hasFocus());
 }
 
 TEST_F(RefreshTest, IncompleteFirstTagStopsBeforeSaving) {
     type(QStringLiteral("ka <b"));
-    QTest::keyClick(w().txtIn, Qt::Key_Return);
+    QTest::keyClick(w().inputEdit, Qt::Key_Return);
     type(QStringLiteral("ki"));
-    w().mnurefresh->trigger();
+    w().refreshBarAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete tag 1"});
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
     EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("unnamed"))));
-    EXPECT_TRUE(w().txtIn->isVisible());
-    EXPECT_FALSE(w().txtOut->isVisible());
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_FALSE(w().outputEdit->isVisible());
     // Everything after the "<" is selected, the line break counting as CR LF.
     EXPECT_EQ(app->selectionStart(), 4);
-    EXPECT_EQ(w().txtIn->textCursor().selectedText(),
+    EXPECT_EQ(w().inputEdit->textCursor().selectedText(),
               QStringLiteral("b") + QChar::ParagraphSeparator + QStringLiteral("ki"));
 }
 
 TEST_F(RefreshTest, IncompleteSecondTagIsReportedByTheRunAfterSaving) {
     type(QStringLiteral("ka <br> ki"));
-    QTest::keyClick(w().txtIn, Qt::Key_Return);
+    QTest::keyClick(w().inputEdit, Qt::Key_Return);
     type(QStringLiteral("gi <p"));
-    QTest::keyClick(w().txtIn, Qt::Key_Return);
-    QTest::keyClick(w().txtIn, Qt::Key_F5);
+    QTest::keyClick(w().inputEdit, Qt::Key_Return);
+    QTest::keyClick(w().inputEdit, Qt::Key_F5);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_TRUE(QFile::exists(workPath(QStringLiteral("unnamed"))));
-    EXPECT_TRUE(w().txtIn->isVisible());
-    EXPECT_FALSE(w().txtOut->isVisible());
-    EXPECT_TRUE(w().txtIn->hasFocus());
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_FALSE(w().outputEdit->isVisible());
+    EXPECT_TRUE(w().inputEdit->hasFocus());
     // The run selects from one character before the "<", as long as "<p".
-    EXPECT_EQ(w().txtIn->textCursor().selectedText(), QStringLiteral(" <"));
-    EXPECT_FALSE(w().txtWait->isVisible());
+    EXPECT_EQ(w().inputEdit->textCursor().selectedText(), QStringLiteral(" <"));
+    EXPECT_FALSE(w().waitIndicator->isVisible());
 }
 
 TEST_F(RefreshTest, TypedTextConvertsToGlyphCodesInTheDisplayFont) {
     // The fixture table writes a consonant's full form as its capital, the i-sign before it.
     type(QStringLiteral("ka ki"));
-    QTest::keyClick(w().txtIn, Qt::Key_Return);
+    QTest::keyClick(w().inputEdit, Qt::Key_Return);
     type(QStringLiteral("kha gi"));
-    QTest::keyClick(w().txtIn, Qt::Key_F5);
+    QTest::keyClick(w().inputEdit, Qt::Key_F5);
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     EXPECT_EQ(outputWords(), (QStringList{"K", "iK", "X", "iG"}));
-    EXPECT_EQ(w().Text2->text(), QStringLiteral(" 4"));
-    EXPECT_EQ(w().txtOut->font().family(), QStringLiteral("Gopika"));
-    EXPECT_EQ(QFontInfo(w().txtOut->font()).family(), QStringLiteral("Gopika"));
-    EXPECT_EQ(w().txtOut->font().pointSize(), 16);
+    EXPECT_EQ(w().wordCountBox->text(), QStringLiteral(" 4"));
+    EXPECT_EQ(w().outputEdit->font().family(), QStringLiteral("Gopika"));
+    EXPECT_EQ(QFontInfo(w().outputEdit->font()).family(), QStringLiteral("Gopika"));
+    EXPECT_EQ(w().outputEdit->font().pointSize(), 16);
     EXPECT_EQ(app->fs.fontName, "Gopika");
     EXPECT_EQ(app->selectionStart(), app->inputText().size());  // caret at the end
     EXPECT_EQ(readFile(workPath(QStringLiteral("unnamed"))),
               QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka ki\r\nkha gi"));
 
     // The size selector and the pane follow each other.
-    w().Combo2->setCurrentIndex(0);
-    QTest::keyClick(w().txtOut, Qt::Key_F5);
-    EXPECT_EQ(w().txtOut->font().pointSize(), 10);
+    w().sizeSelector->setCurrentIndex(0);
+    QTest::keyClick(w().outputEdit, Qt::Key_F5);
+    EXPECT_EQ(w().outputEdit->font().pointSize(), 10);
 }
 
 TEST_F(RefreshTest, ToggleViewSwitchesPanesAndF6DoesTheSame) {
-    EXPECT_TRUE(w().txtIn->isVisible());
-    w().mnuToggle->trigger();
-    EXPECT_TRUE(w().txtOut->isVisible());
-    EXPECT_FALSE(w().txtIn->isVisible());
-    EXPECT_TRUE(w().txtOut->hasFocus());
-    EXPECT_TRUE(w().txtOut->toPlainText().isEmpty());  // nothing converted yet
-    QTest::keyClick(w().txtOut, Qt::Key_F6);
-    EXPECT_TRUE(w().txtIn->isVisible());
-    EXPECT_FALSE(w().txtOut->isVisible());
-    EXPECT_TRUE(w().txtIn->hasFocus());
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    w().toggleBarAction->trigger();
+    EXPECT_TRUE(w().outputEdit->isVisible());
+    EXPECT_FALSE(w().inputEdit->isVisible());
+    EXPECT_TRUE(w().outputEdit->hasFocus());
+    EXPECT_TRUE(w().outputEdit->toPlainText().isEmpty());  // nothing converted yet
+    QTest::keyClick(w().outputEdit, Qt::Key_F6);
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_FALSE(w().outputEdit->isVisible());
+    EXPECT_TRUE(w().inputEdit->hasFocus());
 }
 
 TEST_F(RefreshTest, RefreshOfANamedCleanDocumentSavesItAgain) {
     const QString path = workPath(QStringLiteral("named.txt"));
     writeFile(path, "7,9,0.75,0.25,1,0.5,0.5,12,0,\r\nka\r\n");
     dialogs.files.push_back(path);
-    w().mniopen->trigger();
-    QTest::keyClick(w().txtIn, Qt::Key_F5);
+    w().openAction->trigger();
+    QTest::keyClick(w().inputEdit, Qt::Key_F5);
     // Saved with the size the run took from the selector.
     EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,12,0,\r\nka\r\n"));
     EXPECT_EQ(app->fs.fontSize, 16);
-    w().mnisave->setEnabled(true);
-    w().mnisave->trigger();
+    w().saveAction->setEnabled(true);
+    w().saveAction->trigger();
     EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka\r\n"));
 }
 
 TEST_F(RefreshTest, EditShortcutsReachFindAndCaseChangeAcrossLines) {
     type(QStringLiteral("ka"));
-    QTest::keyClick(w().txtIn, Qt::Key_Return);
+    QTest::keyClick(w().inputEdit, Qt::Key_Return);
     type(QStringLiteral("ki ka"));
     dialogs.answers.push_back(QStringLiteral("ka"));
-    QTest::keyClick(w().txtIn, Qt::Key_F3, Qt::ControlModifier);
+    QTest::keyClick(w().inputEdit, Qt::Key_F3, Qt::ControlModifier);
     ASSERT_EQ(dialogs.inputs.size(), 1u);
     EXPECT_EQ(dialogs.inputs[0].title, QStringLiteral("Tavilkora"));
     EXPECT_EQ(app->selectionStart(), 0);
-    QTest::keyClick(w().txtIn, Qt::Key_F3);
+    QTest::keyClick(w().inputEdit, Qt::Key_F3);
     // "ka\r\nki ka": the second "ka" starts at offset 7 counting the line break as two.
     EXPECT_EQ(app->selectionStart(), 7);
-    EXPECT_EQ(w().txtIn->textCursor().selectedText(), QStringLiteral("ka"));
-    QTest::keyClick(w().txtIn, Qt::Key_F4);
+    EXPECT_EQ(w().inputEdit->textCursor().selectedText(), QStringLiteral("ka"));
+    QTest::keyClick(w().inputEdit, Qt::Key_F4);
     EXPECT_EQ(app->inputText(), QStringLiteral("ka\r\nki Ka"));
     EXPECT_EQ(app->selectionStart(), 7);
-    w().mnuPara->trigger();
+    w().newParaAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ka\r\nki <p>Ka"));
     EXPECT_EQ(app->selectionStart(), 0);
     EXPECT_TRUE(app->edit.textModified);

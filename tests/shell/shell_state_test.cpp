@@ -152,9 +152,9 @@ TEST_F(History, AnUnwritableFileIsReported) {
 }
 
 TEST(Getworkdir, IsTheTextBeforeTheLastSeparator) {
-    EXPECT_EQ(getworkdir(QStringLiteral("/home/u/doc.txt")), QStringLiteral("/home/u"));
-    EXPECT_EQ(getworkdir(QStringLiteral("/doc.txt")), QString());
-    EXPECT_EQ(getworkdir(QStringLiteral("unnamed")), QString());
+    EXPECT_EQ(folderOf(QStringLiteral("/home/u/doc.txt")), QStringLiteral("/home/u"));
+    EXPECT_EQ(folderOf(QStringLiteral("/doc.txt")), QString());
+    EXPECT_EQ(folderOf(QStringLiteral("unnamed")), QString());
 }
 
 TEST(FormatSingle, ShortestTextWithSevenDigitsAtMost) {

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "dialogs/frm_param.h"
-#include "shell/frm_main.h"
+#include "dialogs/page_setup_dialog.h"
+#include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -34,32 +34,32 @@ TEST_F(StartupTest, NormalStartLogsEveryStepInOrder) {
 
 TEST_F(StartupTest, NewUnnamedDocumentAndDefaultControls) {
     ASSERT_TRUE(start());
-    frmMain& w = *app->window;
+    MainWindow& w = *app->window;
     EXPECT_EQ(w.windowTitle(), captionFor(QStringLiteral("unnamed")));
     EXPECT_EQ(w.windowTitle().mid(29, 7), QStringLiteral("unnamed"));
-    EXPECT_TRUE(w.mninew->isEnabled());
-    EXPECT_TRUE(w.mniopen->isEnabled());
-    EXPECT_FALSE(w.mnisave->isEnabled());
-    EXPECT_FALSE(w.mnisaveas->isEnabled());
-    EXPECT_EQ(w.Combo2->count(), 6);
-    EXPECT_EQ(w.Combo2->itemText(0), QStringLiteral("10"));
-    EXPECT_EQ(w.Combo2->currentText(), QStringLiteral("16"));
-    EXPECT_EQ(w.Combo1->currentText(), QStringLiteral("Gopika    :Gujarati"));
+    EXPECT_TRUE(w.newAction->isEnabled());
+    EXPECT_TRUE(w.openAction->isEnabled());
+    EXPECT_FALSE(w.saveAction->isEnabled());
+    EXPECT_FALSE(w.saveAsAction->isEnabled());
+    EXPECT_EQ(w.sizeSelector->count(), 6);
+    EXPECT_EQ(w.sizeSelector->itemText(0), QStringLiteral("10"));
+    EXPECT_EQ(w.sizeSelector->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(w.scriptSelector->currentText(), QStringLiteral("Gopika    :Gujarati"));
     EXPECT_EQ(app->scriptIndex, 0);
     EXPECT_EQ(app->edit.workDir, folder.root());
     EXPECT_TRUE(app->edit.fileUnnamed);
     EXPECT_FALSE(app->edit.textModified);
     EXPECT_EQ(app->fs.fontName, "");  // set by the first run only
     QStringList fields;
-    for (QLineEdit* f : app->param->Text1) fields << f->text();
+    for (QLineEdit* f : app->param->fields) fields << f->text();
     EXPECT_EQ(fields, (QStringList{"7", "9", "1", "0.75", "0.25", "0.5", "0.5"}));
-    EXPECT_EQ(w.txtOut->width(), w.px(7.2 * 1440));
-    EXPECT_EQ(w.txtIn->width(), w.px(8640));
-    EXPECT_EQ(w.txtIn->height(), w.px(5760));
-    EXPECT_EQ(w.txtOut->height(), w.px(5760));
-    EXPECT_TRUE(w.txtIn->isVisible());
-    EXPECT_FALSE(w.txtOut->isVisible());
-    EXPECT_EQ(w.Label1->width(), w.width());
+    EXPECT_EQ(w.outputEdit->width(), w.px(7.2 * 1440));
+    EXPECT_EQ(w.inputEdit->width(), w.px(8640));
+    EXPECT_EQ(w.inputEdit->height(), w.px(5760));
+    EXPECT_EQ(w.outputEdit->height(), w.px(5760));
+    EXPECT_TRUE(w.inputEdit->isVisible());
+    EXPECT_FALSE(w.outputEdit->isVisible());
+    EXPECT_EQ(w.fontsLabel->width(), w.width());
 }
 
 class MissingRequiredFile : public EditorTest, public ::testing::WithParamInterface<int> {};
@@ -114,11 +114,11 @@ TEST_F(StartupTest, DiscoversTablesOfInstalledFontsInAnyLetterCase) {
     EXPECT_EQ(second.font, "Tavtest");
     EXPECT_EQ(second.description, " English words:x");  // leading blank kept, split at first ":"
     EXPECT_EQ(app->scripts.entries[1].fileName, "gujarati1.fi");
-    EXPECT_EQ(app->window->Combo1->count(), 2);
-    EXPECT_EQ(app->window->Combo1->itemText(0), QStringLiteral("Tavtest: English words:x"));
+    EXPECT_EQ(app->window->scriptSelector->count(), 2);
+    EXPECT_EQ(app->window->scriptSelector->itemText(0), QStringLiteral("Tavtest: English words:x"));
     // The Gopika entry is the default even when it is not the first.
     EXPECT_EQ(app->scriptIndex, 1);
-    EXPECT_EQ(app->window->Combo1->currentIndex(), 1);
+    EXPECT_EQ(app->window->scriptSelector->currentIndex(), 1);
     const QStringList log = readLines(folder.path(QStringLiteral("log.txt")));
     EXPECT_EQ(log.mid(6, 3), (QStringList{"Gopika", "fon Tavtest", "fon Gopika"}));
     EXPECT_FALSE(log.join('\n').contains(QStringLiteral("Nofont")));
@@ -130,7 +130,7 @@ TEST_F(StartupTest, DefaultIsTheFirstListedFontWhoseNameStartsWithGopika) {
     ASSERT_EQ(app->scripts.scriptCount, 2);
     EXPECT_EQ(app->scripts.entries[0].font, "GopikaPlus");
     EXPECT_EQ(app->scriptIndex, 0);
-    EXPECT_EQ(app->window->Combo1->currentIndex(), 0);
+    EXPECT_EQ(app->window->scriptSelector->currentIndex(), 0);
 }
 
 TEST_F(StartupTest, AFontStartingWithGopikaDoesNotPassTheGopikaCheck) {
@@ -146,38 +146,38 @@ TEST_F(StartupTest, KeepsAtMostElevenScripts) {
                   fixtureTableFor("Tavtest   :Other"));
     ASSERT_TRUE(start());
     EXPECT_EQ(app->scripts.scriptCount, 11);
-    EXPECT_EQ(app->window->Combo1->count(), 11);
+    EXPECT_EQ(app->window->scriptSelector->count(), 11);
     // Without a Gopika entry among the eleven the first one is selected and loaded.
     EXPECT_EQ(app->scriptIndex, 0);
-    EXPECT_EQ(app->window->Combo1->currentIndex(), 0);
+    EXPECT_EQ(app->window->scriptSelector->currentIndex(), 0);
 }
 
 TEST_F(StartupTest, ChoosingAFontSetsTheScriptIndex) {
     writeFile(folder.path(QStringLiteral("z_last.fi")), fixtureTableFor("Tavtest   :Other"));
     ASSERT_TRUE(start());
-    app->window->Combo1->setCurrentIndex(1);
+    app->window->scriptSelector->setCurrentIndex(1);
     EXPECT_EQ(app->scriptIndex, 1);
-    app->window->Combo1->setCurrentIndex(0);
+    app->window->scriptSelector->setCurrentIndex(0);
     EXPECT_EQ(app->scriptIndex, 0);
 }
 
 TEST_F(StartupTest, HistoryIsReadIntoTheFileMenu) {
     writeFile(folder.path(QStringLiteral("hist.txt")), "/a/one.txt\r\n/b/two&three.txt\r\n");
     ASSERT_TRUE(start());
-    frmMain& w = *app->window;
-    EXPECT_TRUE(w.mnuHist[0]->isVisible());
-    EXPECT_EQ(w.mnuHist[0]->text(), QStringLiteral("/a/one.txt"));
-    EXPECT_EQ(w.mnuHist[1]->text(),
+    MainWindow& w = *app->window;
+    EXPECT_TRUE(w.recentFileActions[0]->isVisible());
+    EXPECT_EQ(w.recentFileActions[0]->text(), QStringLiteral("/a/one.txt"));
+    EXPECT_EQ(w.recentFileActions[1]->text(),
               QStringLiteral("/b/two&&three.txt"));  // shown, not an access key
     EXPECT_EQ(app->recent.entries[1].caption, QStringLiteral("/b/two&three.txt"));
-    EXPECT_FALSE(w.mnuHist[2]->isVisible());
-    EXPECT_TRUE(w.mnubar13->isVisible());
+    EXPECT_FALSE(w.recentFileActions[2]->isVisible());
+    EXPECT_TRUE(w.exitSeparator->isVisible());
 }
 
 TEST_F(StartupTest, StartsWithoutAHistoryFile) {
     ASSERT_TRUE(start());
-    for (QAction* a : app->window->mnuHist) EXPECT_FALSE(a->isVisible());
-    EXPECT_FALSE(app->window->mnubar13->isVisible());
+    for (QAction* a : app->window->recentFileActions) EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(app->window->exitSeparator->isVisible());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "shell/application.h"
-#include "shell/frm_main.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -59,18 +59,18 @@ int main(int argc, char** argv) {
     ReportingDialogs dialogs;
     tavilkora::Application app(QString::fromLocal8Bit(argv[1]), dialogs);
     if (!app.Main()) return 1;
-    tavilkora::frmMain& w = *app.window;
+    tavilkora::MainWindow& w = *app.window;
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
 
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) QTest::keyClick(w.txtIn, Qt::Key_Return);
-        QTest::keyClicks(w.txtIn, lines[i]);
+        if (i > 0) QTest::keyClick(w.inputEdit, Qt::Key_Return);
+        QTest::keyClicks(w.inputEdit, lines[i]);
     }
     QTest::qWait(50);
     const QImage before = w.grab().toImage();
-    QTest::keyClick(w.txtIn, Qt::Key_F5);
+    QTest::keyClick(w.inputEdit, Qt::Key_F5);
     QTest::qWait(50);
     const QImage after = w.grab().toImage();
     if (dialogs.failed) return 1;

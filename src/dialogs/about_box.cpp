@@ -1,4 +1,4 @@
-#include "dialogs/frm_about.h"
+#include "dialogs/about_box.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -7,8 +7,8 @@
 
 namespace tavilkora {
 
-frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window), dpi_(screenDpi()) {
-    setObjectName(QStringLiteral("frmAbout"));
+AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window), dpi_(screenDpi()) {
+    setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(twipsToPixels(4395, dpi_), twipsToPixels(2265, dpi_));
 
@@ -19,16 +19,19 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window), dpi_(screenDp
     placeTwips(productName, dpi_, 240, 240, 2280, 600);
 
     const QFont labelFont = designFont(QStringLiteral("Arial"), 8.25, true);
-    const double tops[2] = {360, 600};
-    for (std::size_t i = 0; i < Label7.size(); ++i) {
-        Label7[i] = new QLabel(this);
-        Label7[i]->setObjectName(QStringLiteral("Label7_%1").arg(i));
-        Label7[i]->setFont(labelFont);
-        QPalette p = Label7[i]->palette();
+    // The version and the release date stand one above the other to the right of the name.
+    auto infoLabel = [&](const char* name, double top) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(labelFont);
+        QPalette p = label->palette();
         p.setColor(QPalette::WindowText, Qt::blue);
-        Label7[i]->setPalette(p);
-        placeTwips(Label7[i], dpi_, 2640, tops[i], 1575, 255);
-    }
+        label->setPalette(p);
+        placeTwips(label, dpi_, 2640, top, 1575, 255);
+        return label;
+    };
+    versionLabel = infoLabel("versionLabel", 360);
+    dateLabel = infoLabel("dateLabel", 600);
 
     line = new QFrame(this);
     line->setObjectName(QStringLiteral("line"));
@@ -37,14 +40,14 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Window), dpi_(screenDp
     placeTwips(line, dpi_, 240, 1080, 3915, 15);
 }
 
-void frmAbout::toggle(int mainTop, int screenLeft) {
+void AboutBox::toggle(int mainTop, int screenLeft) {
     move(screenLeft + twipsToPixels(2880, dpi_), mainTop + twipsToPixels(1440, dpi_));
     if (isVisible())
         hide();
     else
         show();
-    Label7[0]->setText(QStringLiteral("1.2"));
-    Label7[1]->setText(QStringLiteral("Jan 18,2001"));
+    versionLabel->setText(QStringLiteral("1.2"));
+    dateLabel->setText(QStringLiteral("Jan 18,2001"));
 }
 
 }  // namespace tavilkora

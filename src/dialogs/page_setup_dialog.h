@@ -15,18 +15,18 @@ namespace tavilkora {
 
 // The page layout parameters dialog. Its seven fields are the store of the page parameters that
 // every formatting run reads, so it exists (hidden) from startup on. Not modal.
-class frmParam : public QDialog {
+class PageSetupDialog : public QDialog {
   public:
-    explicit frmParam(QWidget* parent = nullptr);
+    explicit PageSetupDialog(QWidget* parent = nullptr);
 
-    // Text1(0) width, 1 height, 2 top, 3 left, 4 right, 5 bottom, 6 indent.
-    std::array<QLineEdit*, 7> Text1{};
-    // Label1(0) to Label1(8): Width, Height, Top, Left, Right, Bottom, "Page Parameters",
+    // fields(0) width, 1 height, 2 top, 3 left, 4 right, 5 bottom, 6 indent.
+    std::array<QLineEdit*, 7> fields{};
+    // labels(0) to labels(8): Width, Height, Top, Left, Right, Bottom, "Page Parameters",
     // "Margins", Indent.
-    std::array<QLabel*, 9> Label1{};
-    QPushButton* Command1 = nullptr;
-    QFrame* Line1 = nullptr;
-    QFrame* Line2 = nullptr;
+    std::array<QLabel*, 9> labels{};
+    QPushButton* doneButton = nullptr;
+    QFrame* verticalRule = nullptr;
+    QFrame* horizontalRule = nullptr;
 
     // Writes the values into the fields as their shortest text.
     void setFields(const PageFields& page);

@@ -1,4 +1,4 @@
-#include "dialogs/frm_help.h"
+#include "dialogs/help_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,25 +119,25 @@ std::optional<QString> readHelpText(const QString& path, QString* error) {
     return out;
 }
 
-frmHelp::frmHelp(QString appDir, Dialogs& dialogs, QWidget* parent)
+HelpWindow::HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window),
       appDir_(std::move(appDir)),
       dialogs_(dialogs),
       dpi_(screenDpi()) {
-    setObjectName(QStringLiteral("frmHelp"));
+    setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Help "));
     // The design size is the smallest the window gets; it may grow to show a chart whole.
     setMinimumSize(twipsToPixels(6675, dpi_), twipsToPixels(3885, dpi_));
     resize(minimumSize());
     helpFiles = filesOf(kGujarati);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    placeTwips(Text1, dpi_, 120, 120, 6360, 3024);
-    Text1->hide();
+    textPage = new QPlainTextEdit(this);
+    textPage->setObjectName(QStringLiteral("textPage"));
+    textPage->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    textPage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textPage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    placeTwips(textPage, dpi_, 120, 120, 6360, 3024);
+    textPage->hide();
 
     pictureFrame = new QScrollArea(this);
     pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
@@ -145,11 +145,11 @@ frmHelp::frmHelp(QString appDir, Dialogs& dialogs, QWidget* parent)
     pictureFrame->setWidgetResizable(false);
     pictureFrame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(pictureFrame, dpi_, 120, 120, 6360, 3024);
-    Picture1 = new QLabel;
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setAutoFillBackground(true);
-    pictureFrame->setWidget(Picture1);
+    chart = new QLabel;
+    chart->setObjectName(QStringLiteral("chart"));
+    chart->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chart->setAutoFillBackground(true);
+    pictureFrame->setWidget(chart);
     pictureFrame->hide();
 
     struct ButtonPlace {
@@ -158,16 +158,16 @@ frmHelp::frmHelp(QString appDir, Dialogs& dialogs, QWidget* parent)
         const char* caption;
         double left;
         double width;
-        void (frmHelp::*click)();
+        void (HelpWindow::*click)();
     };
     const ButtonPlace buttons[] = {
-        {&btnGen, "btnGen", "General", 120, 855, &frmHelp::btnGen_Click},
-        {&btnCons, "btnCons", "Consonents", 960, 975, &frmHelp::btnCons_Click},
-        {&btnVow, "btnVow", "Vowels", 1920, 735, &frmHelp::btnVow_Click},
-        {&btnSp, "btnSp", "Special", 2640, 855, &frmHelp::btnSp_Click},
-        {&btnExam, "btnExam", "Examples", 3480, 855, &frmHelp::btnExam_Click},
-        {&btnPrint, "btnPrint", "Print Help", 4320, 975, &frmHelp::btnPrint_Click},
-        {&btnDone, "btnDone", "Done", 5280, 735, &frmHelp::btnDone_Click},
+        {&generalButton, "generalButton", "General", 120, 855, &HelpWindow::showGeneralNotes},
+        {&consonantsButton, "consonantsButton", "Consonents", 960, 975, &HelpWindow::showConsonants},
+        {&vowelsButton, "vowelsButton", "Vowels", 1920, 735, &HelpWindow::showVowels},
+        {&specialButton, "specialButton", "Special", 2640, 855, &HelpWindow::showSpecialCharacters},
+        {&examplesButton, "examplesButton", "Examples", 3480, 855, &HelpWindow::showExamples},
+        {&printHelpButton, "printHelpButton", "Print Help", 4320, 975, &HelpWindow::printHelp},
+        {&doneButton, "doneButton", "Done", 5280, 735, &HelpWindow::done},
     };
     for (const ButtonPlace& b : buttons) {
         auto* button = new QPushButton(QLatin1String(b.caption), this);
@@ -187,48 +187,48 @@ constexpr double kButtonsFromBottom = 3885 - 3240;  // top of the button row to 
 
 }  // namespace
 
-void frmHelp::resizeEvent(QResizeEvent* event) {
+void HelpWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutPage();
 }
 
-void frmHelp::layoutPage() {
+void HelpWindow::layoutPage() {
     const int left = twipsToPixels(kPageLeft, dpi_);
     const int top = twipsToPixels(kPageTop, dpi_);
     const QRect page(left, top, width() - left - twipsToPixels(kPageRight, dpi_),
                      height() - top - twipsToPixels(kPageBottom, dpi_));
-    Text1->setGeometry(page);
+    textPage->setGeometry(page);
     pictureFrame->setGeometry(page);
     const int buttonsTop = height() - twipsToPixels(kButtonsFromBottom, dpi_);
-    for (QPushButton* b : {btnGen, btnCons, btnVow, btnSp, btnExam, btnPrint, btnDone})
+    for (QPushButton* b : {generalButton, consonantsButton, vowelsButton, specialButton, examplesButton, printHelpButton, doneButton})
         if (b) b->move(b->x(), buttonsTop);
 }
 
-QString frmHelp::pageCaption(int slot) {
+QString HelpWindow::pageCaption(int slot) {
     return QStringLiteral("Help") + QString(10, QLatin1Char(' ')) + QLatin1String(kPageNames[slot]);
 }
 
-QString frmHelp::pagePath(int slot) const {
+QString HelpWindow::pagePath(int slot) const {
     return QDir(appDir_).filePath(helpFiles[static_cast<std::size_t>(slot)]);
 }
 
-void frmHelp::openHelp(std::string_view description, QPoint mainTopLeft) {
+void HelpWindow::openHelp(std::string_view description, QPoint mainTopLeft) {
     helpFiles = helpFileSet(description, appDir_);
     setWindowTitle(QStringLiteral("Help "));
     move(mainTopLeft + QPoint(twipsToPixels(2760, dpi_), twipsToPixels(576, dpi_)));
-    Text1->hide();
+    textPage->hide();
     pictureFrame->hide();
     show();
     raise();
     activateWindow();
 }
 
-void frmHelp::cannotShow(const QString& path, const QString& reason) {
+void HelpWindow::cannotShow(const QString& path, const QString& reason) {
     dialogs_.message(QStringLiteral("Cannot show the help page %1: %2").arg(path, reason),
                      QStringLiteral("Tavilkora"));
 }
 
-void frmHelp::showTextPage(int slot) {
+void HelpWindow::showTextPage(int slot) {
     // Read first, so that a page that cannot be shown leaves the window as it was.
     const QString path = pagePath(slot);
     QString error;
@@ -238,15 +238,15 @@ void frmHelp::showTextPage(int slot) {
         return;
     }
     setWindowTitle(pageCaption(slot));
-    Text1->show();
+    textPage->show();
     pictureFrame->hide();
     pageText_ = *text;
     QString shown = pageText_;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    Text1->setPlainText(shown);
+    textPage->setPlainText(shown);
 }
 
-void frmHelp::showBitmapPage(int slot) {
+void HelpWindow::showBitmapPage(int slot) {
     const QString path = pagePath(slot);
     QString error;
     const std::optional<TwipSize> size = picsize(path, &error);
@@ -264,22 +264,22 @@ void frmHelp::showBitmapPage(int slot) {
         return;
     }
     setWindowTitle(pageCaption(slot));
-    Text1->hide();
+    textPage->hide();
     pictureFrame->show();
-    Picture1->resize(twipsToPixels(size->width, dpi_), twipsToPixels(size->height, dpi_));
-    Picture1->setPixmap(QPixmap::fromImage(image));
+    chart->resize(twipsToPixels(size->width, dpi_), twipsToPixels(size->height, dpi_));
+    chart->setPixmap(QPixmap::fromImage(image));
     // Grow the window so that the chart shows whole, as far as the screen allows; what still
     // does not fit scrolls.
     const QSize window = QWidget::size();
     const QSize extra = window - pictureFrame->size();
-    QSize wanted = (Picture1->size() + extra).expandedTo(window);
+    QSize wanted = (chart->size() + extra).expandedTo(window);
     if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size());
     if (wanted != window) resize(wanted.expandedTo(minimumSize()));
     layoutPage();
     pictureFrame->ensureVisible(0, 0);  // each chart shows from its top-left corner
 }
 
-void frmHelp::btnPrint_Click() {
+void HelpWindow::printHelp() {
     dialogs_.message(QStringLiteral("Print the following file\r\nUsing your browser\r\n\r\n") +
                          QDir(appDir_).filePath(QStringLiteral("gujhelp.htm")),
                      QStringLiteral("Print Help"));

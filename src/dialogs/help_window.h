@@ -40,39 +40,39 @@ std::optional<QString> readHelpText(const QString& path, QString* error = nullpt
 
 // The help window. Not modal: it stays beside the main window until "Done". A page whose file is
 // missing or unreadable is reported and the window stays as it was.
-class frmHelp : public QWidget {
+class HelpWindow : public QWidget {
   public:
-    frmHelp(QString appDir, Dialogs& dialogs, QWidget* parent = nullptr);
+    HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // mnuHelp2_Click's work: chooses the help set for `description`, captions the window "Help ",
+    // showHelp's work: chooses the help set for `description`, captions the window "Help ",
     // places it 576 twips below and 2760 twips right of the main window's top-left corner
     // `mainTopLeft` (pixels), hides the page and shows the window.
     void openHelp(std::string_view description, QPoint mainTopLeft);
 
-    void btnGen_Click() { showTextPage(0); }
-    void btnCons_Click() { showBitmapPage(1); }
-    void btnVow_Click() { showBitmapPage(2); }
-    void btnSp_Click() { showBitmapPage(3); }
-    void btnExam_Click() { showTextPage(4); }
-    void btnPrint_Click();
-    void btnDone_Click() { hide(); }
+    void showGeneralNotes() { showTextPage(0); }
+    void showConsonants() { showBitmapPage(1); }
+    void showVowels() { showBitmapPage(2); }
+    void showSpecialCharacters() { showBitmapPage(3); }
+    void showExamples() { showTextPage(4); }
+    void printHelp();
+    void done() { hide(); }
 
     HelpFiles helpFiles;
 
-    QPlainTextEdit* Text1 = nullptr;
-    // The picture area, sized from each bitmap, in a frame at Text1's place: a chart larger than
+    QPlainTextEdit* textPage = nullptr;
+    // The picture area, sized from each bitmap, in a frame at textPage's place: a chart larger than
     // that frame scrolls instead of running under the buttons and off the window.
     QScrollArea* pictureFrame = nullptr;
-    QLabel* Picture1 = nullptr;
-    QPushButton* btnGen = nullptr;
-    QPushButton* btnCons = nullptr;
-    QPushButton* btnVow = nullptr;
-    QPushButton* btnSp = nullptr;
-    QPushButton* btnExam = nullptr;
-    QPushButton* btnPrint = nullptr;
-    QPushButton* btnDone = nullptr;
+    QLabel* chart = nullptr;
+    QPushButton* generalButton = nullptr;
+    QPushButton* consonantsButton = nullptr;
+    QPushButton* vowelsButton = nullptr;
+    QPushButton* specialButton = nullptr;
+    QPushButton* examplesButton = nullptr;
+    QPushButton* printHelpButton = nullptr;
+    QPushButton* doneButton = nullptr;
 
-    // The text page as it was read (lines with CR LF), for the page now in Text1.
+    // The text page as it was read (lines with CR LF), for the page now in textPage.
     const QString& pageText() const { return pageText_; }
 
     // The caption of page `slot` (0 to 4): "Help", ten blanks and the page's name.
