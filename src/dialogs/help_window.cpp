@@ -12,10 +12,10 @@
 #include <QScrollArea>
 #include <limits>
 
-#include "dialogs/cp1252.h"
+#include "files/cp1252.h"
 #include "dialogs/design.h"
 #include "dialogs/dialogs.h"
-#include "dialogs/files.h"
+#include "files/file_checks.h"
 
 namespace tavilkora {
 

@@ -6,62 +6,74 @@
 #include <QPushButton>
 
 #include "dialogs/design.h"
+#include "files/cp1252.h"
+#include "script/numbers.h"
 
 namespace tavilkora {
 
 namespace {
 
+// The field of each page parameter, in the order of `fields`.
+constexpr float PageParams::*kParams[7] = {&PageParams::width, &PageParams::height,
+                                           &PageParams::top,   &PageParams::left,
+                                           &PageParams::right, &PageParams::bottom,
+                                           &PageParams::indent};
+
 struct LabelPlace {
-    int index;
     const char* caption;
-    double left, top, width;
+    double left, top, width;  // twips; every label is 255 twips high
 };
 
-// labels(index): caption and place in twips; every label is 255 twips high.
-constexpr LabelPlace kLabels[] = {
-    {6, "Page Parameters", 120, 120, 1695},
-    {0, "Width", 1560, 600, 735},
-    {1, "Height", 1560, 1200, 1215},
-    {7, "Margins", 2520, 120, 735},
-    {2, "Top", 3840, 600, 1215},
-    {3, "Left", 3840, 1080, 1215},
-    {4, "Right", 3840, 1560, 1215},
-    {5, "Bottom", 3840, 2040, 1215},
-    {8, "Indent", 3840, 2520, 735},
+constexpr LabelPlace kLabels[9] = {
+    {"Page Parameters", 120, 120, 1695},
+    {"Width", 1560, 600, 735},
+    {"Height", 1560, 1200, 735},
+    {"Margins", 2520, 120, 735},
+    {"Top", 3840, 600, 735},
+    {"Left", 3840, 1080, 735},
+    {"Right", 3840, 1560, 735},
+    {"Bottom", 3840, 2040, 735},
+    {"Indent", 3840, 2520, 735},
 };
 
-// fields(i): left and top in twips; every field is 1215 x 495.
+// Left and top of each field in twips; every field is 1215 x 480, so that the column of margin
+// fields stands edge to edge. Width and height stand under "Page Parameters", the margins and the
+// indent in a column under "Margins".
 constexpr double kFieldPlaces[7][2] = {{240, 480},   {240, 1080},  {2520, 480}, {2520, 960},
                                        {2520, 1440}, {2520, 1920}, {2520, 2400}};
 
 }  // namespace
 
 PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), dpi_(screenDpi()) {
-    setObjectName(QStringLiteral("PageSetupDialog"));
+    setObjectName(QStringLiteral("pageSetupDialog"));
     setWindowTitle(QStringLiteral("Page Layout Parameters"));
     setModal(false);
     setFixedSize(twipsToPixels(4680, dpi_), twipsToPixels(3840, dpi_));
 
     const QFont labelFont = designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    for (const LabelPlace& l : kLabels) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const LabelPlace& l = kLabels[i];
         auto* label = new QLabel(QLatin1String(l.caption), this);
-        label->setObjectName(QStringLiteral("Label1_%1").arg(l.index));
+        label->setObjectName(QStringLiteral("label%1").arg(i));
         label->setFont(labelFont);
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, Qt::blue);
         label->setPalette(p);
         label->setGeometry(twipsRect(l.left, l.top, l.width, 255));
-        labels[static_cast<std::size_t>(l.index)] = label;
+        labels[i] = label;
     }
 
     for (std::size_t i = 0; i < fields.size(); ++i) {
         fields[i] = new QLineEdit(this);
-        fields[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        fields[i]->setGeometry(twipsRect(kFieldPlaces[i][0], kFieldPlaces[i][1], 1215, 495));
+        fields[i]->setObjectName(QStringLiteral("field%1").arg(i));
+        fields[i]->setGeometry(twipsRect(kFieldPlaces[i][0], kFieldPlaces[i][1], 1215, 480));
+        connect(fields[i], &QLineEdit::textChanged, this, [this] {
+            if (onFieldsChanged) onFieldsChanged(readFields());
+        });
     }
 
-    // verticalRule runs from (2280, 120) down to (2280, 4920), past the bottom edge; horizontalRule from
-    // (120, 1680) across to (2280, 1680).
+    // The vertical rule runs from under the title row past the bottom edge; the horizontal one
+    // closes the width-and-height block.
     verticalRule = new QFrame(this);
     verticalRule->setObjectName(QStringLiteral("verticalRule"));
     verticalRule->setFrameShape(QFrame::VLine);
@@ -90,13 +102,19 @@ QRect PageSetupDialog::twipsRect(double left, double top, double width, double h
                  twipsToPixels(height, dpi_));
 }
 
-void PageSetupDialog::setFields(const PageFields& page) {
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(formatSingle(page[i]));
+void PageSetupDialog::setFields(const PageParams& page) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(QString::fromStdString(shortestDecimal(page.*kParams[i])));
 }
 
-PageFields PageSetupDialog::readFields() const {
-    PageFields page{};
-    for (std::size_t i = 0; i < fields.size(); ++i) page[i] = readPageField(fields[i]->text());
+PageParams PageSetupDialog::readFields() const {
+    PageParams page;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        // The same reading the document's settings line gets: the leading number, 0 for none.
+        const QByteArray text = toCp1252(fields[i]->text());
+        page.*kParams[i] = static_cast<float>(
+            parseLeadingNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
+    }
     return page;
 }
 

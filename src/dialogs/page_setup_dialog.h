@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "dialogs/page_fields.h"
+#include "format/formatter_state.h"
 
 class QFrame;
 class QLabel;
@@ -13,34 +13,37 @@ class QPushButton;
 
 namespace tavilkora {
 
-// The page layout parameters dialog. Its seven fields are the store of the page parameters that
-// every formatting run reads, so it exists (hidden) from startup on. Not modal.
+// The page layout parameters dialog: page width and height, the four margins and the paragraph
+// indent, in inches. Not modal; it exists (hidden) from startup on, and the numbers its fields
+// spell are what the next formatting run uses, whether or not "Done" was pressed.
 class PageSetupDialog : public QDialog {
   public:
     explicit PageSetupDialog(QWidget* parent = nullptr);
 
-    // fields(0) width, 1 height, 2 top, 3 left, 4 right, 5 bottom, 6 indent.
+    // Width, height, top, left, right, bottom, indent: the order of PageParams.
     std::array<QLineEdit*, 7> fields{};
-    // labels(0) to labels(8): Width, Height, Top, Left, Right, Bottom, "Page Parameters",
-    // "Margins", Indent.
+    // In reading order: "Page Parameters", Width, Height, "Margins", Top, Left, Right, Bottom,
+    // Indent.
     std::array<QLabel*, 9> labels{};
     QPushButton* doneButton = nullptr;
     QFrame* verticalRule = nullptr;
     QFrame* horizontalRule = nullptr;
 
-    // Writes the values into the fields as their shortest text.
-    void setFields(const PageFields& page);
+    // Shows `page` in the fields, each as its shortest text.
+    void setFields(const PageParams& page);
 
-    // Reads the fields as numbers (the leading number of each text, 0 when there is none).
-    PageFields readFields() const;
+    // The fields as numbers: the leading number of each text, 0 when there is none.
+    PageParams readFields() const;
+
+    // Runs with readFields() whenever a field's text changes, typed or set.
+    std::function<void(const PageParams&)> onFieldsChanged;
 
     // "Done": runs before the dialog hides; the owner stores the fields.
     std::function<void()> onDone;
 
-    // The dialog's place for a rectangle given in twips, at this dialog's DPI.
+  private:
     QRect twipsRect(double left, double top, double width, double height) const;
 
-  private:
     double dpi_;
 };
 

@@ -33,6 +33,8 @@ struct PageParams {
     float right = 0.25f;
     float bottom = 0.5f;
     float indent = 0.5f;
+
+    bool operator==(const PageParams&) const = default;
 };
 
 // The formatter's record. The caller owns it and hands it to every run; `fontName`,

@@ -1,5 +1,6 @@
 #include "script/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -58,6 +59,16 @@ std::int64_t roundHalfEven(double value) {
     auto result = static_cast<std::int64_t>(floor);
     if (fraction > 0.5 || (fraction == 0.5 && (result % 2 != 0))) ++result;
     return result;
+}
+
+std::string shortestDecimal(float value) {
+    // A negative zero reads as "0" like any other zero.
+    if (value == 0.0f) return "0";
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer,
+                                            static_cast<double>(value), std::chars_format::general, 7);
+    if (error != std::errc()) return "0";
+    return std::string(buffer, end);
 }
 
 }  // namespace tavilkora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tavilkora {
@@ -13,5 +14,10 @@ double parseLeadingNumber(std::string_view text);
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). Values beyond
 // +-1e15, infinities and NaN are clamped so that callers never meet undefined conversions.
 std::int64_t roundHalfEven(double value);
+
+// The shortest decimal text with at most seven significant digits and "." as the decimal point,
+// whatever the locale: 7 as "7", 0.75 as "0.75", 1/3 as "0.3333333". Page settings are shown and
+// stored this way.
+std::string shortestDecimal(float value);
 
 }  // namespace tavilkora

@@ -1,9 +1,12 @@
 #include "shell/document_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -18,20 +21,17 @@ QByteArray settingsLine(const DocumentSettings& s) {
         line += text.toLatin1();
         line += ',';
     };
-    field(formatSingle(s.page[kWidth]));
-    field(formatSingle(s.page[kHeight]));
-    field(formatSingle(s.page[kLeft]));
-    field(formatSingle(s.page[kRight]));
-    field(formatSingle(s.page[kTop]));
-    field(formatSingle(s.page[kBottom]));
-    field(formatSingle(s.page[kIndent]));
+    // The margins come in the order left, right, top, bottom here, unlike the dialog's.
+    for (float value : {s.page.width, s.page.height, s.page.left, s.page.right, s.page.top,
+                        s.page.bottom, s.page.indent})
+        field(QString::fromStdString(shortestDecimal(value)));
     field(QString::number(s.fontSize));
     // Only these exact font names have a script word; the others leave the field out.
     if (s.fontName == QLatin1String("MS Sans Serif"))
         field(QStringLiteral("English"));
     else if (s.fontName == QLatin1String("gujarati") || s.fontName == QLatin1String("gopika"))
         field(QStringLiteral("Gujarati"));
-    field(QString::number(s.rightJustify));
+    field(s.rightJustify ? QStringLiteral("1") : QStringLiteral("0"));
     return line;
 }
 
@@ -52,13 +52,13 @@ std::optional<DocumentSettings> parseSettingsLine(const QByteArray& line) {
         return parseLeadingNumber(std::string_view(fields[k].constData(), fields[k].size()));
     };
     DocumentSettings s;
-    s.page[kWidth] = static_cast<float>(number(1));
-    s.page[kHeight] = static_cast<float>(number(2));
-    s.page[kLeft] = static_cast<float>(number(3));
-    s.page[kRight] = static_cast<float>(number(4));
-    s.page[kTop] = static_cast<float>(number(5));
-    s.page[kBottom] = static_cast<float>(number(6));
-    s.page[kIndent] = static_cast<float>(number(7));
+    s.page.width = static_cast<float>(number(1));
+    s.page.height = static_cast<float>(number(2));
+    s.page.left = static_cast<float>(number(3));
+    s.page.right = static_cast<float>(number(4));
+    s.page.top = static_cast<float>(number(5));
+    s.page.bottom = static_cast<float>(number(6));
+    s.page.indent = static_cast<float>(number(7));
     const double size = number(8);
     if (!std::isfinite(size) || size < -32768.5 || size > 32767.5) return std::nullopt;
     const std::int64_t rounded = roundHalfEven(size);
@@ -66,7 +66,7 @@ std::optional<DocumentSettings> parseSettingsLine(const QByteArray& line) {
         rounded > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     s.fontSize = static_cast<int>(rounded);
-    s.rightJustify = number(10) == 1.0 ? 1 : 0;
+    s.rightJustify = number(10) == 1.0;
     return s;
 }
 
@@ -99,32 +99,51 @@ std::optional<LoadedDocument> parseDocument(const QByteArray& bytes) {
     return doc;
 }
 
-SaveOutcome writeDocumentFile(const QString& path, const DocumentSettings& settings,
-                              const QByteArray& text) {
+namespace {
+
+// Why a write failed. Qt words some failures as "Unknown error"; the system's own word, taken
+// right after the failing call, says more then.
+QString failureReason(const QFileDevice& file, int systemError) {
+    const QString qt = file.errorString();
+    if (systemError != 0 && (qt.isEmpty() || qt == QLatin1String("Unknown error")))
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    return qt;
+}
+
+}  // namespace
+
+SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settings,
+                             const QByteArray& text) {
     QByteArray head = settingsLine(settings);
     head += "\r\n";
     const QFileInfo info(path);
+    if (!info.absoluteDir().exists()) return {SaveResult::NoSuchFolder, {}};
     if (info.exists() && !info.isFile()) {
         // A device or pipe cannot be replaced by renaming (that would put a plain file in its
         // place); it is written in place, and a folder not at all.
-        if (info.isDir()) return SaveOutcome::WriteFailed;
+        if (info.isDir()) return {SaveResult::WriteFailed, QStringLiteral("it is a folder")};
         QFile device(path);
         if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return SaveOutcome::WriteFailed;
+            return {SaveResult::WriteFailed, device.errorString()};
         const bool written = device.write(head) == head.size() && device.write(text) == text.size();
+        const QString reason = device.errorString();
         device.close();
-        return written && device.error() == QFileDevice::NoError ? SaveOutcome::Saved
-                                                                 : SaveOutcome::WriteFailed;
+        if (written && device.error() == QFileDevice::NoError) return {};
+        return {SaveResult::WriteFailed, reason};
     }
     QSaveFile file(path);
     // Writing straight into the target would destroy it on a failure halfway.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return SaveOutcome::WriteFailed;
+    if (!file.open(QIODevice::WriteOnly)) return {SaveResult::WriteFailed, file.errorString()};
+    errno = 0;
     if (file.write(head) != head.size() || file.write(text) != text.size()) {
+        const QString reason = failureReason(file, errno);
         file.cancelWriting();
-        return SaveOutcome::WriteFailed;
+        return {SaveResult::WriteFailed, reason};
     }
-    return file.commit() ? SaveOutcome::Saved : SaveOutcome::WriteFailed;
+    errno = 0;
+    if (!file.commit()) return {SaveResult::WriteFailed, failureReason(file, errno)};
+    return {};
 }
 
 }  // namespace tavilkora

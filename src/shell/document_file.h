@@ -5,15 +5,15 @@
 #include <array>
 #include <optional>
 
-#include "dialogs/page_fields.h"
+#include "format/formatter_state.h"
 
 namespace tavilkora {
 
 // The settings a document file carries in its first line.
 struct DocumentSettings {
-    PageFields page{7.0f, 9.0f, 1.0f, 0.75f, 0.25f, 0.5f, 0.5f};
+    PageParams page;
     int fontSize = 16;
-    int rightJustify = 0;
+    bool rightJustify = false;
     QString fontName;  // display font of the last run; decides the script word only
 };
 
@@ -34,12 +34,15 @@ std::optional<DocumentSettings> parseSettingsLine(const QByteArray& line);
 // Splits a whole document file into settings and text; empty on a failure.
 std::optional<LoadedDocument> parseDocument(const QByteArray& bytes);
 
-// Outcome of writing a document file.
-enum class SaveOutcome { Saved, WriteFailed };
+// Outcome of writing a document file: saved, or why not (`reason` is the system's words).
+struct SaveResult {
+    enum Outcome { Saved, NoSuchFolder, WriteFailed } outcome = Saved;
+    QString reason;
+};
 
 // Writes settings line, CR LF and text to `path` atomically: on any failure the file that was
 // there before is left exactly as it was.
-SaveOutcome writeDocumentFile(const QString& path, const DocumentSettings& settings,
-                              const QByteArray& text);
+SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settings,
+                             const QByteArray& text);
 
 }  // namespace tavilkora

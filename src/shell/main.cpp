@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "dialogs/dialogs.h"
-#include "shell/application.h"
+#include "shell/editor.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
@@ -11,12 +11,11 @@ int main(int argc, char** argv) {
     // it.
     const QString appDir = QCoreApplication::applicationDirPath();
     tavilkora::QtDialogs dialogs;
-    tavilkora::Application app(appDir, dialogs);
-    app.endSystem = [&app] {
-        app.exiting = true;
-        app.window->close();
+    tavilkora::Editor editor(appDir, dialogs);
+    editor.endSystem = [&editor] {
+        editor.window().close();
         QCoreApplication::quit();
     };
-    if (!app.Main()) return 1;
+    if (!editor.start()) return 1;
     return QApplication::exec();
 }

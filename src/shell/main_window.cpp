@@ -220,6 +220,27 @@ void MainWindow::buildMenus() {
     for (QAction* a : {findAction, findNextAction, switchCaseAction, refreshMenuAction, toggleMenuAction}) addAction(a);
 }
 
+void MainWindow::showInputPane() {
+    outputEdit->hide();
+    inputEdit->show();
+}
+
+void MainWindow::showOutputPane() {
+    inputEdit->hide();
+    outputEdit->show();
+}
+
+void MainWindow::setWaitVisible(bool visible) {
+    waitIndicator->setVisible(visible);
+    waitIndicator->repaint();
+}
+
+void MainWindow::setActivityBarText(const QString& text) {
+    activityBar->setText(text);
+    activityBar->setCursorPosition(0);
+    activityBar->repaint();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (onCloseRequest && !onCloseRequest()) {
         event->ignore();

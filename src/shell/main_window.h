@@ -30,6 +30,16 @@ class MainWindow : public QMainWindow {
     // Places a control given in twips.
     void placeTwips(QWidget* w, double left, double top, double width, double height) const;
 
+    // Shows one pane and hides the other: the panes share one place.
+    void showInputPane();
+    void showOutputPane();
+
+    // Shows or hides the red "  Wait" indicator, painted at once.
+    void setWaitVisible(bool visible);
+
+    // Sets the activity bar's text, read from its left end and painted at once.
+    void setActivityBarText(const QString& text);
+
     // Runs when the user closes the window with its close box; closing goes ahead when it
     // returns true.
     std::function<bool()> onCloseRequest;

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "dialogs/cp1252.h"
+#include "files/cp1252.h"
 
 namespace tavilkora {
 

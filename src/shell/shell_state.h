@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <array>
 
-#include "dialogs/page_fields.h"
 
 namespace tavilkora {
 

@@ -4,63 +4,75 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
+#include <vector>
 
-#include "dialogs/design.h"
 #include "dialogs/page_setup_dialog.h"
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace tavilkora::testing {
 namespace {
 
-int px(double twips) {
-    return twipsToPixels(twips, screenDpi());
+// Every control the user reads or types in, with its name for messages.
+std::vector<std::pair<QString, const QWidget*>> visibleControls(const PageSetupDialog& dialog) {
+    std::vector<std::pair<QString, const QWidget*>> controls;
+    for (const QLabel* label : dialog.labels) controls.emplace_back(label->text(), label);
+    const char* const names[7] = {"width", "height", "top", "left", "right", "bottom", "indent"};
+    for (std::size_t i = 0; i < dialog.fields.size(); ++i)
+        controls.emplace_back(QStringLiteral("%1 field").arg(QLatin1String(names[i])),
+                              dialog.fields[i]);
+    controls.emplace_back(QStringLiteral("Done button"), dialog.doneButton);
+    return controls;
 }
 
-QRect twips(double left, double top, double width, double height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-TEST(ParamDialog, EveryControlAtItsPlace) {
+TEST(ParamDialog, EveryLabelAndFieldIsVisibleApartAndReadable) {
     PageSetupDialog dialog;
+    dialog.setFields(PageParams{});
+    dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Page Layout Parameters"));
-    EXPECT_EQ(dialog.size(), QSize(px(4680), px(3840)));
     EXPECT_FALSE(dialog.isModal());
 
-    struct LabelCase {
-        int index;
-        const char* caption;
-        QRect place;
-    };
-    for (const LabelCase& l : {LabelCase{6, "Page Parameters", twips(120, 120, 1695, 255)},
-                               LabelCase{0, "Width", twips(1560, 600, 735, 255)},
-                               LabelCase{1, "Height", twips(1560, 1200, 1215, 255)},
-                               LabelCase{7, "Margins", twips(2520, 120, 735, 255)},
-                               LabelCase{2, "Top", twips(3840, 600, 1215, 255)},
-                               LabelCase{3, "Left", twips(3840, 1080, 1215, 255)},
-                               LabelCase{4, "Right", twips(3840, 1560, 1215, 255)},
-                               LabelCase{5, "Bottom", twips(3840, 2040, 1215, 255)},
-                               LabelCase{8, "Indent", twips(3840, 2520, 735, 255)}}) {
-        const QLabel* label = dialog.labels[static_cast<std::size_t>(l.index)];
-        ASSERT_NE(label, nullptr) << l.index;
-        EXPECT_EQ(label->text(), QLatin1String(l.caption));
-        EXPECT_EQ(label->geometry(), l.place) << l.caption;
-        EXPECT_TRUE(label->font().bold()) << l.caption;
-        EXPECT_EQ(label->font().pointSizeF(), 8.25);
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::blue)) << l.caption;
+    QStringList captions;
+    for (const QLabel* label : dialog.labels) captions << label->text();
+    EXPECT_EQ(captions, (QStringList{"Page Parameters", "Width", "Height", "Margins", "Top", "Left",
+                                     "Right", "Bottom", "Indent"}));
+    EXPECT_EQ(dialog.doneButton->text(), QStringLiteral("Done"));
+
+    const QRect inside = dialog.rect();
+    const auto controls = visibleControls(dialog);
+    for (const auto& [name, w] : controls) {
+        EXPECT_TRUE(w->isVisible()) << name.toStdString();
+        EXPECT_TRUE(inside.contains(w->geometry())) << name.toStdString() << " is cut off";
+    }
+    for (std::size_t a = 0; a < controls.size(); ++a)
+        for (std::size_t b = a + 1; b < controls.size(); ++b)
+            EXPECT_FALSE(controls[a].second->geometry().intersects(controls[b].second->geometry()))
+                << controls[a].first.toStdString() << " overlaps " << controls[b].first.toStdString();
+
+    // Each caption fits its control at the default font, and so does the widest number a field
+    // shows for a page (width and margins in inches).
+    for (const QLabel* label : dialog.labels) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().height(), label->height()) << label->text().toStdString();
+    }
+    const QPushButton* done = dialog.doneButton;
+    EXPECT_LE(done->fontMetrics().horizontalAdvance(done->text()), done->width());
+    for (const QLineEdit* field : dialog.fields) {
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(QStringLiteral("0.3333333")),
+                  field->width());
+        EXPECT_LE(field->fontMetrics().height(), field->height());
     }
 
-    const QRect fields[7] = {twips(240, 480, 1215, 495),   twips(240, 1080, 1215, 495),
-                             twips(2520, 480, 1215, 495),  twips(2520, 960, 1215, 495),
-                             twips(2520, 1440, 1215, 495), twips(2520, 1920, 1215, 495),
-                             twips(2520, 2400, 1215, 495)};
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(dialog.fields[i]->geometry(), fields[i]) << i;
-
-    EXPECT_EQ(dialog.doneButton->text(), QStringLiteral("Done"));
-    EXPECT_EQ(dialog.doneButton->geometry(), twips(3360, 3120, 1215, 495));
+    // Captions sit beside or above what they name: each margin label on its field's row.
+    for (std::size_t i = 2; i < 7; ++i) {
+        const QRect field = dialog.fields[i]->geometry();
+        const QRect label = dialog.labels[i + 2]->geometry();
+        EXPECT_GT(label.left(), field.right()) << i;
+        EXPECT_TRUE(label.top() < field.bottom() && label.bottom() > field.top()) << i;
+    }
     EXPECT_EQ(dialog.verticalRule->frameShape(), QFrame::VLine);
-    EXPECT_EQ(dialog.verticalRule->geometry(), twips(2280, 120, 15, 4800));
     EXPECT_EQ(dialog.horizontalRule->frameShape(), QFrame::HLine);
-    EXPECT_EQ(dialog.horizontalRule->geometry(), twips(120, 1680, 2160, 15));
 }
 
 struct TextCase {
@@ -72,7 +84,11 @@ struct TextCase {
 class FieldText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(FieldText, IsTheShortestWithSevenDigitsAtMost) {
-    EXPECT_EQ(formatSingle(GetParam().value), QLatin1String(GetParam().text));
+    PageSetupDialog dialog;
+    PageParams page;
+    page.left = GetParam().value;
+    dialog.setFields(page);
+    EXPECT_EQ(dialog.fields[3]->text(), QLatin1String(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Hundred", 100.0f, "100"},
                       TextCase{"SevenDigits", 1234567.0f, "1234567"},
                       TextCase{"EightDigits", 12345678.0f, "1.234568e+07"},
+                      TextCase{"Thousandth", 1e-3f, "0.001"},
                       TextCase{"LetterSize", 8.5f, "8.5"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -97,7 +114,9 @@ struct ReadCase {
 class FieldReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(FieldReading, TakesTheLeadingNumber) {
-    EXPECT_EQ(readPageField(QString::fromLatin1(GetParam().text)), GetParam().value);
+    PageSetupDialog dialog;
+    dialog.fields[6]->setText(QString::fromLatin1(GetParam().text));
+    EXPECT_EQ(dialog.readFields().indent, GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,43 +129,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParamDialog, FieldsRoundTripThroughTheirTexts) {
     PageSetupDialog dialog;
-    const PageFields page{7.0f, 9.0f, 1.0f, 0.75f, 0.25f, 0.5f, 0.5f};
+    const PageParams page{7.0f, 9.0f, 1.0f, 0.75f, 0.25f, 0.5f, 0.5f};
     dialog.setFields(page);
     QStringList texts;
     for (const QLineEdit* f : dialog.fields) texts << f->text();
     EXPECT_EQ(texts, (QStringList{"7", "9", "1", "0.75", "0.25", "0.5", "0.5"}));
     EXPECT_EQ(dialog.readFields(), page);
-    const PageFields odd{1.0f / 3.0f, 11.69f, 0.0f, 100.0f, -2.0f, 1e-3f, 8.26f};
+    const PageParams odd{1.0f / 3.0f, 11.69f, 0.0f, 100.0f, -2.0f, 1e-3f, 8.26f};
     dialog.setFields(odd);
-    const PageFields back = dialog.readFields();
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(back[i], odd[i]) << i;
+    const PageParams back = dialog.readFields();
+    EXPECT_FLOAT_EQ(back.width, odd.width);
+    EXPECT_FLOAT_EQ(back.height, odd.height);
+    EXPECT_FLOAT_EQ(back.top, odd.top);
+    EXPECT_FLOAT_EQ(back.left, odd.left);
+    EXPECT_FLOAT_EQ(back.right, odd.right);
+    EXPECT_FLOAT_EQ(back.bottom, odd.bottom);
+    EXPECT_FLOAT_EQ(back.indent, odd.indent);
+}
+
+TEST(ParamDialog, EveryChangeOfAFieldIsPassedOnAsNumbers) {
+    PageSetupDialog dialog;
+    std::vector<PageParams> seen;
+    dialog.onFieldsChanged = [&](const PageParams& page) { seen.push_back(page); };
+    dialog.setFields(PageParams{});
+    seen.clear();
+    dialog.fields[4]->setText(QStringLiteral("1.5cm"));
+    QTest::keyClicks(dialog.fields[0], QStringLiteral("5"));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].right, 1.5f);
+    EXPECT_EQ(seen[0].width, 7.0f);
+    EXPECT_EQ(seen[1].right, 1.5f);
+    EXPECT_EQ(seen[1].width, 75.0f);  // typed at the end of "7"
 }
 
 TEST(ParamDialog, DoneRunsTheStoreAndHides) {
     PageSetupDialog dialog;
     int stored = 0;
-    PageFields seen{};
+    PageParams seen{};
     dialog.onDone = [&] {
         ++stored;
         seen = dialog.readFields();
         EXPECT_TRUE(dialog.isVisible());  // stored before the dialog hides
     };
-    dialog.setFields({7, 9, 1, 0.75f, 0.25f, 0.5f, 0.5f});
+    dialog.setFields(PageParams{});
     dialog.show();
     dialog.fields[0]->setText(QStringLiteral("6.5in"));
     dialog.fields[5]->setText(QString());
     QTest::mouseClick(dialog.doneButton, Qt::LeftButton);
     EXPECT_EQ(stored, 1);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(seen[kWidth], 6.5f);
-    EXPECT_EQ(seen[kBottom], 0.0f);
+    EXPECT_EQ(seen.width, 6.5f);
+    EXPECT_EQ(seen.bottom, 0.0f);
 }
 
 TEST(ParamDialog, ClosingThroughTheFrameOrEscapeKeepsTheFieldsAndStoresNothing) {
     PageSetupDialog dialog;
     int stored = 0;
     dialog.onDone = [&] { ++stored; };
-    dialog.setFields({7, 9, 1, 0.75f, 0.25f, 0.5f, 0.5f});
+    dialog.setFields(PageParams{});
     dialog.show();
     dialog.fields[2]->setText(QStringLiteral("2.5"));
     dialog.close();

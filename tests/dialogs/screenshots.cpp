@@ -10,9 +10,10 @@
 #include <QTest>
 #include <cstdio>
 
+#include "dialogs/dialogs.h"
 #include "dialogs/help_window.h"
 #include "dialogs/page_setup_dialog.h"
-#include "shell/application.h"
+#include "shell/editor.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -34,19 +35,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     tavilkora::QtDialogs dialogs;
-    tavilkora::Application app(QString::fromLocal8Bit(argv[1]), dialogs);
-    if (!app.Main()) return 1;
-    app.window->move(0, 0);
+    tavilkora::Editor app(QString::fromLocal8Bit(argv[1]), dialogs);
+    if (!app.start()) return 1;
+    app.window().move(0, 0);
     app.setInputText(QStringLiteral("namaste. tame kem chho?"));
     QTest::qWait(200);
 
     app.showHelp();
-    app.help->consonantsButton->click();
-    if (!shoot(app.help, QString::fromLocal8Bit(argv[2]))) return 1;
-    app.help->doneButton->click();
+    app.helpWindow()->consonantsButton->click();
+    if (!shoot(app.helpWindow(), QString::fromLocal8Bit(argv[2]))) return 1;
+    app.helpWindow()->doneButton->click();
 
     app.showPageSetup();
-    app.param->move(120, 160);
-    if (!shoot(app.param, QString::fromLocal8Bit(argv[3]))) return 1;
+    app.pageSetup().move(120, 160);
+    if (!shoot(&app.pageSetup(), QString::fromLocal8Bit(argv[3]))) return 1;
     return 0;
 }

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "dialogs/cp1252.h"
+#include "files/cp1252.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -27,7 +28,7 @@ class ScriptWord : public ::testing::TestWithParam<ScriptWordCase> {};
 TEST_P(ScriptWord, IsWrittenForExactFontNamesOnly) {
     DocumentSettings s;
     s.fontName = QLatin1String(GetParam().fontName);
-    s.rightJustify = 1;
+    s.rightJustify = true;
     EXPECT_EQ(settingsLine(s), QByteArray(GetParam().line));
 }
 
@@ -44,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct ParseCase {
     const char* name;
     const char* line;
-    PageFields page;  // dialog order: width, height, top, left, right, bottom, indent
+    PageParams page;  // width, height, top, left, right, bottom, indent
     int fontSize;
-    int rightJustify;
+    bool rightJustify;
 };
 
 class ParseSettings : public ::testing::TestWithParam<ParseCase> {};
@@ -137,21 +138,37 @@ class AtomicSave : public ::testing::Test {
 };
 
 TEST_F(AtomicSave, WritesSettingsLineCrLfAndText) {
-    ASSERT_EQ(writeDocumentFile(path(), DocumentSettings{}, "ka ki\r\nno"), SaveOutcome::Saved);
+    ASSERT_EQ(writeDocumentFile(path(), DocumentSettings{}, "ka ki\r\nno").outcome,
+              SaveResult::Saved);
     EXPECT_EQ(readFile(path()), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka ki\r\nno"));
 }
 
-TEST_F(AtomicSave, IntoAMissingFolderFails) {
+TEST_F(AtomicSave, IntoAMissingFolderSaysTheFolderIsMissing) {
     EXPECT_EQ(
-        writeDocumentFile(dir.filePath(QStringLiteral("gone/doc.txt")), DocumentSettings{}, "x"),
-        SaveOutcome::WriteFailed);
+        writeDocumentFile(dir.filePath(QStringLiteral("gone/doc.txt")), DocumentSettings{}, "x")
+            .outcome,
+        SaveResult::NoSuchFolder);
 }
 
-TEST_F(AtomicSave, OntoAFullDeviceFailsAndLeavesTheDevice) {
+TEST_F(AtomicSave, OntoAFullDeviceFailsWithTheSystemsReasonAndLeavesTheDevice) {
     if (!isCharDevice("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    EXPECT_EQ(writeDocumentFile(QStringLiteral("/dev/full"), DocumentSettings{}, "x"),
-              SaveOutcome::WriteFailed);
+    const SaveResult result = writeDocumentFile(QStringLiteral("/dev/full"), DocumentSettings{}, "x");
+    EXPECT_EQ(result.outcome, SaveResult::WriteFailed);
+    EXPECT_EQ(result.reason, QStringLiteral("No space left on device"));
     EXPECT_TRUE(isCharDevice("/dev/full"));
+}
+
+TEST_F(AtomicSave, OntoAReadOnlyFileFailsWithTheSystemsReasonAndLeavesIt) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file: run as another user to check";
+    writeFile(path(), "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nold text");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const SaveResult result = writeDocumentFile(path(), DocumentSettings{}, "new text");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    EXPECT_EQ(result.outcome, SaveResult::WriteFailed);
+    EXPECT_TRUE(result.reason.contains(QStringLiteral("ermission"))) << result.reason.toStdString();
+    EXPECT_EQ(readFile(path()), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nold text"));
 }
 
 TEST_F(AtomicSave, AWriteThatRunsOutOfSpaceLeavesTheOldFileIntact) {
@@ -164,11 +181,12 @@ TEST_F(AtomicSave, AWriteThatRunsOutOfSpaceLeavesTheOldFileIntact) {
     rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const SaveOutcome outcome =
+    const SaveResult result =
         writeDocumentFile(path(), DocumentSettings{}, QByteArray(100000, 'a'));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(outcome, SaveOutcome::WriteFailed);
+    EXPECT_EQ(result.outcome, SaveResult::WriteFailed);
+    EXPECT_EQ(result.reason, QStringLiteral("File too large"));
     EXPECT_EQ(readFile(path()), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.txt"});  // no leftovers
 }

@@ -19,51 +19,51 @@ class DocumentsTest : public EditorTest {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
     }
-    void type(const QString& text) { QTest::keyClicks(app->window->inputEdit, text); }
-    bool saveEnabled() const { return app->window->saveAction->isEnabled(); }
-    bool saveAsEnabled() const { return app->window->saveAsAction->isEnabled(); }
+    void type(const QString& text) { QTest::keyClicks(app->window().inputEdit, text); }
+    bool saveEnabled() const { return app->window().saveAction->isEnabled(); }
+    bool saveAsEnabled() const { return app->window().saveAsAction->isEnabled(); }
     QString docPath(const QString& name) const { return workPath(name); }
 };
 
 TEST_F(DocumentsTest, EditStateFollowsTypingSavingAndNew) {
     type(QStringLiteral("k"));
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(app->documents().state().textModified);
     EXPECT_FALSE(saveEnabled());
     EXPECT_TRUE(saveAsEnabled());
 
     dialogs.files.push_back(docPath(QStringLiteral("one.txt")));
-    app->window->saveAsAction->trigger();
-    EXPECT_FALSE(app->edit.fileUnnamed);
-    EXPECT_FALSE(app->edit.textModified);
+    app->window().saveAsAction->trigger();
+    EXPECT_FALSE(app->documents().state().fileUnnamed);
+    EXPECT_FALSE(app->documents().state().textModified);
     EXPECT_FALSE(saveEnabled());
     EXPECT_TRUE(saveAsEnabled());
-    EXPECT_EQ(app->window->windowTitle(), captionFor(docPath(QStringLiteral("one.txt"))));
+    EXPECT_EQ(app->window().windowTitle(), captionFor(docPath(QStringLiteral("one.txt"))));
 
     type(QStringLiteral("a"));
     EXPECT_TRUE(saveEnabled());
-    app->window->saveAction->trigger();
+    app->window().saveAction->trigger();
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(readFile(docPath(QStringLiteral("one.txt"))), kDefaultLine + "ka");
 
-    app->window->newAction->trigger();  // clean: no question
+    app->window().newAction->trigger();  // clean: no question
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
-    EXPECT_TRUE(app->edit.fileUnnamed);
-    EXPECT_FALSE(app->edit.textModified);
+    EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
+    EXPECT_TRUE(app->documents().state().fileUnnamed);
+    EXPECT_FALSE(app->documents().state().textModified);
     EXPECT_TRUE(app->inputText().isEmpty());
     EXPECT_FALSE(saveAsEnabled());
-    EXPECT_EQ(app->edit.workDir, work.path());  // New leaves the folder alone
+    EXPECT_EQ(app->documents().state().workDir, work.path());  // New leaves the folder alone
 }
 
 TEST_F(DocumentsTest, NewOnAnEmptyPaneStaysClean) {
-    app->window->newAction->trigger();
-    EXPECT_FALSE(app->edit.textModified);
+    app->window().newAction->trigger();
+    EXPECT_FALSE(app->documents().state().textModified);
 }
 
 TEST_F(DocumentsTest, NewPageDoesNothing) {
     type(QStringLiteral("abc"));
     const QString before = app->inputText();
-    app->window->newPageAction->trigger();
+    app->window().newPageAction->trigger();
     EXPECT_EQ(app->inputText(), before);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -72,7 +72,7 @@ TEST_F(DocumentsTest, NewPageDoesNothing) {
 TEST_F(DocumentsTest, SavePromptNoDiscardsWithoutWriting) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(false);
-    app->window->newAction->trigger();
+    app->window().newAction->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));
     EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Save"));
@@ -85,7 +85,7 @@ TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(std::nullopt);
-    app->window->newAction->trigger();
+    app->window().newAction->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& r = dialogs.fileRequests[0];
     EXPECT_EQ(r.kind, FileDialogRequest::Save);
@@ -94,42 +94,42 @@ TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
     EXPECT_EQ(r.fileName, QString());  // unnamed: empty
     EXPECT_EQ(r.filter, QStringLiteral("File (*.txt)"));
     EXPECT_EQ(app->inputText(), QStringLiteral("text"));
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(app->documents().state().textModified);
 }
 
 TEST_F(DocumentsTest, SavePromptYesSavesUnderTheChosenName) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(docPath(QStringLiteral("kept.txt")));
-    app->window->newAction->trigger();
+    app->window().newAction->trigger();
     EXPECT_EQ(readFile(docPath(QStringLiteral("kept.txt"))), kDefaultLine + "text");
     EXPECT_TRUE(app->inputText().isEmpty());
-    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
+    EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
 }
 
 TEST_F(DocumentsTest, SavePromptWhoseSaveFailsKeepsTheText) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(docPath(QStringLiteral("gone/kept.txt")));
-    app->window->newAction->trigger();
+    app->window().newAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
     EXPECT_EQ(app->inputText(), QStringLiteral("text"));
-    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
+    EXPECT_TRUE(app->documents().state().textModified);
 }
 
 TEST_F(DocumentsTest, ExitWithACancelledSavePromptEndsWithoutSaving) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(std::nullopt);
-    app->window->exitAction->trigger();
-    EXPECT_TRUE(app->ended);
+    app->window().exitAction->trigger();
+    EXPECT_TRUE(ended);
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
 }
 
 TEST_F(DocumentsTest, ExitOfACleanDocumentAsksNothing) {
-    app->window->exitAction->trigger();
-    EXPECT_TRUE(app->ended);
+    app->window().exitAction->trigger();
+    EXPECT_TRUE(ended);
     EXPECT_TRUE(dialogs.questions.empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(DocumentsTest, CloseBoxAsksTheSavePromptToo) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(docPath(QStringLiteral("closing.txt")));
-    EXPECT_TRUE(app->window->close());
+    EXPECT_TRUE(app->window().close());
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(readFile(docPath(QStringLiteral("closing.txt"))), kDefaultLine + "text");
 }
@@ -146,7 +146,7 @@ TEST_F(DocumentsTest, CloseBoxStaysOpenWhenTheSaveFails) {
     type(QStringLiteral("text"));
     dialogs.yesNo.push_back(true);
     dialogs.files.push_back(docPath(QStringLiteral("gone/closing.txt")));
-    EXPECT_FALSE(app->window->close());
+    EXPECT_FALSE(app->window().close());
     EXPECT_EQ(app->inputText(), QStringLiteral("text"));
 }
 
@@ -154,43 +154,43 @@ TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
     const QString path = docPath(QStringLiteral("doc.txt"));
     writeFile(path, "8.5,11,1,0.5,2,0.25,0,12,English,1,\r\nab\r\ncd");
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Open File"));
     EXPECT_EQ(dialogs.fileRequests[0].kind, FileDialogRequest::Open);
     EXPECT_EQ(dialogs.fileRequests[0].startDir, folder.root());
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\ncd\r\n"));
-    EXPECT_EQ(app->edit.currentFile, path);
-    EXPECT_EQ(app->edit.workDir, work.path());
-    EXPECT_FALSE(app->edit.fileUnnamed);
-    EXPECT_FALSE(app->edit.textModified);
-    EXPECT_EQ(app->window->windowTitle(), captionFor(path));
+    EXPECT_EQ(app->documents().state().currentFile, path);
+    EXPECT_EQ(app->documents().state().workDir, work.path());
+    EXPECT_FALSE(app->documents().state().fileUnnamed);
+    EXPECT_FALSE(app->documents().state().textModified);
+    EXPECT_EQ(app->window().windowTitle(), captionFor(path));
     EXPECT_EQ(app->selectionStart(), 1);
-    EXPECT_EQ(app->search.findPos, 1);
-    EXPECT_EQ(app->search.findLen, 1);
-    EXPECT_EQ(app->fs.pageParams.width, 8.5f);
-    EXPECT_EQ(app->fs.pageParams.top, 2.0f);
-    EXPECT_EQ(app->fs.fontSize, 12);
-    EXPECT_EQ(app->fs.rightJustify, 1);
-    EXPECT_EQ(app->window->outputEdit->width(), app->window->px(8.7 * 1440));
-    EXPECT_FALSE(app->window->justifyCheck->isChecked());  // the controls stay as they were
+    EXPECT_EQ(app->search().findPos, 1);
+    EXPECT_EQ(app->search().findLen, 1);
+    EXPECT_EQ(app->formatter().state().pageParams.width, 8.5f);
+    EXPECT_EQ(app->formatter().state().pageParams.top, 2.0f);
+    EXPECT_EQ(app->formatter().state().fontSize, 12);
+    EXPECT_EQ(app->formatter().state().rightJustify, 1);
+    EXPECT_EQ(app->window().outputEdit->width(), app->window().px(8.7 * 1440));
+    EXPECT_FALSE(app->window().justifyCheck->isChecked());  // the controls stay as they were
     EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))), QStringList{path});
-    EXPECT_TRUE(app->window->recentFileActions[0]->isChecked());
-    EXPECT_EQ(app->window->recentFileActions[0]->text(), path);
+    EXPECT_TRUE(app->window().recentFileActions[0]->isChecked());
+    EXPECT_EQ(app->window().recentFileActions[0]->text(), path);
 }
 
 TEST_F(DocumentsTest, OpenThatFailsRollsBackAndSaysSo) {
     type(QStringLiteral("mine"));
     dialogs.yesNo.push_back(false);
     dialogs.files.push_back(docPath(QStringLiteral("missing.txt")));
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot open ")));
-    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
-    EXPECT_EQ(app->edit.workDir, folder.root());
-    EXPECT_EQ(app->window->windowTitle(), captionFor(QStringLiteral("unnamed")));
+    EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
+    EXPECT_EQ(app->documents().state().workDir, folder.root());
+    EXPECT_EQ(app->window().windowTitle(), captionFor(QStringLiteral("unnamed")));
     EXPECT_EQ(app->inputText(), QStringLiteral("mine"));
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(app->documents().state().textModified);
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("hist.txt"))));
 }
 
@@ -198,16 +198,16 @@ TEST_F(DocumentsTest, SettingsLineRoundTripsThroughSaveAndOpen) {
     type(QStringLiteral("no line end"));
     const QString path = docPath(QStringLiteral("rt.txt"));
     dialogs.files.push_back(path);
-    app->window->saveAsAction->trigger();
+    app->window().saveAsAction->trigger();
     const QByteArray first = readFile(path);
     EXPECT_EQ(first, kDefaultLine + "no line end");
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     app->save();  // Save itself, as Refresh runs it
     const QByteArray second = readFile(path);
     EXPECT_EQ(second, kDefaultLine + "no line end\r\n");  // gains one line end
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     app->save();               // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), second);  // and then stays as it is
 }
@@ -216,9 +216,9 @@ TEST_F(DocumentsTest, LfInsideALineSurvivesOpenAndSave) {
     const QString path = docPath(QStringLiteral("lf.txt"));
     writeFile(path, kDefaultLine + "ab\ncd\r\nef\r\n");
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\ncd\r\nef\r\n"));
-    EXPECT_EQ(app->window->inputEdit->document()->blockCount(), 3);  // the LF is no line break
+    EXPECT_EQ(app->window().inputEdit->document()->blockCount(), 3);  // the LF is no line break
     app->save();                                        // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), kDefaultLine + "ab\ncd\r\nef\r\n");
 }
@@ -230,7 +230,7 @@ TEST_F(DocumentsTest, EightBitTextRoundTripsExactly) {
     const QString path = docPath(QStringLiteral("bytes.txt"));
     writeFile(path, kDefaultLine + text);
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     app->save();  // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), kDefaultLine + text);
 }
@@ -239,48 +239,59 @@ TEST_F(DocumentsTest, TextTheFileCannotHoldIsNotSaved) {
     const QString path = docPath(QStringLiteral("keep.txt"));
     writeFile(path, kDefaultLine + "old\r\n");
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
-    app->window->inputEdit->insertPlainText(QStringLiteral("\u0a95\u0a96"));  // pasted Gujarati
-    app->window->saveAction->trigger();
+    app->window().openAction->trigger();
+    app->window().inputEdit->insertPlainText(QStringLiteral("\u0a95\u0a96"));  // pasted Gujarati
+    app->window().saveAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("cannot be saved")));
     EXPECT_EQ(readFile(path), kDefaultLine + "old\r\n");
-    EXPECT_TRUE(app->edit.textModified);  // still to be saved
+    EXPECT_TRUE(app->documents().state().textModified);  // still to be saved
     EXPECT_TRUE(saveEnabled());
 }
 
-class FailingSave : public DocumentsTest, public ::testing::WithParamInterface<const char*> {};
+struct FailingSaveCase {
+    const char* name;
+    const char* target;   // WORK stands for the test's scratch folder
+    const char* message;  // what the user is told
+};
 
-TEST_P(FailingSave, ShowsNoSuchDirectoryAndLeavesTheOldFile) {
+class FailingSave : public DocumentsTest, public ::testing::WithParamInterface<FailingSaveCase> {};
+
+TEST_P(FailingSave, SaysWhyAndLeavesTheOldFile) {
     if (!isCharDevice("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     const QString path = docPath(QStringLiteral("old.txt"));
     writeFile(path, kDefaultLine + "old\r\n");
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     type(QStringLiteral("new"));
     // The document is renamed to a place that cannot be written.
-    app->edit.currentFile =
-        QString::fromLatin1(GetParam()).replace(QStringLiteral("WORK"), work.path());
-    app->window->saveAction->trigger();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
+    app->documents().state().currentFile =
+        QString::fromLatin1(GetParam().target).replace(QStringLiteral("WORK"), work.path());
+    app->window().saveAction->trigger();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{QString::fromLatin1(GetParam().message)
+                              .replace(QStringLiteral("WORK"), work.path())});
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
     EXPECT_EQ(readFile(path), kDefaultLine + "old\r\n");
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(app->documents().state().textModified);
     EXPECT_TRUE(isCharDevice("/dev/full"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FailingSave, ::testing::Values("WORK/gone/old.txt", "/dev/full"),
-                         [](const auto& row) {
-                             return std::string(row.index == 0 ? "MissingFolder" : "FullDevice");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailingSave,
+    ::testing::Values(FailingSaveCase{"MissingFolder", "WORK/gone/old.txt", "No such directory"},
+                      FailingSaveCase{"FullDevice", "/dev/full",
+                                      "Cannot save /dev/full: No space left on device"},
+                      FailingSaveCase{"AFolder", "WORK", "Cannot save WORK: it is a folder"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DocumentsTest, CancelledSaveAsSavesNothing) {
     type(QStringLiteral("abc"));
     dialogs.files.push_back(std::nullopt);
-    app->window->saveAsAction->trigger();
+    app->window().saveAsAction->trigger();
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
-    EXPECT_TRUE(app->edit.fileUnnamed);
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(app->documents().state().fileUnnamed);
+    EXPECT_TRUE(app->documents().state().textModified);
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("hist.txt"))));
 }
 
@@ -288,9 +299,9 @@ TEST_F(DocumentsTest, SaveAsDialogStartsWithTheNameOfItsLastUse) {
     const QString path = docPath(QStringLiteral("opened.txt"));
     writeFile(path, kDefaultLine);
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     dialogs.files.push_back(docPath(QStringLiteral("copy.txt")));
-    app->window->saveAsAction->trigger();
+    app->window().saveAsAction->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(dialogs.fileRequests[1].title, QStringLiteral("FOR SAVE"));
     EXPECT_EQ(dialogs.fileRequests[1].kind, FileDialogRequest::Save);
@@ -298,8 +309,8 @@ TEST_F(DocumentsTest, SaveAsDialogStartsWithTheNameOfItsLastUse) {
     EXPECT_EQ(dialogs.fileRequests[1].startDir, work.path());
     EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))),
               (QStringList{docPath(QStringLiteral("copy.txt")), path}));
-    EXPECT_TRUE(app->window->recentFileActions[0]->isChecked());
-    EXPECT_FALSE(app->window->recentFileActions[1]->isChecked());
+    EXPECT_TRUE(app->window().recentFileActions[0]->isChecked());
+    EXPECT_FALSE(app->window().recentFileActions[1]->isChecked());
 }
 
 TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
@@ -313,13 +324,13 @@ TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
     writeFile(folder.path(QStringLiteral("hist.txt")), hist);
     app.reset();
     ASSERT_TRUE(start());
-    app->window->recentFileActions[2]->trigger();
+    app->window().recentFileActions[2]->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("2\r\n"));
-    EXPECT_EQ(app->edit.currentFile, paths[2]);
+    EXPECT_EQ(app->documents().state().currentFile, paths[2]);
     QStringList menu;
-    for (QAction* a : app->window->recentFileActions) menu << a->text();
+    for (QAction* a : app->window().recentFileActions) menu << a->text();
     EXPECT_EQ(menu, (QStringList{paths[2], paths[0], paths[1], paths[3]}));
-    EXPECT_TRUE(app->window->recentFileActions[0]->isChecked());
+    EXPECT_TRUE(app->window().recentFileActions[0]->isChecked());
     EXPECT_EQ(readFile(folder.path(QStringLiteral("hist.txt"))), hist);
 }
 
@@ -329,11 +340,11 @@ TEST_F(DocumentsTest, RecentFileThatIsGoneRollsBack) {
               (QStringLiteral("/x/a.txt\r\n") + gone + "\r\n").toLatin1());
     app.reset();
     ASSERT_TRUE(start());
-    app->window->recentFileActions[1]->trigger();
+    app->window().recentFileActions[1]->trigger();
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
-    EXPECT_EQ(app->edit.workDir, folder.root());
-    EXPECT_EQ(app->window->recentFileActions[0]->text(), QStringLiteral("/x/a.txt"));
+    EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
+    EXPECT_EQ(app->documents().state().workDir, folder.root());
+    EXPECT_EQ(app->window().recentFileActions[0]->text(), QStringLiteral("/x/a.txt"));
 }
 
 TEST_F(DocumentsTest, AFiveMegabyteDocumentOpensRefreshesAndSaves) {
@@ -343,13 +354,13 @@ TEST_F(DocumentsTest, AFiveMegabyteDocumentOpensRefreshesAndSaves) {
     const QString path = docPath(QStringLiteral("big.txt"));
     writeFile(path, kDefaultLine + text);
     dialogs.files.push_back(path);
-    app->window->openAction->trigger();
+    app->window().openAction->trigger();
     ASSERT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(app->inputText().size(), text.size());
-    app->window->refreshBarAction->trigger();
+    app->window().refreshBarAction->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
-    EXPECT_TRUE(app->window->outputEdit->isVisible());
-    EXPECT_EQ(app->window->wordCountBox->text(),
+    EXPECT_TRUE(app->window().outputEdit->isVisible());
+    EXPECT_EQ(app->window().wordCountBox->text(),
               QStringLiteral(" %1").arg((text.size() / line.size()) * 18));
     EXPECT_EQ(readFile(path), kDefaultLine + text);
 }

@@ -15,12 +15,11 @@ class EditCommandsTest : public EditorTest {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
     }
-    MainWindow& w() { return *app->window; }
+    MainWindow& w() { return app->window(); }
     // A clean document holding `text`, caret at `caret`.
     void load(const QString& text, qsizetype caret = 0) {
         app->setInputText(text);
-        app->edit.textModified = false;
-        app->updateFileMenu();
+        app->documents().setModified(false);
         app->setSelection(caret, 0);
     }
     QString selected() { return w().inputEdit->textCursor().selectedText(); }
@@ -33,7 +32,7 @@ TEST_F(EditCommandsTest, LineBreakWithTheOutputPaneShowingEditsTheHiddenText) {
     EXPECT_EQ(app->inputText(), QStringLiteral("ka <br>ki"));
     EXPECT_TRUE(w().outputEdit->isVisible());
     EXPECT_FALSE(w().inputEdit->isVisible());
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(app->documents().state().textModified);
     EXPECT_TRUE(w().saveAction->isEnabled() || w().saveAsAction->isEnabled());
 }
 
@@ -51,7 +50,7 @@ TEST_F(EditCommandsTest, UpperLowerSwitchesALetterAndMarksTheDocument) {
     w().switchCaseAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\nCd"));
     EXPECT_EQ(app->selectionStart(), 4);
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(app->documents().state().textModified);
     w().switchCaseAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\ncd"));
 }
@@ -63,7 +62,7 @@ TEST_F(EditCommandsTest, UpperLowerOnANonLetterLeavesTheDocumentClean) {
     app->setSelection(1, 2);
     w().switchCaseAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("a1 b"));
-    EXPECT_FALSE(app->edit.textModified);
+    EXPECT_FALSE(app->documents().state().textModified);
     EXPECT_FALSE(w().saveAction->isEnabled());
     EXPECT_EQ(app->selectionStart(), 1);
     EXPECT_EQ(selected(), QString());  // the selection gives way to a caret, as after a switch
@@ -74,7 +73,7 @@ TEST_F(EditCommandsTest, UpperLowerDoesNothingWhileTheOutputPaneShows) {
     app->showOutputPane();
     w().switchCaseAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab"));
-    EXPECT_FALSE(app->edit.textModified);
+    EXPECT_FALSE(app->documents().state().textModified);
 }
 
 TEST_F(EditCommandsTest, FindThatFailsShowsTheInputPaneAndNothingElse) {
@@ -97,7 +96,7 @@ TEST_F(EditCommandsTest, FindNextThatFailsLeavesTheOutputPaneShowing) {
     app->showOutputPane();
     w().findNextAction->trigger();
     EXPECT_TRUE(w().outputEdit->isVisible());
-    EXPECT_EQ(app->search.findPos, 3);
+    EXPECT_EQ(app->search().findPos, 3);
 }
 
 TEST_F(EditCommandsTest, TheFindPromptOffersTheLastStringAfterNewAndAfterOpen) {

@@ -28,22 +28,22 @@ class PrintExportTest : public EditorTest {
         // A script whose words pass unchanged, so printed words can be read back.
         writeFile(folder.path(QStringLiteral("english.fi")), fixtureTableFor("Tavtest   :English"));
         ASSERT_TRUE(start());
-        ASSERT_EQ(app->window->scriptSelector->itemText(0), QStringLiteral("Tavtest   :English"));
-        app->window->scriptSelector->setCurrentIndex(1);  // Gujarati, as at startup
+        ASSERT_EQ(app->window().scriptSelector->itemText(0), QStringLiteral("Tavtest   :English"));
+        app->window().scriptSelector->setCurrentIndex(1);  // Gujarati, as at startup
     }
-    void type(const QString& text) { QTest::keyClicks(app->window->inputEdit, text); }
+    void type(const QString& text) { QTest::keyClicks(app->window().inputEdit, text); }
     void setText(const QString& text) {
         app->setInputText(text);
-        app->edit.textModified = false;
+        app->documents().setModified(false);
     }
-    void chooseEnglish() { app->window->scriptSelector->setCurrentIndex(0); }
+    void chooseEnglish() { app->window().scriptSelector->setCurrentIndex(0); }
     void writeHtm(const std::optional<QString>& answer) {
         dialogs.files.push_back(answer);
-        app->window->writeHtmlButton->click();
+        app->window().writeHtmlButton->click();
     }
     // What the window shows the user, to see that a failed command changed nothing.
     QStringList windowState() const {
-        const MainWindow& w = *app->window;
+        const MainWindow& w = app->window();
         return {w.inputEdit->isVisible() ? "in" : "-",
                 w.outputEdit->isVisible() ? "out" : "-",
                 w.waitIndicator->isVisible() ? "wait" : "-",
@@ -51,7 +51,7 @@ class PrintExportTest : public EditorTest {
                 w.wordCountBox->text(),
                 QString::number(w.outputEdit->width()),
                 app->inputText(),
-                app->edit.textModified ? "modified" : "-"};
+                app->documents().state().textModified ? "modified" : "-"};
     }
 };
 
@@ -71,8 +71,8 @@ TEST_F(PrintExportTest, WriteHtmWritesThePageAndSaysWhere) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("HTM File"));
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Look at the file \r\n") + path);
-    EXPECT_TRUE(app->window->inputEdit->isVisible());
-    EXPECT_FALSE(app->window->waitIndicator->isVisible());
+    EXPECT_TRUE(app->window().inputEdit->isVisible());
+    EXPECT_FALSE(app->window().waitIndicator->isVisible());
 }
 
 struct ProposalCase {
@@ -84,7 +84,7 @@ struct ProposalCase {
 class HtmProposal : public PrintExportTest, public ::testing::WithParamInterface<ProposalCase> {};
 
 TEST_P(HtmProposal, CutsTheDocumentNameAtItsFirstDot) {
-    app->edit.currentFile = QLatin1String(GetParam().currentFile);
+    app->documents().state().currentFile = QLatin1String(GetParam().currentFile);
     writeHtm(std::nullopt);
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].fileName, QLatin1String(GetParam().proposed));
@@ -118,16 +118,16 @@ TEST_F(PrintExportTest, CancellingWritesNothingAndSaysNothing) {
 
 TEST_F(PrintExportTest, TheSettingsAreTakenAtTheCommand) {
     chooseEnglish();
-    app->window->justifyCheck->setChecked(true);
-    app->window->sizeSelector->setCurrentIndex(0);
-    app->param->fields[3]->setText(QStringLiteral("3"));  // margins do not touch the page
+    app->window().justifyCheck->setChecked(true);
+    app->window().sizeSelector->setCurrentIndex(0);
+    app->pageSetup().fields[3]->setText(QStringLiteral("3"));  // margins do not touch the page
     setText(QStringLiteral("ka  ki\r\n  kha<p>x"));
     const QString path = workPath(QStringLiteral("english.htm"));
     writeHtm(path);
-    EXPECT_EQ(app->fs.fontName, "Tavtest");
-    EXPECT_EQ(app->fs.fontSize, 10);
-    EXPECT_EQ(app->fs.rightJustify, 1);
-    EXPECT_EQ(app->fs.pageParams.left, 3.0f);
+    EXPECT_EQ(app->formatter().state().fontName, "Tavtest");
+    EXPECT_EQ(app->formatter().state().fontSize, 10);
+    EXPECT_EQ(app->formatter().state().rightJustify, 1);
+    EXPECT_EQ(app->formatter().state().pageParams.left, 3.0f);
     EXPECT_EQ(readFile(path).toStdString(),
               "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
               "<FONT  FACE=Tavtest SIZE=4 >\r\n"
@@ -167,8 +167,8 @@ TEST_P(HtmFailure, IsReportedWithThePathAndTheReason) {
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
     EXPECT_TRUE(text.contains(path)) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
-    EXPECT_FALSE(app->window->waitIndicator->isVisible());
-    EXPECT_TRUE(app->window->inputEdit->isVisible());
+    EXPECT_FALSE(app->window().waitIndicator->isVisible());
+    EXPECT_TRUE(app->window().inputEdit->isVisible());
     if (path == QLatin1String("/dev/full")) {
         EXPECT_TRUE(isCharDevice("/dev/full"));
     }
@@ -192,8 +192,8 @@ TEST_F(PrintExportTest, AnIncompleteTagStopsTheExportWithoutTheClosingLines) {
     writeHtm(path);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_EQ(readFile(path), kHeader + " K\r\n iK ");
-    EXPECT_FALSE(app->window->waitIndicator->isVisible());
-    EXPECT_TRUE(app->window->inputEdit->isVisible());
+    EXPECT_FALSE(app->window().waitIndicator->isVisible());
+    EXPECT_TRUE(app->window().inputEdit->isVisible());
 }
 
 // ---------------------------------------------------------------- Print
@@ -201,44 +201,44 @@ TEST_F(PrintExportTest, AnIncompleteTagStopsTheExportWithoutTheClosingLines) {
 TEST_F(PrintExportTest, PrintLaysTwoPagesOutAtTheirPlaces) {
     if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
     const QString pdf = workPath(QStringLiteral("out.pdf"));
-    app->makePrinter = [pdf](QString&) { return makePdfPrinter(pdf, 8.5, 11); };
+    app->output().makePrinter = [pdf](QString&) { return makePdfPrinter(pdf, 8.5, 11); };
     chooseEnglish();
     setText(numberedLines(45));
     const QStringList before = windowState();
-    app->window->printAction->trigger();
+    app->window().printAction->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     // A printer run touches neither the panes nor the output text.
     QStringList after = windowState();
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
     EXPECT_EQ(after[3], before[3]);
-    EXPECT_EQ(app->window->wordCountBox->text(), QStringLiteral(" 45"));
+    EXPECT_EQ(app->window().wordCountBox->text(), QStringLiteral(" 45"));
     const auto words = pdfWords(pdf);
     EXPECT_EQ(words.size(), 45u);
     EXPECT_EQ(expectPrintedLines(*app, words, 45, 0.3 * 16, 0.5), 2);
 }
 
 TEST_F(PrintExportTest, WithoutAPrinterTheUserIsToldAndNothingChanges) {
-    app->makePrinter = [](QString& error) {
+    app->output().makePrinter = [](QString& error) {
         return printerFor(QPrinterInfo(), QStringLiteral("unnamed"), error);
     };
     type(QStringLiteral("ka"));
     const QStringList before = windowState();
-    app->window->printAction->trigger();
+    app->window().printAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList{"Cannot print: no printer is installed, or none is set as the default "
                           "printer."});
     EXPECT_EQ(windowState(), before);
-    EXPECT_EQ(app->fs.fontName, "");  // no run was started
+    EXPECT_EQ(app->formatter().state().fontName, "");  // no run was started
 }
 
 TEST_F(PrintExportTest, APrinterThatCannotStartTheJobIsReportedAndNothingChanges) {
     const QString pdf = workPath(QStringLiteral("gone/out.pdf"));
-    app->makePrinter = [pdf](QString&) { return makePdfPrinter(pdf, 7, 9); };
-    app->param->fields[0]->setText(QStringLiteral("5"));  // the run would size the output pane
+    app->output().makePrinter = [pdf](QString&) { return makePdfPrinter(pdf, 7, 9); };
+    app->pageSetup().fields[0]->setText(QStringLiteral("5"));  // the run would size the output pane
     type(QStringLiteral("ka ki"));
     const QStringList before = windowState();
-    app->window->printAction->trigger();
+    app->window().printAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot print on ") + pdf))
         << dialogs.messages[0].text.toStdString();
@@ -249,15 +249,15 @@ TEST_F(PrintExportTest, APrinterThatCannotStartTheJobIsReportedAndNothingChanges
 
 TEST_F(PrintExportTest, ARunStoppedAtAnIncompleteTagDiscardsItsJob) {
     const QString pdf = workPath(QStringLiteral("out.pdf"));
-    app->makePrinter = [pdf](QString&) { return makePdfPrinter(pdf, 7, 9); };
+    app->output().makePrinter = [pdf](QString&) { return makePdfPrinter(pdf, 7, 9); };
     setText(QStringLiteral("ka ki\r\nku <b kha"));
-    app->window->printAction->trigger();
+    app->window().printAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_FALSE(QFile::exists(pdf));  // nothing reached the printer
     // The tag is shown selected in the input pane.
-    EXPECT_TRUE(app->window->inputEdit->isVisible());
-    EXPECT_TRUE(app->window->inputEdit->textCursor().selectedText().contains(QStringLiteral("<b")));
-    EXPECT_FALSE(app->window->waitIndicator->isVisible());
+    EXPECT_TRUE(app->window().inputEdit->isVisible());
+    EXPECT_TRUE(app->window().inputEdit->textCursor().selectedText().contains(QStringLiteral("<b")));
+    EXPECT_FALSE(app->window().waitIndicator->isVisible());
 }
 
 TEST(PrintJobRecorder, RepeatsTheRunsCallsOnTheRealDevice) {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "shell/application.h"
+#include "shell/editor.h"
 #include "tests/support/pdf_words.h"
 
 namespace tavilkora::testing {
@@ -34,9 +34,9 @@ inline QString numberedLines(int count) {
 // the reader puts the word's top (0 for a PDF written by Qt, a few points through CUPS: it is
 // measured on the first word and must stay the same on every line). Returns the sheet of the
 // last word.
-inline int expectPrintedLines(const Application& app, const std::map<std::string, PdfWord>& words,
+inline int expectPrintedLines(Editor& app, const std::map<std::string, PdfWord>& words,
                               int count, double blankPoints, double maxShift) {
-    const FormatterState& fs = app.fs;
+    const FormatterState& fs = app.formatter().state();
     const PageParams& page = fs.pageParams;
     int sheet = 1;
     int used = 1;

@@ -59,14 +59,14 @@ BoxAnswerer::Handler pressOk(SeenBox& seen) {
 class RealDialogsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        app = std::make_unique<Application>(folder.root(), dialogs);
-        app->endSystem = [this] { app->exiting = true; };
-        ASSERT_TRUE(app->Main());
+        app = std::make_unique<Editor>(folder.root(), dialogs);
+        app->endSystem = [] {};
+        ASSERT_TRUE(app->start());
     }
     AppFolder folder;
     QTemporaryDir work;
     QtDialogs dialogs;
-    std::unique_ptr<Application> app;
+    std::unique_ptr<Editor> app;
 };
 
 TEST_F(RealDialogsTest, FindAsksThroughAnInputBoxTitledWithTheProductName) {
@@ -83,19 +83,19 @@ TEST_F(RealDialogsTest, FindAsksThroughAnInputBoxTitledWithTheProductName) {
         box->setTextValue(QStringLiteral("ki"));
         box->accept();
     }});
-    app->window->findAction->trigger();
+    app->window().findAction->trigger();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(title, QStringLiteral("Tavilkora"));
     EXPECT_EQ(label, QStringLiteral("Search string"));
     EXPECT_EQ(offered, QString());
-    EXPECT_EQ(app->window->inputEdit->textCursor().selectedText(), QStringLiteral("ki"));
+    EXPECT_EQ(app->window().inputEdit->textCursor().selectedText(), QStringLiteral("ki"));
 }
 
 TEST_F(RealDialogsTest, PrintHelpShowsThePathOnItsOwnLine) {
     SeenBox seen;
     BoxAnswerer answers({pressOk(seen)});
-    app->window->helpAction->trigger();
-    app->help->printHelpButton->click();
+    app->window().helpAction->trigger();
+    app->helpWindow()->printHelpButton->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(seen.title, QStringLiteral("Print Help"));
     EXPECT_EQ(seen.text, QStringLiteral("Print the following file\nUsing your browser\n\n") +
@@ -104,7 +104,7 @@ TEST_F(RealDialogsTest, PrintHelpShowsThePathOnItsOwnLine) {
 
 TEST_F(RealDialogsTest, WriteHtmThroughTheSaveDialog) {
     app->setInputText(QStringLiteral("ka"));
-    app->edit.workDir = work.path();
+    app->documents().state().workDir = work.path();
     const QString path = QDir(work.path()).filePath(QStringLiteral("typed.htm"));
     QString filter;
     QString folderShown;
@@ -121,7 +121,7 @@ TEST_F(RealDialogsTest, WriteHtmThroughTheSaveDialog) {
                              QTest::keyClick(name, Qt::Key_Return);
                          },
                          pressOk(seen)});
-    app->window->writeHtmlButton->click();
+    app->window().writeHtmlButton->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(filter, QStringLiteral("*.htm (*.htm)"));
     EXPECT_EQ(folderShown, QDir(work.path()).absolutePath());

@@ -19,15 +19,15 @@ class RefreshTest : public EditorTest {
     void SetUp() override {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
-        app->window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(app->window.get()));
+        app->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
     }
-    MainWindow& w() { return *app->window; }
+    MainWindow& w() { return app->window(); }
     void type(const QString& text) { QTest::keyClicks(w().inputEdit, text); }
     // The output pane's lines with their margin blanks removed.
     QStringList outputWords() const {
         QStringList words;
-        for (const QString& line : app->window->outputEdit->toPlainText().split('\n'))
+        for (const QString& line : app->window().outputEdit->toPlainText().split('\n'))
             words << line.split(' ', Qt::SkipEmptyParts);
         return words;
     }
@@ -57,7 +57,7 @@ TEST_F(RefreshTest, MenuBarHoldsEveryEntryWithItsCaption) {
 }
 
 TEST_F(RefreshTest, AltFOpensTheFileMenu) {
-    QTest::keyClick(app->window.get(), Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(&app->window(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), w().fileMenu);
     QApplication::activePopupWidget()->close();
@@ -85,10 +85,10 @@ TEST_F(RefreshTest, EmptyTextIsSavedAsUnnamedAndShowsTheOutputPane) {
     EXPECT_FALSE(w().inputEdit->isVisible());
     EXPECT_TRUE(outputWords().isEmpty());
     EXPECT_EQ(w().wordCountBox->text(), QStringLiteral(" 0"));
-    EXPECT_EQ(app->edit.currentFile, QStringLiteral("unnamed"));
+    EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
     EXPECT_EQ(w().windowTitle(), captionFor(QStringLiteral("unnamed")));
-    EXPECT_FALSE(app->edit.fileUnnamed);
-    EXPECT_FALSE(app->edit.textModified);
+    EXPECT_FALSE(app->documents().state().fileUnnamed);
+    EXPECT_FALSE(app->documents().state().textModified);
     EXPECT_TRUE(w().saveAsAction->isEnabled());
     EXPECT_FALSE(w().waitIndicator->isVisible());
     EXPECT_TRUE(w().outputEdit->hasFocus());
@@ -138,7 +138,7 @@ TEST_F(RefreshTest, TypedTextConvertsToGlyphCodesInTheDisplayFont) {
     EXPECT_EQ(w().outputEdit->font().family(), QStringLiteral("Gopika"));
     EXPECT_EQ(QFontInfo(w().outputEdit->font()).family(), QStringLiteral("Gopika"));
     EXPECT_EQ(w().outputEdit->font().pointSize(), 16);
-    EXPECT_EQ(app->fs.fontName, "Gopika");
+    EXPECT_EQ(app->formatter().state().fontName, "Gopika");
     EXPECT_EQ(app->selectionStart(), app->inputText().size());  // caret at the end
     EXPECT_EQ(readFile(workPath(QStringLiteral("unnamed"))),
               QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka ki\r\nkha gi"));
@@ -170,7 +170,7 @@ TEST_F(RefreshTest, RefreshOfANamedCleanDocumentSavesItAgain) {
     QTest::keyClick(w().inputEdit, Qt::Key_F5);
     // Saved with the size the run took from the selector.
     EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,12,0,\r\nka\r\n"));
-    EXPECT_EQ(app->fs.fontSize, 16);
+    EXPECT_EQ(app->formatter().state().fontSize, 16);
     w().saveAction->setEnabled(true);
     w().saveAction->trigger();
     EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka\r\n"));
@@ -195,7 +195,7 @@ TEST_F(RefreshTest, EditShortcutsReachFindAndCaseChangeAcrossLines) {
     w().newParaAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ka\r\nki <p>Ka"));
     EXPECT_EQ(app->selectionStart(), 0);
-    EXPECT_TRUE(app->edit.textModified);
+    EXPECT_TRUE(app->documents().state().textModified);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "script/numbers.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -151,18 +152,18 @@ TEST_F(History, AnUnwritableFileIsReported) {
     EXPECT_FALSE(writeHistory(r, dir.filePath(QStringLiteral("no/such/hist.txt"))));
 }
 
-TEST(Getworkdir, IsTheTextBeforeTheLastSeparator) {
+TEST(FolderOf, IsTheTextBeforeTheLastSeparator) {
     EXPECT_EQ(folderOf(QStringLiteral("/home/u/doc.txt")), QStringLiteral("/home/u"));
     EXPECT_EQ(folderOf(QStringLiteral("/doc.txt")), QString());
     EXPECT_EQ(folderOf(QStringLiteral("unnamed")), QString());
 }
 
-TEST(FormatSingle, ShortestTextWithSevenDigitsAtMost) {
-    EXPECT_EQ(formatSingle(7.0f), QStringLiteral("7"));
-    EXPECT_EQ(formatSingle(0.75f), QStringLiteral("0.75"));
-    EXPECT_EQ(formatSingle(0.1f), QStringLiteral("0.1"));
-    EXPECT_EQ(formatSingle(8.5f), QStringLiteral("8.5"));
-    EXPECT_EQ(formatSingle(1.0f / 3.0f), QStringLiteral("0.3333333"));
+TEST(ShortestDecimal, ShortestTextWithSevenDigitsAtMost) {
+    EXPECT_EQ(shortestDecimal(7.0f), "7");
+    EXPECT_EQ(shortestDecimal(0.75f), "0.75");
+    EXPECT_EQ(shortestDecimal(0.1f), "0.1");
+    EXPECT_EQ(shortestDecimal(8.5f), "8.5");
+    EXPECT_EQ(shortestDecimal(1.0f / 3.0f), "0.3333333");
 }
 
 }  // namespace

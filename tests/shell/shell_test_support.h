@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
-#include "shell/application.h"
+#include "shell/editor.h"
 #include "tests/support/fixture_tables.h"
 
 namespace tavilkora::testing {
@@ -146,19 +146,17 @@ class EditorTest : public ::testing::Test {
     }
     // Builds the editor and runs startup; true when it started.
     bool start() {
-        app = std::make_unique<Application>(folder.root(), dialogs);
-        app->endSystem = [this] {
-            app->exiting = true;
-            app->ended = true;
-        };
-        return app->Main();
+        app = std::make_unique<Editor>(folder.root(), dialogs);
+        app->endSystem = [this] { ended = true; };
+        return app->start();
     }
     QString workPath(const QString& name) const { return QDir(work.path()).filePath(name); }
 
     AppFolder folder;
     QTemporaryDir work;
     FakeDialogs dialogs;
-    std::unique_ptr<Application> app;
+    std::unique_ptr<Editor> app;
+    bool ended = false;  // the editor asked to end the program
 
   private:
     QString oldCurrent_;

@@ -34,7 +34,7 @@ TEST_F(StartupTest, NormalStartLogsEveryStepInOrder) {
 
 TEST_F(StartupTest, NewUnnamedDocumentAndDefaultControls) {
     ASSERT_TRUE(start());
-    MainWindow& w = *app->window;
+    MainWindow& w = app->window();
     EXPECT_EQ(w.windowTitle(), captionFor(QStringLiteral("unnamed")));
     EXPECT_EQ(w.windowTitle().mid(29, 7), QStringLiteral("unnamed"));
     EXPECT_TRUE(w.newAction->isEnabled());
@@ -45,13 +45,13 @@ TEST_F(StartupTest, NewUnnamedDocumentAndDefaultControls) {
     EXPECT_EQ(w.sizeSelector->itemText(0), QStringLiteral("10"));
     EXPECT_EQ(w.sizeSelector->currentText(), QStringLiteral("16"));
     EXPECT_EQ(w.scriptSelector->currentText(), QStringLiteral("Gopika    :Gujarati"));
-    EXPECT_EQ(app->scriptIndex, 0);
-    EXPECT_EQ(app->edit.workDir, folder.root());
-    EXPECT_TRUE(app->edit.fileUnnamed);
-    EXPECT_FALSE(app->edit.textModified);
-    EXPECT_EQ(app->fs.fontName, "");  // set by the first run only
+    EXPECT_EQ(app->settings().scriptIndex, 0);
+    EXPECT_EQ(app->documents().state().workDir, folder.root());
+    EXPECT_TRUE(app->documents().state().fileUnnamed);
+    EXPECT_FALSE(app->documents().state().textModified);
+    EXPECT_EQ(app->formatter().state().fontName, "");  // set by the first run only
     QStringList fields;
-    for (QLineEdit* f : app->param->fields) fields << f->text();
+    for (QLineEdit* f : app->pageSetup().fields) fields << f->text();
     EXPECT_EQ(fields, (QStringList{"7", "9", "1", "0.75", "0.25", "0.5", "0.5"}));
     EXPECT_EQ(w.outputEdit->width(), w.px(7.2 * 1440));
     EXPECT_EQ(w.inputEdit->width(), w.px(8640));
@@ -108,17 +108,17 @@ TEST_F(StartupTest, DiscoversTablesOfInstalledFontsInAnyLetterCase) {
     writeFile(folder.path(QStringLiteral("e_empty.fi")), QByteArray());
     writeFile(folder.path(QStringLiteral("f_notatable.txt")), fixtureTableFor("Tavtest  :Other"));
     ASSERT_TRUE(start());
-    ASSERT_EQ(app->scripts.scriptCount, 2);
-    const ScriptInfo& second = app->scripts.entries[0];
+    ASSERT_EQ(app->scripts().size(), 2);
+    const ScriptInfo& second = app->scripts()[0].info;
     EXPECT_EQ(second.fileName, "b_second.FI");
     EXPECT_EQ(second.font, "Tavtest");
     EXPECT_EQ(second.description, " English words:x");  // leading blank kept, split at first ":"
-    EXPECT_EQ(app->scripts.entries[1].fileName, "gujarati1.fi");
-    EXPECT_EQ(app->window->scriptSelector->count(), 2);
-    EXPECT_EQ(app->window->scriptSelector->itemText(0), QStringLiteral("Tavtest: English words:x"));
+    EXPECT_EQ(app->scripts()[1].info.fileName, "gujarati1.fi");
+    EXPECT_EQ(app->window().scriptSelector->count(), 2);
+    EXPECT_EQ(app->window().scriptSelector->itemText(0), QStringLiteral("Tavtest: English words:x"));
     // The Gopika entry is the default even when it is not the first.
-    EXPECT_EQ(app->scriptIndex, 1);
-    EXPECT_EQ(app->window->scriptSelector->currentIndex(), 1);
+    EXPECT_EQ(app->settings().scriptIndex, 1);
+    EXPECT_EQ(app->window().scriptSelector->currentIndex(), 1);
     const QStringList log = readLines(folder.path(QStringLiteral("log.txt")));
     EXPECT_EQ(log.mid(6, 3), (QStringList{"Gopika", "fon Tavtest", "fon Gopika"}));
     EXPECT_FALSE(log.join('\n').contains(QStringLiteral("Nofont")));
@@ -127,10 +127,10 @@ TEST_F(StartupTest, DiscoversTablesOfInstalledFontsInAnyLetterCase) {
 TEST_F(StartupTest, DefaultIsTheFirstListedFontWhoseNameStartsWithGopika) {
     writeFile(folder.path(QStringLiteral("a_plus.fi")), fixtureTableFor("GopikaPlus:Gujarati"));
     ASSERT_TRUE(start());
-    ASSERT_EQ(app->scripts.scriptCount, 2);
-    EXPECT_EQ(app->scripts.entries[0].font, "GopikaPlus");
-    EXPECT_EQ(app->scriptIndex, 0);
-    EXPECT_EQ(app->window->scriptSelector->currentIndex(), 0);
+    ASSERT_EQ(app->scripts().size(), 2);
+    EXPECT_EQ(app->scripts()[0].info.font, "GopikaPlus");
+    EXPECT_EQ(app->settings().scriptIndex, 0);
+    EXPECT_EQ(app->window().scriptSelector->currentIndex(), 0);
 }
 
 TEST_F(StartupTest, AFontStartingWithGopikaDoesNotPassTheGopikaCheck) {
@@ -145,39 +145,39 @@ TEST_F(StartupTest, KeepsAtMostElevenScripts) {
         writeFile(folder.path(QStringLiteral("t%1.fi").arg(i, 2, 10, QLatin1Char('0'))),
                   fixtureTableFor("Tavtest   :Other"));
     ASSERT_TRUE(start());
-    EXPECT_EQ(app->scripts.scriptCount, 11);
-    EXPECT_EQ(app->window->scriptSelector->count(), 11);
+    EXPECT_EQ(app->scripts().size(), 11);
+    EXPECT_EQ(app->window().scriptSelector->count(), 11);
     // Without a Gopika entry among the eleven the first one is selected and loaded.
-    EXPECT_EQ(app->scriptIndex, 0);
-    EXPECT_EQ(app->window->scriptSelector->currentIndex(), 0);
+    EXPECT_EQ(app->settings().scriptIndex, 0);
+    EXPECT_EQ(app->window().scriptSelector->currentIndex(), 0);
 }
 
 TEST_F(StartupTest, ChoosingAFontSetsTheScriptIndex) {
     writeFile(folder.path(QStringLiteral("z_last.fi")), fixtureTableFor("Tavtest   :Other"));
     ASSERT_TRUE(start());
-    app->window->scriptSelector->setCurrentIndex(1);
-    EXPECT_EQ(app->scriptIndex, 1);
-    app->window->scriptSelector->setCurrentIndex(0);
-    EXPECT_EQ(app->scriptIndex, 0);
+    app->window().scriptSelector->setCurrentIndex(1);
+    EXPECT_EQ(app->settings().scriptIndex, 1);
+    app->window().scriptSelector->setCurrentIndex(0);
+    EXPECT_EQ(app->settings().scriptIndex, 0);
 }
 
 TEST_F(StartupTest, HistoryIsReadIntoTheFileMenu) {
     writeFile(folder.path(QStringLiteral("hist.txt")), "/a/one.txt\r\n/b/two&three.txt\r\n");
     ASSERT_TRUE(start());
-    MainWindow& w = *app->window;
+    MainWindow& w = app->window();
     EXPECT_TRUE(w.recentFileActions[0]->isVisible());
     EXPECT_EQ(w.recentFileActions[0]->text(), QStringLiteral("/a/one.txt"));
     EXPECT_EQ(w.recentFileActions[1]->text(),
               QStringLiteral("/b/two&&three.txt"));  // shown, not an access key
-    EXPECT_EQ(app->recent.entries[1].caption, QStringLiteral("/b/two&three.txt"));
+    EXPECT_EQ(app->documents().recentFiles().entries[1].caption, QStringLiteral("/b/two&three.txt"));
     EXPECT_FALSE(w.recentFileActions[2]->isVisible());
     EXPECT_TRUE(w.exitSeparator->isVisible());
 }
 
 TEST_F(StartupTest, StartsWithoutAHistoryFile) {
     ASSERT_TRUE(start());
-    for (QAction* a : app->window->recentFileActions) EXPECT_FALSE(a->isVisible());
-    EXPECT_FALSE(app->window->exitSeparator->isVisible());
+    for (QAction* a : app->window().recentFileActions) EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(app->window().exitSeparator->isVisible());
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "shell/application.h"
+#include "dialogs/dialogs.h"
+#include "shell/editor.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -57,9 +58,9 @@ int main(int argc, char** argv) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 
     ReportingDialogs dialogs;
-    tavilkora::Application app(QString::fromLocal8Bit(argv[1]), dialogs);
-    if (!app.Main()) return 1;
-    tavilkora::MainWindow& w = *app.window;
+    tavilkora::Editor app(QString::fromLocal8Bit(argv[1]), dialogs);
+    if (!app.start()) return 1;
+    tavilkora::MainWindow& w = app.window();
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
 

@@ -1,4 +1,4 @@
-#include "dialogs/files.h"
+#include "files/file_checks.h"
 
 #include <QFile>
 

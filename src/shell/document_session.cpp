@@ -1,0 +1,281 @@
+#include "shell/document_session.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include "dialogs/dialogs.h"
+#include "files/cp1252.h"
+#include "shell/input_pane.h"
+#include "shell/main_window.h"
+
+namespace tavilkora {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tavilkora");
+const QString kUnnamed = QStringLiteral("unnamed");
+const QString kDocumentFilter = QStringLiteral("File (*.txt)");
+
+QString escapeAmpersands(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+DocumentSession::DocumentSession(QString appDir, MainWindow& window, InputPane& input,
+                                 Dialogs& dialogs, DocumentHost& host)
+    : appDir_(std::move(appDir)), window_(window), input_(input), dialogs_(dialogs), host_(host) {}
+
+void DocumentSession::readRecentFiles(const QString& historyPath) {
+    historyPath_ = historyPath;
+    readHistory(recent_, historyPath_);
+    syncHistoryMenu();
+}
+
+void DocumentSession::startUntitled() {
+    edit_.workDir = appDir_;
+    edit_.currentFile = kUnnamed;
+    showCaption();
+    edit_.fileUnnamed = true;
+    edit_.textModified = false;
+    updateFileMenu();
+}
+
+void DocumentSession::showCaption() {
+    window_.setWindowTitle(captionFor(edit_.currentFile));
+}
+
+void DocumentSession::updateFileMenu() {
+    const FileMenuEnabling e = fileMenuEnabling(edit_);
+    window_.newAction->setEnabled(true);
+    window_.openAction->setEnabled(true);
+    window_.saveAction->setEnabled(e.save);
+    window_.saveAsAction->setEnabled(e.saveAs);
+}
+
+void DocumentSession::syncHistoryMenu() {
+    for (int i = 0; i < kHistorySize; ++i) {
+        const HistoryEntry& e = recent_.entries[i];
+        QAction* a = window_.recentFileActions[i];
+        a->setText(escapeAmpersands(e.caption));
+        a->setChecked(e.checked);
+        a->setVisible(e.visible);
+    }
+    window_.exitSeparator->setVisible(recent_.separatorVisible);
+}
+
+void DocumentSession::rememberInHistory() {
+    addToHistory(recent_, edit_.currentFile);
+    syncHistoryMenu();
+    writeHistory(recent_, historyPath_);  // an unwritable history does not stop the command
+}
+
+// ---------------------------------------------------------------- reading and writing
+
+bool DocumentSession::writeDocument() {
+    qsizetype bad = -1;
+    const QByteArray bytes = toCp1252(input_.text(), &bad);
+    if (bad >= 0) {
+        // A lossy file would silently replace what the user typed.
+        const QString text = input_.text();
+        const qsizetype line = text.left(bad).count(QLatin1String("\r\n")) + 1;
+        dialogs_.message(
+            QStringLiteral("The text holds characters that cannot be saved in this file format "
+                           "(the first is \"%1\" in line %2). The file was not written.")
+                .arg(text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1))
+                .arg(line),
+            kTitle);
+        return false;
+    }
+    const SaveResult result = writeDocumentFile(edit_.currentFile, host_.documentSettings(), bytes);
+    switch (result.outcome) {
+        case SaveResult::Saved:
+            return true;
+        case SaveResult::NoSuchFolder:
+            dialogs_.message(QStringLiteral("No such directory"), kTitle);
+            return false;
+        case SaveResult::WriteFailed:
+            dialogs_.message(
+                QStringLiteral("Cannot save %1: %2").arg(edit_.currentFile, result.reason), kTitle);
+            return false;
+    }
+    return false;
+}
+
+bool DocumentSession::loadDocument(QString* error) {
+    QFile file(edit_.currentFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    file.close();
+    std::optional<LoadedDocument> doc = parseDocument(bytes);
+    if (!doc) {
+        if (error) *error = QStringLiteral("the font size in its first line is out of range");
+        return false;
+    }
+    input_.setText(fromCp1252(doc->text));
+    window_.showInputPane();
+    host_.documentLoaded(doc->settings);
+    input_.setSelection(1, 0);
+    return true;
+}
+
+// ---------------------------------------------------------------- commands
+
+bool DocumentSession::maybeSave() {
+    savePromptFailed_ = false;
+    if (!edit_.textModified) return true;
+    if (!dialogs_.askYesNo(QStringLiteral("Text modified. Want to save"), QStringLiteral("Save")))
+        return true;
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Save;
+    request.title = QStringLiteral("Save File");
+    request.startDir = appDir_;
+    request.fileName = edit_.fileUnnamed ? QString() : edit_.currentFile;
+    request.filter = kDocumentFilter;
+    dialogFileName_ = request.fileName;
+    const std::optional<QString> chosen = dialogs_.chooseFile(request);
+    if (!chosen) return false;
+    dialogFileName_ = *chosen;
+    const EditState before = edit_;
+    edit_.currentFile = *chosen;
+    edit_.workDir = folderOf(edit_.currentFile);
+    if (!writeDocument()) {
+        // The text was not saved: the command that asked must not discard it.
+        edit_ = before;
+        savePromptFailed_ = true;
+        return false;
+    }
+    edit_.fileUnnamed = false;
+    updateFileMenu();
+    return true;
+}
+
+bool DocumentSession::chooseDocumentName(const QString& title) {
+    FileDialogRequest request;
+    request.kind =
+        title == QLatin1String("FILE OPEN") ? FileDialogRequest::Open : FileDialogRequest::Save;
+    request.title = title;
+    request.startDir = edit_.workDir;
+    request.fileName = dialogFileName_;
+    request.filter = kDocumentFilter;
+    const std::optional<QString> chosen = dialogs_.chooseFile(request);
+    if (!chosen) return false;
+    dialogFileName_ = *chosen;
+    edit_.currentFile = *chosen;
+    edit_.workDir = folderOf(edit_.currentFile);
+    showCaption();
+    return true;
+}
+
+void DocumentSession::newDocument() {
+    if (!maybeSave()) return;
+    input_.setText(QString());
+    window_.outputEdit->clear();
+    edit_.fileUnnamed = true;
+    edit_.textModified = false;
+    edit_.currentFile = kUnnamed;
+    window_.showInputPane();
+    window_.inputEdit->setFocus();
+    showCaption();
+    updateFileMenu();
+}
+
+void DocumentSession::open() {
+    if (!maybeSave()) return;
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Open;
+    request.title = QStringLiteral("Open File");
+    request.startDir = edit_.workDir;
+    request.filter = kDocumentFilter;
+    dialogFileName_.clear();
+    const std::optional<QString> chosen = dialogs_.chooseFile(request);
+    if (!chosen) return;
+    dialogFileName_ = *chosen;
+    const EditState before = edit_;
+    edit_.currentFile = *chosen;
+    edit_.workDir = folderOf(edit_.currentFile);
+    showCaption();
+    QString error;
+    if (!loadDocument(&error)) {
+        // Keep naming the document that is still in the pane, so a later Save cannot write it
+        // over the file that failed to load.
+        edit_ = before;
+        showCaption();
+        updateFileMenu();
+        dialogs_.message(QStringLiteral("Cannot open %1: %2").arg(*chosen, error), kTitle);
+        return;
+    }
+    rememberInHistory();
+    edit_.fileUnnamed = false;
+    edit_.textModified = false;
+    updateFileMenu();
+}
+
+bool DocumentSession::save() {
+    window_.setWaitVisible(true);
+    const bool saved = writeDocument();
+    if (saved) {
+        edit_.fileUnnamed = false;
+        edit_.textModified = false;
+    }
+    updateFileMenu();
+    window_.setWaitVisible(false);
+    return saved;
+}
+
+void DocumentSession::saveAs() {
+    const EditState before = edit_;
+    if (!chooseDocumentName(QStringLiteral("FOR SAVE"))) return;  // cancelled: nothing is saved
+    window_.setWaitVisible(true);
+    if (writeDocument()) {
+        rememberInHistory();
+        edit_.fileUnnamed = false;
+        edit_.textModified = false;
+    } else {
+        edit_ = before;
+        showCaption();
+    }
+    updateFileMenu();
+    window_.setWaitVisible(false);
+}
+
+void DocumentSession::openRecentFile(int index) {
+    if (index < 0 || index >= kHistorySize || !recent_.entries[index].visible) return;
+    if (!maybeSave()) return;
+    const RecentFiles recentBefore = recent_;
+    const EditState before = edit_;
+    moveHistoryToTop(recent_, index);
+    syncHistoryMenu();
+    edit_.currentFile = recent_.entries[0].caption;
+    if (edit_.currentFile.contains(QLatin1Char('/'))) edit_.workDir = folderOf(edit_.currentFile);
+    showCaption();
+    QString error;
+    if (!loadDocument(&error)) {
+        const QString failed = edit_.currentFile;
+        recent_ = recentBefore;
+        syncHistoryMenu();
+        edit_ = before;
+        showCaption();
+        updateFileMenu();
+        dialogs_.message(QStringLiteral("Cannot open %1: %2").arg(failed, error), kTitle);
+        return;
+    }
+    edit_.fileUnnamed = false;
+    edit_.textModified = false;
+    updateFileMenu();
+}
+
+void DocumentSession::setModified(bool modified) {
+    edit_.textModified = modified;
+    updateFileMenu();
+}
+
+}  // namespace tavilkora

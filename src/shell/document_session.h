@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "shell/document_file.h"
+#include "shell/shell_state.h"
+
+namespace tavilkora {
+
+class Dialogs;
+class InputPane;
+class MainWindow;
+
+// What the document commands need of the editor around them.
+class DocumentHost {
+  public:
+    virtual ~DocumentHost() = default;
+    // The settings line a save writes.
+    virtual DocumentSettings documentSettings() const = 0;
+    // A document was loaded: its settings take effect (its text is in the input pane already).
+    virtual void documentLoaded(const DocumentSettings& settings) = 0;
+};
+
+// The open document: New, Open, Save, Save As, the recent files of the File menu and the save
+// prompt before a modified text is discarded. Keeps the window's caption and the File menu in
+// step with it.
+class DocumentSession {
+  public:
+    DocumentSession(QString appDir, MainWindow& window, InputPane& input, Dialogs& dialogs,
+                    DocumentHost& host);
+
+    // Startup: the recent files kept in `historyPath`, then an unnamed, unmodified document in
+    // the application folder.
+    void readRecentFiles(const QString& historyPath);
+    void startUntitled();
+
+    void newDocument();
+    void open();
+    // Saves under the current name; false, with the user told why, when it was not saved.
+    bool save();
+    void saveAs();
+    void openRecentFile(int index);
+
+    // Asks whether to save a modified text and saves it when the user says so. False when the
+    // command that asked must not discard the text: the dialog was cancelled, or the save failed
+    // (savePromptFailed() tells which).
+    bool maybeSave();
+    bool savePromptFailed() const { return savePromptFailed_; }
+
+    // The input pane's text changed.
+    void onInputChanged() { setModified(true); }
+    // Marks the text as changed since the last save, or not, with the File menu to match.
+    void setModified(bool modified);
+
+    const EditState& state() const { return edit_; }
+    EditState& state() { return edit_; }
+    const RecentFiles& recentFiles() const { return recent_; }
+    // The name the document dialogs propose next.
+    const QString& dialogFileName() const { return dialogFileName_; }
+
+  private:
+    bool writeDocument();
+    bool loadDocument(QString* error);
+    bool chooseDocumentName(const QString& title);
+    void showCaption();
+    void updateFileMenu();
+    void syncHistoryMenu();
+    void rememberInHistory();
+
+    const QString appDir_;
+    MainWindow& window_;
+    InputPane& input_;
+    Dialogs& dialogs_;
+    DocumentHost& host_;
+    QString historyPath_;
+    EditState edit_;
+    RecentFiles recent_;
+    QString dialogFileName_;  // the document dialogs keep the name of their last use
+    bool savePromptFailed_ = false;
+};
+
+}  // namespace tavilkora

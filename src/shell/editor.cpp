@@ -1,0 +1,340 @@
+#include "shell/editor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+
+#include "commands/markup.h"
+#include "commands/refresh.h"
+#include "dialogs/about_box.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/help_window.h"
+#include "dialogs/page_setup_dialog.h"
+#include "files/cp1252.h"
+#include "script/numbers.h"
+#include "shell/main_window.h"
+#include "shell/print_job.h"
+
+namespace tavilkora {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tavilkora");
+
+}  // namespace
+
+Editor::Editor(QString appDir, Dialogs& dialogs)
+    : appDir_(std::move(appDir)),
+      dialogs_(dialogs),
+      log_(QDir(appDir_).filePath(QStringLiteral("log.txt"))),
+      window_(std::make_unique<MainWindow>()),
+      input_(window_->inputEdit),
+      formatter_(*window_, input_, dialogs_, log_),
+      documents_(appDir_, *window_, input_, dialogs_, *this),
+      output_(*window_, dialogs_, formatter_) {
+    pageSetup_ = new PageSetupDialog(window_.get());
+    if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_)) qt->setParent(window_.get());
+    endSystem = [this] { window_->close(); };
+    output_.makePrinter = [this](QString& error) {
+        const QString current = documents_.state().currentFile;
+        const QString name = current.isEmpty() ? kTitle : QFileInfo(current).fileName();
+        return printerFor(QPrinterInfo::defaultPrinter(), name, error);
+    };
+    window_->onCloseRequest = [this] { return closeRequested(); };
+    connectCommands();
+}
+
+Editor::~Editor() {
+    window_.reset();
+}
+
+QString Editor::appPath(const QString& name) const {
+    return QDir(appDir_).filePath(name);
+}
+
+void Editor::connectCommands() {
+    MainWindow* w = window_.get();
+    QObject::connect(w->inputEdit, &QPlainTextEdit::textChanged, w,
+                     [this] { documents_.onInputChanged(); });
+    // The controls keep the settings of the next run.
+    QObject::connect(w->scriptSelector, &QComboBox::currentIndexChanged, w, [this](int index) {
+        if (index >= 0) settings_.scriptIndex = index;
+    });
+    QObject::connect(w->sizeSelector, &QComboBox::currentTextChanged, w,
+                     [this](const QString& text) {
+                         settings_.fontSize = static_cast<int>(
+                             roundHalfEven(parseLeadingNumber(text.toStdString())));
+                     });
+    QObject::connect(w->justifyCheck, &QCheckBox::toggled, w,
+                     [this](bool on) { settings_.rightJustify = on; });
+    pageSetup_->onFieldsChanged = [this](const PageParams& page) { settings_.page = page; };
+    // "Done" stores the fields; closing the dialog otherwise leaves them as they are.
+    pageSetup_->onDone = [this] { formatter_.state().pageParams = pageSetup_->readFields(); };
+
+    QObject::connect(w->newAction, &QAction::triggered, w, [this] { newDocument(); });
+    QObject::connect(w->openAction, &QAction::triggered, w, [this] { open(); });
+    QObject::connect(w->saveAction, &QAction::triggered, w, [this] { save(); });
+    QObject::connect(w->saveAsAction, &QAction::triggered, w, [this] { saveAs(); });
+    QObject::connect(w->exitAction, &QAction::triggered, w, [this] { exit(); });
+    for (int i = 0; i < kHistorySize; ++i)
+        QObject::connect(w->recentFileActions[i], &QAction::triggered, w,
+                         [this, i] { openRecentFile(i); });
+    QObject::connect(w->printAction, &QAction::triggered, w, [this] { print(); });
+    QObject::connect(w->writeHtmlButton, &QPushButton::clicked, w, [this] { writeHtml(); });
+    QObject::connect(w->findAction, &QAction::triggered, w, [this] { findText(*this, search_); });
+    QObject::connect(w->findNextAction, &QAction::triggered, w,
+                     [this] { findNext(*this, search_); });
+    QObject::connect(w->lineBreakAction, &QAction::triggered, w, [this] { insertLineBreak(*this); });
+    QObject::connect(w->newParaAction, &QAction::triggered, w, [this] { insertParagraph(*this); });
+    QObject::connect(w->switchCaseAction, &QAction::triggered, w, [this] { switchCase(*this); });
+    for (QAction* a : {w->refreshMenuAction, w->refreshBarAction})
+        QObject::connect(a, &QAction::triggered, w, [this] { refresh(); });
+    for (QAction* a : {w->toggleMenuAction, w->toggleBarAction})
+        QObject::connect(a, &QAction::triggered, w, [this] { toggleView(); });
+    QObject::connect(w->parametersAction, &QAction::triggered, w, [this] { showPageSetup(); });
+    QObject::connect(w->helpAction, &QAction::triggered, w, [this] { showHelp(); });
+    QObject::connect(w->aboutAction, &QAction::triggered, w, [this] { toggleAbout(); });
+    // "New Page" has no command.
+}
+
+// ---------------------------------------------------------------- startup
+
+bool Editor::start() {
+    log_.clear();
+    if (!checkDataFiles(appDir_, log_, dialogs_)) return false;
+
+    fonts_.emplace(appPath(QStringLiteral("fonts")));
+    if (!fontInstalled(QStringLiteral("Gopika    :"))) {
+        dialogs_.message(QStringLiteral("Load Gopika fonts"), QStringLiteral("No fonts"));
+        return false;
+    }
+    log_.add("Gopika");
+
+    window_->fontsLabel->resize(window_->width(), window_->fontsLabel->height());
+    scripts_ = discoverScripts(appDir_, log_);
+    {
+        const QSignalBlocker block(window_->scriptSelector);
+        window_->scriptSelector->clear();
+        for (const ScriptEntry& entry : scripts_) window_->scriptSelector->addItem(entry.caption);
+        window_->scriptSelector->setCurrentIndex(-1);
+    }
+    if (scripts_.empty()) {
+        dialogs_.message(QStringLiteral("Needs Gopika Fonts"), QStringLiteral("Error"));
+        return false;
+    }
+
+    // The first "Gopika" table is the default; without one the first table is, so that the
+    // selector, the settings and the loaded table agree.
+    int selected = 0;
+    for (std::size_t i = 0; i < scripts_.size(); ++i) {
+        if (scripts_[i].info.font.substr(0, 6) == "Gopika") {
+            selected = static_cast<int>(i);
+            break;
+        }
+    }
+    window_->scriptSelector->setCurrentIndex(selected);
+    settings_.scriptIndex = selected;
+
+    const TableLoadResult load = loadScriptTable(
+        formatter_.tables(),
+        appPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].info.fileName))
+            .toStdString(),
+        &log_);
+    if (!load.ok) {
+        dialogs_.message(
+            QStringLiteral("Cannot read the script table ") + QString::fromStdString(load.error),
+            QStringLiteral("Error"));
+        return false;
+    }
+    for (const std::string& warning : load.warnings) log_.add(warning);
+    log_.add("Params Read");
+
+    window_->sizeSelector->clear();
+    for (int size = 10; size <= 20; size += 2)
+        window_->sizeSelector->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
+    window_->sizeSelector->setCurrentIndex(3);
+
+    documents_.readRecentFiles(appPath(QStringLiteral("hist.txt")));
+    log_.add("History read");
+
+    formatter_.state().pageParams = PageParams{};
+    formatter_.state().fontSize = 16;
+    showPageParams();
+    log_.add("Page Params done");
+
+    documents_.startUntitled();
+    log_.add("Caption written");
+
+    window_->show();
+    window_->inputEdit->setFocus();
+    return true;
+}
+
+// ---------------------------------------------------------------- settings
+
+void Editor::showPageParams() {
+    pageSetup_->setFields(formatter_.state().pageParams);
+    const double outWidth =
+        (static_cast<double>(formatter_.state().pageParams.width) + 0.2) * 1440.0;
+    window_->outputEdit->resize(window_->px(outWidth), window_->px(5760));
+    window_->inputEdit->resize(window_->px(8640), window_->px(5760));
+}
+
+DocumentSettings Editor::documentSettings() const {
+    const FormatterState& fs = formatter_.state();
+    DocumentSettings s;
+    s.page = fs.pageParams;
+    s.fontSize = fs.fontSize;
+    s.rightJustify = fs.rightJustify != 0;
+    s.fontName = fromCp1252(QByteArray::fromStdString(fs.fontName));
+    return s;
+}
+
+void Editor::documentLoaded(const DocumentSettings& settings) {
+    FormatterState& fs = formatter_.state();
+    fs.pageParams = settings.page;
+    fs.fontSize = settings.fontSize;
+    fs.rightJustify = settings.rightJustify ? 1 : 0;
+    showPageParams();
+    search_.findPos = 1;
+    search_.findLen = 1;
+}
+
+RunSettings Editor::runSettings() const {
+    RunSettings s;
+    s.script = scripts_[static_cast<std::size_t>(settings_.scriptIndex)].info;
+    s.tablePath = appPath(QString::fromStdString(s.script.fileName)).toStdString();
+    s.sizeText = std::to_string(settings_.fontSize);
+    s.rightJustify = settings_.rightJustify;
+    const PageParams& p = settings_.page;
+    s.pageParamTexts = {shortestDecimal(p.width), shortestDecimal(p.height), shortestDecimal(p.top),
+                        shortestDecimal(p.left),  shortestDecimal(p.right),  shortestDecimal(p.bottom),
+                        shortestDecimal(p.indent)};
+    s.inputText = toCp1252(input_.text()).toStdString();
+    return s;
+}
+
+// ---------------------------------------------------------------- commands
+
+void Editor::exit() {
+    // A failed save keeps the program running so the text is not lost; a cancelled dialog ends it.
+    if (!documents_.maybeSave() && documents_.savePromptFailed()) return;
+    exiting_ = true;
+    endSystem();
+}
+
+bool Editor::closeRequested() {
+    if (exiting_) return true;
+    if (!documents_.maybeSave() && documents_.savePromptFailed()) return false;
+    exiting_ = true;
+    return true;
+}
+
+void Editor::refresh() {
+    tavilkora::refresh(*this);
+}
+
+void Editor::toggleView() {
+    tavilkora::toggleView(*this);
+}
+
+void Editor::formatToScreen() {
+    const RunResult result = formatter_.run(OutputMode::Screen, runSettings());
+    if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag) {
+        showInputPane();
+        focusInputPane();
+    }
+    formatter_.reportError(result);
+}
+
+void Editor::print() {
+    output_.print(runSettings());
+}
+
+void Editor::writeHtml() {
+    const std::optional<QString> path = output_.chooseHtmlFile(documents_.state());
+    if (!path) return;  // cancelled: nothing is written and nothing said
+    // The script is taken afresh from the selector.
+    if (window_->scriptSelector->currentIndex() >= 0)
+        settings_.scriptIndex = window_->scriptSelector->currentIndex();
+    output_.writeHtml(*path, runSettings());
+}
+
+void Editor::showPageSetup() {
+    PageParams& page = formatter_.state().pageParams;
+    if (page.width == 0) page.width = 7;
+    if (page.height == 0) page.height = 9;
+    pageSetup_->setFields(page);
+    pageSetup_->show();
+    pageSetup_->raise();
+}
+
+void Editor::showHelp() {
+    if (help_ == nullptr) help_ = new HelpWindow(appDir_, dialogs_, window_.get());
+    const int index = settings_.scriptIndex;
+    const std::string description =
+        index >= 0 && index < static_cast<int>(scripts_.size())
+            ? scripts_[static_cast<std::size_t>(index)].info.description
+            : std::string();
+    help_->openHelp(description, window_->pos());
+}
+
+void Editor::toggleAbout() {
+    if (about_ == nullptr) about_ = new AboutBox(window_.get());
+    const QScreen* screen = window_->screen();
+    about_->toggle(window_->pos().y(), screen != nullptr ? screen->geometry().left() : 0);
+}
+
+// ---------------------------------------------------------------- EditorView
+
+QString Editor::inputText() const {
+    return input_.text();
+}
+void Editor::setInputText(const QString& text) {
+    input_.setText(text);
+}
+qsizetype Editor::selectionStart() const {
+    return input_.selectionStart();
+}
+void Editor::setSelection(qsizetype start, qsizetype length) {
+    input_.setSelection(start, length);
+}
+bool Editor::inputPaneVisible() const {
+    return window_->inputEdit->isVisibleTo(window_.get());
+}
+void Editor::showInputPane() {
+    window_->showInputPane();
+}
+void Editor::showOutputPane() {
+    window_->showOutputPane();
+}
+void Editor::focusInputPane() {
+    window_->inputEdit->setFocus();
+}
+void Editor::focusOutputPane() {
+    window_->outputEdit->setFocus();
+}
+void Editor::repaintInputPane() {
+    window_->inputEdit->repaint();
+}
+void Editor::setActivityBarText(const QString& text) {
+    window_->setActivityBarText(text);
+}
+void Editor::message(const QString& text) {
+    dialogs_.message(text, kTitle);
+}
+std::optional<QString> Editor::inputBox(const QString& prompt, const QString& answer) {
+    return dialogs_.inputBox(prompt, kTitle, answer);
+}
+int Editor::checkTag() {
+    return formatter_.checkTag(input_.text());
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "commands/editor_view.h"
+#include "commands/find.h"
+#include "shell/document_session.h"
+#include "shell/editor_settings.h"
+#include "shell/formatter_session.h"
+#include "shell/input_pane.h"
+#include "shell/output_commands.h"
+#include "shell/startup.h"
+#include "shell/startup_log.h"
+
+namespace tavilkora {
+
+class AboutBox;
+class Dialogs;
+class HelpWindow;
+class MainWindow;
+class PageSetupDialog;
+
+// The editor: the main window and its dialogs, wired to the document, the formatter and the
+// editing commands. Everything it shows the user goes through `dialogs`.
+class Editor : public EditorView, private DocumentHost {
+  public:
+    Editor(QString appDir, Dialogs& dialogs);
+    ~Editor() override;
+
+    // Checks the data files and fonts, finds the scripts, loads the default table and shows the
+    // window. False when the program has to end (the user has been told why).
+    bool start();
+
+    // Ends the program (Exit, or the close box once the text is safe); by default closes the
+    // main window.
+    std::function<void()> endSystem;
+
+    // The menu and control commands.
+    void newDocument() { documents_.newDocument(); }
+    void open() { documents_.open(); }
+    void save() override { documents_.save(); }
+    void saveAs() { documents_.saveAs(); }
+    void openRecentFile(int index) { documents_.openRecentFile(index); }
+    void exit();
+    void refresh();
+    void toggleView();
+    void print();
+    void writeHtml();
+    void showPageSetup();
+    void showHelp();
+    void toggleAbout();
+
+    MainWindow& window() { return *window_; }
+    DocumentSession& documents() { return documents_; }
+    FormatterSession& formatter() { return formatter_; }
+    OutputCommands& output() { return output_; }
+    PageSetupDialog& pageSetup() { return *pageSetup_; }
+    HelpWindow* helpWindow() { return help_; }  // null before the first Help command
+    AboutBox* aboutBox() { return about_; }     // null before the first About command
+    const std::vector<ScriptEntry>& scripts() const { return scripts_; }
+    EditorSettings& settings() { return settings_; }
+    SearchState& search() { return search_; }
+
+    // EditorView.
+    QString inputText() const override;
+    void setInputText(const QString& text) override;
+    qsizetype selectionStart() const override;
+    void setSelection(qsizetype start, qsizetype length) override;
+    bool inputPaneVisible() const override;
+    void showInputPane() override;
+    void showOutputPane() override;
+    void focusInputPane() override;
+    void focusOutputPane() override;
+    void repaintInputPane() override;
+    void setActivityBarText(const QString& text) override;
+    void message(const QString& text) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& defaultAnswer) override;
+    int checkTag() override;
+    void formatToScreen() override;
+
+  private:
+    // DocumentHost.
+    DocumentSettings documentSettings() const override;
+    void documentLoaded(const DocumentSettings& settings) override;
+
+    void connectCommands();
+    bool closeRequested();
+    void showPageParams();
+    RunSettings runSettings() const;
+    QString appPath(const QString& name) const;
+
+    const QString appDir_;
+    Dialogs& dialogs_;
+    StartupLog log_;
+    std::optional<BundledFonts> fonts_;  // outlives the window that shows them
+    std::unique_ptr<MainWindow> window_;
+    InputPane input_;
+    PageSetupDialog* pageSetup_ = nullptr;  // owned by the window, like the two below
+    HelpWindow* help_ = nullptr;
+    AboutBox* about_ = nullptr;
+    std::vector<ScriptEntry> scripts_;
+    EditorSettings settings_;
+    SearchState search_;
+    FormatterSession formatter_;
+    DocumentSession documents_;
+    OutputCommands output_;
+    bool exiting_ = false;
+};
+
+}  // namespace tavilkora

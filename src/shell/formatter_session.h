@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "format/format_run.h"
+#include "format/formatter_state.h"
+#include "format/qt/qt_measure.h"
+#include "script/log_sink.h"
+#include "script/script_tables.h"
+
+namespace tavilkora {
+
+class Dialogs;
+class InputPane;
+class MainWindow;
+class PrinterDevice;
+
+// The formatting runs of the editor: owns the formatter's state and the loaded script table, and
+// shows a run's progress in the main window (wait indicator, activity bar, word count, output
+// pane) as it goes.
+class FormatterSession : private RunUi, private OutputPane, private UserMessages {
+  public:
+    FormatterSession(MainWindow& window, InputPane& input, Dialogs& dialogs, LogSink& log);
+
+    // One run of `settings` for `mode`. Screen runs show their text in the output pane; printer
+    // runs need `printer`.
+    RunResult run(OutputMode mode, const RunSettings& settings, PrinterDevice* printer = nullptr);
+
+    // Tells the user why a run failed to start or to write its output. A complete run, or one
+    // that stopped at an incomplete tag (the run has said so itself), needs no word.
+    void reportError(const RunResult& result);
+
+    // Refresh's check of the first tag of the input text; selects the tag it looked at.
+    int checkTag(const QString& inputText);
+
+    FormatterState& state() { return state_; }
+    const FormatterState& state() const { return state_; }
+    ScriptTables& tables() { return tables_; }
+
+  private:
+    // RunUi.
+    void setWaitVisible(bool visible) override;
+    void setWordCountText(std::string_view text) override;
+    std::string activityBarText() const override;
+    void setActivityBarText(std::string_view text) override;
+    void setInputPaneVisible(bool visible) override;
+    void setOutputPaneVisible(bool visible) override;
+    void focusInputPane() override;
+    void selectInput(std::int64_t start, std::int64_t length) override;
+    void setOutputPaneSize(double widthTwips, double heightTwips) override;
+    void setOutputPaneFont(std::string_view fontName, int pointSize) override;
+    void showTitledMessage(std::string_view text, std::string_view title) override;
+    // OutputPane.
+    void setText(std::string_view text) override;
+    // UserMessages.
+    void showMessage(std::string_view text) override;
+
+    MainWindow& window_;
+    InputPane& input_;
+    Dialogs& dialogs_;
+    LogSink& log_;
+    FormatterState state_;
+    ScriptTables tables_;
+    QtMeasureSurface measure_;
+};
+
+// A message the formatter wrote as bytes: file names in it are the file system's (UTF-8), the
+// rest one byte per character of the document's set.
+QString messageText(std::string_view bytes);
+
+}  // namespace tavilkora

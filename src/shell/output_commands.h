@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "format/format_run.h"
+
+namespace tavilkora {
+
+class Dialogs;
+class FormatterSession;
+class MainWindow;
+struct EditState;
+
+// "&Print" and "Write HTM": the document formatted for the default printer or into an HTML page.
+class OutputCommands {
+  public:
+    OutputCommands(MainWindow& window, Dialogs& dialogs, FormatterSession& formatter);
+
+    // Where "&Print" prints: the default printer unless replaced (tests print to a PDF file).
+    // Null, with `error` for the user, when there is no printer to print on.
+    std::function<std::unique_ptr<QPrinter>(QString& error)> makePrinter;
+
+    // Lays the pages out and sends them to the printer once the whole text is done; nothing is
+    // printed, and the window is as before, when the run or the job fails.
+    void print(const RunSettings& settings);
+
+    // Asks where to write the HTML page, proposing the document's own name with ".htm"; nothing
+    // when the user cancelled.
+    std::optional<QString> chooseHtmlFile(const EditState& document);
+
+    // Writes the HTML page of `settings` to `path` and says where it is.
+    void writeHtml(const QString& path, RunSettings settings);
+
+  private:
+    MainWindow& window_;
+    Dialogs& dialogs_;
+    FormatterSession& formatter_;
+    QString htmlDialogFileName_;  // the HTML dialog keeps the name of its last use
+};
+
+}  // namespace tavilkora
