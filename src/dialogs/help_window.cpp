@@ -69,7 +69,7 @@ HelpFiles helpFileSet(std::string_view description, const QString& appDir) {
     return filesOf(kGujarati);
 }
 
-std::optional<TwipSize> picsize(const QString& path, QString* error) {
+std::optional<TwipSize> bitmapTwipSize(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = file.errorString();
@@ -249,7 +249,7 @@ void HelpWindow::showTextPage(int slot) {
 void HelpWindow::showBitmapPage(int slot) {
     const QString path = pagePath(slot);
     QString error;
-    const std::optional<TwipSize> size = picsize(path, &error);
+    const std::optional<TwipSize> size = bitmapTwipSize(path, &error);
     if (!size) {
         cannotShow(path, error);
         return;

@@ -32,7 +32,7 @@ struct TwipSize {
     std::int32_t width = 0;
     std::int32_t height = 0;
 };
-std::optional<TwipSize> picsize(const QString& path, QString* error = nullptr);
+std::optional<TwipSize> bitmapTwipSize(const QString& path, QString* error = nullptr);
 
 // A help text page: every line of the file followed by CR LF. Lines end at CR LF, CR or LF; bytes
 // are Windows-1252. Nothing, with `error` saying why, when the file cannot be read.

@@ -261,9 +261,6 @@ void Editor::print() {
 void Editor::writeHtml() {
     const std::optional<QString> path = output_.chooseHtmlFile(documents_.state());
     if (!path) return;  // cancelled: nothing is written and nothing said
-    // The script is taken afresh from the selector.
-    if (window_->scriptSelector->currentIndex() >= 0)
-        settings_.scriptIndex = window_->scriptSelector->currentIndex();
     output_.writeHtml(*path, runSettings());
 }
 

@@ -1,4 +1,4 @@
-// The help window: the help sets, picsize, text pages, bitmap pages, captions, Print Help, Done,
+// The help window: the help sets, bitmapTwipSize, text pages, bitmap pages, captions, Print Help, Done,
 // and pages that cannot be shown.
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -73,7 +73,7 @@ TEST(HelpSet, EverySlotOfEachSet) {
     EXPECT_EQ(all("Ben"), QStringLiteral("beng.txt benc.bmp benv.bmp bend.bmp bene.txt"));
 }
 
-// ---------------------------------------------------------------- picsize
+// ---------------------------------------------------------------- bitmapTwipSize
 
 struct SizeCase {
     const char* name;
@@ -81,21 +81,21 @@ struct SizeCase {
     std::int32_t twipsWide, twipsHigh;
 };
 
-class Picsize : public ::testing::TestWithParam<SizeCase> {};
+class BitmapTwipSize : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(Picsize, MultipliesBy1529HundredthsRoundingHalvesToEven) {
+TEST_P(BitmapTwipSize, MultipliesBy1529HundredthsRoundingHalvesToEven) {
     const SizeCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("p.bmp"));
     writeBytes(path, bmpBytes(c.width, c.height));
-    const std::optional<TwipSize> size = picsize(path);
+    const std::optional<TwipSize> size = bitmapTwipSize(path);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, c.twipsWide);
     EXPECT_EQ(size->height, c.twipsHigh);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Picsize,
+    Cases, BitmapTwipSize,
     ::testing::Values(SizeCase{"TwentyByTen", 20, 10, 306, 153},        // 305.8, 152.9
                       SizeCase{"FiftyIsAHalfDown", 50, 1, 764, 15},     // 764.5 -> even
                       SizeCase{"OneFiftyIsAHalfUp", 150, 3, 2294, 46},  // 2293.5, 45.87
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"ChartSized", 572, 266, 8746, 4067}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Picsize, ReadsOnlyTheHeaderFields) {
+TEST(BitmapTwipSize, ReadsOnlyTheHeaderFields) {
     // 26 bytes are enough: the fields at 18 and 22, nothing else is looked at.
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("h.bmp"));
@@ -111,13 +111,13 @@ TEST(Picsize, ReadsOnlyTheHeaderFields) {
     putLe32(head, 18, 100);
     putLe32(head, 22, 2);
     writeBytes(path, head);
-    const std::optional<TwipSize> size = picsize(path);
+    const std::optional<TwipSize> size = bitmapTwipSize(path);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 1529);
     EXPECT_EQ(size->height, 31);  // 30.58
 }
 
-TEST(Picsize, FilesItCannotMeasureAreErrors) {
+TEST(BitmapTwipSize, FilesItCannotMeasureAreErrors) {
     QTemporaryDir dir;
     const QString shortFile = QDir(dir.path()).filePath(QStringLiteral("short.bmp"));
     writeBytes(shortFile, QByteArray(25, 'B'));
@@ -126,7 +126,7 @@ TEST(Picsize, FilesItCannotMeasureAreErrors) {
     for (const QString& path :
          {shortFile, negative, QDir(dir.path()).filePath(QStringLiteral("missing.bmp"))}) {
         QString error;
-        EXPECT_FALSE(picsize(path, &error)) << path.toStdString();
+        EXPECT_FALSE(bitmapTwipSize(path, &error)) << path.toStdString();
         EXPECT_FALSE(error.isEmpty()) << path.toStdString();
     }
 }
@@ -263,7 +263,7 @@ TEST_F(HelpWindowTest, AnEmptyTextPageGivesAnEmptyBox) {
     EXPECT_EQ(state(), QStringLiteral("Help          Examples|text"));
 }
 
-TEST_F(HelpWindowTest, ABitmapPageIsSizedByPicsizeAndDrawnFromTheCorner) {
+TEST_F(HelpWindowTest, ABitmapPageIsSizedFromItsHeaderAndDrawnFromTheCorner) {
     help->openHelp("Gujarati", QPoint(0, 0));
     help->consonantsButton->click();
     EXPECT_EQ(help->pictureFrame->geometry(), QRect(px(120), px(120), px(6360), px(3024)));

@@ -1,5 +1,6 @@
 // The Help, About and Parameters commands as the main window runs them.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,21 @@ TEST_F(ParamCommandTest, ClosingThroughTheFrameKeepsTheFieldsForTheNextRun) {
     app->window().refreshBarAction->trigger();
     EXPECT_EQ(app->formatter().state().pageParams.width, 3.0f);  // but read by the run
     EXPECT_EQ(app->window().outputEdit->width(), app->window().px(3 * 1440));
+}
+
+TEST_F(ParamCommandTest, TheControlsKeepTheSettingsThatTheNextRunUses) {
+    app->window().sizeSelector->setCurrentIndex(5);
+    app->window().justifyCheck->setChecked(true);
+    app->pageSetup().fields[6]->setText(QStringLiteral("1.25"));
+    EXPECT_EQ(app->settings().fontSize, 20);
+    EXPECT_TRUE(app->settings().rightJustify);
+    EXPECT_EQ(app->settings().page.indent, 1.25f);
+    EXPECT_EQ(app->settings().page.width, 7.0f);
+    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka"));
+    app->window().refreshBarAction->trigger();
+    EXPECT_EQ(app->formatter().state().fontSize, 20);
+    EXPECT_TRUE(app->formatter().state().rightJustify);
+    EXPECT_EQ(app->formatter().state().pageParams.indent, 1.25f);
 }
 
 TEST_F(ParamCommandTest, OpeningAgainShowsTheStoredValuesNotTheTypedOnes) {

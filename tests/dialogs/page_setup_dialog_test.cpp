@@ -25,7 +25,7 @@ std::vector<std::pair<QString, const QWidget*>> visibleControls(const PageSetupD
     return controls;
 }
 
-TEST(ParamDialog, EveryLabelAndFieldIsVisibleApartAndReadable) {
+TEST(PageSetupDialogTest, EveryLabelAndFieldIsVisibleApartAndReadable) {
     PageSetupDialog dialog;
     dialog.setFields(PageParams{});
     dialog.show();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Exponent", "1e1", 10.0f}, ReadCase{"CommaStops", "1,5", 1.0f}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ParamDialog, FieldsRoundTripThroughTheirTexts) {
+TEST(PageSetupDialogTest, FieldsRoundTripThroughTheirTexts) {
     PageSetupDialog dialog;
     const PageParams page{7.0f, 9.0f, 1.0f, 0.75f, 0.25f, 0.5f, 0.5f};
     dialog.setFields(page);
@@ -147,7 +147,7 @@ TEST(ParamDialog, FieldsRoundTripThroughTheirTexts) {
     EXPECT_FLOAT_EQ(back.indent, odd.indent);
 }
 
-TEST(ParamDialog, EveryChangeOfAFieldIsPassedOnAsNumbers) {
+TEST(PageSetupDialogTest, EveryChangeOfAFieldIsPassedOnAsNumbers) {
     PageSetupDialog dialog;
     std::vector<PageParams> seen;
     dialog.onFieldsChanged = [&](const PageParams& page) { seen.push_back(page); };
@@ -162,7 +162,7 @@ TEST(ParamDialog, EveryChangeOfAFieldIsPassedOnAsNumbers) {
     EXPECT_EQ(seen[1].width, 75.0f);  // typed at the end of "7"
 }
 
-TEST(ParamDialog, DoneRunsTheStoreAndHides) {
+TEST(PageSetupDialogTest, DoneRunsTheStoreAndHides) {
     PageSetupDialog dialog;
     int stored = 0;
     PageParams seen{};
@@ -182,7 +182,7 @@ TEST(ParamDialog, DoneRunsTheStoreAndHides) {
     EXPECT_EQ(seen.bottom, 0.0f);
 }
 
-TEST(ParamDialog, ClosingThroughTheFrameOrEscapeKeepsTheFieldsAndStoresNothing) {
+TEST(PageSetupDialogTest, ClosingThroughTheFrameOrEscapeKeepsTheFieldsAndStoresNothing) {
     PageSetupDialog dialog;
     int stored = 0;
     dialog.onDone = [&] { ++stored; };
@@ -200,7 +200,7 @@ TEST(ParamDialog, ClosingThroughTheFrameOrEscapeKeepsTheFieldsAndStoresNothing) 
     EXPECT_EQ(dialog.fields[3]->text(), QStringLiteral("1.25"));
 }
 
-TEST(ParamDialog, EnterInAFieldDoesNotCloseIt) {
+TEST(PageSetupDialogTest, EnterInAFieldDoesNotCloseIt) {
     PageSetupDialog dialog;
     int stored = 0;
     dialog.onDone = [&] { ++stored; };
