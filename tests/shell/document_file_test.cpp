@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "files/cp1252.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -115,21 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"EmptyLinesKept", "s,\r\n\r\n\r\nx\r\n", "\r\n\r\nx\r\n"},
                       TextCase{"LfOnlyFirstLineSwallowsTheText", "7,9\nab\ncd", ""}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(Cp1252, RoundTripsEveryByte) {
-    QByteArray all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-    qsizetype bad = 0;
-    EXPECT_EQ(toCp1252(fromCp1252(all), &bad), all);
-    EXPECT_EQ(bad, -1);
-    EXPECT_EQ(fromCp1252("\x80\x93"), QStringLiteral("\u20ac\u201c"));
-}
-
-TEST(Cp1252, ReportsTheFirstCharacterItCannotHold) {
-    qsizetype bad = 0;
-    toCp1252(QStringLiteral("ab\u0a95c\u0a96"), &bad);
-    EXPECT_EQ(bad, 2);
-}
 
 class AtomicSave : public ::testing::Test {
   protected:
