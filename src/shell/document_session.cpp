@@ -103,27 +103,43 @@ bool DocumentSession::writeDocument() {
     return false;
 }
 
-bool DocumentSession::loadDocument(QString* error) {
-    QFile file(edit_.currentFile);
+bool DocumentSession::loadDocument(QString& failure) {
+    const QString path = edit_.currentFile;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+        failure = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
+        failure = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
         return false;
     }
     file.close();
-    std::optional<LoadedDocument> doc = parseDocument(bytes);
-    if (!doc) {
-        if (error) *error = QStringLiteral("the font size in its first line is out of range");
-        return false;
+    const LoadedDocument doc =
+        parseDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    switch (doc.problem) {
+        case LoadedDocument::None:
+            break;
+        case LoadedDocument::NotText:
+            failure = QStringLiteral("%1 is not a text document").arg(path);
+            return false;
+        case LoadedDocument::FontSizeOutOfRange:
+            failure = QStringLiteral("Cannot open %1: the font size in its first line is out of "
+                                     "range")
+                          .arg(path);
+            return false;
     }
-    input_.setText(fromCp1252(doc->text));
+    input_.setText(fromCp1252(QByteArray::fromStdString(doc.text)));
     window_.showInputPane();
-    host_.documentLoaded(doc->settings);
+    host_.documentLoaded(doc.settings);
     input_.setSelection(1, 0);
+    // Text that would have been read as settings stays text; say why the page is the default.
+    if (!doc.hasSettingsLine && !bytes.isEmpty())
+        dialogs_.message(QStringLiteral("%1 has no settings line: its first line is text, and it "
+                                        "opens with the default page settings.")
+                             .arg(path),
+                         kTitle);
     return true;
 }
 
@@ -203,14 +219,14 @@ void DocumentSession::open() {
     edit_.currentFile = *chosen;
     edit_.workDir = folderOf(edit_.currentFile);
     showCaption();
-    QString error;
-    if (!loadDocument(&error)) {
+    QString failure;
+    if (!loadDocument(failure)) {
         // Keep naming the document that is still in the pane, so a later Save cannot write it
         // over the file that failed to load.
         edit_ = before;
         showCaption();
         updateFileMenu();
-        dialogs_.message(QStringLiteral("Cannot open %1: %2").arg(*chosen, error), kTitle);
+        dialogs_.message(failure, kTitle);
         return;
     }
     rememberInHistory();
@@ -257,15 +273,14 @@ void DocumentSession::openRecentFile(int index) {
     edit_.currentFile = recent_.entries[0].caption;
     if (edit_.currentFile.contains(QLatin1Char('/'))) edit_.workDir = folderOf(edit_.currentFile);
     showCaption();
-    QString error;
-    if (!loadDocument(&error)) {
-        const QString failed = edit_.currentFile;
+    QString failure;
+    if (!loadDocument(failure)) {
         recent_ = recentBefore;
         syncHistoryMenu();
         edit_ = before;
         showCaption();
         updateFileMenu();
-        dialogs_.message(QStringLiteral("Cannot open %1: %2").arg(failed, error), kTitle);
+        dialogs_.message(failure, kTitle);
         return;
     }
     edit_.fileUnnamed = false;

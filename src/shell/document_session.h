@@ -61,7 +61,9 @@ class DocumentSession {
 
   private:
     bool writeDocument();
-    bool loadDocument(QString* error);
+    // Reads the document named by the current file into the pane; false, with the message for
+    // the user in `failure`, when nothing was loaded.
+    bool loadDocument(QString& failure);
     bool chooseDocumentName(const QString& title);
     void showCaption();
     void updateFileMenu();

@@ -193,7 +193,7 @@ DocumentSettings Editor::documentSettings() const {
     s.page = fs.pageParams;
     s.fontSize = fs.fontSize;
     s.rightJustify = fs.rightJustify != 0;
-    s.fontName = fromCp1252(QByteArray::fromStdString(fs.fontName));
+    s.fontName = fs.fontName;
     return s;
 }
 

@@ -223,6 +223,69 @@ TEST_F(DocumentsTest, LfInsideALineSurvivesOpenAndSave) {
     EXPECT_EQ(readFile(path), kDefaultLine + "ab\ncd\r\nef\r\n");
 }
 
+struct ForeignDocumentCase {
+    const char* name;
+    QByteArray file;
+    QString shown;       // the input pane after Open
+    QByteArray written;  // the file after Refresh, which saves
+    bool noted;          // the user is told the first line is text
+};
+
+class ForeignDocument : public DocumentsTest,
+                        public ::testing::WithParamInterface<ForeignDocumentCase> {};
+
+TEST_P(ForeignDocument, KeepsEveryCharacterThroughOpenAndRefresh) {
+    const QString path = docPath(QStringLiteral("foreign.txt"));
+    writeFile(path, GetParam().file);
+    dialogs.files.push_back(path);
+    app->window().openAction->trigger();
+    EXPECT_EQ(app->inputText(), GetParam().shown);
+    if (GetParam().noted) {
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  path + QStringLiteral(" has no settings line: its first line is text, and it "
+                                        "opens with the default page settings."));
+    } else {
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+    app->window().refreshBarAction->trigger();
+    EXPECT_EQ(readFile(path), GetParam().written);
+    // And once more: the file now has the editor's own shape and stays as it is.
+    dialogs.files.push_back(path);
+    app->window().openAction->trigger();
+    app->window().refreshBarAction->trigger();
+    EXPECT_EQ(readFile(path), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignDocument,
+    ::testing::Values(
+        ForeignDocumentCase{"LfOnly", "7,9,0.75,0.25,1,0.5,0.5,16,0,Gujarati\nline one namaste\n",
+                            QStringLiteral("line one namaste\r\n"),
+                            kDefaultLine + "line one namaste\r\n", false},
+        ForeignDocumentCase{"NoSettingsLine", "namaste\r\nkem chho\r\n",
+                            QStringLiteral("namaste\r\nkem chho\r\n"),
+                            kDefaultLine + "namaste\r\nkem chho\r\n", true},
+        ForeignDocumentCase{"NoSettingsLineLfOnly", "ek, be\ntraN\n",
+                            QStringLiteral("ek, be\r\ntraN\r\n"), kDefaultLine + "ek, be\r\ntraN\r\n",
+                            true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DocumentsTest, AFileThatIsNotTextIsRefusedAndNothingChanges) {
+    type(QStringLiteral("mine"));
+    const QString path = docPath(QStringLiteral("program"));
+    writeFile(path, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0namaste", 17));
+    const QByteArray before = readFile(path);
+    dialogs.yesNo.push_back(false);
+    dialogs.files.push_back(path);
+    app->window().openAction->trigger();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{path + QStringLiteral(" is not a text document")});
+    EXPECT_EQ(app->inputText(), QStringLiteral("mine"));
+    EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
+    app->window().refreshBarAction->trigger();  // saves the unnamed document, not the program
+    EXPECT_EQ(readFile(path), before);
+}
+
 TEST_F(DocumentsTest, EightBitTextRoundTripsExactly) {
     QByteArray text;
     for (int b = 0x20; b < 256; ++b) text += static_cast<char>(b);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "format/formatter_state.h"
+
+namespace tavilkora {
+
+// The settings a document file carries in its first line.
+struct DocumentSettings {
+    PageParams page;
+    int fontSize = 16;
+    bool rightJustify = false;
+    std::string fontName;  // display font of the last run; decides the script word only
+};
+
+// The settings line without its line end, e.g. "7,9,0.75,0.25,1,0.5,0.5,16,0,": page width and
+// height, the margins left, right, top, bottom, the indent, the font size, a script word for a
+// few font names, and the justify flag, each followed by a comma.
+std::string settingsLine(const DocumentSettings& settings);
+
+// Whether `line` has the shape of a settings line: eight numbers, then up to two fields that are
+// each a number or a word, each field followed by a comma (the last comma may be missing).
+bool isSettingsLine(std::string_view line);
+
+// Reads the ten fields of a settings line (scanning wraps to the line's start when the commas
+// run out); a field reads as its leading number, 0 when there is none. Empty when the font size
+// does not fit a 16-bit integer.
+std::optional<DocumentSettings> parseSettingsLine(std::string_view line);
+
+// Whether `bytes` can be a text document: no NUL byte, and control characters (other than tab,
+// line ends and form feed) make up no more than a tenth of it.
+bool isText(std::string_view bytes);
+
+// A document file split into its settings and its text.
+struct LoadedDocument {
+    enum Problem { None, NotText, FontSizeOutOfRange };
+    Problem problem = None;
+    DocumentSettings settings;
+    // False when the first line is not a settings line: it is kept as text and the settings are
+    // the defaults.
+    bool hasSettingsLine = true;
+    // The text as the input pane holds it: every line followed by CR LF. CR LF, a lone CR and a
+    // lone LF each end a line, except in a file that ends its lines with CR LF throughout, where
+    // a lone LF stays inside its line (the editor writes such lines itself).
+    std::string text;
+};
+
+// Splits a whole document file into settings and text.
+LoadedDocument parseDocument(std::string_view bytes);
+
+}  // namespace tavilkora
