@@ -112,7 +112,7 @@ PageParams PageSetupDialog::readFields() const {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         // The same reading the document's settings line gets: the leading number, 0 for none.
         const QByteArray text = toCp1252(fields[i]->text());
-        page.*kParams[i] = static_cast<float>(
+        page.*kParams[i] = toSingle(
             parseLeadingNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
     }
     return page;

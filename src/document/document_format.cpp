@@ -107,13 +107,13 @@ std::optional<DocumentSettings> parseSettingsLine(std::string_view line) {
     }
     auto number = [&fields](int k) { return parseLeadingNumber(fields[k]); };
     DocumentSettings s;
-    s.page.width = static_cast<float>(number(1));
-    s.page.height = static_cast<float>(number(2));
-    s.page.left = static_cast<float>(number(3));
-    s.page.right = static_cast<float>(number(4));
-    s.page.top = static_cast<float>(number(5));
-    s.page.bottom = static_cast<float>(number(6));
-    s.page.indent = static_cast<float>(number(7));
+    s.page.width = toSingle(number(1));
+    s.page.height = toSingle(number(2));
+    s.page.left = toSingle(number(3));
+    s.page.right = toSingle(number(4));
+    s.page.top = toSingle(number(5));
+    s.page.bottom = toSingle(number(6));
+    s.page.indent = toSingle(number(7));
     const double size = number(8);
     if (!std::isfinite(size) || size < -32768.5 || size > 32767.5) return std::nullopt;
     const std::int64_t rounded = roundHalfEven(size);
@@ -132,7 +132,7 @@ bool isText(std::string_view bytes) {
         if (b == 0) return false;
         if (isControl(b)) ++controls;
     }
-    return controls * 10 <= bytes.size();
+    return controls * 2 <= bytes.size();
 }
 
 LoadedDocument parseDocument(std::string_view bytes) {

@@ -31,7 +31,7 @@ bool isSettingsLine(std::string_view line);
 std::optional<DocumentSettings> parseSettingsLine(std::string_view line);
 
 // Whether `bytes` can be a text document: no NUL byte, and control characters (other than tab,
-// line ends and form feed) make up no more than a tenth of it.
+// line ends and form feed) make up no more than half of it.
 bool isText(std::string_view bytes);
 
 // A document file split into its settings and its text.

@@ -1,7 +1,9 @@
 #include "script/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace tavilkora {
@@ -59,6 +61,12 @@ std::int64_t roundHalfEven(double value) {
     auto result = static_cast<std::int64_t>(floor);
     if (fraction > 0.5 || (fraction == 0.5 && (result % 2 != 0))) ++result;
     return result;
+}
+
+float toSingle(double value) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::isnan(value)) return 0.0f;
+    return static_cast<float>(std::clamp(value, -kMax, kMax));
 }
 
 std::string shortestDecimal(float value) {

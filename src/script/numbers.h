@@ -15,6 +15,10 @@ double parseLeadingNumber(std::string_view text);
 // +-1e15, infinities and NaN are clamped so that callers never meet undefined conversions.
 std::int64_t roundHalfEven(double value);
 
+// `value` as a single-precision number, clamped into the float range so that a huge number
+// read from a file becomes the largest float rather than infinity.
+float toSingle(double value);
+
 // The shortest decimal text with at most seven significant digits and "." as the decimal point,
 // whatever the locale: 7 as "7", 0.75 as "0.75", 1/3 as "0.3333333". Page settings are shown and
 // stored this way.
