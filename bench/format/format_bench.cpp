@@ -87,7 +87,7 @@ void htmlRun(benchmark::State& state) {
         NullHtml out;
         tavilkora::RunServices services{tables(), measure};
         services.htmlOutput = &out;
-        tavilkora::dispFile2(formatter, tavilkora::OutputMode::Html, settings, services);
+        tavilkora::formatDocument(formatter, tavilkora::OutputMode::Html, settings, services);
         benchmark::DoNotOptimize(out.written);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
@@ -104,7 +104,7 @@ void screenRun(benchmark::State& state) {
         Pane pane;
         tavilkora::RunServices services{tables(), measure};
         services.outputPane = &pane;
-        tavilkora::dispFile2(formatter, tavilkora::OutputMode::Screen, settings, services);
+        tavilkora::formatDocument(formatter, tavilkora::OutputMode::Screen, settings, services);
         benchmark::DoNotOptimize(pane.size);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     services.htmlOutput = &out;
     services.messages = &quiet;
     const tavilkora::RunResult result =
-        tavilkora::dispFile2(state, tavilkora::OutputMode::Html, settings, services);
+        tavilkora::formatDocument(state, tavilkora::OutputMode::Html, settings, services);
 
     if (out.bytes.compare(0, kHead.size(), kHead) != 0 || out.closes != 1) std::abort();
     const bool tail = out.bytes.size() >= kHead.size() + kTail.size() &&

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     services.outputPane = &pane;
     services.printer = &printer;
     const bool screen = (data[7] & 2) != 0;
-    const tavilkora::RunResult result = tavilkora::dispFile2(
+    const tavilkora::RunResult result = tavilkora::formatDocument(
         state, screen ? tavilkora::OutputMode::Screen : tavilkora::OutputMode::Printer, settings,
         services);
     if (result.status != tavilkora::RunStatus::Complete) return 0;

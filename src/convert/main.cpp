@@ -333,7 +333,7 @@ int main(int argc, char** argv) {
     if (options.target == Target::Screen) services.outputPane = &pane;
     services.printer = device.get();
 
-    const tavilkora::RunResult result = tavilkora::dispFile2(state, mode, settings, services);
+    const tavilkora::RunResult result = tavilkora::formatDocument(state, mode, settings, services);
     if (result.status != tavilkora::RunStatus::Complete &&
         result.status != tavilkora::RunStatus::IncompleteTag) {
         return fileError(result.error);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "format/format_target.h"
 #include "format/line_builder.h"
+#include "format/output_target.h"
 #include "format/tokenizer.h"
 #include "script/numbers.h"
 #include "translit/transliterate.h"
@@ -48,7 +48,7 @@ double RunContext::measuredLineWidth() {
     return services.measure.textWidth(state.lineBuffer);
 }
 
-void RunContext::moveBar() {
+void RunContext::stepActivityBar() {
     RunUi* ui = services.ui;
     if (ui == nullptr) return;
     std::string s = ui->activityBarText();
@@ -83,7 +83,7 @@ PageParams readPageParams(const std::array<std::string, 7>& texts) {
     return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 
-int checkTag(std::string_view text, RunUi* ui) {
+TagCheckResult checkTag(std::string_view text, RunUi* ui) {
     const TagCheck check = checkFirstTag(text);
     if (check.selects && ui != nullptr) {
         ui->selectInput(check.selection.start, check.selection.length);
@@ -94,13 +94,13 @@ int checkTag(std::string_view text, RunUi* ui) {
 namespace {
 
 // Any other mode value: every output operation has nothing to do.
-class NoTarget : public FormatTarget {
+class NoTarget : public OutputTarget {
   public:
     bool open(std::string&) override { return true; }
-    void addString(std::string_view) override {}
-    void writeLbuff() override {}
-    void writeLF() override {}
-    void executeTags(std::string_view) override {}
+    void addText(std::string_view) override {}
+    void writeLine() override {}
+    void endLine() override {}
+    void applyTag(std::string_view) override {}
     bool endDocument(std::string&) override { return true; }
     void stop(std::string&) override {}
 };
@@ -114,9 +114,9 @@ class FormatRun {
           settings_(settings),
           services_(services) {}
 
-    RunResult dispFile2() {
+    RunResult run() {
         setWaitVisible(true);
-        if (!initParams()) {
+        if (!setUp()) {
             setWaitVisible(false);  // a run that never started leaves no indicator behind
             return result_;
         }
@@ -126,36 +126,38 @@ class FormatRun {
         if (RunUi* ui = services_.ui) ui->setWordCountText(" ");
         state_.wordCount = 0;
 
-        std::string l;
-        std::string t;
-        while (readAline(l) >= 0) {
+        std::string line;
+        std::string token;
+        while (readLine(line) >= 0) {
             ++linesRead;
-            if (l.empty()) {
-                target_->writeLbuff();
-                target_->writeLF();
+            if (line.empty()) {
+                target_->writeLine();
+                target_->endLine();
             } else {
-                bool newParagraph = l[0] == ' ';
-                if (!newParagraph) l.insert(l.begin(), ' ');
+                // A line that starts with a blank starts a paragraph; any other line goes on from
+                // the one before, after one blank.
+                bool newParagraph = line[0] == ' ';
+                if (!newParagraph) line.insert(line.begin(), ' ');
                 TokenKind kind = TokenKind::EndOfLine;
-                tokenizer_.tandW(l, t, kind);
+                tokenizer_.nextToken(line, token, kind);
                 while (kind != TokenKind::EndOfLine) {
                     switch (kind) {
                         case TokenKind::Blanks:
                             if (newParagraph) {
-                                target_->writeLbuff();
-                                target_->writeLF();
+                                target_->writeLine();
+                                target_->endLine();
                                 context_.resetLine(false);
                             }
-                            writeString(t);
+                            target_->addText(token);
                             newParagraph = false;
                             break;
                         case TokenKind::Word:
                             ++state_.wordCount;
-                            convertWord(t);
-                            writeString(state_.convertedWord);
+                            convertWord(token);
+                            target_->addText(state_.convertedWord);
                             break;
                         case TokenKind::Tag:
-                            target_->executeTags(t);
+                            target_->applyTag(token);
                             break;
                         case TokenKind::IncompleteTag:
                             stopAtIncompleteTag();
@@ -163,15 +165,15 @@ class FormatRun {
                         case TokenKind::EndOfLine:
                             break;
                     }
-                    tokenizer_.tandW({}, t, kind);
+                    tokenizer_.nextToken({}, token, kind);
                 }
             }
             target_->endSourceLine();
             if (linesRead < 20) target_->repaint();
         }
-        target_->writeLbuff();
+        target_->writeLine();
         setWaitVisible(false);
-        endDocument();
+        closeTarget();
         result_.wordCount = state_.wordCount;
         if (RunUi* ui = services_.ui) {
             std::string count = std::to_string(state_.wordCount);
@@ -192,7 +194,9 @@ class FormatRun {
         return false;
     }
 
-    bool initParams() {
+    // Loads the table when the font changed, reads the settings into the state, measures the
+    // margins and opens the target. False, with result_ filled, when the run cannot start.
+    bool setUp() {
         const std::string& font = settings_.script.font;
         if (font != state_.fontName) {
             TableLoadResult load =
@@ -266,9 +270,9 @@ class FormatRun {
         return std::string(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), ' ');
     }
 
-    // The next source line into `l`, trailing blanks removed; -1 after the last line.
-    std::int64_t readAline(std::string& l) {
-        l.clear();
+    // The next source line into `line`, trailing blanks removed; -1 after the last line.
+    std::int64_t readLine(std::string& line) {
+        line.clear();
         const std::string& text = settings_.inputText;
         const auto length = static_cast<std::int64_t>(text.size());
         std::int64_t& readPos = state_.readPos;
@@ -276,7 +280,7 @@ class FormatRun {
         const auto start = static_cast<std::size_t>(readPos - 1);
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        l.assign(text, start, end - start);
+        line.assign(text, start, end - start);
         readPos = static_cast<std::int64_t>(end) + 1;
         // CR LF, a lone CR, a lone LF, two CRs and two LFs each end one line.
         while (readPos <= length && isLineEnd(text[static_cast<std::size_t>(readPos - 1)])) {
@@ -286,9 +290,9 @@ class FormatRun {
                 break;
             }
         }
-        const std::size_t last = l.find_last_not_of(' ');
-        l.resize(last == std::string::npos ? 0 : last + 1);
-        return static_cast<std::int64_t>(l.size());
+        const std::size_t last = line.find_last_not_of(' ');
+        line.resize(last == std::string::npos ? 0 : last + 1);
+        return static_cast<std::int64_t>(line.size());
     }
 
     void convertWord(std::string_view word) {
@@ -302,9 +306,7 @@ class FormatRun {
         transliterateWord(env, word);
     }
 
-    void writeString(std::string_view t) { target_->addString(t); }
-
-    void endDocument() {
+    void closeTarget() {
         std::string error;
         if (!target_->endDocument(error)) {
             result_.status = RunStatus::OutputError;
@@ -334,17 +336,17 @@ class FormatRun {
     FormatterState& state_;
     const RunSettings& settings_;
     RunServices& services_;
-    std::unique_ptr<FormatTarget> target_;
+    std::unique_ptr<OutputTarget> target_;
     LineTokenizer tokenizer_;
     RunResult result_;
 };
 
 }  // namespace
 
-RunResult dispFile2(FormatterState& state, OutputMode mflag, const RunSettings& settings,
-                    RunServices& services) {
-    FormatRun run(state, mflag, settings, services);
-    return run.dispFile2();
+RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettings& settings,
+                         RunServices& services) {
+    FormatRun formatRun(state, mode, settings, services);
+    return formatRun.run();
 }
 
 }  // namespace tavilkora

@@ -11,6 +11,7 @@
 #include "format/measure_surface.h"
 #include "format/printer_device.h"
 #include "format/run_ui.h"
+#include "format/tokenizer.h"
 #include "script/log_sink.h"
 #include "script/script_tables.h"
 #include "translit/user_messages.h"
@@ -70,15 +71,15 @@ struct RunResult {
     std::int64_t wordCount = 0;
 };
 
-// One whole formatting run of settings.inputText for the target `mflag`: Refresh (Screen),
+// One whole formatting run of settings.inputText for the target `mode`: Refresh (Screen),
 // "&Print" (Printer) and "Write HTM" (Html) call it. Synchronous; reports through the hooks of
 // `services` as it goes, and returns how it ended.
-RunResult dispFile2(FormatterState& state, OutputMode mflag, const RunSettings& settings,
-                    RunServices& services);
+RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettings& settings,
+                         RunServices& services);
 
-// Refresh's check of the first tag of `text`: 1 when its first "<" has no ">" anywhere after it,
-// else 0. When the text has a "<", selects from just after it (to the ">" or to the end) in `ui`.
-int checkTag(std::string_view text, RunUi* ui);
+// Refresh's check of the first tag of `text`: Incomplete when its first "<" has no ">" anywhere
+// after it. When the text has a "<", selects from just after it (to the ">" or to the end) in `ui`.
+TagCheckResult checkTag(std::string_view text, RunUi* ui);
 
 // The LanguageCode that a description's first three characters name ("Guj" 3, "Eng" 1, "Ben" 5,
 // "Hin" 2, "Mar" 4, exact case), or `current` for anything else.

@@ -9,21 +9,21 @@ char LineTokenizer::at(std::int64_t pos) const {
     return tokenLine_[static_cast<std::size_t>(pos - 1)];
 }
 
-void LineTokenizer::tandW(std::string_view l, std::string& t, TokenKind& tflag) {
-    if (!l.empty()) {
-        tokenLine_.assign(l);
+void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKind& kind) {
+    if (!line.empty()) {
+        tokenLine_.assign(line);
         tokenLine_ += ' ';
         tokenPos_ = 1;
-        tokenLen_ = static_cast<std::int64_t>(l.size());
+        tokenLen_ = static_cast<std::int64_t>(line.size());
     }
     if (tokenPos_ > tokenLen_) {
-        t.clear();
-        tflag = TokenKind::EndOfLine;
+        token.clear();
+        kind = TokenKind::EndOfLine;
         return;
     }
     auto take = [&](std::int64_t from, std::int64_t to) {  // characters from..to-1
-        t.assign(tokenLine_, static_cast<std::size_t>(from - 1),
-                 static_cast<std::size_t>(to - from));
+        token.assign(tokenLine_, static_cast<std::size_t>(from - 1),
+                     static_cast<std::size_t>(to - from));
     };
     const auto lineLength = static_cast<std::int64_t>(tokenLine_.size());
     const char c = at(tokenPos_);
@@ -33,13 +33,13 @@ void LineTokenizer::tandW(std::string_view l, std::string& t, TokenKind& tflag) 
         for (;;) {
             if (at(tokenEnd_) == '>') {
                 take(tokenPos_, tokenEnd_);
-                tflag = TokenKind::Tag;
+                kind = TokenKind::Tag;
                 tokenPos_ = tokenEnd_ + 1;
                 return;
             }
             ++tokenEnd_;
             if (tokenEnd_ > lineLength) {
-                tflag = TokenKind::IncompleteTag;
+                kind = TokenKind::IncompleteTag;
                 return;
             }
         }
@@ -48,11 +48,11 @@ void LineTokenizer::tandW(std::string_view l, std::string& t, TokenKind& tflag) 
     if (c == ' ') {
         while (at(tokenEnd_) == ' ') ++tokenEnd_;
         take(tokenPos_, tokenEnd_);
-        tflag = TokenKind::Blanks;
+        kind = TokenKind::Blanks;
     } else {
         while (tokenEnd_ <= tokenLen_ && at(tokenEnd_) != ' ' && at(tokenEnd_) != '<') ++tokenEnd_;
         take(tokenPos_, tokenEnd_);
-        tflag = TokenKind::Word;
+        kind = TokenKind::Word;
     }
     tokenPos_ = tokenEnd_;
 }
@@ -77,7 +77,7 @@ TagCheck checkFirstTag(std::string_view text) {
     check.selects = true;
     const std::size_t close = text.find('>', open);
     if (close == std::string_view::npos) {
-        check.result = 1;
+        check.result = TagCheckResult::Incomplete;
         check.selection = {p, textLength - p};
     } else {
         const auto q = static_cast<std::int64_t>(close) + 1;

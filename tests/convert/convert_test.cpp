@@ -85,7 +85,7 @@ TEST_F(Convert, ScreenWritesTheOutputPaneOfTheSameRun) {
     QtMeasureSurface measure;
     RunServices services{rig.tables, measure};
     services.outputPane = &rig.pane;
-    ASSERT_EQ(dispFile2(rig.state, OutputMode::Screen, rig.settings, services).status,
+    ASSERT_EQ(formatDocument(rig.state, OutputMode::Screen, rig.settings, services).status,
               RunStatus::Complete);
     EXPECT_EQ(app.read("out.txt"), rig.pane.text);
     EXPECT_GT(std::count(rig.pane.text.begin(), rig.pane.text.end(), '\n'), 20);

@@ -226,7 +226,7 @@ struct RunRig {
         services.printer = &printer;
         services.messages = &messages;
         services.htmlOutput = &html;
-        return dispFile2(state, mode, settings, services);
+        return formatDocument(state, mode, settings, services);
     }
 
     TempAppDir app;

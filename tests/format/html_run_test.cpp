@@ -146,7 +146,7 @@ TEST_P(HtmlFileTest, ReportsFileFailuresWithTheFileAndTheReason) {
     if (path[0] != '/') path = (rig.app.path / path).string();
     rig.settings.htmlPath = path;
     rig.settings.inputText = "a <b>";
-    RunResult result = dispFile2(rig.state, OutputMode::Html, rig.settings, services);
+    RunResult result = formatDocument(rig.state, OutputMode::Html, rig.settings, services);
     const std::string error = GetParam().error;
     if (error.empty()) {
         EXPECT_EQ(result.status, RunStatus::Complete);

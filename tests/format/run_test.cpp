@@ -47,6 +47,15 @@ TEST(Run, EnglishPassesWordsUnchangedAndAnUnknownDescriptionKeepsTheScript) {
     EXPECT_NE(rig.html.bytes.find("\r\n ka\r\n"), std::string::npos);
 }
 
+TEST(Run, CheckTagSelectsFromTheFirstOpeningBracketAndSaysWhetherItCloses) {
+    RecordingUi ui;
+    EXPECT_EQ(checkTag("ab<br>c", &ui), TagCheckResult::Complete);
+    EXPECT_EQ(checkTag("x <ab\r\n", &ui), TagCheckResult::Incomplete);
+    EXPECT_EQ(checkTag("plain", &ui), TagCheckResult::Complete);  // nothing to select
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"select 3 3", "select 3 4"}));
+    EXPECT_EQ(checkTag("x <ab", nullptr), TagCheckResult::Incomplete);
+}
+
 TEST(Run, AnUnassignedModeOutputsNothing) {
     RunRig rig;
     RunResult result = rig.run(static_cast<OutputMode>(2), "a b<p>c");
