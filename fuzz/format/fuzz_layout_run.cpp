@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavilkora::ScriptTables tables;
     tavilkora::FormatterState state;
     state.fontName = "Plain";  // English: words pass unchanged, no table needed
-    state.languageCode = 1;
+    state.script = tavilkora::Script::English;
     Pane pane;
     Printer printer;
     tavilkora::RunServices services{tables, measure};

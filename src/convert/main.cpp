@@ -4,20 +4,24 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "convert/script_choice.h"
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
 #include "format/qt/qt_printer.h"
 #include "script/numbers.h"
+#include "script/script_catalogue.h"
 
 namespace {
 
@@ -269,13 +273,15 @@ int main(int argc, char** argv) {
             return families.contains(QString::fromLatin1(font.c_str()), Qt::CaseSensitive);
         };
         const std::filesystem::path folder = appDir.toStdString();
-        std::optional<tavilkora::ScriptInfo> script = tavilkora::defaultScript(folder, installed);
-        if (!script) {
+        // The script the editor starts with in the same folder.
+        const std::vector<tavilkora::ScriptInfo> scripts =
+            tavilkora::listScripts(folder, installed);
+        if (scripts.empty()) {
             return fileError("no script table with an installed font in " + folder.string() +
                              "; give one with --table");
         }
-        settings.script = *script;
-        settings.tablePath = folder / script->fileName;
+        settings.script = scripts[tavilkora::defaultScriptIndex(scripts)];
+        settings.tablePath = folder / settings.script.fileName;
     } else {
         std::string bytes;
         std::string error;

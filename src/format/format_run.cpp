@@ -65,16 +65,6 @@ void RunContext::stepActivityBar() {
     ui->setActivityBarText(s);
 }
 
-LanguageCode languageCodeFor(std::string_view description, LanguageCode current) {
-    const std::string_view prefix = description.substr(0, 3);
-    if (prefix == "Guj") return 3;
-    if (prefix == "Eng") return 1;
-    if (prefix == "Ben") return 5;
-    if (prefix == "Hin") return 2;
-    if (prefix == "Mar") return 4;
-    return current;
-}
-
 PageParams readPageParams(const std::array<std::string, 7>& texts) {
     std::array<float, 7> v{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -205,10 +195,11 @@ class FormatRun {
             if (!load.ok) return fail(RunStatus::TableError, load.error);
             state_.fontName = font;
         }
-        state_.languageCode = languageCodeFor(settings_.script.description, state_.languageCode);
+        if (const std::optional<Script> named = scriptForDescription(settings_.script.description))
+            state_.script = named;
         state_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
             roundHalfEven(parseLeadingNumber(settings_.sizeText)), -32768, 32767));
-        state_.rightJustify = settings_.rightJustify ? 1 : 0;
+        state_.rightJustify = settings_.rightJustify;
         state_.pageParams = readPageParams(settings_.pageParamTexts);
         PageParams page = state_.pageParams;
         if (!pageParamsUsable(page)) {
@@ -297,7 +288,7 @@ class FormatRun {
 
     void convertWord(std::string_view word) {
         state_.convertedWord.clear();
-        if (state_.languageCode == 1) {
+        if (state_.script == Script::English) {
             state_.convertedWord.assign(word);
             return;
         }

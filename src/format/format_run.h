@@ -13,21 +13,11 @@
 #include "format/run_ui.h"
 #include "format/tokenizer.h"
 #include "script/log_sink.h"
+#include "script/script_catalogue.h"
 #include "script/script_tables.h"
 #include "translit/user_messages.h"
 
 namespace tavilkora {
-
-// One entry of the script list: a script table file and the first line it starts with.
-struct ScriptInfo {
-    std::string fileName;  // the table file's name, without folder
-    std::string font;  // display font: the first line before its first ":", trailing blanks removed
-    std::string description;  // the rest after that ":", trailing blanks removed; "Guj..." etc.
-};
-
-// The entry that a table file's first line describes: the font before the first ":" and the
-// description after it, trailing blanks removed. Empty when the line has no ":".
-std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::string fileName);
 
 // What a run reads from the windows, filled by the editor from its controls and by the converter
 // from its command line. The run reads it once, at its start.
@@ -80,10 +70,6 @@ RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettin
 // Refresh's check of the first tag of `text`: Incomplete when its first "<" has no ">" anywhere
 // after it. When the text has a "<", selects from just after it (to the ">" or to the end) in `ui`.
 TagCheckResult checkTag(std::string_view text, RunUi* ui);
-
-// The LanguageCode that a description's first three characters name ("Guj" 3, "Eng" 1, "Ben" 5,
-// "Hin" 2, "Mar" 4, exact case), or `current` for anything else.
-LanguageCode languageCodeFor(std::string_view description, LanguageCode current);
 
 // Page parameters read from the seven field texts as the run reads them: each text's leading
 // number, 0 when it does not begin with one.

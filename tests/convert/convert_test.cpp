@@ -228,6 +228,18 @@ TEST_F(ConvertDefaults, PrefersTheScriptWhoseFontBeginsWithGopika) {
     EXPECT_NE(html.find("\r\n K\r\n"), std::string::npos) << html;
 }
 
+// Byte order would put "Gujarati2.fi" first; the converter takes the table the editor starts
+// with, which lists names ignoring case.
+TEST_F(ConvertDefaults, OfTwoGopikaTablesItTakesTheFirstInNameOrderIgnoringCase) {
+    app.write("gujarati1.fi", fixtureTable().replace(0, 4, "GopikaTest"));
+    app.write("Gujarati2.fi", "GopikaTest :English, words pass through\r\n");
+    std::filesystem::create_directory(app.path / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / "fonts" / "GopikaTest.ttf");
+    const std::string html = htmlOf("out.htm");
+    EXPECT_NE(html.find("FACE=GopikaTest SIZE=4"), std::string::npos) << html;
+    EXPECT_NE(html.find("\r\n K\r\n"), std::string::npos) << html;  // gujarati1.fi converts
+}
+
 TEST_F(ConvertDefaults, SkipsTablesWhoseFontIsNotInstalled) {
     addTables();  // no fonts folder: GopikaTest is not installed
     const std::string html = htmlOf("out.htm");

@@ -1,50 +1,71 @@
 // Set-up, settings and the limits of a run, for every target.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "format/line_builder.h"
 #include "tests/format/format_fakes.h"
 
 namespace tavilkora::testing {
 namespace {
 
-struct LanguageCase {
+struct DescriptionCase {
     const char* description;
-    LanguageCode expected;
+    std::optional<Script> expected;
 };
 
-class LanguageCodeTest : public ::testing::TestWithParam<LanguageCase> {};
+class ScriptForDescriptionTest : public ::testing::TestWithParam<DescriptionCase> {};
 
-TEST_P(LanguageCodeTest, TheFirstThreeLettersNameTheScript) {
-    EXPECT_EQ(languageCodeFor(GetParam().description, 9), GetParam().expected);
+TEST_P(ScriptForDescriptionTest, TheFirstThreeLettersNameTheScript) {
+    EXPECT_EQ(scriptForDescription(GetParam().description), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, LanguageCodeTest,
-                         ::testing::Values(LanguageCase{"Gujarati", 3}, LanguageCase{"English", 1},
-                                           LanguageCase{"Bengali", 5}, LanguageCase{"Hindi", 2},
-                                           LanguageCase{"Marathi", 4},
-                                           LanguageCase{"gujarati", 9},  // case matters
-                                           LanguageCase{" Gujarati", 9}, LanguageCase{"Gu", 9},
-                                           LanguageCase{"", 9}));
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, ScriptForDescriptionTest,
+    ::testing::Values(DescriptionCase{"Gujarati", Script::Gujarati},
+                      DescriptionCase{"English", Script::English},
+                      DescriptionCase{"Bengali", Script::Bengali},
+                      DescriptionCase{"Hindi", Script::Hindi},
+                      DescriptionCase{"Marathi", Script::Marathi},
+                      DescriptionCase{"gujarati", std::nullopt},  // case matters
+                      DescriptionCase{" Gujarati", std::nullopt},
+                      DescriptionCase{"Gu", std::nullopt}, DescriptionCase{"", std::nullopt}));
 
 TEST(Run, EnglishPassesWordsUnchangedAndAnUnknownDescriptionKeepsTheScript) {
     RunRig rig;
     rig.useFixture();
     rig.run(OutputMode::Html, "ka");
-    EXPECT_EQ(rig.state.languageCode, 3);
+    EXPECT_EQ(rig.state.script, Script::Gujarati);
     EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos);
 
-    // Same font, unknown description: the Gujarati code and the loaded table stay.
+    // Same font, unknown description: the script and the loaded table stay.
     rig.settings.script.description = "gujarati in lower case";
     rig.html.bytes.clear();
     rig.run(OutputMode::Html, "ka");
-    EXPECT_EQ(rig.state.languageCode, 3);
+    EXPECT_EQ(rig.state.script, Script::Gujarati);
     EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos);
 
     rig.useEnglish();
     rig.html.bytes.clear();
     rig.run(OutputMode::Html, "ka");
-    EXPECT_EQ(rig.state.languageCode, 1);
+    EXPECT_EQ(rig.state.script, Script::English);
     EXPECT_NE(rig.html.bytes.find("\r\n ka\r\n"), std::string::npos);
+
+    // English named and then an unknown description: words still pass unchanged.
+    rig.settings.script.description = "Plain text";
+    rig.html.bytes.clear();
+    rig.run(OutputMode::Html, "ka");
+    EXPECT_EQ(rig.state.script, Script::English);
+    EXPECT_NE(rig.html.bytes.find("\r\n ka\r\n"), std::string::npos);
+}
+
+TEST(Run, BeforeAnyKnownDescriptionWordsAreConvertedThroughTheTable) {
+    RunRig rig;
+    rig.useFixture();
+    rig.settings.script.description = "a fixture of no known script";
+    rig.run(OutputMode::Html, "ka");
+    EXPECT_EQ(rig.state.script, std::nullopt);
+    EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos) << rig.html.bytes;
 }
 
 TEST(Run, CheckTagSelectsFromTheFirstOpeningBracketAndSaysWhetherItCloses) {
