@@ -50,9 +50,7 @@ tavilkora::ScriptTables& tables() {
 tavilkora::RunSettings settingsFor(std::size_t bytes) {
     tavilkora::RunSettings settings;
     settings.script = {"fixture.fi", "DejaVu Sans", "Gujarati fixture"};
-    settings.sizeText = "16";
-    settings.rightJustify = true;
-    settings.pageParamTexts = {"7", "9", "1", "0.75", "0.25", "0.5", "0.5"};
+    settings.rightJustify = true;  // on the default page and font size
     settings.inputText = document(bytes);
     return settings;
 }

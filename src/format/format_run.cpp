@@ -7,7 +7,6 @@
 #include "format/line_builder.h"
 #include "format/output_target.h"
 #include "format/tokenizer.h"
-#include "script/numbers.h"
 #include "translit/transliterate.h"
 
 namespace tavilkora {
@@ -63,14 +62,6 @@ void RunContext::stepActivityBar() {
         s.erase(s.begin());
     }
     ui->setActivityBarText(s);
-}
-
-PageParams readPageParams(const std::array<std::string, 7>& texts) {
-    std::array<float, 7> v{};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        v[i] = static_cast<float>(parseLeadingNumber(texts[i]));
-    }
-    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 
 TagCheckResult checkTag(std::string_view text, RunUi* ui) {
@@ -197,10 +188,10 @@ class FormatRun {
         }
         if (const std::optional<Script> named = scriptForDescription(settings_.script.description))
             state_.script = named;
-        state_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
-            roundHalfEven(parseLeadingNumber(settings_.sizeText)), -32768, 32767));
+        // Kept within 16 bits, as the size always has been.
+        state_.fontSize = std::clamp(settings_.fontSize, -32768, 32767);
         state_.rightJustify = settings_.rightJustify;
-        state_.pageParams = readPageParams(settings_.pageParamTexts);
+        state_.pageParams = settings_.page;
         PageParams page = state_.pageParams;
         if (!pageParamsUsable(page)) {
             if (context_.mode != OutputMode::Html) {

@@ -78,9 +78,9 @@ TEST_F(Convert, ScreenWritesTheOutputPaneOfTheSameRun) {
     RunRig rig;
     rig.settings.script = {"dejavu.fi", "DejaVu Sans", "English with a real font"};
     rig.settings.tablePath = app.path / "dejavu.fi";
-    rig.settings.sizeText = "12";
+    rig.settings.fontSize = 12;
     rig.settings.rightJustify = true;
-    rig.settings.pageParamTexts = {"4", "3", "0.5", "0.5", "0.5", "0.5", "0.25"};
+    rig.settings.page = {4, 3, 0.5f, 0.5f, 0.5f, 0.5f, 0.25f};
     rig.settings.inputText = text;
     QtMeasureSurface measure;
     RunServices services{rig.tables, measure};
@@ -89,6 +89,23 @@ TEST_F(Convert, ScreenWritesTheOutputPaneOfTheSameRun) {
               RunStatus::Complete);
     EXPECT_EQ(app.read("out.txt"), rig.pane.text);
     EXPECT_GT(std::count(rig.pane.text.begin(), rig.pane.text.end(), '\n'), 20);
+}
+
+TEST_F(Convert, AFractionalSizeIsRoundedHalfToEven) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "words of a line ";
+    app.write("long.txt", text);
+    auto screen = [&](const std::string& size) {
+        Outcome o =
+            run({"--table", "dejavu.fi", "--size", size, "--screen", "out.txt", "long.txt"});
+        EXPECT_EQ(o.status, 0) << size << ": " << o.err;
+        return app.read("out.txt");
+    };
+    const std::string twelve = screen("12");
+    const std::string fourteen = screen("14");
+    ASSERT_NE(twelve, fourteen);  // the size shows in where the lines break
+    EXPECT_EQ(screen("12.5"), twelve);
+    EXPECT_EQ(screen("13.5"), fourteen);
 }
 
 TEST_F(Convert, PdfHoldsThePrintedPagesOfTheGivenSize) {
