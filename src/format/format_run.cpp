@@ -311,7 +311,7 @@ class FormatRun {
         result_.status = RunStatus::IncompleteTag;
         result_.error = std::move(error);
         result_.wordCount = state_.wordCount;
-        if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTag2);
+        if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTagMessage);
     }
 
     RunContext context_;

@@ -71,6 +71,6 @@ RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettin
 TagCheckResult checkTag(std::string_view text, RunUi* ui);
 
 // The message a run shows when it meets an incomplete tag.
-inline constexpr std::string_view kIncompleteTag2 = "Incomplete Tag 2";
+inline constexpr std::string_view kIncompleteTagMessage = "Incomplete Tag 2";
 
 }  // namespace tavilkora

@@ -14,9 +14,9 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
         tokenLine_.assign(line);
         tokenLine_ += ' ';
         tokenPos_ = 1;
-        tokenLen_ = static_cast<std::int64_t>(line.size());
+        lineLength_ = static_cast<std::int64_t>(line.size());
     }
-    if (tokenPos_ > tokenLen_) {
+    if (tokenPos_ > lineLength_) {
         token.clear();
         kind = TokenKind::EndOfLine;
         return;
@@ -25,7 +25,7 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
         token.assign(tokenLine_, static_cast<std::size_t>(from - 1),
                      static_cast<std::size_t>(to - from));
     };
-    const auto lineLength = static_cast<std::int64_t>(tokenLine_.size());
+    const auto paddedLength = static_cast<std::int64_t>(tokenLine_.size());
     const char c = at(tokenPos_);
     if (c == '<') {
         ++tokenPos_;
@@ -38,7 +38,7 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
                 return;
             }
             ++tokenEnd_;
-            if (tokenEnd_ > lineLength) {
+            if (tokenEnd_ > paddedLength) {
                 kind = TokenKind::IncompleteTag;
                 return;
             }
@@ -50,7 +50,8 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
         take(tokenPos_, tokenEnd_);
         kind = TokenKind::Blanks;
     } else {
-        while (tokenEnd_ <= tokenLen_ && at(tokenEnd_) != ' ' && at(tokenEnd_) != '<') ++tokenEnd_;
+        while (tokenEnd_ <= lineLength_ && at(tokenEnd_) != ' ' && at(tokenEnd_) != '<')
+            ++tokenEnd_;
         take(tokenPos_, tokenEnd_);
         kind = TokenKind::Word;
     }
@@ -59,8 +60,8 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
 
 InputSelection incompleteTagSelection(const LineTokenizer& tokenizer, std::int64_t readPos,
                                       std::int64_t textLength) {
-    const auto lineLength = static_cast<std::int64_t>(tokenizer.tokenLine().size());
-    std::int64_t start = readPos - lineLength + tokenizer.tokenPos() - 5;
+    const auto paddedLength = static_cast<std::int64_t>(tokenizer.tokenLine().size());
+    std::int64_t start = readPos - paddedLength + tokenizer.tokenPos() - 5;
     std::int64_t length = tokenizer.tokenEnd() - tokenizer.tokenPos();
     // The offset assumes a CR LF line end; other line ends (or none) can put it outside the text.
     start = std::clamp<std::int64_t>(start, 0, std::max<std::int64_t>(textLength, 0));

@@ -18,10 +18,12 @@ class LineTokenizer {
     // unchanged.
     void nextToken(std::string_view line, std::string& token, TokenKind& kind);
 
+    // Where the tokenizer stands, 1-based in tokenLine(): the start of the next token (of the
+    // tag's text after an incomplete "<") and one past the end of the last one scanned.
     const std::string& tokenLine() const { return tokenLine_; }
     std::int64_t tokenPos() const { return tokenPos_; }
     std::int64_t tokenEnd() const { return tokenEnd_; }
-    std::int64_t tokenLen() const { return tokenLen_; }
+    std::int64_t lineLength() const { return lineLength_; }  // without the appended blank
 
   private:
     char at(std::int64_t pos) const;  // the character at 1-based `pos`, '\0' beyond the line
@@ -29,7 +31,7 @@ class LineTokenizer {
     std::string tokenLine_;  // the line with one blank appended
     std::int64_t tokenPos_ = 1;
     std::int64_t tokenEnd_ = 1;
-    std::int64_t tokenLen_ = 0;
+    std::int64_t lineLength_ = 0;
 };
 
 // The selection that marks an incomplete tag in the input pane, for a run whose next character to
