@@ -115,8 +115,8 @@ class FormatRun {
                 target_->writeLine();
                 target_->endLine();
             } else {
-                // A line that starts with a blank starts a paragraph; any other line goes on from
-                // the one before, after one blank.
+                // A line that starts with a blank starts a new output line, its blanks kept; any
+                // other line goes on from the one before, after one blank.
                 bool newParagraph = line[0] == ' ';
                 if (!newParagraph) line.insert(line.begin(), ' ');
                 TokenKind kind = TokenKind::EndOfLine;
