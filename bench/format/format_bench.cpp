@@ -50,9 +50,7 @@ tavilkora::ScriptTables& tables() {
 tavilkora::RunSettings settingsFor(std::size_t bytes) {
     tavilkora::RunSettings settings;
     settings.script = {"fixture.fi", "DejaVu Sans", "Gujarati fixture"};
-    settings.sizeText = "16";
-    settings.rightJustify = true;
-    settings.pageParamTexts = {"7", "9", "1", "0.75", "0.25", "0.5", "0.5"};
+    settings.rightJustify = true;  // on the default page and font size
     settings.inputText = document(bytes);
     return settings;
 }
@@ -87,7 +85,7 @@ void htmlRun(benchmark::State& state) {
         NullHtml out;
         tavilkora::RunServices services{tables(), measure};
         services.htmlOutput = &out;
-        tavilkora::dispFile2(formatter, tavilkora::OutputMode::Html, settings, services);
+        tavilkora::formatDocument(formatter, tavilkora::OutputMode::Html, settings, services);
         benchmark::DoNotOptimize(out.written);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
@@ -104,7 +102,7 @@ void screenRun(benchmark::State& state) {
         Pane pane;
         tavilkora::RunServices services{tables(), measure};
         services.outputPane = &pane;
-        tavilkora::dispFile2(formatter, tavilkora::OutputMode::Screen, settings, services);
+        tavilkora::formatDocument(formatter, tavilkora::OutputMode::Screen, settings, services);
         benchmark::DoNotOptimize(pane.size);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));

@@ -39,8 +39,8 @@ const Corpus& corpus() {
             std::string word;
             int syllables = pick(4);
             for (int s = 0; s < syllables; ++s) {
-                word += k.tables.consonant(pick(k.tables.conscount)).key;
-                word += k.tables.vowel(pick(k.tables.vowelCcount)).key;
+                word += k.tables.consonant(pick(k.tables.consonantCount)).key;
+                word += k.tables.vowel(pick(k.tables.vowelCount)).key;
             }
             k.bytes += word.size();
             k.words.push_back(std::move(word));

@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.fontName = "Test";  // the fixture is loaded already
     tavilkora::RunSettings settings;
     settings.script = {"fixture.fi", "Test", "Gujarati fixture"};
-    settings.sizeText = "16";
-    settings.pageParamTexts = {"7", "9", "1", "0.75", "0.25", "0.5", "0.5"};
+    // The default page and font size.
     settings.inputText.assign(reinterpret_cast<const char*>(data), size);
     Zero measure;
     Memory out;
@@ -65,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     services.htmlOutput = &out;
     services.messages = &quiet;
     const tavilkora::RunResult result =
-        tavilkora::dispFile2(state, tavilkora::OutputMode::Html, settings, services);
+        tavilkora::formatDocument(state, tavilkora::OutputMode::Html, settings, services);
 
     if (out.bytes.compare(0, kHead.size(), kHead) != 0 || out.closes != 1) std::abort();
     const bool tail = out.bytes.size() >= kHead.size() + kTail.size() &&

@@ -63,26 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     measure.additive = (data[7] & 4) != 0;
     tavilkora::RunSettings settings;
     settings.script = {"english.fi", "Plain", "English"};
-    settings.sizeText = "16";
     settings.rightJustify = (data[7] & 1) != 0;
     const std::uint8_t* p = data + 3;
-    auto inches = [](std::uint8_t b) { return std::to_string(b % 128 / 10.0); };
-    settings.pageParamTexts = {inches(p[0]),     inches(p[1]),      inches(p[2] / 4),
-                               inches(p[3] / 4), inches(p[2] % 16), inches(p[3] % 16),
-                               inches(p[0] / 8)};
+    auto inches = [](int b) { return static_cast<float>(b % 128 / 10.0); };
+    settings.page = {inches(p[0]),      inches(p[1]),      inches(p[2] / 4), inches(p[3] / 4),
+                     inches(p[2] % 16), inches(p[3] % 16), inches(p[0] / 8)};
     settings.inputText.assign(reinterpret_cast<const char*>(data + 8), size - 8);
 
     tavilkora::ScriptTables tables;
     tavilkora::FormatterState state;
     state.fontName = "Plain";  // English: words pass unchanged, no table needed
-    state.languageCode = 1;
+    state.script = tavilkora::Script::English;
     Pane pane;
     Printer printer;
     tavilkora::RunServices services{tables, measure};
     services.outputPane = &pane;
     services.printer = &printer;
     const bool screen = (data[7] & 2) != 0;
-    const tavilkora::RunResult result = tavilkora::dispFile2(
+    const tavilkora::RunResult result = tavilkora::formatDocument(
         state, screen ? tavilkora::OutputMode::Screen : tavilkora::OutputMode::Printer, settings,
         services);
     if (result.status != tavilkora::RunStatus::Complete) return 0;

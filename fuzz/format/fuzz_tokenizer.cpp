@@ -1,5 +1,5 @@
-// Any bytes as one source line for tandW, and as a whole text for the tag check: no crash, no
-// hang, tokens that put together give the line back, and selections inside the text.
+// Any bytes as one source line for the tokenizer, and as a whole text for the tag check: no crash,
+// no hang, tokens that put together give the line back, and selections inside the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string t;
         std::string rebuilt;
         TokenKind kind = TokenKind::EndOfLine;
-        tokenizer.tandW(line, t, kind);
+        tokenizer.nextToken(line, t, kind);
         std::size_t tokens = 0;
         while (kind != TokenKind::EndOfLine && kind != TokenKind::IncompleteTag) {
             if (++tokens > line.size()) std::abort();  // every token takes at least one character
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (t.empty()) std::abort();
                 rebuilt += t;
             }
-            tokenizer.tandW({}, t, kind);
+            tokenizer.nextToken({}, t, kind);
         }
         if (kind == TokenKind::EndOfLine && rebuilt != line) std::abort();
         if (kind == TokenKind::IncompleteTag) {
@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& s = check.selection;
         if (s.start < 1 || s.length < 0 || s.start + s.length > length) std::abort();
         if (bytes[static_cast<std::size_t>(s.start - 1)] != '<') std::abort();
-    } else if (bytes.find('<') != std::string_view::npos || check.result != 0) {
+    } else if (bytes.find('<') != std::string_view::npos ||
+               check.result != tavilkora::TagCheckResult::Complete) {
         std::abort();
     }
     return 0;

@@ -4,20 +4,24 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "convert/script_choice.h"
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
 #include "format/qt/qt_printer.h"
 #include "script/numbers.h"
+#include "script/script_catalogue.h"
 
 namespace {
 
@@ -51,15 +55,13 @@ constexpr const char* kUsage =
     "Exit status: 0 when the whole text was converted, 1 when the run stopped at an\n"
     "incomplete tag, 2 for a usage error or a file that cannot be read or written.\n";
 
-constexpr const char* kDefaultPage[7] = {"7", "9", "1", "0.75", "0.25", "0.5", "0.5"};
-
 enum class Target { None, Html, Screen, Pdf };
 
 struct Options {
     std::string tablePath;
-    std::string sizeText = "16";
+    int fontSize = 16;
     bool justify = false;
-    std::array<std::string, 7> page;
+    tavilkora::PageParams page;  // the editor's default page unless --page is given
     Target target = Target::None;
     std::string outputPath;
     std::string inputPath;
@@ -78,7 +80,7 @@ int fileError(const std::string& message) {
 
 // A whole text that is one decimal number (blanks around it allowed).
 std::optional<double> wholeNumber(const std::string& text) {
-    // Only what the run itself reads as a number: no "inf", "nan" or hexadecimal.
+    // Plain decimal numbers only: no "inf", "nan" or hexadecimal.
     if (text.find_first_not_of("0123456789.+-eE ") != std::string::npos) return std::nullopt;
     const char* begin = text.c_str();
     char* end = nullptr;
@@ -92,7 +94,6 @@ std::optional<double> wholeNumber(const std::string& text) {
 
 // Parses the command line into `options`; returns an exit status when the program must stop.
 std::optional<int> parse(int argc, char** argv, Options& options) {
-    for (std::size_t i = 0; i < 7; ++i) options.page[i] = kDefaultPage[i];
     for (int a = 1; a < argc; ++a) {
         const std::string_view arg = argv[a];
         auto value = [&](std::string& into) -> bool {
@@ -117,12 +118,14 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
         if (arg == "--table") {
             if (!value(options.tablePath)) return usageError("--table needs a file name");
         } else if (arg == "--size") {
-            if (!value(options.sizeText)) return usageError("--size needs a number");
-            std::optional<double> size = wholeNumber(options.sizeText);
+            std::string text;
+            if (!value(text)) return usageError("--size needs a number");
+            std::optional<double> size = wholeNumber(text);
             if (!size || !(*size >= 1 && *size <= 1000)) {
-                return usageError("--size needs a number from 1 to 1000, not '" + options.sizeText +
-                                  "'");
+                return usageError("--size needs a number from 1 to 1000, not '" + text + "'");
             }
+            // Whole points, halves to the even neighbour, as runs have always rounded the size.
+            options.fontSize = static_cast<int>(tavilkora::roundHalfEven(*size));
         } else if (arg == "--justify") {
             options.justify = true;
         } else if (arg == "--page") {
@@ -142,14 +145,17 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
                 from = comma + 1;
             }
             if (n != 7) return usageError("--page needs seven numbers W,H,T,L,R,B,I");
-            for (const std::string& f : fields) {
-                std::optional<double> v = wholeNumber(f);
+            std::array<float, 7> inches{};
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                std::optional<double> v = wholeNumber(fields[k]);
                 if (!v || !(*v >= 0 && *v <= 100)) {
-                    return usageError("--page numbers must lie from 0 to 100 inches, not '" + f +
-                                      "'");
+                    return usageError("--page numbers must lie from 0 to 100 inches, not '" +
+                                      fields[k] + "'");
                 }
+                inches[k] = static_cast<float>(*v);
             }
-            options.page = fields;
+            options.page = {inches[0], inches[1], inches[2], inches[3],
+                            inches[4], inches[5], inches[6]};
         } else if (arg == "--html") {
             if (auto stop = target(Target::Html)) return stop;
         } else if (arg == "--screen") {
@@ -269,13 +275,15 @@ int main(int argc, char** argv) {
             return families.contains(QString::fromLatin1(font.c_str()), Qt::CaseSensitive);
         };
         const std::filesystem::path folder = appDir.toStdString();
-        std::optional<tavilkora::ScriptInfo> script = tavilkora::defaultScript(folder, installed);
-        if (!script) {
+        // The script the editor starts with in the same folder.
+        const std::vector<tavilkora::ScriptInfo> scripts =
+            tavilkora::listScripts(folder, installed);
+        if (scripts.empty()) {
             return fileError("no script table with an installed font in " + folder.string() +
                              "; give one with --table");
         }
-        settings.script = *script;
-        settings.tablePath = folder / script->fileName;
+        settings.script = scripts[tavilkora::defaultScriptIndex(scripts)];
+        settings.tablePath = folder / settings.script.fileName;
     } else {
         std::string bytes;
         std::string error;
@@ -292,9 +300,9 @@ int main(int argc, char** argv) {
 
     std::string readError;
     if (!readBytes(options.inputPath, settings.inputText, readError)) return fileError(readError);
-    settings.sizeText = options.sizeText;
+    settings.fontSize = options.fontSize;
     settings.rightJustify = options.justify;
-    settings.pageParamTexts = options.page;
+    settings.page = options.page;
 
     tavilkora::FormatterState state;
     tavilkora::ScriptTables tables;
@@ -314,9 +322,8 @@ int main(int argc, char** argv) {
             break;
         case Target::Pdf: {
             mode = tavilkora::OutputMode::Printer;
-            const tavilkora::PageParams page = tavilkora::readPageParams(options.page);
             printer = tavilkora::makePdfPrinter(QString::fromStdString(options.outputPath),
-                                                page.width, page.height);
+                                                options.page.width, options.page.height);
             device = std::make_unique<tavilkora::QtPrinterDevice>(*printer);
             // Measured for the device that draws, so that printed blanks fill the margins the
             // layout counted on.
@@ -333,7 +340,7 @@ int main(int argc, char** argv) {
     if (options.target == Target::Screen) services.outputPane = &pane;
     services.printer = device.get();
 
-    const tavilkora::RunResult result = tavilkora::dispFile2(state, mode, settings, services);
+    const tavilkora::RunResult result = tavilkora::formatDocument(state, mode, settings, services);
     if (result.status != tavilkora::RunStatus::Complete &&
         result.status != tavilkora::RunStatus::IncompleteTag) {
         return fileError(result.error);

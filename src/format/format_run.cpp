@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "format/format_target.h"
 #include "format/line_builder.h"
+#include "format/output_target.h"
 #include "format/tokenizer.h"
-#include "script/numbers.h"
 #include "translit/transliterate.h"
 
 namespace tavilkora {
@@ -48,7 +47,7 @@ double RunContext::measuredLineWidth() {
     return services.measure.textWidth(state.lineBuffer);
 }
 
-void RunContext::moveBar() {
+void RunContext::stepActivityBar() {
     RunUi* ui = services.ui;
     if (ui == nullptr) return;
     std::string s = ui->activityBarText();
@@ -65,25 +64,7 @@ void RunContext::moveBar() {
     ui->setActivityBarText(s);
 }
 
-LanguageCode languageCodeFor(std::string_view description, LanguageCode current) {
-    const std::string_view prefix = description.substr(0, 3);
-    if (prefix == "Guj") return 3;
-    if (prefix == "Eng") return 1;
-    if (prefix == "Ben") return 5;
-    if (prefix == "Hin") return 2;
-    if (prefix == "Mar") return 4;
-    return current;
-}
-
-PageParams readPageParams(const std::array<std::string, 7>& texts) {
-    std::array<float, 7> v{};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        v[i] = static_cast<float>(parseLeadingNumber(texts[i]));
-    }
-    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
-}
-
-int checkTag(std::string_view text, RunUi* ui) {
+TagCheckResult checkTag(std::string_view text, RunUi* ui) {
     const TagCheck check = checkFirstTag(text);
     if (check.selects && ui != nullptr) {
         ui->selectInput(check.selection.start, check.selection.length);
@@ -94,13 +75,13 @@ int checkTag(std::string_view text, RunUi* ui) {
 namespace {
 
 // Any other mode value: every output operation has nothing to do.
-class NoTarget : public FormatTarget {
+class NoTarget : public OutputTarget {
   public:
     bool open(std::string&) override { return true; }
-    void addString(std::string_view) override {}
-    void writeLbuff() override {}
-    void writeLF() override {}
-    void executeTags(std::string_view) override {}
+    void addText(std::string_view) override {}
+    void writeLine() override {}
+    void endLine() override {}
+    void applyTag(std::string_view) override {}
     bool endDocument(std::string&) override { return true; }
     void stop(std::string&) override {}
 };
@@ -114,9 +95,9 @@ class FormatRun {
           settings_(settings),
           services_(services) {}
 
-    RunResult dispFile2() {
+    RunResult run() {
         setWaitVisible(true);
-        if (!initParams()) {
+        if (!setUp()) {
             setWaitVisible(false);  // a run that never started leaves no indicator behind
             return result_;
         }
@@ -126,36 +107,38 @@ class FormatRun {
         if (RunUi* ui = services_.ui) ui->setWordCountText(" ");
         state_.wordCount = 0;
 
-        std::string l;
-        std::string t;
-        while (readAline(l) >= 0) {
+        std::string line;
+        std::string token;
+        while (readLine(line) >= 0) {
             ++linesRead;
-            if (l.empty()) {
-                target_->writeLbuff();
-                target_->writeLF();
+            if (line.empty()) {
+                target_->writeLine();
+                target_->endLine();
             } else {
-                bool newParagraph = l[0] == ' ';
-                if (!newParagraph) l.insert(l.begin(), ' ');
+                // A line that starts with a blank starts a new output line, its blanks kept; any
+                // other line goes on from the one before, after one blank.
+                bool newParagraph = line[0] == ' ';
+                if (!newParagraph) line.insert(line.begin(), ' ');
                 TokenKind kind = TokenKind::EndOfLine;
-                tokenizer_.tandW(l, t, kind);
+                tokenizer_.nextToken(line, token, kind);
                 while (kind != TokenKind::EndOfLine) {
                     switch (kind) {
                         case TokenKind::Blanks:
                             if (newParagraph) {
-                                target_->writeLbuff();
-                                target_->writeLF();
+                                target_->writeLine();
+                                target_->endLine();
                                 context_.resetLine(false);
                             }
-                            writeString(t);
+                            target_->addText(token);
                             newParagraph = false;
                             break;
                         case TokenKind::Word:
                             ++state_.wordCount;
-                            convertWord(t);
-                            writeString(state_.convertedWord);
+                            convertWord(token);
+                            target_->addText(state_.convertedWord);
                             break;
                         case TokenKind::Tag:
-                            target_->executeTags(t);
+                            target_->applyTag(token);
                             break;
                         case TokenKind::IncompleteTag:
                             stopAtIncompleteTag();
@@ -163,15 +146,15 @@ class FormatRun {
                         case TokenKind::EndOfLine:
                             break;
                     }
-                    tokenizer_.tandW({}, t, kind);
+                    tokenizer_.nextToken({}, token, kind);
                 }
             }
             target_->endSourceLine();
             if (linesRead < 20) target_->repaint();
         }
-        target_->writeLbuff();
+        target_->writeLine();
         setWaitVisible(false);
-        endDocument();
+        closeTarget();
         result_.wordCount = state_.wordCount;
         if (RunUi* ui = services_.ui) {
             std::string count = std::to_string(state_.wordCount);
@@ -192,7 +175,9 @@ class FormatRun {
         return false;
     }
 
-    bool initParams() {
+    // Loads the table when the font changed, reads the settings into the state, measures the
+    // margins and opens the target. False, with result_ filled, when the run cannot start.
+    bool setUp() {
         const std::string& font = settings_.script.font;
         if (font != state_.fontName) {
             TableLoadResult load =
@@ -201,11 +186,12 @@ class FormatRun {
             if (!load.ok) return fail(RunStatus::TableError, load.error);
             state_.fontName = font;
         }
-        state_.languageCode = languageCodeFor(settings_.script.description, state_.languageCode);
-        state_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
-            roundHalfEven(parseLeadingNumber(settings_.sizeText)), -32768, 32767));
-        state_.rightJustify = settings_.rightJustify ? 1 : 0;
-        state_.pageParams = readPageParams(settings_.pageParamTexts);
+        if (const std::optional<Script> named = scriptForDescription(settings_.script.description))
+            state_.script = named;
+        // Kept within 16 bits, as the size always has been.
+        state_.fontSize = std::clamp(settings_.fontSize, -32768, 32767);
+        state_.rightJustify = settings_.rightJustify;
+        state_.pageParams = settings_.page;
         PageParams page = state_.pageParams;
         if (!pageParamsUsable(page)) {
             if (context_.mode != OutputMode::Html) {
@@ -266,9 +252,9 @@ class FormatRun {
         return std::string(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), ' ');
     }
 
-    // The next source line into `l`, trailing blanks removed; -1 after the last line.
-    std::int64_t readAline(std::string& l) {
-        l.clear();
+    // The next source line into `line`, trailing blanks removed; -1 after the last line.
+    std::int64_t readLine(std::string& line) {
+        line.clear();
         const std::string& text = settings_.inputText;
         const auto length = static_cast<std::int64_t>(text.size());
         std::int64_t& readPos = state_.readPos;
@@ -276,7 +262,7 @@ class FormatRun {
         const auto start = static_cast<std::size_t>(readPos - 1);
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        l.assign(text, start, end - start);
+        line.assign(text, start, end - start);
         readPos = static_cast<std::int64_t>(end) + 1;
         // CR LF, a lone CR, a lone LF, two CRs and two LFs each end one line.
         while (readPos <= length && isLineEnd(text[static_cast<std::size_t>(readPos - 1)])) {
@@ -286,14 +272,14 @@ class FormatRun {
                 break;
             }
         }
-        const std::size_t last = l.find_last_not_of(' ');
-        l.resize(last == std::string::npos ? 0 : last + 1);
-        return static_cast<std::int64_t>(l.size());
+        const std::size_t last = line.find_last_not_of(' ');
+        line.resize(last == std::string::npos ? 0 : last + 1);
+        return static_cast<std::int64_t>(line.size());
     }
 
     void convertWord(std::string_view word) {
         state_.convertedWord.clear();
-        if (state_.languageCode == 1) {
+        if (state_.script == Script::English) {
             state_.convertedWord.assign(word);
             return;
         }
@@ -302,9 +288,7 @@ class FormatRun {
         transliterateWord(env, word);
     }
 
-    void writeString(std::string_view t) { target_->addString(t); }
-
-    void endDocument() {
+    void closeTarget() {
         std::string error;
         if (!target_->endDocument(error)) {
             result_.status = RunStatus::OutputError;
@@ -327,24 +311,24 @@ class FormatRun {
         result_.status = RunStatus::IncompleteTag;
         result_.error = std::move(error);
         result_.wordCount = state_.wordCount;
-        if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTag2);
+        if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTagMessage);
     }
 
     RunContext context_;
     FormatterState& state_;
     const RunSettings& settings_;
     RunServices& services_;
-    std::unique_ptr<FormatTarget> target_;
+    std::unique_ptr<OutputTarget> target_;
     LineTokenizer tokenizer_;
     RunResult result_;
 };
 
 }  // namespace
 
-RunResult dispFile2(FormatterState& state, OutputMode mflag, const RunSettings& settings,
-                    RunServices& services) {
-    FormatRun run(state, mflag, settings, services);
-    return run.dispFile2();
+RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettings& settings,
+                         RunServices& services) {
+    FormatRun formatRun(state, mode, settings, services);
+    return formatRun.run();
 }
 
 }  // namespace tavilkora

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,33 +10,24 @@
 #include "format/measure_surface.h"
 #include "format/printer_device.h"
 #include "format/run_ui.h"
+#include "format/tokenizer.h"
 #include "script/log_sink.h"
+#include "script/script_catalogue.h"
 #include "script/script_tables.h"
 #include "translit/user_messages.h"
 
 namespace tavilkora {
 
-// One entry of the script list: a script table file and the first line it starts with.
-struct ScriptInfo {
-    std::string fileName;  // the table file's name, without folder
-    std::string font;  // display font: the first line before its first ":", trailing blanks removed
-    std::string description;  // the rest after that ":", trailing blanks removed; "Guj..." etc.
-};
-
-// The entry that a table file's first line describes: the font before the first ":" and the
-// description after it, trailing blanks removed. Empty when the line has no ":".
-std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::string fileName);
-
-// What a run reads from the windows, filled by the editor from its controls and by the converter
-// from its command line. The run reads it once, at its start.
+// What a run is asked to do, as values: the editor fills it from its window and page setup, the
+// converter from its command line. The run reads it once, at its start, and checks it there.
 struct RunSettings {
-    ScriptInfo script;                // the selected entry (scriptIndex) of the script list
-    std::filesystem::path tablePath;  // its table file: application folder / fileName
-    std::string sizeText;             // the selected entry of the size selector `sizeSelector`
-    bool rightJustify = false;        // the "Right Justify" box `justifyCheck`
-    std::array<std::string, 7> pageParamTexts;  // `Text1(0)` to `Text1(6)` of the parameters dialog
-    std::string inputText;                      // the input pane's text, one byte per character
-    std::string htmlPath;                       // HTML runs: the file chosen in the save dialog
+    ScriptInfo script;                // the selected entry of the script list
+    std::filesystem::path tablePath;  // its table file
+    int fontSize = 16;                // points; the run clamps it to -32768..32767
+    bool rightJustify = false;
+    PageParams page;        // inches; outside 0..100 or NaN refused for the screen and printer
+    std::string inputText;  // one byte per character
+    std::string htmlPath;   // HTML runs: the file to write
 };
 
 // Everything outside the formatter that a run uses. `tables` and `measure` are required; the
@@ -45,7 +35,7 @@ struct RunSettings {
 // and the output pane for a screen run, are required by those runs).
 struct RunServices {
     ScriptTables& tables;              // reloaded in place when the selected font changed
-    MeasureSurface& measure;           // the hidden measuring surface `Picture1`
+    MeasureSurface& measure;           // where text is measured in the display font
     RunUi* ui = nullptr;               // the window's hooks; null means none
     OutputPane* outputPane = nullptr;  // screen runs
     PrinterDevice* printer = nullptr;  // printer runs
@@ -70,25 +60,17 @@ struct RunResult {
     std::int64_t wordCount = 0;
 };
 
-// One whole formatting run of settings.inputText for the target `mflag`: Refresh (Screen),
+// One whole formatting run of settings.inputText for the target `mode`: Refresh (Screen),
 // "&Print" (Printer) and "Write HTM" (Html) call it. Synchronous; reports through the hooks of
 // `services` as it goes, and returns how it ended.
-RunResult dispFile2(FormatterState& state, OutputMode mflag, const RunSettings& settings,
-                    RunServices& services);
+RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettings& settings,
+                         RunServices& services);
 
-// Refresh's check of the first tag of `text`: 1 when its first "<" has no ">" anywhere after it,
-// else 0. When the text has a "<", selects from just after it (to the ">" or to the end) in `ui`.
-int checkTag(std::string_view text, RunUi* ui);
-
-// The LanguageCode that a description's first three characters name ("Guj" 3, "Eng" 1, "Ben" 5,
-// "Hin" 2, "Mar" 4, exact case), or `current` for anything else.
-LanguageCode languageCodeFor(std::string_view description, LanguageCode current);
-
-// Page parameters read from the seven field texts as the run reads them: each text's leading
-// number, 0 when it does not begin with one.
-PageParams readPageParams(const std::array<std::string, 7>& texts);
+// Refresh's check of the first tag of `text`: Incomplete when its first "<" has no ">" anywhere
+// after it. When the text has a "<", selects from just after it (to the ">" or to the end) in `ui`.
+TagCheckResult checkTag(std::string_view text, RunUi* ui);
 
 // The message a run shows when it meets an incomplete tag.
-inline constexpr std::string_view kIncompleteTag2 = "Incomplete Tag 2";
+inline constexpr std::string_view kIncompleteTagMessage = "Incomplete Tag 2";
 
 }  // namespace tavilkora

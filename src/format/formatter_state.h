@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "script/script_catalogue.h"
 
 namespace tavilkora {
 
-// The target of a formatting run (the `mflag` of every formatter procedure). 2 is not assigned.
+// The target of a formatting run. The numbers are the editor's own; 2 is not assigned, and a run
+// with any number but these outputs nothing.
 enum class OutputMode : int {
     Screen = 1,   // the output pane
     Printer = 3,  // the default printer (or a PDF writer standing in for it)
@@ -21,10 +25,7 @@ enum class TokenKind : int {
     IncompleteTag = 4,
 };
 
-// Script of the selected table: 1 English, 2 Hindi, 3 Gujarati, 4 Marathi, 5 Bengali.
-using LanguageCode = int;
-
-// Page layout in inches, in the order of the parameters dialog's fields Text1(0) to Text1(6).
+// Page layout in inches, in the order of the page setup dialog's fields.
 struct PageParams {
     float width = 7.0f;
     float height = 9.0f;
@@ -37,15 +38,17 @@ struct PageParams {
     bool operator==(const PageParams&) const = default;
 };
 
-// The formatter's record. The caller owns it and hands it to every run; `fontName`,
-// `languageCode` and `barDirection` carry over from run to run, everything else is set again by
-// each run. Layout values are twips (1440 to the inch) in single precision, as the page arithmetic
-// is done in single precision. Positions and counters are 64-bit so long texts work.
+// The formatter's record. The caller owns it and hands it to every run; `fontName`, `script` and
+// `barDirection` carry over from run to run, everything else is set again by each run. Layout
+// values are twips (1440 to the inch) in single precision, as the page arithmetic is done in single
+// precision. Positions and counters are 64-bit so long texts work.
 struct FormatterState {
-    std::string fontName;           // font of the loaded script table; empty before the first run
-    int fontSize = 0;               // points
-    LanguageCode languageCode = 0;  // unchanged by a description of unknown prefix
-    int rightJustify = 0;           // 0 off, 1 on
+    std::string fontName;  // font of the loaded script table; empty before the first run
+    int fontSize = 0;      // points
+    // The script the table's description names; none before the first known description, and
+    // kept as it was by a description that names none. English words are copied as they are.
+    std::optional<Script> script;
+    bool rightJustify = false;
     PageParams pageParams;
 
     float topTwips = 0;

@@ -2,14 +2,14 @@
 // paging.
 #include <string>
 
-#include "format/format_target.h"
+#include "format/output_target.h"
 
 namespace tavilkora {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-class HtmlTarget : public FormatTarget {
+class HtmlTarget : public OutputTarget {
   public:
     explicit HtmlTarget(RunContext& context) : context_(context), state_(context.state) {}
 
@@ -35,22 +35,24 @@ class HtmlTarget : public FormatTarget {
         return true;
     }
 
-    void addString(std::string_view t) override {
-        if (t.empty()) return;
-        if (t.find_first_not_of(' ') == std::string_view::npos) {
-            if (t.size() == 1) {
+    // A single blank stays a blank; a longer run becomes that many non-breaking spaces so the
+    // browser keeps it. A "<" in a word is escaped.
+    void addText(std::string_view text) override {
+        if (text.empty()) return;
+        if (text.find_first_not_of(' ') == std::string_view::npos) {
+            if (text.size() == 1) {
                 out_->write(" ");
             } else {
                 std::string blanks;
-                blanks.reserve(t.size() * 6);
-                for (std::size_t i = 0; i < t.size(); ++i) blanks += "&nbsp;";
+                blanks.reserve(text.size() * 6);
+                for (std::size_t i = 0; i < text.size(); ++i) blanks += "&nbsp;";
                 out_->write(blanks);
             }
             return;
         }
         std::string word;
-        word.reserve(t.size());
-        for (char c : t) {
+        word.reserve(text.size());
+        for (char c : text) {
             if (c == '<') {
                 word += "&lt;";
             } else {
@@ -60,7 +62,8 @@ class HtmlTarget : public FormatTarget {
         out_->write(word);
     }
 
-    void writeLbuff() override {
+    // The line without its left-margin blanks and trailing blanks.
+    void writeLine() override {
         std::string_view line = state_.lineBuffer;
         line.remove_prefix(std::min(state_.leftSpaces.size(), line.size()));
         const std::size_t last = line.find_last_not_of(' ');
@@ -68,20 +71,21 @@ class HtmlTarget : public FormatTarget {
         if (!line.empty()) out_->write(line);
     }
 
-    void writeLF() override { out_->write("<br>"); }
+    void endLine() override { out_->write("<br>"); }
 
-    void executeTags(std::string_view t) override {
-        if (t == "p") {
+    // "p" starts a numbered paragraph; any other tag is copied into the file as it was typed.
+    void applyTag(std::string_view tag) override {
+        if (tag == "p") {
             std::string para = "<!--   para  " + std::to_string(state_.paraNumber) + "  -->";
             para += kCrLf;
             para += "<p> ";
             out_->write(para);
             ++state_.paraNumber;
         } else {
-            std::string tag = "<";
-            tag += t;
-            tag += '>';
-            out_->write(tag);
+            std::string copied = "<";
+            copied += tag;
+            copied += '>';
+            out_->write(copied);
         }
     }
 
@@ -110,7 +114,7 @@ class HtmlTarget : public FormatTarget {
 
 }  // namespace
 
-std::unique_ptr<FormatTarget> makeHtmlTarget(RunContext& context) {
+std::unique_ptr<OutputTarget> makeHtmlTarget(RunContext& context) {
     return std::make_unique<HtmlTarget>(context);
 }
 

@@ -2,47 +2,50 @@
 // laid out in pages.
 #include <string>
 
-#include "format/format_target.h"
 #include "format/line_builder.h"
+#include "format/output_target.h"
 
 namespace tavilkora {
 namespace {
 
-// What screen and printer share: addString, rightjust and the tags.
-class LaidOutTarget : public FormatTarget {
+// What screen and printer share: filling lines up to the right limit, justifying them, and the
+// tags that end lines.
+class LaidOutTarget : public OutputTarget {
   public:
     explicit LaidOutTarget(RunContext& context) : context_(context), state_(context.state) {}
 
-    void addString(std::string_view t) override {
-        const double measured = context_.services.measure.textWidth(t);
+    // A token that would pass the right limit first ends the line, justified on request.
+    void addText(std::string_view text) override {
+        const double measured = context_.services.measure.textWidth(text);
         const auto w = static_cast<float>(measured);
         beforeToken();
         if (state_.cursorX + w > state_.rightLimitTwips) {
-            rightjust();
-            writeLbuff();
-            writeLF();
+            justifyLine();
+            writeLine();
+            endLine();
         }
-        context_.appendToLine(t, measured);
+        context_.appendToLine(text, measured);
         state_.cursorX = static_cast<float>(context_.measuredLineWidth());
     }
 
-    void executeTags(std::string_view t) override {
-        if (t == "p") {
-            writeLbuff();
-            writeLF();
+    // "p" starts an indented paragraph on a new line, "br" a new line; other tags do nothing.
+    void applyTag(std::string_view tag) override {
+        if (tag == "p") {
+            writeLine();
+            endLine();
             context_.resetLine(true);
             state_.cursorX += state_.indentTwips;
-        } else if (t == "br") {
-            writeLbuff();
-            writeLF();
+        } else if (tag == "br") {
+            writeLine();
+            endLine();
             context_.resetLine(false);
         }
     }
 
   protected:
     // Justifies lineBuffer in place when Right Justify is on.
-    void rightjust() {
-        if (state_.rightJustify == 0) return;
+    void justifyLine() {
+        if (!state_.rightJustify) return;
         const auto width = static_cast<float>(context_.measuredLineWidth());
         std::string justified =
             rightJustified(state_.lineBuffer, width, state_.rightLimitTwips, state_.spaceWidth);
@@ -50,7 +53,7 @@ class LaidOutTarget : public FormatTarget {
         // Only a line end follows, which resets the line and its width.
     }
 
-    // Ends the line for every target: margin blanks, cursor at the left margin.
+    // What every line end leaves behind: a line of margin blanks, the cursor at the left margin.
     void startNextLine() {
         context_.resetLine(false);
         state_.cursorX = state_.leftTwips;
@@ -77,14 +80,16 @@ class ScreenTarget : public LaidOutTarget {
             ui->setOutputPaneFont(state_.fontName, state_.fontSize);
         }
         const std::int64_t margin = roundedQuotient(state_.topTwips, state_.lineHeight);
-        for (std::int64_t i = 0; i < margin; ++i) lineFeed();
+        for (std::int64_t i = 0; i < margin; ++i) writeTopMarginLine();
         repaint();
         return true;
     }
 
-    void writeLbuff() override { text_ += state_.lineBuffer; }
+    void writeLine() override { text_ += state_.lineBuffer; }
 
-    void writeLF() override {
+    // A line end; past the page's bottom margin, blank lines take the pane on to the next page's
+    // top margin.
+    void endLine() override {
         text_ += "\r\n";
         state_.cursorY += state_.lineHeight;
         const PageParams& page = state_.pageParams;
@@ -99,7 +104,7 @@ class ScreenTarget : public LaidOutTarget {
             ++state_.pageNumber;
         }
         startNextLine();
-        context_.moveBar();
+        context_.stepActivityBar();
     }
 
     void repaint() override { context_.services.outputPane->setText(text_); }
@@ -117,7 +122,7 @@ class ScreenTarget : public LaidOutTarget {
 
   private:
     // One top-margin line: lineBuffer and a line end.
-    void lineFeed() {
+    void writeTopMarginLine() {
         text_ += state_.lineBuffer;
         text_ += "\r\n";
         startNextLine();
@@ -147,12 +152,13 @@ class PrinterTarget : public LaidOutTarget {
         return true;
     }
 
-    void writeLbuff() override {
+    void writeLine() override {
         printer_->setPosition(0, state_.cursorY);
         printer_->print(state_.lineBuffer);
     }
 
-    void writeLF() override {
+    // A line end; one past the page's bottom margin starts the next sheet at its top margin.
+    void endLine() override {
         state_.cursorY += state_.lineHeight;
         const PageParams& page = state_.pageParams;
         if (state_.cursorY > (page.height - page.bottom) * 1440.0f) {
@@ -182,11 +188,11 @@ class PrinterTarget : public LaidOutTarget {
 
 }  // namespace
 
-std::unique_ptr<FormatTarget> makeScreenTarget(RunContext& context) {
+std::unique_ptr<OutputTarget> makeScreenTarget(RunContext& context) {
     return std::make_unique<ScreenTarget>(context);
 }
 
-std::unique_ptr<FormatTarget> makePrinterTarget(RunContext& context) {
+std::unique_ptr<OutputTarget> makePrinterTarget(RunContext& context) {
     return std::make_unique<PrinterTarget>(context);
 }
 

@@ -10,7 +10,7 @@ namespace tavilkora {
 // toward zero; 0 when the divisor rounds to 0, so that a font measuring 0 never divides by zero.
 std::int64_t roundedQuotient(double numerator, double divisor);
 
-// rightjust on a copy: `lineBuffer` with its trailing and inner leading blanks dealt with and,
+// Right Justify on a copy: `lineBuffer` with its trailing and inner leading blanks dealt with and,
 // when the slack (rightLimitTwips - measuredWidth) is under a fifth of the limit, the slack's
 // worth of whole blanks given out over the word gaps from the left. Every gap of the line takes
 // part, however many there are.

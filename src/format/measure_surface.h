@@ -4,8 +4,8 @@
 
 namespace tavilkora {
 
-// Where the formatter measures text in the display font: the hidden picture box of the editor, a
-// QFontMetricsF in the converter, a fixed-advance fake in tests. All results are in twips.
+// Where the formatter measures text in the display font: QFontMetricsF in the editor and the
+// converter, a fixed-advance fake in tests. All results are in twips.
 class MeasureSurface {
   public:
     virtual ~MeasureSurface() = default;

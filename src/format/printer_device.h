@@ -21,7 +21,7 @@ class PrinterDevice {
     // Sets the font name only; the size stays.
     virtual void setFontName(std::string_view fontName) = 0;
 
-    // Sets the current position (the printer's CurrentX and CurrentY).
+    // Sets the position where the next print starts.
     virtual void setPosition(double xTwips, double yTwips) = 0;
 
     // Prints `text` (8-bit glyph codes) at the current position, without a line end.

@@ -13,22 +13,22 @@ class RunUi {
   public:
     virtual ~RunUi() = default;
 
-    // Shows or hides the red "  Wait" indicator `waitIndicator`.
+    // Shows or hides the red "  Wait" indicator.
     virtual void setWaitVisible(bool /*visible*/) {}
 
-    // Sets the text of the word-count box `Text2` (" " at the start of a run, " 57" at its end).
+    // Sets the text of the word-count box (" " at the start of a run, " 57" at its end).
     virtual void setWordCountText(std::string_view /*text*/) {}
 
-    // The text of the activity bar `Text1`, which moveBar reads before each step.
+    // The text of the activity bar, which the run reads before each step of its "|".
     virtual std::string activityBarText() const { return {}; }
 
-    // Sets the text of the activity bar `Text1`.
+    // Sets the text of the activity bar.
     virtual void setActivityBarText(std::string_view /*text*/) {}
 
-    // Shows or hides the input pane `inputEdit`.
+    // Shows or hides the input pane.
     virtual void setInputPaneVisible(bool /*visible*/) {}
 
-    // Shows or hides the output pane `outputEdit`.
+    // Shows or hides the output pane.
     virtual void setOutputPaneVisible(bool /*visible*/) {}
 
     // Gives the keyboard focus to the input pane.

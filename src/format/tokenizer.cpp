@@ -9,23 +9,23 @@ char LineTokenizer::at(std::int64_t pos) const {
     return tokenLine_[static_cast<std::size_t>(pos - 1)];
 }
 
-void LineTokenizer::tandW(std::string_view l, std::string& t, TokenKind& tflag) {
-    if (!l.empty()) {
-        tokenLine_.assign(l);
+void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKind& kind) {
+    if (!line.empty()) {
+        tokenLine_.assign(line);
         tokenLine_ += ' ';
         tokenPos_ = 1;
-        tokenLen_ = static_cast<std::int64_t>(l.size());
+        lineLength_ = static_cast<std::int64_t>(line.size());
     }
-    if (tokenPos_ > tokenLen_) {
-        t.clear();
-        tflag = TokenKind::EndOfLine;
+    if (tokenPos_ > lineLength_) {
+        token.clear();
+        kind = TokenKind::EndOfLine;
         return;
     }
     auto take = [&](std::int64_t from, std::int64_t to) {  // characters from..to-1
-        t.assign(tokenLine_, static_cast<std::size_t>(from - 1),
-                 static_cast<std::size_t>(to - from));
+        token.assign(tokenLine_, static_cast<std::size_t>(from - 1),
+                     static_cast<std::size_t>(to - from));
     };
-    const auto lineLength = static_cast<std::int64_t>(tokenLine_.size());
+    const auto paddedLength = static_cast<std::int64_t>(tokenLine_.size());
     const char c = at(tokenPos_);
     if (c == '<') {
         ++tokenPos_;
@@ -33,13 +33,13 @@ void LineTokenizer::tandW(std::string_view l, std::string& t, TokenKind& tflag) 
         for (;;) {
             if (at(tokenEnd_) == '>') {
                 take(tokenPos_, tokenEnd_);
-                tflag = TokenKind::Tag;
+                kind = TokenKind::Tag;
                 tokenPos_ = tokenEnd_ + 1;
                 return;
             }
             ++tokenEnd_;
-            if (tokenEnd_ > lineLength) {
-                tflag = TokenKind::IncompleteTag;
+            if (tokenEnd_ > paddedLength) {
+                kind = TokenKind::IncompleteTag;
                 return;
             }
         }
@@ -48,19 +48,20 @@ void LineTokenizer::tandW(std::string_view l, std::string& t, TokenKind& tflag) 
     if (c == ' ') {
         while (at(tokenEnd_) == ' ') ++tokenEnd_;
         take(tokenPos_, tokenEnd_);
-        tflag = TokenKind::Blanks;
+        kind = TokenKind::Blanks;
     } else {
-        while (tokenEnd_ <= tokenLen_ && at(tokenEnd_) != ' ' && at(tokenEnd_) != '<') ++tokenEnd_;
+        while (tokenEnd_ <= lineLength_ && at(tokenEnd_) != ' ' && at(tokenEnd_) != '<')
+            ++tokenEnd_;
         take(tokenPos_, tokenEnd_);
-        tflag = TokenKind::Word;
+        kind = TokenKind::Word;
     }
     tokenPos_ = tokenEnd_;
 }
 
 InputSelection incompleteTagSelection(const LineTokenizer& tokenizer, std::int64_t readPos,
                                       std::int64_t textLength) {
-    const auto lineLength = static_cast<std::int64_t>(tokenizer.tokenLine().size());
-    std::int64_t start = readPos - lineLength + tokenizer.tokenPos() - 5;
+    const auto paddedLength = static_cast<std::int64_t>(tokenizer.tokenLine().size());
+    std::int64_t start = readPos - paddedLength + tokenizer.tokenPos() - 5;
     std::int64_t length = tokenizer.tokenEnd() - tokenizer.tokenPos();
     // The offset assumes a CR LF line end; other line ends (or none) can put it outside the text.
     start = std::clamp<std::int64_t>(start, 0, std::max<std::int64_t>(textLength, 0));
@@ -77,7 +78,7 @@ TagCheck checkFirstTag(std::string_view text) {
     check.selects = true;
     const std::size_t close = text.find('>', open);
     if (close == std::string_view::npos) {
-        check.result = 1;
+        check.result = TagCheckResult::Incomplete;
         check.selection = {p, textLength - p};
     } else {
         const auto q = static_cast<std::int64_t>(close) + 1;

@@ -13,14 +13,17 @@ namespace tavilkora {
 // Positions are 1-based and 64-bit.
 class LineTokenizer {
   public:
-    // Returns the next token of the line in `t` and its kind in `tflag`; kind 0 at the line's end.
-    // An incomplete tag returns kind 4 and leaves `t` unchanged.
-    void tandW(std::string_view l, std::string& t, TokenKind& tflag);
+    // The next token of the line into `token` and its kind into `kind`; EndOfLine (with an empty
+    // token) once the line is used up. An incomplete tag gives IncompleteTag and leaves `token`
+    // unchanged.
+    void nextToken(std::string_view line, std::string& token, TokenKind& kind);
 
+    // Where the tokenizer stands, 1-based in tokenLine(): the start of the next token (of the
+    // tag's text after an incomplete "<") and one past the end of the last one scanned.
     const std::string& tokenLine() const { return tokenLine_; }
     std::int64_t tokenPos() const { return tokenPos_; }
     std::int64_t tokenEnd() const { return tokenEnd_; }
-    std::int64_t tokenLen() const { return tokenLen_; }
+    std::int64_t lineLength() const { return lineLength_; }  // without the appended blank
 
   private:
     char at(std::int64_t pos) const;  // the character at 1-based `pos`, '\0' beyond the line
@@ -28,7 +31,7 @@ class LineTokenizer {
     std::string tokenLine_;  // the line with one blank appended
     std::int64_t tokenPos_ = 1;
     std::int64_t tokenEnd_ = 1;
-    std::int64_t tokenLen_ = 0;
+    std::int64_t lineLength_ = 0;
 };
 
 // The selection that marks an incomplete tag in the input pane, for a run whose next character to
@@ -41,10 +44,13 @@ struct InputSelection {
 InputSelection incompleteTagSelection(const LineTokenizer& tokenizer, std::int64_t readPos,
                                       std::int64_t textLength);
 
+// Whether the first "<" of a text has a ">" anywhere after it.
+enum class TagCheckResult { Complete, Incomplete };
+
 // Refresh's tag check without the window: whether the first "<" of `text` is incomplete, and the
-// selection it makes (none when the text has no "<").
+// selection it makes (none when the text has no "<"; a text without "<" is Complete).
 struct TagCheck {
-    int result = 0;  // 1 when the first "<" has no ">" after it
+    TagCheckResult result = TagCheckResult::Complete;
     bool selects = false;
     InputSelection selection;
 };

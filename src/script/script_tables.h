@@ -30,11 +30,15 @@ struct SpecialEntry {
     std::string codes;
 };
 
+// What an escape's value is: the file's kind column says 1 for consonant text, 2 for vowel text
+// and anything else for glyph codes written as they are.
+enum class EscapeKind { GlyphCodes, ConsonantText, VowelText };
+
 struct EscapeEntry {
     std::string key;
     int keyLength = 0;
     std::string value;
-    int kind = 0;  // 1 consonant text, 2 vowel text, anything else glyph codes
+    EscapeKind kind = EscapeKind::GlyphCodes;
 };
 
 struct ConsonantEntry {
@@ -45,13 +49,29 @@ struct ConsonantEntry {
     std::string halfForm;
 };
 
+// Where a vowel sign goes in its syllable; the file's placement column says 0 after the
+// consonants, 1 before them, 2 split (its first code before, the rest after), anything else not
+// written at all.
+enum class SignPlacement { After, Before, Split, NotWritten };
+
 struct VowelEntry {
     std::string key;
     int keyLength = 0;
     int nextGroup = 0;
     std::string independentForm;
     std::string signForm;
-    int placement = 0;  // 0 after, 1 before, 2 split, other: the sign is not written
+    SignPlacement placement = SignPlacement::After;
+};
+
+// The scanner's class of an input character, from the letter sets of the header and the
+// character map; "^" and "&" are classes of their own unless a set claims them first.
+enum class CharClass : unsigned char {
+    Other,            // none of the below
+    ConsonantLetter,  // slot kConsonantLetters
+    VowelLetter,      // slot kVowelLetters
+    Closer,           // "^": ends vowel text
+    EscapeStart,      // "&": starts an escape when a ";" follows in the word
+    Mapped,           // a key of the character map
 };
 
 // Everything the engine knows of a script, as read from its table file. Records are numbered
@@ -62,33 +82,33 @@ struct ScriptTables {
     int columnCount = 0;
 
     std::array<std::string, kClassSlots + 1> classStrings{};  // slots 1..7
-    int tempcount = 0;
+    int classStringCount = 0;                                 // slots filled so far
 
     char periodCode = '\0';
     char extraCode = '\0';  // read and kept; no conversion step uses it
 
-    std::array<SpecialEntry, kSpecialCapacity> spTable{};
-    int spCount = 0;
-    std::array<EscapeEntry, kEscapeCapacity> escTable{};
-    int esccount = 0;
-    std::array<ConsonantEntry, kConsonantCapacity> consTable{};
-    int conscount = 0;
-    std::array<VowelEntry, kVowelCapacity> vowelTable{};
-    int vowelCcount = 0;
+    std::array<SpecialEntry, kSpecialCapacity> specials{};
+    int specialCount = 0;
+    std::array<EscapeEntry, kEscapeCapacity> escapes{};
+    int escapeCount = 0;
+    std::array<ConsonantEntry, kConsonantCapacity> consonants{};
+    int consonantCount = 0;
+    std::array<VowelEntry, kVowelCapacity> vowels{};
+    int vowelCount = 0;
 
     // Derived from the tables above by every load (see indexScriptTables), so that the engine
     // classifies a character and finds its group head without scanning: the scanner's class of
     // each byte, and the first group head the grouped search reaches for each first character
     // (0 when none).
-    std::array<unsigned char, 256> charClass{};
-    std::array<short, 256> consGroupHead{};
-    std::array<short, 256> vowelGroupHead{};
+    std::array<CharClass, 256> charClasses{};
+    std::array<short, 256> consonantGroupHeads{};
+    std::array<short, 256> vowelGroupHeads{};
 
     const std::string& classString(int slot) const { return classStrings[slot]; }
-    const SpecialEntry& special(int n) const { return spTable[n - 1]; }
-    const EscapeEntry& escape(int n) const { return escTable[n - 1]; }
-    const ConsonantEntry& consonant(int n) const { return consTable[n - 1]; }
-    const VowelEntry& vowel(int n) const { return vowelTable[n - 1]; }
+    const SpecialEntry& special(int n) const { return specials[n - 1]; }
+    const EscapeEntry& escape(int n) const { return escapes[n - 1]; }
+    const ConsonantEntry& consonant(int n) const { return consonants[n - 1]; }
+    const VowelEntry& vowel(int n) const { return vowels[n - 1]; }
 };
 
 // Outcome of a load. A file that cannot be read is an error: `ok` is false, `error` names the

@@ -37,6 +37,25 @@ bool codeChar(double number, char& out) {
     return true;
 }
 
+EscapeKind escapeKind(int number) {
+    if (number == 1) return EscapeKind::ConsonantText;
+    if (number == 2) return EscapeKind::VowelText;
+    return EscapeKind::GlyphCodes;
+}
+
+SignPlacement signPlacement(int number) {
+    switch (number) {
+        case 0:
+            return SignPlacement::After;
+        case 1:
+            return SignPlacement::Before;
+        case 2:
+            return SignPlacement::Split;
+        default:
+            return SignPlacement::NotWritten;
+    }
+}
+
 class Loader {
   public:
     Loader(ScriptTables& tables, LogSink* log, TableLoadResult& result)
@@ -83,6 +102,8 @@ class Loader {
         result_.warnings.push_back("line " + std::to_string(lineNo_) + ": " + std::move(text));
     }
 
+    // One startup-log line per section. The labels ("tempcount", "spCount", ...) are the words
+    // the log has always shown; users and their scripts read them, so they stay as they are.
     void log(const char* label, int count) {
         if (log_) log_->writeLog(0, std::string(label) + " " + std::to_string(count));
     }
@@ -144,7 +165,7 @@ class Loader {
         if (i + 3 >= lines_.size()) return lines_.size();
         lineNo_ = i + 4;
         t_.extraCode = singleCode(lines_[i + 3], 2, 2);
-        t_.tempcount = 2;
+        t_.classStringCount = 2;
         return i + 4;
     }
 
@@ -185,41 +206,42 @@ class Loader {
                                       keys += key;
                                       codes += singleCode(line, 3, 3);
                                   });
-        if (t_.tempcount + 2 > kClassSlots) {
+        if (t_.classStringCount + 2 > kClassSlots) {
             lineNo_ = i + 1;
             warn("a character-map section beyond the second one has no slots; it is ignored");
             return end;
         }
-        t_.classStrings[t_.tempcount + 1] = keys;
-        t_.classStrings[t_.tempcount + 2] = codes;
-        t_.tempcount += 2;
-        log("tempcount", t_.tempcount);
+        t_.classStrings[t_.classStringCount + 1] = keys;
+        t_.classStrings[t_.classStringCount + 2] = codes;
+        t_.classStringCount += 2;
+        log("tempcount", t_.classStringCount);
         return end;
     }
 
     std::size_t readSpecials(std::size_t i) {
-        std::size_t end =
-            section(i, kSpecialCapacity, "special", t_.spCount, [&](std::string_view line, int n) {
-                SpecialEntry& e = t_.spTable[n - 1];
-                e.key = field(line, 2, 3);
-                e.keyLength = static_cast<int>(e.key.size());
-                e.codes = codeList(line, 3, 3);
-                if (e.key.empty()) warn("empty special key; the record never matches");
-            });
-        log("spCount", t_.spCount);
+        std::size_t end = section(i, kSpecialCapacity, "special", t_.specialCount,
+                                  [&](std::string_view line, int n) {
+                                      SpecialEntry& e = t_.specials[n - 1];
+                                      e.key = field(line, 2, 3);
+                                      e.keyLength = static_cast<int>(e.key.size());
+                                      e.codes = codeList(line, 3, 3);
+                                      if (e.key.empty())
+                                          warn("empty special key; the record never matches");
+                                  });
+        log("spCount", t_.specialCount);
         return end;
     }
 
     std::size_t readEscapes(std::size_t i) {
-        std::size_t end =
-            section(i, kEscapeCapacity, "escape", t_.esccount, [&](std::string_view line, int n) {
-                EscapeEntry& e = t_.escTable[n - 1];
-                e.key = field(line, 2, 4);
-                e.keyLength = static_cast<int>(e.key.size());
-                e.value = codeList(line, 3, 4);
-                e.kind = toInt(number(line, 4, 4));
-            });
-        log("esccount", t_.esccount);
+        std::size_t end = section(i, kEscapeCapacity, "escape", t_.escapeCount,
+                                  [&](std::string_view line, int n) {
+                                      EscapeEntry& e = t_.escapes[n - 1];
+                                      e.key = field(line, 2, 4);
+                                      e.keyLength = static_cast<int>(e.key.size());
+                                      e.value = codeList(line, 3, 4);
+                                      e.kind = escapeKind(toInt(number(line, 4, 4)));
+                                  });
+        log("esccount", t_.escapeCount);
         return end;
     }
 
@@ -243,33 +265,33 @@ class Loader {
     }
 
     std::size_t readConsonants(std::size_t i) {
-        std::size_t end = section(i, kConsonantCapacity, "consonant", t_.conscount,
+        std::size_t end = section(i, kConsonantCapacity, "consonant", t_.consonantCount,
                                   [&](std::string_view line, int n) {
-                                      ConsonantEntry& e = t_.consTable[n - 1];
+                                      ConsonantEntry& e = t_.consonants[n - 1];
                                       e.key = field(line, 2, 5);
                                       e.keyLength = static_cast<int>(e.key.size());
                                       e.nextGroup = nextGroup(line, n, 5);
                                       e.fullForm = codeList(line, 4, 5);
                                       e.halfForm = codeList(line, 5, 5);
                                   });
-        checkGroupSteps(t_.consTable, t_.conscount, i);
-        log("conscount", t_.conscount);
+        checkGroupSteps(t_.consonants, t_.consonantCount, i);
+        log("conscount", t_.consonantCount);
         return end;
     }
 
     std::size_t readVowels(std::size_t i) {
         std::size_t end =
-            section(i, kVowelCapacity, "vowel", t_.vowelCcount, [&](std::string_view line, int n) {
-                VowelEntry& e = t_.vowelTable[n - 1];
+            section(i, kVowelCapacity, "vowel", t_.vowelCount, [&](std::string_view line, int n) {
+                VowelEntry& e = t_.vowels[n - 1];
                 e.key = field(line, 2, 6);
                 e.keyLength = static_cast<int>(e.key.size());
                 e.nextGroup = nextGroup(line, n, 6);
                 e.independentForm = codeList(line, 4, 6);
                 e.signForm = codeList(line, 5, 6);
-                e.placement = toInt(number(line, 6, 6));
+                e.placement = signPlacement(toInt(number(line, 6, 6)));
             });
-        checkGroupSteps(t_.vowelTable, t_.vowelCcount, i);
-        log("vowelCcount", t_.vowelCcount);
+        checkGroupSteps(t_.vowels, t_.vowelCount, i);
+        log("vowelCcount", t_.vowelCount);
         return end;
     }
 
@@ -327,45 +349,6 @@ std::string decodeCodeList(std::string_view text, std::vector<std::string>* warn
     }
     add(text, true);
     return out;
-}
-
-namespace {
-
-// The first group head that the grouped search visits whose key begins with f; a group step
-// that does not move forward steps to the next record, so the walk always ends.
-template <typename Entry, std::size_t N>
-short firstGroupHead(const std::array<Entry, N>& table, int count, char f) {
-    for (int r = 1; r <= count;) {
-        const std::string& key = table[r - 1].key;
-        if (!key.empty() && key.front() == f) return static_cast<short>(r);
-        int next = table[r - 1].nextGroup;
-        r = next > r ? next : r + 1;
-    }
-    return 0;
-}
-
-}  // namespace
-
-void indexScriptTables(ScriptTables& t) {
-    for (int b = 0; b < 256; ++b) {
-        const char c = static_cast<char>(b);
-        auto in = [&](int slot) { return t.classStrings[slot].find(c) != std::string::npos; };
-        unsigned char cls = 0;  // the scanner's classes: see transliterate.h
-        if (in(kConsonantLetters))
-            cls = 1;
-        else if (in(kVowelLetters))
-            cls = 2;
-        else if (in(kMapKeys))
-            cls = 6;
-        else if (c == '^')
-            cls = 3;
-        else if (c == '&')
-            cls = 5;
-        const auto i = static_cast<std::size_t>(b);
-        t.charClass[i] = cls;
-        t.consGroupHead[i] = firstGroupHead(t.consTable, t.conscount, c);
-        t.vowelGroupHead[i] = firstGroupHead(t.vowelTable, t.vowelCcount, c);
-    }
 }
 
 TableLoadResult loadScriptTableText(ScriptTables& tables, std::string_view content, LogSink* log) {

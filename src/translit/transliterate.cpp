@@ -40,7 +40,7 @@ bool startsJoined(std::string_view cons, std::string_view vowel, std::string_vie
 
 }  // namespace
 
-int classifyChar(const ScriptTables& tables, char& c) {
+CharClass classifyChar(const ScriptTables& tables, char& c) {
     switch (c) {
         case 'K':
         case 'C':
@@ -62,11 +62,11 @@ int classifyChar(const ScriptTables& tables, char& c) {
         default:
             break;
     }
-    return tables.charClass[static_cast<unsigned char>(c)];
+    return tables.charClasses[static_cast<unsigned char>(c)];
 }
 
 int findEscape(const ScriptTables& tables, std::string_view text) {
-    for (int n = 1; n <= tables.esccount; ++n) {
+    for (int n = 1; n <= tables.escapeCount; ++n) {
         if (tables.escape(n).key == text) return n;
     }
     return -1;
@@ -77,7 +77,7 @@ void appendEscape(TranslitEnv& env, std::string_view text) {
     if (n > 0) env.convertedWord += env.tables.escape(n).value;
 }
 
-void emitOther(TranslitEnv& env, char c) {
+void appendNonLetter(TranslitEnv& env, char c) {
     if (c == '.') {
         env.convertedWord += env.tables.periodCode;
         return;
@@ -89,12 +89,13 @@ void emitOther(TranslitEnv& env, char c) {
     if (p != std::string::npos && p < codes.size()) env.convertedWord += codes[p];
 }
 
-int matchConso(const ScriptTables& tables, std::string_view text) {
-    return groupedSearch(tables.consTable, tables.conscount, tables.consGroupHead, text);
+int findConsonant(const ScriptTables& tables, std::string_view text) {
+    return groupedSearch(tables.consonants, tables.consonantCount, tables.consonantGroupHeads,
+                         text);
 }
 
-int matchVowel(const ScriptTables& tables, std::string_view text) {
-    return groupedSearch(tables.vowelTable, tables.vowelCcount, tables.vowelGroupHead, text);
+int findVowel(const ScriptTables& tables, std::string_view text) {
+    return groupedSearch(tables.vowels, tables.vowelCount, tables.vowelGroupHeads, text);
 }
 
 std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view inputText,
@@ -109,7 +110,7 @@ std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view i
     return text;
 }
 
-void composeSyllable(TranslitEnv& env, std::string_view consText, std::string_view vowelText) {
+void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText) {
     const ScriptTables& t = env.tables;
     // The syllable is built in place at the end of convertedWord: `base` is where it starts, so a
     // sign placed before the consonants is inserted there.
@@ -118,15 +119,15 @@ void composeSyllable(TranslitEnv& env, std::string_view consText, std::string_vi
     bool afterConsonant = true;
     std::string vowelWithR;  // the vowel text with a cluster's leading "r" moved in front
 
-    if (consText.empty()) {
+    if (consonantText.empty()) {
         afterConsonant = false;
     } else {
         bool special = false;
-        for (int r = 1; r <= t.spCount; ++r) {
+        for (int r = 1; r <= t.specialCount; ++r) {
             const SpecialEntry& e = t.special(r);
             // An empty key would match every syllable; the loader warns about it and it never
             // matches here.
-            if (e.key.empty() || !startsJoined(consText, vowelText, e.key)) continue;
+            if (e.key.empty() || !startsJoined(consonantText, vowelText, e.key)) continue;
             out += e.codes;
             auto drop = static_cast<std::size_t>(e.keyLength - 1);
             vowelText = drop < vowelText.size() ? vowelText.substr(drop) : std::string_view();
@@ -144,9 +145,9 @@ void composeSyllable(TranslitEnv& env, std::string_view consText, std::string_vi
             auto unit = [&](std::size_t s) {
                 return s < inlineUnits.size() ? inlineUnits[s] : moreUnits[s - inlineUnits.size()];
             };
-            std::string_view rest = consText;
+            std::string_view rest = consonantText;
             while (!rest.empty()) {
-                int k = matchConso(t, rest);
+                int k = findConsonant(t, rest);
                 if (k > 0) {
                     if (n < inlineUnits.size())
                         inlineUnits[n] = k;
@@ -174,26 +175,26 @@ void composeSyllable(TranslitEnv& env, std::string_view consText, std::string_vi
     }
 
     while (!vowelText.empty()) {
-        int m = matchVowel(t, vowelText);
+        int m = findVowel(t, vowelText);
         if (m > 0) {
             const VowelEntry& e = t.vowel(m);
             if (afterConsonant) {
                 const std::string& sign = e.signForm;
                 switch (e.placement) {
-                    case 0:
+                    case SignPlacement::After:
                         out += sign;
                         break;
-                    case 1:
+                    case SignPlacement::Before:
                         out.insert(base, sign);
                         break;
-                    case 2:
+                    case SignPlacement::Split:
                         if (!sign.empty()) {
                             out += std::string_view(sign).substr(1);
                             out.insert(out.begin() + static_cast<std::ptrdiff_t>(base),
                                        sign.front());
                         }
                         break;
-                    default:
+                    case SignPlacement::NotWritten:
                         break;
                 }
             } else {
@@ -211,102 +212,103 @@ void composeSyllable(TranslitEnv& env, std::string_view consText, std::string_vi
 }
 
 void transliterateWord(TranslitEnv& env, std::string_view word) {
-    enum { kStart = 0, kConsonant = 1, kVowel = 2 } state = kStart;
-    std::string consText;
+    // What the scanner is gathering: nothing yet, consonant text, or vowel text.
+    enum class Gathering { Nothing, Consonants, Vowels } state = Gathering::Nothing;
+    std::string consonantText;
     std::string vowelText;
     auto compose = [&] {
-        composeSyllable(env, consText, vowelText);
-        consText.clear();
+        composeSyllable(env, consonantText, vowelText);
+        consonantText.clear();
         vowelText.clear();
     };
 
     const std::size_t length = word.size();
     for (std::size_t i = 0; i < length; ++i) {
         char c = word[i];
-        int cls = classifyChar(env.tables, c);
+        CharClass cls = classifyChar(env.tables, c);
 
         std::size_t semicolon = std::string_view::npos;
-        if (cls == kEscapeStart) {
+        if (cls == CharClass::EscapeStart) {
             semicolon = word.find(';', i);
             // An "&" that no ";" closes is an ordinary character, written through the map.
-            if (semicolon == std::string_view::npos) cls = kOther;
+            if (semicolon == std::string_view::npos) cls = CharClass::Other;
         }
 
-        if (cls == kEscapeStart) {
+        if (cls == CharClass::EscapeStart) {
             std::string_view text = word.substr(i, semicolon - i + 1);
             i = semicolon;
-            if (state == kVowel) {
+            if (state == Gathering::Vowels) {
                 appendEscape(env, text);
-                state = kStart;
+                state = Gathering::Nothing;
                 continue;
             }
             int n = findEscape(env.tables, text);
             const EscapeEntry* e = n > 0 ? &env.tables.escape(n) : nullptr;
             // An escape without a record writes nothing, as after a vowel.
-            int kind = e ? e->kind : 0;
-            if (kind == 1) {
-                consText += e->value;
-                state = kConsonant;
-            } else if (kind == 2) {
+            const EscapeKind kind = e ? e->kind : EscapeKind::GlyphCodes;
+            if (kind == EscapeKind::ConsonantText) {
+                consonantText += e->value;
+                state = Gathering::Consonants;
+            } else if (kind == EscapeKind::VowelText) {
                 vowelText += e->value;
-                state = kVowel;
+                state = Gathering::Vowels;
             } else {
                 if (e) env.convertedWord += e->value;
-                state = kStart;
+                state = Gathering::Nothing;
             }
             continue;
         }
 
         switch (state) {
-            case kStart:
-                if (cls == kConsonantLetter) {
-                    consText += c;
-                    state = kConsonant;
-                } else if (cls == kVowelLetter) {
+            case Gathering::Nothing:
+                if (cls == CharClass::ConsonantLetter) {
+                    consonantText += c;
+                    state = Gathering::Consonants;
+                } else if (cls == CharClass::VowelLetter) {
                     vowelText += c;
-                    state = kVowel;
+                    state = Gathering::Vowels;
                 } else {
-                    emitOther(env, c);
+                    appendNonLetter(env, c);
                 }
                 break;
-            case kConsonant:
-                if (cls == kConsonantLetter) {
-                    consText += c;
+            case Gathering::Consonants:
+                if (cls == CharClass::ConsonantLetter) {
+                    consonantText += c;
                     if (i + 1 == length) {
                         vowelText += 'a';
                         compose();
                         return;
                     }
-                } else if (cls == kVowelLetter) {
+                } else if (cls == CharClass::VowelLetter) {
                     vowelText += c;
-                    state = kVowel;
+                    state = Gathering::Vowels;
                 } else {
                     vowelText += 'a';
                     compose();
-                    emitOther(env, c);
-                    state = kStart;
+                    appendNonLetter(env, c);
+                    state = Gathering::Nothing;
                 }
                 break;
-            case kVowel:
-                if (cls == kConsonantLetter) {
+            case Gathering::Vowels:
+                if (cls == CharClass::ConsonantLetter) {
                     compose();
-                    consText += c;
-                    state = kConsonant;
-                } else if (cls == kVowelLetter) {
+                    consonantText += c;
+                    state = Gathering::Consonants;
+                } else if (cls == CharClass::VowelLetter) {
                     vowelText += c;
-                } else if (cls == kCloser) {
+                } else if (cls == CharClass::Closer) {
                     vowelText += c;
                     compose();
-                    state = kStart;
+                    state = Gathering::Nothing;
                 } else {
                     compose();
-                    emitOther(env, c);
-                    state = kStart;
+                    appendNonLetter(env, c);
+                    state = Gathering::Nothing;
                 }
                 break;
         }
     }
-    if (!consText.empty() || !vowelText.empty()) compose();
+    if (!consonantText.empty() || !vowelText.empty()) compose();
 }
 
 }  // namespace tavilkora

@@ -20,21 +20,11 @@ struct TranslitEnv {
     std::int64_t readPos = 1;
 };
 
-// Character classes of the scanner.
-enum CharClass : int {
-    kOther = 0,
-    kConsonantLetter = 1,
-    kVowelLetter = 2,
-    kCloser = 3,
-    kEscapeStart = 5,
-    kMapped = 6,
-};
-
 // Appends the glyph codes of one romanised word (no blanks in it) to env.convertedWord.
 void transliterateWord(TranslitEnv& env, std::string_view word);
 
 // The class of `c`; folds K C J Z P F B M Y V H to lower case and W, w to v in place first.
-int classifyChar(const ScriptTables& tables, char& c);
+CharClass classifyChar(const ScriptTables& tables, char& c);
 
 // Number (from 1) of the first escape record whose key equals `text`, or -1.
 int findEscape(const ScriptTables& tables, std::string_view text);
@@ -43,14 +33,15 @@ int findEscape(const ScriptTables& tables, std::string_view text);
 void appendEscape(TranslitEnv& env, std::string_view text);
 
 // Appends the glyph of a non-letter: the full stop's code, a character-map code, or nothing.
-void emitOther(TranslitEnv& env, char c);
+void appendNonLetter(TranslitEnv& env, char c);
 
 // Appends the glyph codes of one syllable given as romanised consonant and vowel text.
-void composeSyllable(TranslitEnv& env, std::string_view consText, std::string_view vowelText);
+void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText);
 
-// Number of the record whose key starts `text` in the grouped search, or 0.
-int matchConso(const ScriptTables& tables, std::string_view text);
-int matchVowel(const ScriptTables& tables, std::string_view text);
+// Number (from 1) of the consonant or vowel record whose key starts `text` in the grouped
+// search, or 0.
+int findConsonant(const ScriptTables& tables, std::string_view text);
+int findVowel(const ScriptTables& tables, std::string_view text);
 
 // The text of the message about vowel text that no vowel record matches.
 std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view inputText,

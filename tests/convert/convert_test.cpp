@@ -78,17 +78,34 @@ TEST_F(Convert, ScreenWritesTheOutputPaneOfTheSameRun) {
     RunRig rig;
     rig.settings.script = {"dejavu.fi", "DejaVu Sans", "English with a real font"};
     rig.settings.tablePath = app.path / "dejavu.fi";
-    rig.settings.sizeText = "12";
+    rig.settings.fontSize = 12;
     rig.settings.rightJustify = true;
-    rig.settings.pageParamTexts = {"4", "3", "0.5", "0.5", "0.5", "0.5", "0.25"};
+    rig.settings.page = {4, 3, 0.5f, 0.5f, 0.5f, 0.5f, 0.25f};
     rig.settings.inputText = text;
     QtMeasureSurface measure;
     RunServices services{rig.tables, measure};
     services.outputPane = &rig.pane;
-    ASSERT_EQ(dispFile2(rig.state, OutputMode::Screen, rig.settings, services).status,
+    ASSERT_EQ(formatDocument(rig.state, OutputMode::Screen, rig.settings, services).status,
               RunStatus::Complete);
     EXPECT_EQ(app.read("out.txt"), rig.pane.text);
     EXPECT_GT(std::count(rig.pane.text.begin(), rig.pane.text.end(), '\n'), 20);
+}
+
+TEST_F(Convert, AFractionalSizeIsRoundedHalfToEven) {
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "words of a line ";
+    app.write("long.txt", text);
+    auto screen = [&](const std::string& size) {
+        Outcome o =
+            run({"--table", "dejavu.fi", "--size", size, "--screen", "out.txt", "long.txt"});
+        EXPECT_EQ(o.status, 0) << size << ": " << o.err;
+        return app.read("out.txt");
+    };
+    const std::string twelve = screen("12");
+    const std::string fourteen = screen("14");
+    ASSERT_NE(twelve, fourteen);  // the size shows in where the lines break
+    EXPECT_EQ(screen("12.5"), twelve);
+    EXPECT_EQ(screen("13.5"), fourteen);
 }
 
 TEST_F(Convert, PdfHoldsThePrintedPagesOfTheGivenSize) {
@@ -226,6 +243,18 @@ TEST_F(ConvertDefaults, PrefersTheScriptWhoseFontBeginsWithGopika) {
     const std::string html = htmlOf("out.htm");
     EXPECT_NE(html.find("FACE=GopikaTest SIZE=4"), std::string::npos) << html;
     EXPECT_NE(html.find("\r\n K\r\n"), std::string::npos) << html;
+}
+
+// Byte order would put "Gujarati2.fi" first; the converter takes the table the editor starts
+// with, which lists names ignoring case.
+TEST_F(ConvertDefaults, OfTwoGopikaTablesItTakesTheFirstInNameOrderIgnoringCase) {
+    app.write("gujarati1.fi", fixtureTable().replace(0, 4, "GopikaTest"));
+    app.write("Gujarati2.fi", "GopikaTest :English, words pass through\r\n");
+    std::filesystem::create_directory(app.path / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / "fonts" / "GopikaTest.ttf");
+    const std::string html = htmlOf("out.htm");
+    EXPECT_NE(html.find("FACE=GopikaTest SIZE=4"), std::string::npos) << html;
+    EXPECT_NE(html.find("\r\n K\r\n"), std::string::npos) << html;  // gujarati1.fi converts
 }
 
 TEST_F(ConvertDefaults, SkipsTablesWhoseFontIsNotInstalled) {

@@ -200,9 +200,7 @@ class TempAppDir {
 // Everything one run needs, with the default page of the editor and the English table.
 struct RunRig {
     explicit RunRig(double advance = 144, double height = 288) : measure(advance, height) {
-        useEnglish();
-        settings.sizeText = "16";
-        settings.pageParamTexts = {"7", "9", "1", "0.75", "0.25", "0.5", "0.5"};
+        useEnglish();  // and the default page and font size of RunSettings
     }
 
     void useEnglish() {
@@ -216,7 +214,7 @@ struct RunRig {
     // A small page: 3 x 2 inches, margins top 0.4, left 0.2, right 0.2, bottom 0.4, indent 0.3.
     // With 144 twips a character and 288 a line: 2 margin blanks, 3 indent blanks, 28 characters
     // to the right limit, 2 top-margin lines, a page full after 5 line ends.
-    void useSmallPage() { settings.pageParamTexts = {"3", "2", "0.4", "0.2", "0.2", "0.4", "0.3"}; }
+    void useSmallPage() { settings.page = {3, 2, 0.4f, 0.2f, 0.2f, 0.4f, 0.3f}; }
 
     RunResult run(OutputMode mode, std::string text) {
         settings.inputText = std::move(text);
@@ -226,7 +224,7 @@ struct RunRig {
         services.printer = &printer;
         services.messages = &messages;
         services.htmlOutput = &html;
-        return dispFile2(state, mode, settings, services);
+        return formatDocument(state, mode, settings, services);
     }
 
     TempAppDir app;

@@ -87,7 +87,7 @@ TEST(HtmlRun, LayoutSettingsDoNotChangeTheFile) {
     plain.run(OutputMode::Html, text);
     RunRig laidOut;
     laidOut.settings.rightJustify = true;
-    laidOut.settings.pageParamTexts = {"2", "1", "0.5", "1.5", "0.1", "0.3", "0.9"};
+    laidOut.settings.page = {2, 1, 0.5f, 1.5f, 0.1f, 0.3f, 0.9f};
     laidOut.run(OutputMode::Html, text);
     EXPECT_EQ(plain.html.bytes, laidOut.html.bytes);
 }
@@ -146,7 +146,7 @@ TEST_P(HtmlFileTest, ReportsFileFailuresWithTheFileAndTheReason) {
     if (path[0] != '/') path = (rig.app.path / path).string();
     rig.settings.htmlPath = path;
     rig.settings.inputText = "a <b>";
-    RunResult result = dispFile2(rig.state, OutputMode::Html, rig.settings, services);
+    RunResult result = formatDocument(rig.state, OutputMode::Html, rig.settings, services);
     const std::string error = GetParam().error;
     if (error.empty()) {
         EXPECT_EQ(result.status, RunStatus::Complete);

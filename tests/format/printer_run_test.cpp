@@ -79,7 +79,7 @@ TEST(PrinterRun, IncompleteTagEndsTheJobWithThePagesSoFar) {
 TEST(PrinterRun, PageOfNoHeightStartsASheetAfterEveryLine) {
     RunRig rig;
     rig.useSmallPage();
-    rig.settings.pageParamTexts[1] = "0";
+    rig.settings.page.height = 0;
     rig.run(OutputMode::Printer, "a<br>b<br>c");
     EXPECT_EQ(rig.printer.withoutNames(),
               (std::vector<std::string>{"begin", "font Plain 16", "at 720 576", "at 0 576",

@@ -61,7 +61,7 @@ TEST(QtMeasure, ScreenLinesStayWithinTheRightLimit) {
     CapturingPane pane;
     services.outputPane = &pane;
     rig.settings.inputText = text;
-    ASSERT_EQ(dispFile2(rig.state, OutputMode::Screen, rig.settings, services).status,
+    ASSERT_EQ(formatDocument(rig.state, OutputMode::Screen, rig.settings, services).status,
               RunStatus::Complete);
     int lines = 0;
     std::size_t from = 0;
@@ -90,7 +90,7 @@ TEST(QtPrinter, PrintsLinesAtTheirTwipPositionsIntoAPdf) {
     RunServices services{rig.tables, measure};
     services.printer = &device;
     rig.settings.inputText = "one<br>two<br>three<br>four<br>five<br>six<br>seven";
-    ASSERT_EQ(dispFile2(rig.state, OutputMode::Printer, rig.settings, services).status,
+    ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
               RunStatus::Complete);
 
     std::string pageBox;
@@ -135,7 +135,7 @@ TEST(QtPrinter, APdfThatCannotBeWrittenIsReportedWithItsFile) {
     RunServices services{rig.tables, measure};
     services.printer = &device;
     rig.settings.inputText = "a";
-    RunResult result = dispFile2(rig.state, OutputMode::Printer, rig.settings, services);
+    RunResult result = formatDocument(rig.state, OutputMode::Printer, rig.settings, services);
     EXPECT_EQ(result.status, RunStatus::OutputError);
     EXPECT_EQ(result.error, "Cannot print: cannot write " + pdf + ": No such file or directory");
 }

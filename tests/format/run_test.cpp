@@ -1,50 +1,81 @@
 // Set-up, settings and the limits of a run, for every target.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "format/line_builder.h"
 #include "tests/format/format_fakes.h"
 
 namespace tavilkora::testing {
 namespace {
 
-struct LanguageCase {
+struct DescriptionCase {
     const char* description;
-    LanguageCode expected;
+    std::optional<Script> expected;
 };
 
-class LanguageCodeTest : public ::testing::TestWithParam<LanguageCase> {};
+class ScriptForDescriptionTest : public ::testing::TestWithParam<DescriptionCase> {};
 
-TEST_P(LanguageCodeTest, TheFirstThreeLettersNameTheScript) {
-    EXPECT_EQ(languageCodeFor(GetParam().description, 9), GetParam().expected);
+TEST_P(ScriptForDescriptionTest, TheFirstThreeLettersNameTheScript) {
+    EXPECT_EQ(scriptForDescription(GetParam().description), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, LanguageCodeTest,
-                         ::testing::Values(LanguageCase{"Gujarati", 3}, LanguageCase{"English", 1},
-                                           LanguageCase{"Bengali", 5}, LanguageCase{"Hindi", 2},
-                                           LanguageCase{"Marathi", 4},
-                                           LanguageCase{"gujarati", 9},  // case matters
-                                           LanguageCase{" Gujarati", 9}, LanguageCase{"Gu", 9},
-                                           LanguageCase{"", 9}));
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, ScriptForDescriptionTest,
+    ::testing::Values(DescriptionCase{"Gujarati", Script::Gujarati},
+                      DescriptionCase{"English", Script::English},
+                      DescriptionCase{"Bengali", Script::Bengali},
+                      DescriptionCase{"Hindi", Script::Hindi},
+                      DescriptionCase{"Marathi", Script::Marathi},
+                      DescriptionCase{"gujarati", std::nullopt},  // case matters
+                      DescriptionCase{" Gujarati", std::nullopt},
+                      DescriptionCase{"Gu", std::nullopt}, DescriptionCase{"", std::nullopt}));
 
 TEST(Run, EnglishPassesWordsUnchangedAndAnUnknownDescriptionKeepsTheScript) {
     RunRig rig;
     rig.useFixture();
     rig.run(OutputMode::Html, "ka");
-    EXPECT_EQ(rig.state.languageCode, 3);
+    EXPECT_EQ(rig.state.script, Script::Gujarati);
     EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos);
 
-    // Same font, unknown description: the Gujarati code and the loaded table stay.
+    // Same font, unknown description: the script and the loaded table stay.
     rig.settings.script.description = "gujarati in lower case";
     rig.html.bytes.clear();
     rig.run(OutputMode::Html, "ka");
-    EXPECT_EQ(rig.state.languageCode, 3);
+    EXPECT_EQ(rig.state.script, Script::Gujarati);
     EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos);
 
     rig.useEnglish();
     rig.html.bytes.clear();
     rig.run(OutputMode::Html, "ka");
-    EXPECT_EQ(rig.state.languageCode, 1);
+    EXPECT_EQ(rig.state.script, Script::English);
     EXPECT_NE(rig.html.bytes.find("\r\n ka\r\n"), std::string::npos);
+
+    // English named and then an unknown description: words still pass unchanged.
+    rig.settings.script.description = "Plain text";
+    rig.html.bytes.clear();
+    rig.run(OutputMode::Html, "ka");
+    EXPECT_EQ(rig.state.script, Script::English);
+    EXPECT_NE(rig.html.bytes.find("\r\n ka\r\n"), std::string::npos);
+}
+
+TEST(Run, BeforeAnyKnownDescriptionWordsAreConvertedThroughTheTable) {
+    RunRig rig;
+    rig.useFixture();
+    rig.settings.script.description = "a fixture of no known script";
+    rig.run(OutputMode::Html, "ka");
+    EXPECT_EQ(rig.state.script, std::nullopt);
+    EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos) << rig.html.bytes;
+}
+
+TEST(Run, CheckTagSelectsFromTheFirstOpeningBracketAndSaysWhetherItCloses) {
+    RecordingUi ui;
+    EXPECT_EQ(checkTag("ab<br>c", &ui), TagCheckResult::Complete);
+    EXPECT_EQ(checkTag("x <ab\r\n", &ui), TagCheckResult::Incomplete);
+    EXPECT_EQ(checkTag("plain", &ui), TagCheckResult::Complete);  // nothing to select
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"select 3 3", "select 3 4"}));
+    EXPECT_EQ(checkTag("x <ab", nullptr), TagCheckResult::Incomplete);
 }
 
 TEST(Run, AnUnassignedModeOutputsNothing) {
@@ -57,25 +88,17 @@ TEST(Run, AnUnassignedModeOutputsNothing) {
     EXPECT_TRUE(rig.html.openedPath.empty());
 }
 
-TEST(Run, ReadsTheFontSizeAsARoundedLeadingNumber) {
+TEST(Run, KeepsTheFontSizeWithinSixteenBits) {
     RunRig rig;
-    for (const char* size : {"18", " 12.5", "13.5", "14pt", "big", ""}) {
-        rig.settings.sizeText = size;
+    for (int size : {18, 0, -7, 32767, 32768, 40000, -32768, -32769, -40000}) {
+        rig.settings.fontSize = size;
         rig.run(OutputMode::Html, "");
     }
-    EXPECT_EQ(rig.measure.fonts, (std::vector<std::string>{"Plain 18", "Plain 12", "Plain 14",
-                                                           "Plain 14", "Plain 0", "Plain 0"}));
-}
-
-TEST(Run, ReadsPageParametersAsLeadingNumbers) {
-    PageParams p = readPageParams({"7", " 9.5in", "abc", ".75", "", "1e0", "-0"});
-    EXPECT_FLOAT_EQ(p.width, 7);
-    EXPECT_FLOAT_EQ(p.height, 9.5f);
-    EXPECT_FLOAT_EQ(p.top, 0);
-    EXPECT_FLOAT_EQ(p.left, 0.75f);
-    EXPECT_FLOAT_EQ(p.right, 0);
-    EXPECT_FLOAT_EQ(p.bottom, 1);
-    EXPECT_FLOAT_EQ(p.indent, 0);
+    EXPECT_EQ(
+        rig.measure.fonts,
+        (std::vector<std::string>{"Plain 18", "Plain 0", "Plain -7", "Plain 32767", "Plain 32767",
+                                  "Plain 32767", "Plain -32768", "Plain -32768", "Plain -32768"}));
+    EXPECT_EQ(rig.state.fontSize, -32768);
 }
 
 TEST(Run, AnUnreadableTableStopsTheRunAndIsTriedAgainNextTime) {
@@ -111,9 +134,10 @@ TEST(Run, TextsBeyondSixteenBitPositionsAreFormattedWhole) {
 }
 
 TEST(Run, PageParametersOutsideZeroToOneHundredInchesAreRefused) {
-    for (const char* bad : {"-1", "101", "1e30"}) {
+    for (float bad : {-1.0f, -0.001f, 100.001f, 1e30f, std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
         RunRig rig;
-        rig.settings.pageParamTexts[3] = bad;
+        rig.settings.page.left = bad;
         RunResult result = rig.run(OutputMode::Screen, "a");
         EXPECT_EQ(result.status, RunStatus::BadPageParams) << bad;
         EXPECT_EQ(result.error, "Page parameters must be numbers from 0 to 100 (inches)");
@@ -129,7 +153,7 @@ struct DegenerateCase {
     const char* name;
     double blankWidth;
     double lineHeight;
-    std::array<std::string, 7> page;
+    PageParams page;
     const char* screen;  // the pane's text for "ab cd<br>ef"
 };
 
@@ -139,14 +163,14 @@ TEST_P(DegenerateLayoutTest, LaysOutWithoutDividingByZeroOrLooping) {
     const DegenerateCase& c = GetParam();
     RunRig rig(144, c.lineHeight);
     rig.measure.own[' '] = c.blankWidth;
-    rig.settings.pageParamTexts = c.page;
+    rig.settings.page = c.page;
     rig.settings.rightJustify = true;
     EXPECT_EQ(rig.run(OutputMode::Screen, "ab cd<br>ef").status, RunStatus::Complete);
     EXPECT_EQ(rig.pane.text, c.screen);
     EXPECT_EQ(rig.run(OutputMode::Printer, "ab cd<br>ef").status, RunStatus::Complete);
 }
 
-const std::array<std::string, 7> kSmall = {"3", "2", "0.4", "0.2", "0.2", "0.4", "0.3"};
+const PageParams kSmall = {3, 2, 0.4f, 0.2f, 0.2f, 0.4f, 0.3f};
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, DegenerateLayoutTest,
@@ -158,14 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
         DegenerateCase{"PageOfNoHeight",
                        144,
                        288,
-                       {"3", "0", "0.4", "0.2", "0.2", "0.4", "0.3"},
+                       {3, 0, 0.4f, 0.2f, 0.2f, 0.4f, 0.3f},
                        "     \r\n  \r\n   ab cd\r\n  ef"},
         // Left margin beyond the right limit: every token breaks the line before it, so each
         // word stands on a line of its own after a line of blanks.
         DegenerateCase{"MarginsWiderThanThePage",
                        144,
                        288,
-                       {"1", "2", "0", "1.5", "0.2", "0", "0"},
+                       {1, 2, 0, 1.5f, 0.2f, 0, 0},
                        "               \r\n                \r\n               ab\r\n"
                        "                \r\n               cd\r\n               \r\n"
                        "               ef"}),

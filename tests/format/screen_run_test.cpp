@@ -68,7 +68,7 @@ TEST(ScreenRun, TopMarginLinesHoldTheMarginAndTheFirstOneTheIndent) {
               crlf({margin + std::string(5, ' '), margin, margin, margin, margin, margin}));
     EXPECT_EQ(rig.ui.wordCount, " 0");
 
-    rig.settings.pageParamTexts[2] = "0";  // no top margin: the text starts indented
+    rig.settings.page.top = 0;  // no top margin: the text starts indented
     rig.run(OutputMode::Screen, "ab");
     EXPECT_EQ(rig.pane.text, margin + std::string(5, ' ') + " ab");
 }
@@ -76,7 +76,7 @@ TEST(ScreenRun, TopMarginLinesHoldTheMarginAndTheFirstOneTheIndent) {
 TEST(ScreenRun, AfterAParagraphTagTheIndentPositionDecidesTheNextBreak) {
     RunRig rig;
     rig.useSmallPage();
-    rig.settings.pageParamTexts[6] = "0.35";  // 504 twips: 3 blanks of 144 fill only 432
+    rig.settings.page.indent = 0.35f;  // 504 twips: 3 blanks of 144 fill only 432
     const std::string word(23, 'x');
     rig.run(OutputMode::Screen, "ab<p>" + word);
     // The cursor stands at 288 + 504, so 23 characters more pass the limit of 4032 although
@@ -87,7 +87,7 @@ TEST(ScreenRun, AfterAParagraphTagTheIndentPositionDecidesTheNextBreak) {
 TEST(ScreenRun, ALineEndPutsTheCursorAtTheLeftMarginPosition) {
     RunRig rig;
     // Left margin 216 twips: one blank of 144; indent five blanks; no top margin.
-    rig.settings.pageParamTexts = {"3", "2", "0", "0.15", "0.2", "0.4", "0.5"};
+    rig.settings.page = {3, 2, 0, 0.15f, 0.2f, 0.4f, 0.5f};
     const std::string word(26, 'x');
     rig.run(OutputMode::Screen, "<br>" + word);
     // From 216, the 3744 twips of the word end at 3960, inside the limit of 4032.

@@ -13,13 +13,13 @@ std::string tokensOf(const std::string& line) {
     std::string out;
     std::string t;
     TokenKind kind = TokenKind::EndOfLine;
-    tokenizer.tandW(line, t, kind);
+    tokenizer.nextToken(line, t, kind);
     for (int guard = 0; kind != TokenKind::EndOfLine && guard < 1000; ++guard) {
         if (!out.empty()) out += "|";
         out += std::to_string(static_cast<int>(kind)) + ":" +
                (kind == TokenKind::IncompleteTag ? std::string("<stop>") : t);
         if (kind == TokenKind::IncompleteTag) break;
-        tokenizer.tandW("", t, kind);
+        tokenizer.nextToken("", t, kind);
     }
     return out;
 }
@@ -57,13 +57,13 @@ TEST(Tokenizer, AnEmptyCallContinuesTheLineAndANewLineReplacesIt) {
     LineTokenizer tokenizer;
     std::string t;
     TokenKind kind{};
-    tokenizer.tandW(" one two", t, kind);
-    tokenizer.tandW("", t, kind);
+    tokenizer.nextToken(" one two", t, kind);
+    tokenizer.nextToken("", t, kind);
     EXPECT_EQ(t, "one");
-    tokenizer.tandW(" three", t, kind);  // a new line, the old one forgotten
-    tokenizer.tandW("", t, kind);
+    tokenizer.nextToken(" three", t, kind);  // a new line, the old one forgotten
+    tokenizer.nextToken("", t, kind);
     EXPECT_EQ(t, "three");
-    tokenizer.tandW("", t, kind);
+    tokenizer.nextToken("", t, kind);
     EXPECT_EQ(kind, TokenKind::EndOfLine);
     EXPECT_EQ(t, "");
 }
@@ -77,11 +77,14 @@ TEST(Tokenizer, LinesLongerThanSixteenBitPositionsWork) {
 struct CheckCase {
     const char* name;
     const char* text;
-    int result;
+    TagCheckResult result;
     bool selects;
     std::int64_t start;
     std::int64_t length;
 };
+
+constexpr TagCheckResult kComplete = TagCheckResult::Complete;
+constexpr TagCheckResult kIncomplete = TagCheckResult::Incomplete;
 
 class CheckTagTest : public ::testing::TestWithParam<CheckCase> {};
 
@@ -99,13 +102,13 @@ TEST_P(CheckTagTest, LooksAtTheFirstOpeningBracketOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, CheckTagTest,
     ::testing::Values(
-        CheckCase{"NoTagAtAll", "plain text", 0, false, 0, 0},
+        CheckCase{"NoTagAtAll", "plain text", kComplete, false, 0, 0},
         // "ab<br>c": selection from just after "<" (offset 3) through ">" (3 characters).
-        CheckCase{"CompleteTag", "ab<br>c", 0, true, 3, 3},
-        CheckCase{"CloseOnALaterLine", "a<b\r\nc>d", 0, true, 2, 5},
-        CheckCase{"CloseOfALaterTagCloses", "x<abc\r\nd <e> f", 0, true, 2, 10},
-        CheckCase{"NoCloseAfterTheFirst", "x <ab\r\n", 1, true, 3, 4},
-        CheckCase{"FirstCompleteLaterIncomplete", "<p> a <b", 0, true, 1, 2}),
+        CheckCase{"CompleteTag", "ab<br>c", kComplete, true, 3, 3},
+        CheckCase{"CloseOnALaterLine", "a<b\r\nc>d", kComplete, true, 2, 5},
+        CheckCase{"CloseOfALaterTagCloses", "x<abc\r\nd <e> f", kComplete, true, 2, 10},
+        CheckCase{"NoCloseAfterTheFirst", "x <ab\r\n", kIncomplete, true, 3, 4},
+        CheckCase{"FirstCompleteLaterIncomplete", "<p> a <b", kComplete, true, 1, 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -39,11 +39,11 @@ TEST(LoadScriptTable, fixtureFillsEveryTableAndLogsEachSection) {
     EXPECT_EQ(t.extraCode, '\0');
     EXPECT_EQ(t.classString(kMapKeys), "?-");
     EXPECT_EQ(t.classString(kMapCodes), "!~");
-    EXPECT_EQ(t.tempcount, 4);
-    EXPECT_EQ(t.spCount, 1);
-    EXPECT_EQ(t.esccount, 3);
-    EXPECT_EQ(t.conscount, 11);
-    EXPECT_EQ(t.vowelCcount, 10);
+    EXPECT_EQ(t.classStringCount, 4);
+    EXPECT_EQ(t.specialCount, 1);
+    EXPECT_EQ(t.escapeCount, 3);
+    EXPECT_EQ(t.consonantCount, 11);
+    EXPECT_EQ(t.vowelCount, 10);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"tempcount 4", "spCount 1", "esccount 3",
                                                     "conscount 11", "vowelCcount 10"}));
 
@@ -58,10 +58,50 @@ TEST(LoadScriptTable, fixtureFillsEveryTableAndLogsEachSection) {
     const VowelEntry& o = t.vowel(5);
     EXPECT_EQ(o.key, "o");
     EXPECT_EQ(o.signForm, "()");
-    EXPECT_EQ(o.placement, 2);
+    EXPECT_EQ(o.placement, SignPlacement::Split);
     EXPECT_EQ(t.escape(1).value, "ks");
-    EXPECT_EQ(t.escape(1).kind, 1);
+    EXPECT_EQ(t.escape(1).kind, EscapeKind::ConsonantText);
     EXPECT_EQ(t.special(1).codes, "%");
+}
+
+// The placement and kind columns are numbers, rounded half to even like every number of a table;
+// a number with no meaning of its own writes no sign, or makes the escape write glyph codes.
+TEST(LoadScriptTable, placementAndKindNumbersBecomeWhatTheConversionDoes) {
+    struct Case {
+        const char* number;
+        SignPlacement placement;
+        EscapeKind kind;
+    };
+    const Case cases[] = {
+        {"0", SignPlacement::After, EscapeKind::GlyphCodes},
+        {"1", SignPlacement::Before, EscapeKind::ConsonantText},
+        {"2", SignPlacement::Split, EscapeKind::VowelText},
+        {"3", SignPlacement::NotWritten, EscapeKind::GlyphCodes},
+        {"-1", SignPlacement::NotWritten, EscapeKind::GlyphCodes},
+        {"0.5", SignPlacement::After, EscapeKind::GlyphCodes},
+        {"1.5", SignPlacement::Split, EscapeKind::VowelText},
+        {"2.5", SignPlacement::Split, EscapeKind::VowelText},
+        {"x", SignPlacement::After, EscapeKind::GlyphCodes},
+        {"", SignPlacement::After, EscapeKind::GlyphCodes},
+    };
+    TableBuilder b("F:Guj");
+    b.layout({3, 9, 13});
+    char key = 'a';
+    for (const Case& c : cases) b.row({"4", std::string("&") + key++ + ";", "65", c.number});
+    b.add("'");
+    b.layout({3, 6, 9, 13, 17});
+    key = 'a';
+    for (const Case& c : cases) b.row({"6", std::string(1, key++), "1", "65", "66", c.number});
+    b.add("'");
+    ScriptTables t;
+    ASSERT_TRUE(load(t, b.text()).ok);
+    ASSERT_EQ(t.escapeCount, static_cast<int>(std::size(cases)));
+    ASSERT_EQ(t.vowelCount, static_cast<int>(std::size(cases)));
+    for (int n = 1; n <= t.vowelCount; ++n) {
+        const Case& c = cases[n - 1];
+        EXPECT_EQ(t.vowel(n).placement, c.placement) << "placement \"" << c.number << '"';
+        EXPECT_EQ(t.escape(n).kind, c.kind) << "kind \"" << c.number << '"';
+    }
 }
 
 TEST(LoadScriptTable, lineAfterASectionIsConsumedUnread) {
@@ -76,11 +116,11 @@ TEST(LoadScriptTable, lineAfterASectionIsConsumedUnread) {
     b.add("");
     ScriptTables t;
     ASSERT_TRUE(load(t, b.text()).ok);
-    EXPECT_EQ(t.spCount, 1);
+    EXPECT_EQ(t.specialCount, 1);
     EXPECT_EQ(t.columnCount, 3);
-    ASSERT_EQ(t.esccount, 2);
+    ASSERT_EQ(t.escapeCount, 2);
     EXPECT_EQ(t.escape(1).value, "");  // "66   1" read as a number is 661: outside 0-255
-    EXPECT_EQ(t.escape(1).kind, 0);
+    EXPECT_EQ(t.escape(1).kind, EscapeKind::GlyphCodes);
 }
 
 TEST(LoadScriptTable, sectionFollowedDirectlyByAnotherLosesThatRecord) {
@@ -92,8 +132,8 @@ TEST(LoadScriptTable, sectionFollowedDirectlyByAnotherLosesThatRecord) {
     b.add("'");
     ScriptTables t;
     ASSERT_TRUE(load(t, b.text()).ok);
-    EXPECT_EQ(t.spCount, 1);
-    ASSERT_EQ(t.esccount, 1);
+    EXPECT_EQ(t.specialCount, 1);
+    ASSERT_EQ(t.escapeCount, 1);
     EXPECT_EQ(t.escape(1).key, "&b;");
 }
 
@@ -110,7 +150,7 @@ TEST(LoadScriptTable, headerTakesFourLinesWhateverTheyHold) {
     EXPECT_EQ(t.classString(kVowelLetters), "ai");
     EXPECT_EQ(t.periodCode, '.');
     EXPECT_EQ(t.extraCode, '\x07');
-    EXPECT_EQ(t.conscount, 0);
+    EXPECT_EQ(t.consonantCount, 0);
     EXPECT_EQ(t.columnCount, 2);
 }
 
@@ -149,12 +189,12 @@ TEST(LoadScriptTable, aNewLoadKeepsTablesWhoseSectionIsAbsent) {
     b.row({"4", "&z;", "90", "0"});
     b.add("'");
     ASSERT_TRUE(load(t, b.text()).ok);
-    EXPECT_EQ(t.spCount, 1);
+    EXPECT_EQ(t.specialCount, 1);
     EXPECT_EQ(t.special(1).key, "ga");
-    EXPECT_EQ(t.esccount, 1);
+    EXPECT_EQ(t.escapeCount, 1);
     EXPECT_EQ(t.escape(1).key, "&z;");
     EXPECT_EQ(t.escape(2).key, "&aa;");  // beyond the new count, left as it was
-    EXPECT_EQ(t.conscount, 11);
+    EXPECT_EQ(t.consonantCount, 11);
 }
 
 TEST(LoadScriptTable, twoCharacterMapsFillSlotsThreeToSixAndAThirdIsIgnored) {
@@ -176,7 +216,7 @@ TEST(LoadScriptTable, twoCharacterMapsFillSlotsThreeToSixAndAThirdIsIgnored) {
     EXPECT_EQ(t.classString(5), "!");
     EXPECT_EQ(t.classString(6), "A");
     EXPECT_EQ(t.classString(7), "");
-    EXPECT_EQ(t.tempcount, 6);
+    EXPECT_EQ(t.classStringCount, 6);
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_NE(r.warnings[0].find("character-map"), std::string::npos);
 }
@@ -188,7 +228,7 @@ TEST(LoadScriptTable, unfinishedSectionAtEndOfFileKeepsItsRecords) {
     b.row({"5", "g", "1", "71", "103"});
     ScriptTables t;
     ASSERT_TRUE(load(t, b.text()).ok);
-    EXPECT_EQ(t.conscount, 2);
+    EXPECT_EQ(t.consonantCount, 2);
 }
 
 TEST(LoadScriptTable, acceptsLineFeedAndCarriageReturnLineEnds) {
@@ -199,7 +239,7 @@ TEST(LoadScriptTable, acceptsLineFeedAndCarriageReturnLineEnds) {
     ScriptTables crlf, unix;
     ASSERT_TRUE(load(crlf, text).ok);
     ASSERT_TRUE(load(unix, lf).ok);
-    EXPECT_EQ(unix.conscount, crlf.conscount);
+    EXPECT_EQ(unix.consonantCount, crlf.consonantCount);
     EXPECT_EQ(unix.vowel(10).signForm, crlf.vowel(10).signForm);
 }
 
@@ -216,9 +256,9 @@ TEST(LoadScriptTable, tooManyRecordsAreCutAtTheTableCapacity) {
     ScriptTables t;
     TableLoadResult r = load(t, b.text());
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(t.esccount, kEscapeCapacity);
+    EXPECT_EQ(t.escapeCount, kEscapeCapacity);
     EXPECT_EQ(t.escape(20).key, "&e20;");
-    EXPECT_EQ(t.conscount, 1);  // the sections after the overflow are still read
+    EXPECT_EQ(t.consonantCount, 1);  // the sections after the overflow are still read
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_NE(r.warnings[0].find("more than 20 escape records"), std::string::npos);
 }
@@ -237,7 +277,7 @@ TEST(LoadScriptTable, recordBeforeAnyLayoutHasEmptyFields) {
     ScriptTables t;
     TableLoadResult r = load(t, "F:Guj\r\n5k    1   75\r\n'\r\n");
     ASSERT_TRUE(r.ok);
-    ASSERT_EQ(t.conscount, 1);
+    ASSERT_EQ(t.consonantCount, 1);
     EXPECT_EQ(t.consonant(1).key, "");
     EXPECT_EQ(r.warnings.size(), 2u);  // no layout, and a group step of 0
 }
@@ -265,13 +305,13 @@ TEST(LoadScriptTable, reportsCodesOutOfRangeEmptySpecialKeysAndStuckGroupSteps) 
 
 TEST(LoadScriptTable, fileThatCannotBeOpenedIsAnErrorNamingIt) {
     ScriptTables t;
-    t.conscount = 7;
+    t.consonantCount = 7;
     auto missing = std::filesystem::temp_directory_path() / "no-such-folder" / "x.fi";
     TableLoadResult r = loadScriptTable(t, missing, nullptr);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(missing.string()), std::string::npos);
     EXPECT_NE(r.error.find("No such file"), std::string::npos);
-    EXPECT_EQ(t.conscount, 7);
+    EXPECT_EQ(t.consonantCount, 7);
 
     TableLoadResult dir = loadScriptTable(t, std::filesystem::temp_directory_path(), nullptr);
     EXPECT_FALSE(dir.ok);
@@ -288,7 +328,7 @@ TEST(LoadScriptTable, readsAFileFromDisk) {
     TableLoadResult r = loadScriptTable(t, path, nullptr);
     std::filesystem::remove(path);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(t.vowelCcount, 10);
+    EXPECT_EQ(t.vowelCount, 10);
 }
 
 struct CodeListCase {

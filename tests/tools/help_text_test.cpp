@@ -83,7 +83,7 @@ std::vector<std::string> faultsOf(const ScriptTables& t, const std::string& word
     std::string run;  // consonant letters in a row
     auto endRun = [&] {
         for (std::string_view rest = run; !rest.empty();) {
-            int k = matchConso(t, rest);
+            int k = findConsonant(t, rest);
             if (k == 0) {
                 faults.push_back("consonant letters \"" + std::string(rest) + "\" have no unit");
                 break;
@@ -94,8 +94,8 @@ std::vector<std::string> faultsOf(const ScriptTables& t, const std::string& word
     };
     for (std::size_t i = 0; i < word.size(); ++i) {
         char c = word[i];
-        int cls = classifyChar(t, c);
-        if (cls == kEscapeStart) {
+        CharClass cls = classifyChar(t, c);
+        if (cls == CharClass::EscapeStart) {
             std::size_t semicolon = word.find(';', i);
             if (semicolon != std::string::npos) {
                 endRun();
@@ -106,12 +106,13 @@ std::vector<std::string> faultsOf(const ScriptTables& t, const std::string& word
                 continue;
             }
         }
-        if (cls == kConsonantLetter) {
+        if (cls == CharClass::ConsonantLetter) {
             run += c;
             continue;
         }
         endRun();
-        if (cls == kOther && c != '.') faults.push_back(std::string("'") + c + "' is dropped");
+        if (cls == CharClass::Other && c != '.')
+            faults.push_back(std::string("'") + c + "' is dropped");
     }
     endRun();
     return faults;

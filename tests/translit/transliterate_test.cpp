@@ -123,13 +123,13 @@ TEST(ClassifyChar, foldsLettersAndSortsByTheLetterSets) {
     struct Case {
         char in;
         char out;
-        int cls;
+        CharClass cls;
     };
-    for (Case c : {Case{'K', 'k', kConsonantLetter}, Case{'W', 'v', kConsonantLetter},
-                   Case{'w', 'v', kConsonantLetter}, Case{'T', 'T', kConsonantLetter},
-                   Case{'A', 'A', kOther}, Case{'a', 'a', kVowelLetter},
-                   Case{'?', '?', kMapped}, Case{'^', '^', kCloser}, Case{'&', '&', kEscapeStart},
-                   Case{'.', '.', kOther}, Case{'\xe9', '\xe9', kOther}}) {
+    for (Case c : {Case{'K', 'k', CharClass::ConsonantLetter}, Case{'W', 'v', CharClass::ConsonantLetter},
+                   Case{'w', 'v', CharClass::ConsonantLetter}, Case{'T', 'T', CharClass::ConsonantLetter},
+                   Case{'A', 'A', CharClass::Other}, Case{'a', 'a', CharClass::VowelLetter},
+                   Case{'?', '?', CharClass::Mapped}, Case{'^', '^', CharClass::Closer}, Case{'&', '&', CharClass::EscapeStart},
+                   Case{'.', '.', CharClass::Other}, Case{'\xe9', '\xe9', CharClass::Other}}) {
         char ch = c.in;
         EXPECT_EQ(classifyChar(e.tables, ch), c.cls) << c.in;
         EXPECT_EQ(ch, c.out);
@@ -153,7 +153,7 @@ TEST(ClassifyChar, closerThatIsAMapKeyIsAMappedCharacter) {
 }
 
 // Grouped search over a table with two separate "k" groups and a stuck group step.
-TEST(MatchConso, visitsGroupHeadsOnlyAndNeverLoops) {
+TEST(FindConsonant, visitsGroupHeadsOnlyAndNeverLoops) {
     testing::TableBuilder b("F:Guj");
     b.layout({3, 7, 10, 14});
     b.row({"5", "kh", "2", "88", "120"});
@@ -163,13 +163,13 @@ TEST(MatchConso, visitsGroupHeadsOnlyAndNeverLoops) {
     b.row({"5", "t", "1", "84", "116"});
     b.add("'");
     Engine e(b.text());
-    EXPECT_EQ(matchConso(e.tables, "kha"), 1);
-    EXPECT_EQ(matchConso(e.tables, "kra"), 2);
+    EXPECT_EQ(findConsonant(e.tables, "kha"), 1);
+    EXPECT_EQ(findConsonant(e.tables, "kra"), 2);
     // The first "k" group has no key that starts "ka", so the later "k" group is never reached.
-    EXPECT_EQ(matchConso(e.tables, "ka"), 0);
-    EXPECT_EQ(matchConso(e.tables, "ta"), 5);
-    EXPECT_EQ(matchConso(e.tables, "x"), 0);
-    EXPECT_EQ(matchConso(e.tables, ""), 0);
+    EXPECT_EQ(findConsonant(e.tables, "ka"), 0);
+    EXPECT_EQ(findConsonant(e.tables, "ta"), 5);
+    EXPECT_EQ(findConsonant(e.tables, "x"), 0);
+    EXPECT_EQ(findConsonant(e.tables, ""), 0);
 }
 
 }  // namespace

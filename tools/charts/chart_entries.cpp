@@ -105,9 +105,9 @@ bool hasNukta(const std::vector<char32_t>& cps) {
 
 // A character typed on its own reaches the table as itself: not folded, and of the class
 // wanted.
-bool typedAs(const ScriptTables& tables, char c, int wanted) {
+bool typedAs(const ScriptTables& tables, char c, CharClass wanted) {
     char seen = c;
-    int cls = classifyChar(tables, seen);
+    const CharClass cls = classifyChar(tables, seen);
     return seen == c && cls == wanted;
 }
 
@@ -120,13 +120,13 @@ bool allLetters(const std::string& key) {
 // A vowel as the vowel chart shows it: a unit typed with letters only. Units that begin with
 // "r" (a cluster's r moved in front of the vowel), hold the closer or a mark ("~") are not.
 bool isVowelProper(const ScriptTables& tables, const std::string& key) {
-    return allLetters(key) && typedAs(tables, key.front(), kVowelLetter);
+    return allLetters(key) && typedAs(tables, key.front(), CharClass::VowelLetter);
 }
 
 // A unit of marks typed after a vowel, such as "~": it starts with a vowel letter that is no
 // letter of the alphabet.
 bool isMark(const ScriptTables& tables, const std::string& key) {
-    return !key.empty() && typedAs(tables, key.front(), kVowelLetter) &&
+    return !key.empty() && typedAs(tables, key.front(), CharClass::VowelLetter) &&
            !std::isalpha(static_cast<unsigned char>(key.front())) &&
            key.find('^') == std::string::npos;
 }
@@ -155,9 +155,9 @@ std::string convertTyped(const ScriptTables& tables, std::string_view typed,
 }
 
 std::string sampleConsonant(const ScriptTables& tables) {
-    int k = matchConso(tables, "k");
+    int k = findConsonant(tables, "k");
     if (k > 0 && tables.consonant(k).key == "k") return "k";
-    for (int n = 1; n <= tables.conscount; ++n)
+    for (int n = 1; n <= tables.consonantCount; ++n)
         if (!tables.consonant(n).key.empty()) return tables.consonant(n).key;
     return {};
 }
@@ -170,20 +170,20 @@ Chart consonantChart(const ScriptTables& tables, const CodeTexts* texts) {
         if (root.size() <= static_cast<std::size_t>(cell)) root.resize(cell + 1, false);
         root[cell] = root[cell] || isRoot;
     };
-    for (int n = 1; n <= tables.conscount; ++n) {
+    for (int n = 1; n <= tables.consonantCount; ++n) {
         const std::string& key = tables.consonant(n).key;
         if (key.empty()) continue;
         bool isRoot = true;
-        for (int m = 1; m <= tables.conscount && isRoot; ++m) {
+        for (int m = 1; m <= tables.consonantCount && isRoot; ++m) {
             const std::string& other = tables.consonant(m).key;
             if (!other.empty() && other.size() < key.size() && key.starts_with(other))
                 isRoot = false;
         }
         note(b.add(key + "a", {key + "a"}), isRoot);
     }
-    for (int n = 1; n <= tables.esccount; ++n) {
+    for (int n = 1; n <= tables.escapeCount; ++n) {
         const EscapeEntry& e = tables.escape(n);
-        if (e.kind == 1) note(b.add(e.key + "a", {e.key + "a"}), true);
+        if (e.kind == EscapeKind::ConsonantText) note(b.add(e.key + "a", {e.key + "a"}), true);
     }
     Chart chart = std::move(b.chart());
     if (!texts) return chart;
@@ -209,13 +209,13 @@ Chart consonantChart(const ScriptTables& tables, const CodeTexts* texts) {
 Chart vowelChart(const ScriptTables& tables, const std::vector<std::string>& order) {
     ChartBuilder b(tables);
     const std::string sample = sampleConsonant(tables);
-    for (int n = 1; n <= tables.vowelCcount; ++n) {
+    for (int n = 1; n <= tables.vowelCount; ++n) {
         const std::string& key = tables.vowel(n).key;
         if (isVowelProper(tables, key)) b.add(key, {key, sample + key});
     }
-    for (int n = 1; n <= tables.esccount; ++n) {
+    for (int n = 1; n <= tables.escapeCount; ++n) {
         const EscapeEntry& e = tables.escape(n);
-        if (e.kind == 2) b.add(e.key, {e.key, sample + e.key});
+        if (e.kind == EscapeKind::VowelText) b.add(e.key, {e.key, sample + e.key});
     }
     Chart chart = std::move(b.chart());
     auto rank = [&](const ChartEntry& e) {
@@ -238,7 +238,7 @@ Chart specialChart(const ScriptTables& tables, const CodeTexts* texts,
     const std::string sample = sampleConsonant(tables);
 
     // An r before a consonant (reph) and after it (rakar), when the table has the letter r.
-    int r = matchConso(tables, "r");
+    int r = findConsonant(tables, "r");
     if (!sample.empty() && sample != "r" && r > 0 && tables.consonant(r).key == "r") {
         b.add("r" + sample + "a", {"r" + sample + "a"});
         b.add(sample + "ra", {sample + "ra"});
@@ -248,7 +248,7 @@ Chart specialChart(const ScriptTables& tables, const CodeTexts* texts,
     // otherwise straight after the consonant.
     if (!sample.empty()) {
         const std::string plain = convertTyped(tables, sample + "a");
-        for (int n = 1; n <= tables.vowelCcount; ++n) {
+        for (int n = 1; n <= tables.vowelCount; ++n) {
             const std::string& key = tables.vowel(n).key;
             if (!isMark(tables, key)) continue;
             std::string typed = sample + "a" + key;
@@ -268,9 +268,9 @@ Chart specialChart(const ScriptTables& tables, const CodeTexts* texts,
         }
         return key;
     };
-    for (int n = 1; n <= tables.esccount;) {
+    for (int n = 1; n <= tables.escapeCount;) {
         const EscapeEntry& e = tables.escape(n);
-        if (e.kind == 1 || e.kind == 2) {
+        if (e.kind != EscapeKind::GlyphCodes) {
             ++n;
             continue;
         }
@@ -280,7 +280,7 @@ Chart specialChart(const ScriptTables& tables, const CodeTexts* texts,
         if (numberedEscape(e.key, stem, number)) {
             std::string nextStem;
             int next = 0;
-            while (last < tables.esccount &&
+            while (last < tables.escapeCount &&
                    numberedEscape(tables.escape(last + 1).key, nextStem, next) &&
                    nextStem == stem && next == number + (last + 1 - n) &&
                    tables.escape(last + 1).kind == e.kind)
@@ -314,7 +314,7 @@ Chart specialChart(const ScriptTables& tables, const CodeTexts* texts,
     std::string digits, asTyped;
     std::vector<char> single;
     for (char c : tables.classString(kMapKeys)) {
-        if (!typedAs(tables, c, kMapped)) continue;
+        if (!typedAs(tables, c, CharClass::Mapped)) continue;
         if (std::isdigit(static_cast<unsigned char>(c))) {
             digits += c;
             continue;

@@ -214,9 +214,9 @@ class Linter {
     }
 
     void collect() {
-        for (int n = 1; n <= t_.conscount; ++n)
+        for (int n = 1; n <= t_.consonantCount; ++n)
             cons_.push_back({t_.consonant(n).key, lineOf(5, n), t_.consonant(n).nextGroup});
-        for (int n = 1; n <= t_.vowelCcount; ++n)
+        for (int n = 1; n <= t_.vowelCount; ++n)
             vowels_.push_back({t_.vowel(n).key, lineOf(6, n), t_.vowel(n).nextGroup});
         consLetters_ = t_.classString(kConsonantLetters);
         vowelLetters_ = t_.classString(kVowelLetters);
@@ -226,20 +226,20 @@ class Linter {
             !has(consLetters_, '^') && !has(vowelLetters_, '^') && !has(mapKeys_, '^');
         escapesReachable_ =
             !has(consLetters_, '&') && !has(vowelLetters_, '&') && !has(mapKeys_, '&');
-        for (int n = 1; n <= t_.conscount; ++n)
+        for (int n = 1; n <= t_.consonantCount; ++n)
             if (t_.consonant(n).key == "r") hasConsonantR_ = true;
         // Characters that can reach consonant and vowel text: the letters as the scanner sees
-        // them, plus whatever escapes of kind 1 and 2 put there.
+        // them, plus whatever consonant-text and vowel-text escapes put there.
         for (char c : consLetters_)
             if (!has(kFolded, c)) consText_ += c;
         for (char c : vowelLetters_)
             if (!has(kFolded, c) && !has(consLetters_, c)) vowelText_ += c;
         if (closerReachable_) vowelText_ += '^';
         if (escapesReachable_) {
-            for (int n = 1; n <= t_.esccount; ++n) {
+            for (int n = 1; n <= t_.escapeCount; ++n) {
                 const EscapeEntry& e = t_.escape(n);
-                if (e.kind == 1) consText_ += e.value;
-                if (e.kind == 2) vowelText_ += e.value;
+                if (e.kind == EscapeKind::ConsonantText) consText_ += e.value;
+                if (e.kind == EscapeKind::VowelText) vowelText_ += e.value;
             }
         }
     }
@@ -307,10 +307,10 @@ class Linter {
     }
 
     void checkEscapes() {
-        if (t_.esccount > 0 && !escapesReachable_)
+        if (t_.escapeCount > 0 && !escapesReachable_)
             add(ProblemKind::kUnreachable, lineOf(4, 1),
                 "'&' is a letter or a map key in this table, so no escape is ever recognised");
-        for (int n = 1; n <= t_.esccount; ++n) {
+        for (int n = 1; n <= t_.escapeCount; ++n) {
             const std::string& key = t_.escape(n).key;
             const int line = lineOf(4, n);
             int dup = 0;
@@ -331,7 +331,7 @@ class Linter {
     // The special table is searched in file order and the first key that starts the syllable
     // wins, so a key after a shorter key that starts it is dead.
     void checkSpecials() {
-        for (int n = 1; n <= t_.spCount; ++n) {
+        for (int n = 1; n <= t_.specialCount; ++n) {
             const std::string& key = t_.special(n).key;
             if (key.empty()) continue;  // the loader reports it
             const int line = lineOf(3, n);
@@ -495,7 +495,7 @@ class Linter {
                         letter(r.key[static_cast<std::size_t>(p)]) + " never reaches vowel text");
         }
         const std::string anyText = consText_ + vowelText_ + (hasConsonantR_ ? "r" : "");
-        for (int n = 1; n <= t_.spCount; ++n) {
+        for (int n = 1; n <= t_.specialCount; ++n) {
             const std::string& key = t_.special(n).key;
             int p = firstStray(key, anyText, 0);
             if (p >= 0)
@@ -528,7 +528,7 @@ class Linter {
 
     void checkEscapeValues() {
         if (!escapesReachable_) return;
-        for (int n = 1; n <= t_.esccount; ++n) {
+        for (int n = 1; n <= t_.escapeCount; ++n) {
             const EscapeEntry& e = t_.escape(n);
             if (e.value.empty()) {
                 add(ProblemKind::kNoUnit, lineOf(4, n),
@@ -538,11 +538,12 @@ class Linter {
                 continue;
             }
             std::vector<int> units;
-            if (e.kind == 1 && !splits(e.value, matchConso, units, t_, false))
+            if (e.kind == EscapeKind::ConsonantText &&
+                !splits(e.value, findConsonant, units, t_, false))
                 add(ProblemKind::kNoUnit, lineOf(4, n),
                     "escape " + inQuotes(e.key) + " adds consonant text " + inQuotes(e.value) +
                         " that the consonant units do not cover; the rest is dropped");
-            if (e.kind == 2 && !splits(e.value, matchVowel, units, t_, true))
+            if (e.kind == EscapeKind::VowelText && !splits(e.value, findVowel, units, t_, true))
                 add(ProblemKind::kNoUnit, lineOf(4, n),
                     "escape " + inQuotes(e.key) + " adds vowel text " + inQuotes(e.value) +
                         " that the vowel units do not cover; it gives the unmatched-vowel message");
@@ -568,7 +569,7 @@ class Linter {
             std::vector<std::string> bad;
             for (const std::string& v : plain) {
                 std::vector<int> units;
-                if (!splits(v + "^", matchVowel, units, t_, true)) bad.push_back(v + "^");
+                if (!splits(v + "^", findVowel, units, t_, true)) bad.push_back(v + "^");
             }
             if (!bad.empty())
                 add(ProblemKind::kNoUnit, origins_.recordLine[6].empty() ? 0 : lineOf(6, 1),
@@ -579,7 +580,7 @@ class Linter {
         if (hasConsonantR_ && !plain.empty()) {
             std::vector<std::string> bad;
             for (const std::string& v : plain) {
-                int m = matchVowel(t_, "r" + v);
+                int m = findVowel(t_, "r" + v);
                 if (m == 0 || t_.vowel(m).key != "r" + v) bad.push_back("r" + v);
             }
             for (const std::string& text : bad)
@@ -608,22 +609,22 @@ class Linter {
         for (std::size_t p = 0; p < mapCodes.size(); ++p)
             write(mapCodes.substr(p, 1), lineOf(2, static_cast<int>(p) + 1),
                   "map key " + letter(p < mapKeys_.size() ? mapKeys_[p] : '?'));
-        for (int n = 1; n <= t_.spCount; ++n)
+        for (int n = 1; n <= t_.specialCount; ++n)
             write(t_.special(n).codes, lineOf(3, n), "special " + inQuotes(t_.special(n).key));
-        for (int n = 1; n <= t_.esccount; ++n) {
+        for (int n = 1; n <= t_.escapeCount; ++n) {
             const EscapeEntry& e = t_.escape(n);
-            if (e.kind != 1 && e.kind != 2)
+            if (e.kind == EscapeKind::GlyphCodes)
                 write(e.value, lineOf(4, n), "escape " + inQuotes(e.key));
         }
-        for (int n = 1; n <= t_.conscount; ++n) {
+        for (int n = 1; n <= t_.consonantCount; ++n) {
             const ConsonantEntry& e = t_.consonant(n);
             write(e.fullForm, lineOf(5, n), "consonant " + inQuotes(e.key));
             write(e.halfForm, lineOf(5, n), "consonant " + inQuotes(e.key) + " (half form)");
         }
-        for (int n = 1; n <= t_.vowelCcount; ++n) {
+        for (int n = 1; n <= t_.vowelCount; ++n) {
             const VowelEntry& e = t_.vowel(n);
             write(e.independentForm, lineOf(6, n), "vowel " + inQuotes(e.key));
-            if (e.placement >= 0 && e.placement <= 2)
+            if (e.placement != SignPlacement::NotWritten)
                 write(e.signForm, lineOf(6, n), "vowel " + inQuotes(e.key) + " (sign)");
         }
         // The blank between words is the formatter's, never a table's.

@@ -11,9 +11,10 @@ class QPaintDevice;
 namespace tavilkora {
 
 // Measures with QFontMetricsF: twips = device pixels x 1440 / the device's logical DPI. A text's
-// width is the sum of its characters' advances, as on the old picture box (no kerning between
-// 8-bit glyph codes), each advance held to 1/64 twip so that sums are exact and the surface is
-// additive. Needs a QGuiApplication. A font size of 0 or less measures everything as 0.
+// width is the sum of its characters' advances (no kerning between 8-bit glyph codes: the
+// printer sets them side by side too), each advance held to 1/64 twip so that sums are exact and
+// the surface is additive. Needs a QGuiApplication. A font size of 0 or less measures everything
+// as 0.
 class QtMeasureSurface : public MeasureSurface {
   public:
     // Measures for `device` (its fonts and DPI); null measures for the screen.

@@ -30,8 +30,8 @@ class RunContext {
     // additive (the same value, without measuring the line again), measured otherwise.
     double measuredLineWidth();
 
-    // One step of the activity bar `Text1`.
-    void moveBar();
+    // Moves the activity bar's "|" one step, turning at either end.
+    void stepActivityBar();
 
     FormatterState& state;
     const OutputMode mode;
@@ -44,27 +44,27 @@ class RunContext {
     double leftIndentWidth_ = 0;
 };
 
-// The part of each output operation that depends on the target. One implementation per
-// OutputMode; the run driver calls them in the order the run meets its input.
-class FormatTarget {
+// What a run does with its output, one implementation per OutputMode; the run calls these in
+// the order it meets its input.
+class OutputTarget {
   public:
-    virtual ~FormatTarget() = default;
+    virtual ~OutputTarget() = default;
 
-    // The target's part of the set-up (initParams). False, with `error` filled, when the target
-    // cannot be opened; nothing was written then.
+    // The target's part of the run's set-up. False, with `error` filled, when the target cannot
+    // be opened; nothing was written then.
     virtual bool open(std::string& error) = 0;
 
-    // addString: one blank run or converted word.
-    virtual void addString(std::string_view t) = 0;
+    // Adds one blank run or converted word to the output line.
+    virtual void addText(std::string_view text) = 0;
 
-    // writeLbuff: writes lineBuffer without a line end.
-    virtual void writeLbuff() = 0;
+    // Writes the line built so far (lineBuffer) without a line end.
+    virtual void writeLine() = 0;
 
-    // writeLF: ends the current output line.
-    virtual void writeLF() = 0;
+    // Ends the current output line.
+    virtual void endLine() = 0;
 
-    // executeTags: applies one tag.
-    virtual void executeTags(std::string_view t) = 0;
+    // Applies one markup tag (its text without "<" and ">").
+    virtual void applyTag(std::string_view tag) = 0;
 
     // The end of one source line (only the HTML file marks it).
     virtual void endSourceLine() {}
@@ -72,7 +72,7 @@ class FormatTarget {
     // The repaint after each of the first 19 source lines (only the screen has one).
     virtual void repaint() {}
 
-    // endDocument: closes the target. False, with `error` filled, when closing failed.
+    // Closes the target. False, with `error` filled, when closing failed.
     virtual bool endDocument(std::string& error) = 0;
 
     // The run stopped early: close what was opened, keeping what the target received so far.
@@ -80,8 +80,8 @@ class FormatTarget {
     virtual void stop(std::string& error) = 0;
 };
 
-std::unique_ptr<FormatTarget> makeScreenTarget(RunContext& context);
-std::unique_ptr<FormatTarget> makePrinterTarget(RunContext& context);
-std::unique_ptr<FormatTarget> makeHtmlTarget(RunContext& context);
+std::unique_ptr<OutputTarget> makeScreenTarget(RunContext& context);
+std::unique_ptr<OutputTarget> makePrinterTarget(RunContext& context);
+std::unique_ptr<OutputTarget> makeHtmlTarget(RunContext& context);
 
 }  // namespace tavilkora
