@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "format/tokenizer.h"
+
 namespace tavilkora {
 
 // The main window as the editing commands use it. Texts and offsets count a line break of the
@@ -33,9 +35,9 @@ class EditorView {
     virtual std::optional<QString> inputBox(const QString& prompt,
                                             const QString& defaultAnswer) = 0;
 
-    // The pre-run check of the first tag: 1 when the first "<" has no ">" after it, having
-    // selected the rest of the text; else 0.
-    virtual int checkTag() = 0;
+    // The pre-run check of the first tag: Incomplete when the first "<" has no ">" after it,
+    // having selected the rest of the text.
+    virtual TagCheckResult checkTag() = 0;
     // The File menu's Save command.
     virtual void save() = 0;
     // A formatting run for the screen.

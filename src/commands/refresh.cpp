@@ -3,7 +3,7 @@
 namespace tavilkora {
 
 void refresh(EditorView& view) {
-    if (view.checkTag() == 1) {
+    if (view.checkTag() == TagCheckResult::Incomplete) {
         // Show the selection checkTag made before telling the user about it.
         view.showInputPane();
         view.repaintInputPane();

@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "commands/markup.h"
 #include "commands/refresh.h"
@@ -69,8 +70,9 @@ void Editor::connectCommands() {
     });
     QObject::connect(w->sizeSelector, &QComboBox::currentTextChanged, w,
                      [this](const QString& text) {
-                         settings_.fontSize = static_cast<int>(
-                             roundHalfEven(parseLeadingNumber(text.toStdString())));
+                         settings_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
+                             roundHalfEven(parseLeadingNumber(text.toStdString())), -32768,
+                             32767));
                      });
     QObject::connect(w->justifyCheck, &QCheckBox::toggled, w,
                      [this](bool on) { settings_.rightJustify = on; });
@@ -132,13 +134,9 @@ bool Editor::start() {
 
     // The first "Gopika" table is the default; without one the first table is, so that the
     // selector, the settings and the loaded table agree.
-    int selected = 0;
-    for (std::size_t i = 0; i < scripts_.size(); ++i) {
-        if (scripts_[i].info.font.substr(0, 6) == "Gopika") {
-            selected = static_cast<int>(i);
-            break;
-        }
-    }
+    std::vector<ScriptInfo> infos;
+    for (const ScriptEntry& entry : scripts_) infos.push_back(entry.info);
+    const int selected = static_cast<int>(defaultScriptIndex(infos));
     window_->scriptSelector->setCurrentIndex(selected);
     settings_.scriptIndex = selected;
 
@@ -192,7 +190,7 @@ DocumentSettings Editor::documentSettings() const {
     DocumentSettings s;
     s.page = fs.pageParams;
     s.fontSize = fs.fontSize;
-    s.rightJustify = fs.rightJustify != 0;
+    s.rightJustify = fs.rightJustify;
     s.fontName = fs.fontName;
     return s;
 }
@@ -201,7 +199,7 @@ void Editor::documentLoaded(const DocumentSettings& settings) {
     FormatterState& fs = formatter_.state();
     fs.pageParams = settings.page;
     fs.fontSize = settings.fontSize;
-    fs.rightJustify = settings.rightJustify ? 1 : 0;
+    fs.rightJustify = settings.rightJustify;
     showPageParams();
     search_.findPos = 1;
     search_.findLen = 1;
@@ -211,12 +209,9 @@ RunSettings Editor::runSettings() const {
     RunSettings s;
     s.script = scripts_[static_cast<std::size_t>(settings_.scriptIndex)].info;
     s.tablePath = appPath(QString::fromStdString(s.script.fileName)).toStdString();
-    s.sizeText = std::to_string(settings_.fontSize);
+    s.fontSize = settings_.fontSize;
     s.rightJustify = settings_.rightJustify;
-    const PageParams& p = settings_.page;
-    s.pageParamTexts = {shortestDecimal(p.width), shortestDecimal(p.height), shortestDecimal(p.top),
-                        shortestDecimal(p.left),  shortestDecimal(p.right),  shortestDecimal(p.bottom),
-                        shortestDecimal(p.indent)};
+    s.page = settings_.page;
     s.inputText = toCp1252(input_.text()).toStdString();
     return s;
 }
@@ -330,7 +325,7 @@ void Editor::message(const QString& text) {
 std::optional<QString> Editor::inputBox(const QString& prompt, const QString& answer) {
     return dialogs_.inputBox(prompt, kTitle, answer);
 }
-int Editor::checkTag() {
+TagCheckResult Editor::checkTag() {
     return formatter_.checkTag(input_.text());
 }
 

@@ -79,7 +79,7 @@ class Editor : public EditorView, private DocumentHost {
     void setActivityBarText(const QString& text) override;
     void message(const QString& text) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& defaultAnswer) override;
-    int checkTag() override;
+    TagCheckResult checkTag() override;
     void formatToScreen() override;
 
   private:

@@ -40,7 +40,7 @@ RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
     services.printer = printer;
     services.messages = this;
     services.log = &log_;
-    return dispFile2(state_, mode, settings, services);
+    return formatDocument(state_, mode, settings, services);
 }
 
 void FormatterSession::reportError(const RunResult& result) {
@@ -57,7 +57,7 @@ void FormatterSession::reportError(const RunResult& result) {
     dialogs_.message(messageText(result.error), kTitle);
 }
 
-int FormatterSession::checkTag(const QString& inputText) {
+TagCheckResult FormatterSession::checkTag(const QString& inputText) {
     const QByteArray bytes = toCp1252(inputText);
     return tavilkora::checkTag(std::string_view(bytes.constData(), bytes.size()), this);
 }

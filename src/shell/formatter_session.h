@@ -32,7 +32,7 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     void reportError(const RunResult& result);
 
     // Refresh's check of the first tag of the input text; selects the tag it looked at.
-    int checkTag(const QString& inputText);
+    TagCheckResult checkTag(const QString& inputText);
 
     FormatterState& state() { return state_; }
     const FormatterState& state() const { return state_; }

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
-#include <optional>
+#include <filesystem>
 #include <string>
 
 #include "dialogs/dialogs.h"
@@ -16,19 +16,6 @@ namespace {
 
 const char* const kRequiredFiles[] = {"gujg.txt", "gujc.bmp", "gujv.bmp",
                                       "gujs.bmp", "guje.txt", "gujarati1.fi"};
-
-inline constexpr int kScriptCapacity = 11;
-
-// The first line of a file (up to CR or LF), or nothing when it cannot be read or is empty.
-std::optional<std::string> firstLine(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray head = f.read(4096);
-    if (head.isEmpty()) return std::nullopt;
-    qsizetype end = 0;
-    while (end < head.size() && head[end] != '\r' && head[end] != '\n') ++end;
-    return std::string(head.constData(), static_cast<size_t>(end));
-}
 
 }  // namespace
 
@@ -65,23 +52,20 @@ bool fontInstalled(const QString& line) {
 }
 
 std::vector<ScriptEntry> discoverScripts(const QString& appDir, StartupLog& log) {
-    // The folder listing in name order, so the selector's order is the same on every file system.
-    const QDir dir(appDir);
-    const QStringList files =
-        dir.entryList({QStringLiteral("*.FI")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    std::vector<ScriptEntry> scripts;
-    for (const QString& name : files) {
-        if (scripts.size() == kScriptCapacity) break;
-        const std::optional<std::string> line = firstLine(dir.filePath(name));
-        if (!line || !fontInstalled(fromCp1252(QByteArray::fromStdString(*line)))) continue;
-        std::string caption = *line;
+    // The same list, in the same order, as the converter's: its default is the editor's.
+    const std::filesystem::path folder = QFile::encodeName(appDir).toStdString();
+    const std::vector<ScriptInfo> scripts = listScripts(folder, [](const std::string& font) {
+        return QFontDatabase::families().contains(fromCp1252(QByteArray::fromStdString(font)),
+                                                  Qt::CaseSensitive);
+    });
+    std::vector<ScriptEntry> entries;
+    for (const ScriptInfo& info : scripts) {
+        std::string caption = readFirstLine(folder / info.fileName);
         while (!caption.empty() && caption.back() == ' ') caption.pop_back();
-        // The font is installed, so the line has a ":".
-        scripts.push_back({*scriptInfoFromLine(*line, name.toStdString()),
-                           fromCp1252(QByteArray::fromStdString(caption))});
-        log.add("fon " + scripts.back().info.font);
+        entries.push_back({info, fromCp1252(QByteArray::fromStdString(caption))});
+        log.add("fon " + info.font);
     }
-    return scripts;
+    return entries;
 }
 
 }  // namespace tavilkora

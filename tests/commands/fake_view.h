@@ -39,9 +39,9 @@ class FakeView : public EditorView {
         answers.pop_front();
         return a;
     }
-    int checkTag() override {
+    TagCheckResult checkTag() override {
         calls << QStringLiteral("checkTag");
-        if (tagResult == 1) setSelection(tagSelStart, text.size() - tagSelStart);
+        if (tagResult == TagCheckResult::Incomplete) setSelection(tagSelStart, text.size() - tagSelStart);
         return tagResult;
     }
     void save() override { calls << QStringLiteral("save"); }
@@ -57,7 +57,7 @@ class FakeView : public EditorView {
     QString focus;
     QString bar = QStringLiteral("|    ");
     int edits = 0;
-    int tagResult = 0;
+    TagCheckResult tagResult = TagCheckResult::Complete;
     qsizetype tagSelStart = 0;
     bool runStopsAtTag = false;
     std::deque<std::optional<QString>> answers;

@@ -23,7 +23,7 @@ TEST(Refresh, IncompleteFirstTagShowsTheSelectionAndStops) {
     FakeView view;
     view.text = QStringLiteral("ka <b");
     view.inputVisible = false;
-    view.tagResult = 1;
+    view.tagResult = TagCheckResult::Incomplete;
     view.tagSelStart = 4;
     refresh(view);
     EXPECT_EQ(view.calls, (QStringList{"checkTag", "message:Incomplete tag 1"}));

@@ -126,7 +126,7 @@ TEST_F(PrintExportTest, TheSettingsAreTakenAtTheCommand) {
     writeHtm(path);
     EXPECT_EQ(app->formatter().state().fontName, "Tavtest");
     EXPECT_EQ(app->formatter().state().fontSize, 10);
-    EXPECT_EQ(app->formatter().state().rightJustify, 1);
+    EXPECT_TRUE(app->formatter().state().rightJustify);
     EXPECT_EQ(app->formatter().state().pageParams.left, 3.0f);
     EXPECT_EQ(readFile(path).toStdString(),
               "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n"

@@ -133,6 +133,22 @@ TEST_F(StartupTest, DefaultIsTheFirstListedFontWhoseNameStartsWithGopika) {
     EXPECT_EQ(app->window().scriptSelector->currentIndex(), 0);
 }
 
+TEST_F(StartupTest, TablesWhoseNamesDifferInLetterCaseListAsTheConverterListsThem) {
+    // Byte order would put "Gujarati2.fi" first; the editor and the converter both take
+    // gujarati1.fi.
+    writeFile(folder.path(QStringLiteral("Gujarati2.fi")), fixtureTableFor("Gopika    :Gujarati 2"));
+    ASSERT_TRUE(start());
+    ASSERT_EQ(app->scripts().size(), 2);
+    EXPECT_EQ(app->scripts()[0].info.fileName, "gujarati1.fi");
+    EXPECT_EQ(app->scripts()[1].info.fileName, "Gujarati2.fi");
+    EXPECT_EQ(app->settings().scriptIndex, 0);
+    const auto installed = [](const std::string& font) { return font == "Gopika"; };
+    const std::vector<ScriptInfo> converterList =
+        listScripts(QFile::encodeName(folder.root()).toStdString(), installed);
+    ASSERT_EQ(converterList.size(), 2u);
+    EXPECT_EQ(converterList[defaultScriptIndex(converterList)].fileName, "gujarati1.fi");
+}
+
 TEST_F(StartupTest, AFontStartingWithGopikaDoesNotPassTheGopikaCheck) {
     ASSERT_TRUE(QFile::remove(folder.path(QStringLiteral("fonts/Gopika.ttf"))));
     writeFile(folder.path(QStringLiteral("gujarati1.fi")), fixtureTableFor("GopikaPlus:Gujarati"));
