@@ -1,31 +1,16 @@
 #include "files/cp1252.h"
 
-#include <array>
+#include "document/charset.h"
+#include "document/input_text.h"
 
 namespace tavilkora {
-
-namespace {
-
-// Bytes 0x80-0x9F; 0 marks the five codes the set leaves undefined, which map to U+0080-U+009F
-// like ISO-8859-1 so that every byte survives a load and save unchanged.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char16_t decodeByte(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) return kHigh[b - 0x80];
-    return b;
-}
-
-}  // namespace
 
 QString fromCp1252(const QByteArray& bytes) {
     QString out;
     out.resize(bytes.size());
     QChar* d = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        d[i] = QChar(decodeByte(static_cast<unsigned char>(bytes[i])));
+        d[i] = QChar(cp1252ToUnicode(static_cast<unsigned char>(bytes[i])));
     return out;
 }
 
@@ -34,20 +19,7 @@ QByteArray toCp1252(const QString& text, qsizetype* firstBad) {
     out.resize(text.size());
     if (firstBad) *firstBad = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        int byte = -1;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            byte = c;
-        } else if (c >= 0x80 && c <= 0x9F) {
-            if (kHigh[c - 0x80] == 0) byte = c;  // the undefined codes round-trip
-        } else {
-            for (int k = 0; k < 32; ++k) {
-                if (kHigh[k] == c) {
-                    byte = 0x80 + k;
-                    break;
-                }
-            }
-        }
+        int byte = unicodeToCp1252(text[i].unicode());
         if (byte < 0) {
             if (firstBad && *firstBad < 0) *firstBad = i;
             byte = '?';
@@ -55,6 +27,37 @@ QByteArray toCp1252(const QString& text, qsizetype* firstBad) {
         out[i] = static_cast<char>(byte);
     }
     return out;
+}
+
+std::vector<UnwrittenCharacter> charactersOutsideCp1252(const QString& text) {
+    UnwrittenLog log;
+    std::int64_t line = 1;
+    std::int64_t column = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+            ++line;
+            column = 1;
+            continue;
+        }
+        char32_t code = c.unicode();
+        qsizetype length = 1;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, text[i + 1]);
+            length = 2;
+        }
+        if (unicodeToCp1252(code) < 0) {
+            const std::string typed = text.mid(i, length).toStdString();
+            const std::string_view script = indicScriptOf(code);
+            log.add(typed,
+                    script.empty() ? UnwrittenReason::NotInCharset : UnwrittenReason::IndicLetter,
+                    line, column, script);
+        }
+        i += length - 1;
+        ++column;
+    }
+    return log.characters();
 }
 
 }  // namespace tavilkora

@@ -118,6 +118,7 @@ class FormatRun {
                 // A line that starts with a blank starts a new output line, its blanks kept; any
                 // other line goes on from the one before, after one blank.
                 bool newParagraph = line[0] == ' ';
+                const std::int64_t blankAdded = newParagraph ? 0 : 1;
                 if (!newParagraph) line.insert(line.begin(), ' ');
                 TokenKind kind = TokenKind::EndOfLine;
                 tokenizer_.nextToken(line, token, kind);
@@ -134,7 +135,10 @@ class FormatRun {
                             break;
                         case TokenKind::Word:
                             ++state_.wordCount;
-                            convertWord(token);
+                            // The word ended just before the tokenizer's position.
+                            convertWord(token, linesRead,
+                                        tokenizer_.tokenPos() -
+                                            static_cast<std::int64_t>(token.size()) - blankAdded);
                             target_->addText(state_.convertedWord);
                             break;
                         case TokenKind::Tag:
@@ -156,6 +160,7 @@ class FormatRun {
         setWaitVisible(false);
         closeTarget();
         result_.wordCount = state_.wordCount;
+        result_.unwritten = unwritten_.characters();
         if (RunUi* ui = services_.ui) {
             std::string count = std::to_string(state_.wordCount);
             count.insert(count.begin(), ' ');  // the sign position of a non-negative number
@@ -198,11 +203,24 @@ class FormatRun {
                 return fail(RunStatus::BadPageParams,
                             "Page parameters must be numbers from 0 to 100 (inches)");
             }
-            // The HTML file does not depend on the page; keep its margin strings small.
+            // The HTML page does not depend on the paper; keep its margin strings small.
             for (float* v : {&page.width, &page.height, &page.top, &page.left, &page.right,
                              &page.bottom, &page.indent}) {
                 *v = std::isnan(*v) ? 0.0f : std::clamp(*v, 0.0f, kLargestPageParam);
             }
+        }
+
+        // Lines and pages with no room for text would give one word a line and a page for
+        // every line, without end for a long text.
+        if (context_.mode != OutputMode::Html) {
+            if (!(page.width - page.left - page.right > 0.0f))
+                return fail(RunStatus::BadPageParams,
+                            "The page leaves no room for text: the left and right margins are as "
+                            "wide as the page or wider");
+            if (!(page.height - page.top - page.bottom > 0.0f))
+                return fail(RunStatus::BadPageParams,
+                            "The page leaves no room for text: the top and bottom margins are as "
+                            "tall as the page or taller");
         }
 
         MeasureSurface& measure = services_.measure;
@@ -277,14 +295,14 @@ class FormatRun {
         return static_cast<std::int64_t>(line.size());
     }
 
-    void convertWord(std::string_view word) {
+    void convertWord(std::string_view word, std::int64_t line, std::int64_t column) {
         state_.convertedWord.clear();
         if (state_.script == Script::English) {
             state_.convertedWord.assign(word);
             return;
         }
         TranslitEnv env{services_.tables, state_.convertedWord, services_.messages,
-                        settings_.inputText, state_.readPos};
+                        settings_.inputText, state_.readPos, &unwritten_, line, column};
         transliterateWord(env, word);
     }
 
@@ -311,6 +329,7 @@ class FormatRun {
         result_.status = RunStatus::IncompleteTag;
         result_.error = std::move(error);
         result_.wordCount = state_.wordCount;
+        result_.unwritten = unwritten_.characters();
         if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTagMessage);
     }
 
@@ -321,6 +340,7 @@ class FormatRun {
     std::unique_ptr<OutputTarget> target_;
     LineTokenizer tokenizer_;
     RunResult result_;
+    UnwrittenLog unwritten_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "format/formatter_state.h"
 #include "format/html_output.h"
@@ -14,6 +15,7 @@
 #include "script/log_sink.h"
 #include "script/script_catalogue.h"
 #include "script/script_tables.h"
+#include "translit/unwritten.h"
 #include "translit/user_messages.h"
 
 namespace tavilkora {
@@ -48,7 +50,8 @@ enum class RunStatus {
     Complete,       // the whole text was formatted and the target closed
     IncompleteTag,  // stopped at a "<" without ">" on its line; "Incomplete Tag 2" was shown
     TableError,     // the script table of the selected font could not be read; nothing was output
-    BadPageParams,  // a screen or printer run with page parameters outside 0 to 100 inches
+    BadPageParams,  // a screen or printer run with page parameters outside 0 to 100 inches,
+                    // or a page whose margins leave no room for text
     OutputError,    // the HTML file or the print job failed; `error` says which and why
 };
 
@@ -58,6 +61,8 @@ struct RunResult {
     RunStatus status = RunStatus::Complete;
     std::string error;
     std::int64_t wordCount = 0;
+    // The characters of the text that the table could not write, for a run that went through.
+    std::vector<UnwrittenCharacter> unwritten;
 };
 
 // One whole formatting run of settings.inputText for the target `mode`: Refresh (Screen),

@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "commands/markup.h"
@@ -22,6 +23,7 @@
 #include "script/numbers.h"
 #include "shell/main_window.h"
 #include "shell/print_job.h"
+#include "translit/unwritten.h"
 
 namespace tavilkora {
 
@@ -241,12 +243,25 @@ void Editor::toggleView() {
 }
 
 void Editor::formatToScreen() {
+    window_->statusBar()->clearMessage();
     const RunResult result = formatter_.run(OutputMode::Screen, runSettings());
     if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag) {
         showInputPane();
         focusInputPane();
     }
     formatter_.reportError(result);
+    // What the table could not write is said once, in the status bar, not per occurrence.
+    UnwrittenLog unwritten;
+    unwritten.merge(charactersOutsideCp1252(input_.text()));
+    unwritten.merge(result.unwritten);
+    if (unwritten.empty()) return;
+    const std::vector<std::string> lines = describeUnwritten(
+        unwritten.characters(), scripts_[static_cast<std::size_t>(settings_.scriptIndex)].info.fileName);
+    QStringList shown;
+    for (const std::string& line : lines) shown << messageText(line);
+    window_->statusBar()->showMessage(QStringLiteral("Not written: ") +
+                                      shown.join(QStringLiteral("; ")));
+    window_->statusBar()->setToolTip(shown.join(QLatin1Char('\n')));
 }
 
 void Editor::print() {

@@ -72,21 +72,25 @@ int findEscape(const ScriptTables& tables, std::string_view text) {
     return -1;
 }
 
-void appendEscape(TranslitEnv& env, std::string_view text) {
+bool appendEscape(TranslitEnv& env, std::string_view text) {
     int n = findEscape(env.tables, text);
-    if (n > 0) env.convertedWord += env.tables.escape(n).value;
+    if (n <= 0) return false;
+    env.convertedWord += env.tables.escape(n).value;
+    return true;
 }
 
-void appendNonLetter(TranslitEnv& env, char c) {
+bool appendNonLetter(TranslitEnv& env, char c) {
     if (c == '.') {
         env.convertedWord += env.tables.periodCode;
-        return;
+        return true;
     }
     const std::string& keys = env.tables.classString(kMapKeys);
     const std::string& codes = env.tables.classString(kMapCodes);
     std::size_t p = keys.find(c);
     // A malformed map can have fewer codes than keys; such a key writes nothing.
-    if (p != std::string::npos && p < codes.size()) env.convertedWord += codes[p];
+    if (p == std::string::npos || p >= codes.size()) return false;
+    env.convertedWord += codes[p];
+    return true;
 }
 
 int findConsonant(const ScriptTables& tables, std::string_view text) {
@@ -222,6 +226,15 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
         vowelText.clear();
     };
 
+    // Characters that write nothing are recorded with where they stand.
+    auto unwritten = [&](std::string_view text, UnwrittenReason reason, std::size_t at) {
+        if (env.unwritten != nullptr)
+            env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
+    };
+    auto nonLetter = [&](char c, std::size_t at) {
+        if (!appendNonLetter(env, c)) unwritten(word.substr(at, 1), UnwrittenReason::NoKey, at);
+    };
+
     const std::size_t length = word.size();
     for (std::size_t i = 0; i < length; ++i) {
         char c = word[i];
@@ -236,13 +249,15 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
 
         if (cls == CharClass::EscapeStart) {
             std::string_view text = word.substr(i, semicolon - i + 1);
+            const std::size_t at = i;
             i = semicolon;
             if (state == Gathering::Vowels) {
-                appendEscape(env, text);
+                if (!appendEscape(env, text)) unwritten(text, UnwrittenReason::UnknownEscape, at);
                 state = Gathering::Nothing;
                 continue;
             }
             int n = findEscape(env.tables, text);
+            if (n <= 0) unwritten(text, UnwrittenReason::UnknownEscape, at);
             const EscapeEntry* e = n > 0 ? &env.tables.escape(n) : nullptr;
             // An escape without a record writes nothing, as after a vowel.
             const EscapeKind kind = e ? e->kind : EscapeKind::GlyphCodes;
@@ -268,7 +283,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                     vowelText += c;
                     state = Gathering::Vowels;
                 } else {
-                    appendNonLetter(env, c);
+                    nonLetter(c, i);
                 }
                 break;
             case Gathering::Consonants:
@@ -285,7 +300,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                 } else {
                     vowelText += 'a';
                     compose();
-                    appendNonLetter(env, c);
+                    nonLetter(c, i);
                     state = Gathering::Nothing;
                 }
                 break;
@@ -302,7 +317,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                     state = Gathering::Nothing;
                 } else {
                     compose();
-                    appendNonLetter(env, c);
+                    nonLetter(c, i);
                     state = Gathering::Nothing;
                 }
                 break;

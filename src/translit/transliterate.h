@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "script/script_tables.h"
+#include "translit/unwritten.h"
 #include "translit/user_messages.h"
 
 namespace tavilkora {
@@ -18,6 +19,11 @@ struct TranslitEnv {
     UserMessages* messages = nullptr;
     std::string_view inputText = {};
     std::int64_t readPos = 1;
+    // Where characters the table cannot write are recorded (may be null), with the line and
+    // the column of the word's first character.
+    UnwrittenLog* unwritten = nullptr;
+    std::int64_t line = 0;
+    std::int64_t column = 0;
 };
 
 // Appends the glyph codes of one romanised word (no blanks in it) to env.convertedWord.
@@ -29,11 +35,13 @@ CharClass classifyChar(const ScriptTables& tables, char& c);
 // Number (from 1) of the first escape record whose key equals `text`, or -1.
 int findEscape(const ScriptTables& tables, std::string_view text);
 
-// Appends the value of the escape record whose key equals `text`; nothing when there is none.
-void appendEscape(TranslitEnv& env, std::string_view text);
+// Appends the value of the escape record whose key equals `text`; false, with nothing written,
+// when there is none.
+bool appendEscape(TranslitEnv& env, std::string_view text);
 
-// Appends the glyph of a non-letter: the full stop's code, a character-map code, or nothing.
-void appendNonLetter(TranslitEnv& env, char c);
+// Appends the glyph of a non-letter: the full stop's code or a character-map code; false, with
+// nothing written, when the table has neither for `c`.
+bool appendNonLetter(TranslitEnv& env, char c);
 
 // Appends the glyph codes of one syllable given as romanised consonant and vowel text.
 void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText);

@@ -76,15 +76,14 @@ TEST(PrinterRun, IncompleteTagEndsTheJobWithThePagesSoFar) {
     EXPECT_EQ(rig.messages.messages, std::vector<std::string>{"Incomplete Tag 2"});
 }
 
-TEST(PrinterRun, PageOfNoHeightStartsASheetAfterEveryLine) {
+TEST(PrinterRun, APageOfNoHeightIsRefusedBeforeTheJobStarts) {
+    // It would eject a sheet after every line.
     RunRig rig;
     rig.useSmallPage();
     rig.settings.page.height = 0;
-    rig.run(OutputMode::Printer, "a<br>b<br>c");
-    EXPECT_EQ(rig.printer.withoutNames(),
-              (std::vector<std::string>{"begin", "font Plain 16", "at 720 576", "at 0 576",
-                                        "print '      a'", "page", "at 0 576", "print '  b'",
-                                        "page", "at 0 576", "print '  c'", "end"}));
+    const RunResult result = rig.run(OutputMode::Printer, "a<br>b<br>c");
+    EXPECT_EQ(result.status, RunStatus::BadPageParams);
+    EXPECT_TRUE(rig.printer.calls.empty());
 }
 
 }  // namespace

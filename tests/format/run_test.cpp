@@ -149,6 +149,36 @@ TEST(Run, PageParametersOutsideZeroToOneHundredInchesAreRefused) {
     }
 }
 
+struct NoRoomCase {
+    const char* name;
+    PageParams page;
+};
+
+class PageWithNoRoom : public ::testing::TestWithParam<NoRoomCase> {};
+
+TEST_P(PageWithNoRoom, IsRefusedForScreenAndPrinterButNotForHtml) {
+    RunRig rig;
+    rig.settings.page = GetParam().page;
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "ab cd ef\r\n";
+    const RunResult screen = rig.run(OutputMode::Screen, text);
+    EXPECT_EQ(screen.status, RunStatus::BadPageParams);
+    EXPECT_TRUE(screen.error.starts_with("The page leaves no room for text: ")) << screen.error;
+    EXPECT_EQ(rig.pane.updates, 0);
+    EXPECT_EQ(rig.run(OutputMode::Printer, text).status, RunStatus::BadPageParams);
+    EXPECT_TRUE(rig.printer.calls.empty());
+    EXPECT_EQ(rig.run(OutputMode::Html, text).status, RunStatus::Complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageWithNoRoom,
+    ::testing::Values(NoRoomCase{"AllZero", {0, 0, 0, 0, 0, 0, 0}},
+                      NoRoomCase{"MarginsWiderThanThePage", {1, 2, 0, 1.5f, 0.2f, 0, 0}},
+                      NoRoomCase{"MarginsAsWideAsThePage", {7, 9, 1, 3.5f, 3.5f, 0.5f, 0}},
+                      NoRoomCase{"PageOfNoHeight", {3, 0, 0.4f, 0.2f, 0.2f, 0.4f, 0.3f}},
+                      NoRoomCase{"MarginsTallerThanThePage", {7, 9, 5, 0.75f, 0.25f, 4.5f, 0}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct DegenerateCase {
     const char* name;
     double blankWidth;
@@ -178,21 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No margin blanks fit; the blank runs still count in the text.
         DegenerateCase{"BlankOfNoWidth", 0, 288, kSmall, "\r\n\r\n ab cd\r\nef"},
         // No top-margin lines and no page padding.
-        DegenerateCase{"LineOfNoHeight", 144, 0, kSmall, "      ab cd\r\n  ef"},
-        DegenerateCase{"PageOfNoHeight",
-                       144,
-                       288,
-                       {3, 0, 0.4f, 0.2f, 0.2f, 0.4f, 0.3f},
-                       "     \r\n  \r\n   ab cd\r\n  ef"},
-        // Left margin beyond the right limit: every token breaks the line before it, so each
-        // word stands on a line of its own after a line of blanks.
-        DegenerateCase{"MarginsWiderThanThePage",
-                       144,
-                       288,
-                       {1, 2, 0, 1.5f, 0.2f, 0, 0},
-                       "               \r\n                \r\n               ab\r\n"
-                       "                \r\n               cd\r\n               \r\n"
-                       "               ef"}),
+        DegenerateCase{"LineOfNoHeight", 144, 0, kSmall, "      ab cd\r\n  ef"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct JustifyCase {

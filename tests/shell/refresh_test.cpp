@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 
+#include "dialogs/page_setup_dialog.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
 
@@ -147,6 +149,37 @@ TEST_F(RefreshTest, TypedTextConvertsToGlyphCodesInTheDisplayFont) {
     w().sizeSelector->setCurrentIndex(0);
     QTest::keyClick(w().outputEdit, Qt::Key_F5);
     EXPECT_EQ(w().outputEdit->font().pointSize(), 10);
+}
+
+TEST_F(RefreshTest, WhatTheTableCannotWriteIsSummedUpOnceInTheStatusBar) {
+    // The fixture table has no key for "X" and "*" and no escape "&zz;"; the Gujarati letters
+    // (U+0A95 U+0A96) were pasted rather than typed.
+    app->setInputText(QStringLiteral("kaX *X\r\nXa &zz; \u0a95\u0a96"));
+    w().refreshBarAction->trigger();
+    // The pasted letters cannot be saved in a document either; the save says so.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+        QStringLiteral("The text holds characters that cannot be saved")));
+    EXPECT_EQ(w().statusBar()->currentMessage().toStdString(),
+              "Not written: line 1, column 3: 'X' has no key in gujarati1.fi (3 times); "
+              "line 1, column 5: '*' has no key in gujarati1.fi; line 2, column 4: '&zz;' is "
+              "no escape of gujarati1.fi; line 2: Gujarati letters in the input; type the "
+              "romanised spelling");
+    // A text that is all written clears the note.
+    app->setInputText(QStringLiteral("ka ki"));
+    w().refreshBarAction->trigger();
+    EXPECT_TRUE(w().statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(RefreshTest, APageWithNoRoomForTextIsRefusedWithItsReason) {
+    app->pageSetup().fields[3]->setText(QStringLiteral("4"));  // left + right margins over 7
+    app->pageSetup().fields[4]->setText(QStringLiteral("3.5"));
+    type(QStringLiteral("ka ki"));
+    w().refreshBarAction->trigger();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{"The page leaves no room for text: the left and right margins are as "
+                          "wide as the page or wider"});
+    EXPECT_TRUE(w().inputEdit->isVisible());
 }
 
 TEST_F(RefreshTest, ToggleViewSwitchesPanesAndF6DoesTheSame) {

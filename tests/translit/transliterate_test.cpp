@@ -174,3 +174,95 @@ TEST(FindConsonant, visitsGroupHeadsOnlyAndNeverLoops) {
 
 }  // namespace
 }  // namespace tavilkora
+
+namespace tavilkora {
+namespace {
+
+struct UnwrittenCase {
+    const char* name;
+    const char* word;
+    const char* codes;  // what is still written
+    // The one character or escape that is not, its reason and its column (the word starts at 5).
+    const char* text;
+    UnwrittenReason reason;
+    std::int64_t column;
+};
+
+class UnwrittenInWord : public ::testing::TestWithParam<UnwrittenCase> {};
+
+TEST_P(UnwrittenInWord, IsRecordedWithWhereItStands) {
+    ScriptTables tables;
+    ASSERT_TRUE(loadScriptTableText(tables, testing::fixtureTable(), nullptr).ok);
+    std::string converted;
+    UnwrittenLog log;
+    TranslitEnv env{tables, converted, nullptr, {}, 1, &log, 3, 5};
+    transliterateWord(env, GetParam().word);
+    EXPECT_EQ(converted, GetParam().codes);
+    ASSERT_EQ(log.characters().size(), 1u);
+    const UnwrittenCharacter& c = log.characters()[0];
+    EXPECT_EQ(c.text, GetParam().text);
+    EXPECT_EQ(c.reason, GetParam().reason);
+    EXPECT_EQ(c.line, 3);
+    EXPECT_EQ(c.column, GetParam().column);
+    EXPECT_EQ(c.count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, UnwrittenInWord,
+    ::testing::Values(
+        UnwrittenCase{"NoKeyBetweenSyllables", "ka*ki", "KiK", "*", UnwrittenReason::NoKey, 7},
+        UnwrittenCase{"NoKeyAlone", "X", "", "X", UnwrittenReason::NoKey, 5},
+        UnwrittenCase{"NoKeyAfterAConsonant", "kX", "K", "X", UnwrittenReason::NoKey, 6},
+        UnwrittenCase{"UnknownEscape", "k&zz;a", "K", "&zz;", UnwrittenReason::UnknownEscape, 6},
+        UnwrittenCase{"UnknownEscapeAfterAVowel", "a&zz;", "A", "&zz;",
+                      UnwrittenReason::UnknownEscape, 6},
+        UnwrittenCase{"UnclosedAmpersand", "a&ka", "AK", "&", UnwrittenReason::NoKey, 6},
+        UnwrittenCase{"HighByte", "ka\x93", "K", "\x93", UnwrittenReason::NoKey, 7}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(UnwrittenLog, OneEntryPerCharacterCountedAtItsFirstPlace) {
+    ScriptTables tables;
+    ASSERT_TRUE(loadScriptTableText(tables, testing::fixtureTable(), nullptr).ok);
+    std::string converted;
+    UnwrittenLog log;
+    TranslitEnv env{tables, converted, nullptr, {}, 1, &log, 1, 1};
+    transliterateWord(env, "X*kaX");
+    env.line = 2;
+    env.column = 4;
+    transliterateWord(env, "ka?X.");  // mapped and the full stop are written
+    ASSERT_EQ(log.characters().size(), 2u);
+    EXPECT_EQ(log.characters()[0].text, "X");
+    EXPECT_EQ(log.characters()[0].count, 3);
+    EXPECT_EQ(log.characters()[0].line, 1);
+    EXPECT_EQ(log.characters()[0].column, 1);
+    EXPECT_EQ(log.characters()[1].text, "*");
+    EXPECT_EQ(log.characters()[1].column, 2);
+}
+
+TEST(UnwrittenDescription, OneLineEachInTextOrderWithControlBytesVisible) {
+    UnwrittenLog log;
+    log.add("X", UnwrittenReason::NoKey, 3, 7);
+    log.add("&zz;", UnwrittenReason::UnknownEscape, 1, 2);
+    log.add("\x1b", UnwrittenReason::NoKey, 2, 1);
+    log.add("\xe0\xaa\x95", UnwrittenReason::IndicLetter, 1, 1, "Gujarati");
+    log.add("\xe0\xaa\x96", UnwrittenReason::IndicLetter, 4, 1, "Gujarati");
+    log.add("\xf0\x9f\x99\x82", UnwrittenReason::NotInCharset, 5, 9);
+    for (int i = 0; i < 3; ++i) log.add("X", UnwrittenReason::NoKey, 9, 9);
+    EXPECT_EQ(describeUnwritten(log.characters(), "gujarati1.fi"),
+              (std::vector<std::string>{
+                  "line 1: Gujarati letters in the input; type the romanised spelling",
+                  "line 1, column 2: '&zz;' is no escape of gujarati1.fi",
+                  "line 2, column 1: '\\x1B' has no key in gujarati1.fi",
+                  "line 3, column 7: 'X' has no key in gujarati1.fi (4 times)",
+                  "line 5, column 9: '\xf0\x9f\x99\x82' cannot be written: it is not in the "
+                  "input's character set"}));
+}
+
+TEST(VisibleText, ControlBytesBecomeEscapes) {
+    EXPECT_EQ(visibleText("R\x1b]0;TITLE\x07"), "R\\x1B]0;TITLE\\x07");
+    EXPECT_EQ(visibleText("tab\there\x7f"), "tab\\x09here\\x7F");
+    EXPECT_EQ(visibleText("plain \\ text \xe9"), "plain \\ text \xe9");
+}
+
+}  // namespace
+}  // namespace tavilkora

@@ -1,0 +1,111 @@
+#include "document/input_text.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "document/charset.h"
+
+namespace tavilkora {
+
+namespace {
+
+struct Utf8Char {
+    char32_t code;
+    std::size_t length;
+};
+
+// The character that starts at `at`, when it is well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing past U+10FFFF).
+std::optional<Utf8Char> utf8At(std::string_view s, std::size_t at) {
+    const auto b0 = static_cast<unsigned char>(s[at]);
+    if (b0 < 0x80) return Utf8Char{b0, 1};
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        length = 2, code = b0 & 0x1F, least = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3, code = b0 & 0x0F, least = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4, code = b0 & 0x07, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (at + length > s.size()) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(s[at + k]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        code = (code << 6) | (b & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+    return Utf8Char{code, length};
+}
+
+// Whether the whole text reads as UTF-8 and holds at least one character beyond ASCII.
+bool isMultiByteUtf8(std::string_view s) {
+    bool multiByte = false;
+    for (std::size_t at = 0; at < s.size();) {
+        const std::optional<Utf8Char> c = utf8At(s, at);
+        if (!c) return false;
+        multiByte = multiByte || c->length > 1;
+        at += c->length;
+    }
+    return multiByte;
+}
+
+}  // namespace
+
+std::string_view indicScriptOf(char32_t c) {
+    struct Block {
+        char32_t first, last;
+        std::string_view name;
+    };
+    static constexpr Block kBlocks[] = {
+        {0x0900, 0x097F, "Devanagari"}, {0x0980, 0x09FF, "Bengali"},  {0x0A00, 0x0A7F, "Gurmukhi"},
+        {0x0A80, 0x0AFF, "Gujarati"},   {0x0B00, 0x0B7F, "Oriya"},    {0x0B80, 0x0BFF, "Tamil"},
+        {0x0C00, 0x0C7F, "Telugu"},     {0x0C80, 0x0CFF, "Kannada"},  {0x0D00, 0x0D7F, "Malayalam"},
+    };
+    for (const Block& b : kBlocks)
+        if (c >= b.first && c <= b.last) return b.name;
+    return {};
+}
+
+DecodedInput decodeInputText(std::string_view bytes) {
+    DecodedInput out;
+    out.text.reserve(bytes.size() + bytes.size() / 32);
+    UnwrittenLog unwritten;
+    const bool utf8 = isMultiByteUtf8(bytes);
+    std::int64_t line = 1;
+    std::int64_t column = 1;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const char b = bytes[at];
+        if (b == '\r' || b == '\n') {
+            at += b == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
+            out.text += "\r\n";
+            ++line;
+            column = 1;
+            continue;
+        }
+        if (!utf8) {
+            out.text += b;
+            ++at;
+            ++column;
+            continue;
+        }
+        const Utf8Char c = *utf8At(bytes, at);  // the whole text was checked
+        const std::string_view typed = bytes.substr(at, c.length);
+        at += c.length;
+        if (const int byte = unicodeToCp1252(c.code); byte >= 0) {
+            out.text += static_cast<char>(byte);
+        } else if (const std::string_view script = indicScriptOf(c.code); !script.empty()) {
+            unwritten.add(typed, UnwrittenReason::IndicLetter, line, column, script);
+        } else {
+            unwritten.add(typed, UnwrittenReason::NotInCharset, line, column);
+        }
+        ++column;
+    }
+    out.unwritten = unwritten.characters();
+    return out;
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "translit/unwritten.h"
+
+namespace tavilkora {
+
+// Input text as the engine reads it, and what could not be kept of it.
+struct DecodedInput {
+    std::string text;  // one byte per character (Windows-1252), line ends as CR LF
+    std::vector<UnwrittenCharacter> unwritten;
+};
+
+// Reads a text file's bytes for a run. Bytes that are valid UTF-8 and hold at least one
+// multi-byte character are read as UTF-8: each character Windows-1252 holds becomes its byte (a
+// Latin "é" stays "é"), letters of Indic scripts and other characters are left out and reported
+// with their line and column. Any other bytes are taken one byte per character, as documents
+// are. Line ends (CR LF, a lone CR, a lone LF) all become CR LF, so that every line of a file
+// written on any system is a line of the run.
+DecodedInput decodeInputText(std::string_view bytes);
+
+// The Indic script whose Unicode block holds `c` ("Gujarati", "Devanagari", ...), or an empty
+// view for any other character.
+std::string_view indicScriptOf(char32_t c);
+
+}  // namespace tavilkora
