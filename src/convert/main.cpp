@@ -17,163 +17,17 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/options.h"
+#include "convert/output_file.h"
+#include "document/input_text.h"
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
 #include "format/qt/qt_printer.h"
 #include "script/numbers.h"
 #include "script/script_catalogue.h"
+#include "translit/unwritten.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: tavilkora-convert [--table FILE.fi] [--size N] [--justify]\n"
-    "                         [--page W,H,T,L,R,B,I]\n"
-    "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf) INPUT.txt\n"
-    "\n"
-    "Converts the romanised text of INPUT.txt the way the editor's commands do, without\n"
-    "a window: --html writes the page that \"Write HTM\" writes, --screen the text that\n"
-    "Refresh shows in the output pane, and --pdf prints the pages of \"Print\" into a\n"
-    "PDF file. Markup tags such as <p> and <br> work as in the editor.\n"
-    "\n"
-    "Options:\n"
-    "  --table FILE.fi   the script table to convert with (default: the script the\n"
-    "                    editor starts with, from the tables beside this program)\n"
-    "  --size N          font size in points, 1 to 1000 (default 16)\n"
-    "  --justify         right-justify full lines (--screen and --pdf)\n"
-    "  --page W,H,T,L,R,B,I\n"
-    "                    page width, height, top, left, right and bottom margins and\n"
-    "                    paragraph indent, in inches, 0 to 100 each\n"
-    "                    (default 7,9,1,0.75,0.25,0.5,0.5)\n"
-    "  --html OUT.htm    write the HTML page to OUT.htm\n"
-    "  --screen OUT.txt  write the output pane's text to OUT.txt\n"
-    "  --pdf OUT.pdf     print into the PDF file OUT.pdf, one page of W x H inches\n"
-    "  --help            show this help and exit\n"
-    "\n"
-    "Messages that the editor shows in message boxes during a run are written to\n"
-    "standard error, one a line. No display is needed.\n"
-    "\n"
-    "Exit status: 0 when the whole text was converted, 1 when the run stopped at an\n"
-    "incomplete tag, 2 for a usage error or a file that cannot be read or written.\n";
-
-enum class Target { None, Html, Screen, Pdf };
-
-struct Options {
-    std::string tablePath;
-    int fontSize = 16;
-    bool justify = false;
-    tavilkora::PageParams page;  // the editor's default page unless --page is given
-    Target target = Target::None;
-    std::string outputPath;
-    std::string inputPath;
-};
-
-int usageError(const std::string& message) {
-    std::cerr << "tavilkora-convert: " << message << "\n"
-              << "Try 'tavilkora-convert --help' for more information.\n";
-    return 2;
-}
-
-int fileError(const std::string& message) {
-    std::cerr << "tavilkora-convert: " << message << '\n';
-    return 2;
-}
-
-// A whole text that is one decimal number (blanks around it allowed).
-std::optional<double> wholeNumber(const std::string& text) {
-    // Plain decimal numbers only: no "inf", "nan" or hexadecimal.
-    if (text.find_first_not_of("0123456789.+-eE ") != std::string::npos) return std::nullopt;
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(begin, &end);
-    if (end == begin || errno != 0) return std::nullopt;
-    while (*end == ' ') ++end;
-    if (*end != '\0') return std::nullopt;
-    return value;
-}
-
-// Parses the command line into `options`; returns an exit status when the program must stop.
-std::optional<int> parse(int argc, char** argv, Options& options) {
-    for (int a = 1; a < argc; ++a) {
-        const std::string_view arg = argv[a];
-        auto value = [&](std::string& into) -> bool {
-            if (a + 1 == argc) return false;
-            into = argv[++a];
-            return true;
-        };
-        auto target = [&](Target t) -> std::optional<int> {
-            if (options.target != Target::None) {
-                return usageError("give only one of --html, --screen and --pdf");
-            }
-            options.target = t;
-            if (!value(options.outputPath)) {
-                return usageError(std::string(arg) + " needs an output file name");
-            }
-            return std::nullopt;
-        };
-        if (arg == "--help") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--table") {
-            if (!value(options.tablePath)) return usageError("--table needs a file name");
-        } else if (arg == "--size") {
-            std::string text;
-            if (!value(text)) return usageError("--size needs a number");
-            std::optional<double> size = wholeNumber(text);
-            if (!size || !(*size >= 1 && *size <= 1000)) {
-                return usageError("--size needs a number from 1 to 1000, not '" + text + "'");
-            }
-            // Whole points, halves to the even neighbour, as runs have always rounded the size.
-            options.fontSize = static_cast<int>(tavilkora::roundHalfEven(*size));
-        } else if (arg == "--justify") {
-            options.justify = true;
-        } else if (arg == "--page") {
-            std::string list;
-            if (!value(list)) return usageError("--page needs seven numbers W,H,T,L,R,B,I");
-            std::array<std::string, 7> fields;
-            std::size_t n = 0;
-            std::size_t from = 0;
-            for (;;) {
-                const std::size_t comma = list.find(',', from);
-                if (n == fields.size()) {
-                    n = 8;  // too many
-                    break;
-                }
-                fields[n++] = list.substr(from, comma - from);
-                if (comma == std::string::npos) break;
-                from = comma + 1;
-            }
-            if (n != 7) return usageError("--page needs seven numbers W,H,T,L,R,B,I");
-            std::array<float, 7> inches{};
-            for (std::size_t k = 0; k < fields.size(); ++k) {
-                std::optional<double> v = wholeNumber(fields[k]);
-                if (!v || !(*v >= 0 && *v <= 100)) {
-                    return usageError("--page numbers must lie from 0 to 100 inches, not '" +
-                                      fields[k] + "'");
-                }
-                inches[k] = static_cast<float>(*v);
-            }
-            options.page = {inches[0], inches[1], inches[2], inches[3],
-                            inches[4], inches[5], inches[6]};
-        } else if (arg == "--html") {
-            if (auto stop = target(Target::Html)) return stop;
-        } else if (arg == "--screen") {
-            if (auto stop = target(Target::Screen)) return stop;
-        } else if (arg == "--pdf") {
-            if (auto stop = target(Target::Pdf)) return stop;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return usageError("unknown option " + std::string(arg));
-        } else if (options.inputPath.empty()) {
-            options.inputPath = arg;
-        } else {
-            return usageError("more than one input file");
-        }
-    }
-    if (options.target == Target::None) return usageError("give one of --html, --screen and --pdf");
-    if (options.inputPath.empty()) return usageError("no input file given");
-    return std::nullopt;
-}
 
 bool readBytes(const std::string& path, std::string& bytes, std::string& error) {
     errno = 0;
@@ -195,21 +49,47 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
     return true;
 }
 
-bool writeBytes(const std::string& path, std::string_view bytes, std::string& error) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = "Cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    const int writeError = errno;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        error = "Cannot write " + path + ": " + std::strerror(writeError != 0 ? writeError : EIO);
-    }
-    return ok;
+int fileError(const std::string& message) {
+    std::cerr << "tavilkora-convert: " << tavilkora::visibleText(message) << '\n';
+    return 2;
+}
+
+// Whether the PDF file at `path` ends as a complete PDF does: a file cut short by a full disk
+// does not.
+bool pdfComplete(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    char tail[64] = {};
+    std::size_t n = 0;
+    if (std::fseek(file, -static_cast<long>(sizeof tail), SEEK_END) != 0) std::rewind(file);
+    n = std::fread(tail, 1, sizeof tail, file);
+    std::fclose(file);
+    return std::string_view(tail, n).find("%%EOF") != std::string_view::npos;
+}
+
+// Loads the table of `settings` into `tables` and tells its problems on standard error. An exit
+// status when the table cannot be read or gives nothing to convert with.
+std::optional<int> loadTable(const tavilkora::RunSettings& settings, tavilkora::ScriptTables& tables,
+                             tavilkora::FormatterState& state) {
+    const std::string name = settings.tablePath.string();
+    std::string bytes;
+    std::string error;
+    if (!readBytes(name, bytes, error)) return fileError(error);
+    const tavilkora::TableLoadResult load = tavilkora::loadScriptTableText(tables, bytes, nullptr);
+    // The run takes the loaded table as the one for this font.
+    state.fontName = settings.script.font;
+    for (const std::string& warning : load.warnings)
+        std::cerr << "tavilkora-convert: " << tavilkora::visibleText(name) << ": "
+                  << tavilkora::visibleText(warning) << '\n';
+    // English words pass unchanged and need no letters; any other script does.
+    if (tavilkora::scriptForDescription(settings.script.description) == tavilkora::Script::English)
+        return std::nullopt;
+    if (tables.classString(tavilkora::kConsonantLetters).empty() &&
+        tables.classString(tavilkora::kVowelLetters).empty())
+        return fileError(name + " is no script table: it gives no letters");
+    if (tables.consonantCount == 0 || tables.vowelCount == 0)
+        return fileError(name + " is no script table: it has no consonant or no vowel records");
+    return std::nullopt;
 }
 
 // The run's message boxes, one line each on standard error; line ends inside a message (from
@@ -221,7 +101,7 @@ class StderrMessages : public tavilkora::UserMessages {
         for (char& c : line) {
             if (c == '\r' || c == '\n') c = ' ';
         }
-        std::cerr << line << '\n';
+        std::cerr << tavilkora::visibleText(line) << '\n';
     }
 };
 
@@ -259,8 +139,15 @@ void registerFonts(const QString& appDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (std::optional<int> stop = parse(argc, argv, options)) return *stop;
+    tavilkora::Options options;
+    if (std::optional<int> stop = tavilkora::parseOptions(argc, argv, options)) return *stop;
+    // Writing the output over the input (or the table) would destroy what is being converted.
+    if (tavilkora::sameFile(options.inputPath, options.outputPath))
+        return fileError("the input " + options.inputPath + " and the output " +
+                         options.outputPath + " are the same file");
+    if (!options.tablePath.empty() && tavilkora::sameFile(options.tablePath, options.outputPath))
+        return fileError("the table " + options.tablePath + " and the output " +
+                         options.outputPath + " are the same file");
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
@@ -285,9 +172,6 @@ int main(int argc, char** argv) {
         settings.script = scripts[tavilkora::defaultScriptIndex(scripts)];
         settings.tablePath = folder / settings.script.fileName;
     } else {
-        std::string bytes;
-        std::string error;
-        if (!readBytes(options.tablePath, bytes, error)) return fileError(error);
         const std::filesystem::path path = options.tablePath;
         const std::string firstLine = tavilkora::readFirstLine(path);
         std::optional<tavilkora::ScriptInfo> script =
@@ -298,14 +182,27 @@ int main(int argc, char** argv) {
         settings.tablePath = path;
     }
 
+    // The table is loaded before the run, so that its problems are told and a table that
+    // cannot convert anything stops the run before any output is touched.
+    tavilkora::FormatterState state;
+    tavilkora::ScriptTables tables;
+    if (std::optional<int> stop = loadTable(settings, tables, state)) return *stop;
+
+    std::string bytes;
     std::string readError;
-    if (!readBytes(options.inputPath, settings.inputText, readError)) return fileError(readError);
+    if (!readBytes(options.inputPath, bytes, readError)) return fileError(readError);
+    tavilkora::DecodedInput input = tavilkora::decodeInputText(bytes);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    settings.inputText = std::move(input.text);
     settings.fontSize = options.fontSize;
     settings.rightJustify = options.justify;
     settings.page = options.page;
 
-    tavilkora::FormatterState state;
-    tavilkora::ScriptTables tables;
+    tavilkora::OutputFile output(options.outputPath);
+    std::string error;
+    if (!output.open(error)) return fileError(error);
+
     std::optional<tavilkora::QtMeasureSurface> measure;
     StderrMessages messages;
     BatchUi ui;
@@ -314,15 +211,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<tavilkora::QtPrinterDevice> device;
     tavilkora::OutputMode mode = tavilkora::OutputMode::Screen;
     switch (options.target) {
-        case Target::Html:
+        case tavilkora::Target::Html:
             mode = tavilkora::OutputMode::Html;
-            settings.htmlPath = options.outputPath;
+            settings.htmlPath = output.path();
             break;
-        case Target::Screen:
+        case tavilkora::Target::Screen:
             break;
-        case Target::Pdf: {
+        case tavilkora::Target::Pdf: {
             mode = tavilkora::OutputMode::Printer;
-            printer = tavilkora::makePdfPrinter(QString::fromStdString(options.outputPath),
+            printer = tavilkora::makePdfPrinter(QString::fromStdString(output.path()),
                                                 options.page.width, options.page.height);
             device = std::make_unique<tavilkora::QtPrinterDevice>(*printer);
             // Measured for the device that draws, so that printed blanks fill the margins the
@@ -330,25 +227,47 @@ int main(int argc, char** argv) {
             measure.emplace(printer.get());
             break;
         }
-        case Target::None:
+        case tavilkora::Target::None:
             break;
     }
     if (!measure) measure.emplace();
     tavilkora::RunServices services{tables, *measure};
     services.ui = &ui;
     services.messages = &messages;
-    if (options.target == Target::Screen) services.outputPane = &pane;
+    if (options.target == tavilkora::Target::Screen) services.outputPane = &pane;
     services.printer = device.get();
 
+    // Failures name the file the user asked for, not the temporary one.
+    const auto outputError = [&](std::string message) {
+        for (std::size_t at; (at = message.find(output.path())) != std::string::npos;)
+            message.replace(at, output.path().size(), options.outputPath);
+        return fileError(message);
+    };
     const tavilkora::RunResult result = tavilkora::formatDocument(state, mode, settings, services);
     if (result.status != tavilkora::RunStatus::Complete &&
         result.status != tavilkora::RunStatus::IncompleteTag) {
-        return fileError(result.error);
+        return outputError(result.error);
     }
-    if (!result.error.empty()) return fileError(result.error);  // closing after a stop failed
-    if (options.target == Target::Screen) {
-        std::string error;
-        if (!writeBytes(options.outputPath, pane.text, error)) return fileError(error);
+    if (!result.error.empty()) return outputError(result.error);  // closing after a stop failed
+    if (options.target == tavilkora::Target::Screen &&
+        !tavilkora::writeWholeFile(output.path(), pane.text, error))
+        return outputError(error);
+    if (options.target == tavilkora::Target::Pdf) {
+        printer.reset();  // the PDF writer closes its file
+        if (!pdfComplete(output.path()))
+            return fileError("Cannot write " + options.outputPath +
+                             ": the PDF could not be written whole (is the disk full?)");
     }
-    return result.status == tavilkora::RunStatus::Complete ? 0 : 1;
+    if (!output.commit(error)) return fileError(error);
+
+    // One warning for each distinct character the table could not write.
+    tavilkora::UnwrittenLog unwritten;
+    unwritten.merge(input.unwritten);
+    unwritten.merge(result.unwritten);
+    for (const std::string& line : tavilkora::describeUnwritten(
+             unwritten.characters(), settings.tablePath.filename().string()))
+        std::cerr << line << '\n';
+
+    if (result.status != tavilkora::RunStatus::Complete) return 1;
+    return options.strict && !unwritten.empty() ? 1 : 0;
 }

@@ -6,34 +6,12 @@
 #include <cstdlib>
 
 #include "format/qt/qt_measure.h"
+#include "tests/convert/convert_runner.h"
 #include "tests/format/format_fakes.h"
 #include "translit/transliterate.h"
 
 namespace tavilkora::testing {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the converter in `dir` without a display and without QT_QPA_PLATFORM, as a script would.
-Outcome convert(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                const std::string& program = TAVILKORA_CONVERT) {
-    std::string command =
-        "cd '" + dir.string() + "' && env -u QT_QPA_PLATFORM -u DISPLAY '" + program + "'";
-    for (const auto& a : args) command += " '" + a + "'";
-    command += " >.out 2>.err";
-    Outcome o;
-    const int raw = std::system(command.c_str());
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream out(dir / ".out", std::ios::binary);
-    o.out.assign(std::istreambuf_iterator<char>(out), {});
-    std::ifstream err(dir / ".err", std::ios::binary);
-    o.err.assign(std::istreambuf_iterator<char>(err), {});
-    return o;
-}
 
 class Convert : public ::testing::Test {
   protected:
@@ -142,7 +120,10 @@ TEST_F(Convert, RunMessagesGoToStandardErrorOneALine) {
     EXPECT_EQ(o.status, 0);
     std::string expected = unmatchedVowelMessage("q", "kq\r\nzz", 5);
     EXPECT_EQ(expected, "string q   kq\r\nzz not found");
-    EXPECT_EQ(o.err, "string q   kq  zz not found\n");
+    // The message, then the one warning for what the table has no key for.
+    EXPECT_EQ(o.err,
+              "string q   kq  zz not found\n"
+              "line 2, column 1: 'z' has no key in fixture.fi (2 times)\n");
 }
 
 struct FailureCase {
@@ -208,8 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "tavilkora-convert: Cannot write no/dir/o.txt: No such file or directory"},
         FailureCase{"PdfNotWritable",
                     {"--table", "dejavu.fi", "--pdf", "no/dir/o.pdf", "in.txt"},
-                    "tavilkora-convert: Cannot print: cannot write no/dir/o.pdf: No such file or "
-                    "directory"}),
+                    "tavilkora-convert: Cannot write no/dir/o.pdf: No such file or directory"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A folder holding a copy of the converter, so that the tables and fonts beside it are its own.

@@ -1,0 +1,157 @@
+#include "convert/options.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "script/numbers.h"
+#include "translit/unwritten.h"
+
+namespace tavilkora {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tavilkora-convert [--table FILE.fi] [--size N] [--justify]\n"
+    "                         [--page W,H,T,L,R,B,I]\n"
+    "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf) INPUT.txt\n"
+    "\n"
+    "Converts the romanised text of INPUT.txt the way the editor's commands do, without\n"
+    "a window: --html writes the page that \"Write HTM\" writes, --screen the text that\n"
+    "Refresh shows in the output pane, and --pdf prints the pages of \"Print\" into a\n"
+    "PDF file. Markup tags such as <p> and <br> work as in the editor.\n"
+    "\n"
+    "Options:\n"
+    "  --table FILE.fi   the script table to convert with (default: the script the\n"
+    "                    editor starts with, from the tables beside this program)\n"
+    "  --size N          font size in points, 1 to 1000 (default 16)\n"
+    "  --justify         right-justify full lines (--screen and --pdf)\n"
+    "  --page W,H,T,L,R,B,I\n"
+    "                    page width, height, top, left, right and bottom margins and\n"
+    "                    paragraph indent, in inches, 0 to 100 each\n"
+    "                    (default 7,9,1,0.75,0.25,0.5,0.5)\n"
+    "  --strict          treat characters the table cannot write as an error (exit 1)\n"
+    "  --html OUT.htm    write the HTML page to OUT.htm\n"
+    "  --screen OUT.txt  write the output pane's text to OUT.txt\n"
+    "  --pdf OUT.pdf     print into the PDF file OUT.pdf, one page of W x H inches\n"
+    "  --help            show this help and exit\n"
+    "\n"
+    "Messages that the editor shows in message boxes during a run are written to\n"
+    "standard error, one a line, and so is one warning for each distinct character\n"
+    "the table cannot write. INPUT.txt may be UTF-8 or Windows-1252. The output file is\n"
+    "replaced only by a complete output; a run that fails leaves it as it was. No\n"
+    "display is needed.\n"
+    "\n"
+    "Exit status: 0 when the whole text was converted, 1 when the run stopped at an\n"
+    "incomplete tag (or, with --strict, left characters out), 2 for a usage error, an\n"
+    "unusable table, or a file that cannot be read or written.\n";
+
+int usageError(const std::string& message) {
+    std::cerr << "tavilkora-convert: " << tavilkora::visibleText(message) << "\n"
+              << "Try 'tavilkora-convert --help' for more information.\n";
+    return 2;
+}
+
+// A whole text that is one decimal number (blanks around it allowed).
+std::optional<double> wholeNumber(const std::string& text) {
+    // Plain decimal numbers only: no "inf", "nan" or hexadecimal.
+    if (text.find_first_not_of("0123456789.+-eE ") != std::string::npos) return std::nullopt;
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(begin, &end);
+    if (end == begin || errno != 0) return std::nullopt;
+    while (*end == ' ') ++end;
+    if (*end != '\0') return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<int> parseOptions(int argc, char** argv, Options& options) {
+    for (int a = 1; a < argc; ++a) {
+        const std::string_view arg = argv[a];
+        auto value = [&](std::string& into) -> bool {
+            if (a + 1 == argc) return false;
+            into = argv[++a];
+            return true;
+        };
+        auto target = [&](Target t) -> std::optional<int> {
+            if (options.target != Target::None) {
+                return usageError("give only one of --html, --screen and --pdf");
+            }
+            options.target = t;
+            if (!value(options.outputPath)) {
+                return usageError(std::string(arg) + " needs an output file name");
+            }
+            return std::nullopt;
+        };
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--table") {
+            if (!value(options.tablePath)) return usageError("--table needs a file name");
+        } else if (arg == "--size") {
+            std::string text;
+            if (!value(text)) return usageError("--size needs a number");
+            std::optional<double> size = wholeNumber(text);
+            if (!size || !(*size >= 1 && *size <= 1000)) {
+                return usageError("--size needs a number from 1 to 1000, not '" + text + "'");
+            }
+            // Whole points, halves to the even neighbour, as runs have always rounded the size.
+            options.fontSize = static_cast<int>(tavilkora::roundHalfEven(*size));
+        } else if (arg == "--justify") {
+            options.justify = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
+        } else if (arg == "--page") {
+            std::string list;
+            if (!value(list)) return usageError("--page needs seven numbers W,H,T,L,R,B,I");
+            std::array<std::string, 7> fields;
+            std::size_t n = 0;
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t comma = list.find(',', from);
+                if (n == fields.size()) {
+                    n = 8;  // too many
+                    break;
+                }
+                fields[n++] = list.substr(from, comma - from);
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
+            if (n != 7) return usageError("--page needs seven numbers W,H,T,L,R,B,I");
+            std::array<float, 7> inches{};
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                std::optional<double> v = wholeNumber(fields[k]);
+                if (!v || !(*v >= 0 && *v <= 100)) {
+                    return usageError("--page numbers must lie from 0 to 100 inches, not '" +
+                                      fields[k] + "'");
+                }
+                inches[k] = static_cast<float>(*v);
+            }
+            options.page = {inches[0], inches[1], inches[2], inches[3],
+                            inches[4], inches[5], inches[6]};
+        } else if (arg == "--html") {
+            if (auto stop = target(Target::Html)) return stop;
+        } else if (arg == "--screen") {
+            if (auto stop = target(Target::Screen)) return stop;
+        } else if (arg == "--pdf") {
+            if (auto stop = target(Target::Pdf)) return stop;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError("unknown option " + std::string(arg));
+        } else if (options.inputPath.empty()) {
+            options.inputPath = arg;
+        } else {
+            return usageError("more than one input file");
+        }
+    }
+    if (options.target == Target::None) return usageError("give one of --html, --screen and --pdf");
+    if (options.inputPath.empty()) return usageError("no input file given");
+    return std::nullopt;
+}
+
+}  // namespace tavilkora
