@@ -63,6 +63,10 @@ int main(int argc, char** argv) {
     tavilkora::MainWindow& w = app.window();
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
+    // Without a window manager nothing makes the window active, and keys go nowhere.
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w))
+        std::fprintf(stderr, "tavilkora-screenshot: window not active\n");
 
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
