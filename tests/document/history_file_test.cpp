@@ -46,7 +46,7 @@ TEST(HistoryFileBytes, EachPathAsItIsWithCrLf) {
     EXPECT_EQ(historyBytes({"/x/a.txt", "", "/caf\xe9"}), "/x/a.txt\r\n\r\n/caf\xe9\r\n");
 }
 
-TEST(HistoryFileBytes, ReadBackGiveTheSamePathsUpToFour) {
+TEST(HistoryFileBytes, ReadBackGivesTheSamePathsUpToFour) {
     const Lines four = {"/a", "", " /b c ", "/\xe0\xaa\x95.txt"};
     EXPECT_EQ(historyLines(historyBytes(four)), four);
     Lines five = four;
