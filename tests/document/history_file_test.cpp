@@ -25,20 +25,19 @@ TEST_P(HistoryFileLines, SplitAtEveryKindOfLineEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HistoryFileLines,
-    ::testing::Values(
-        LinesCase{"Empty", "", {}},
-        LinesCase{"NoFinalLineEnd", "/a.txt", {"/a.txt"}},
-        LinesCase{"CrLf", "/a\r\n/b\r\n", {"/a", "/b"}},
-        LinesCase{"LoneCrAndLoneLf", "/a\r/b\n/c", {"/a", "/b", "/c"}},
-        // LF CR is two line ends, not one; the CR after it ends an empty line.
-        LinesCase{"LfThenCr", "/a\n\r", {"/a", ""}},
-        LinesCase{"CrCrIsTwoLines", "\r\r", {"", ""}},
-        LinesCase{"EmptyLinesAreEmptyPaths", "\r\n\n/c\r\n", {"", "", "/c"}},
-        LinesCase{"OnlyTheFirstFour", "a\r\nb\r\n\r\nd\r\ne\r\nf\r\n", {"a", "b", "", "d"}},
-        LinesCase{"FifthLineWithoutLineEnd", "1\n2\n3\n4\n5", {"1", "2", "3", "4"}},
-        LinesCase{"BytesKeptAsTheyAre",
-                  std::string("  /caf\xe9 \x01/a\0b \r\n", 16),
-                  {std::string("  /caf\xe9 \x01/a\0b ", 14)}}),
+    ::testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"NoFinalLineEnd", "/a.txt", {"/a.txt"}},
+                      LinesCase{"CrLf", "/a\r\n/b\r\n", {"/a", "/b"}},
+                      LinesCase{"LoneCrAndLoneLf", "/a\r/b\n/c", {"/a", "/b", "/c"}},
+                      // LF CR is two line ends, not one; the CR after it ends an empty line.
+                      LinesCase{"LfThenCr", "/a\n\r", {"/a", ""}},
+                      LinesCase{"CrCrIsTwoLines", "\r\r", {"", ""}},
+                      LinesCase{"EmptyLinesAreEmptyPaths", "\r\n\n/c\r\n", {"", "", "/c"}},
+                      LinesCase{
+                          "OnlyTheFirstFour", "a\r\nb\r\n\r\nd\r\ne\r\nf\r\n", {"a", "b", "", "d"}},
+                      LinesCase{"FifthLineWithoutLineEnd", "1\n2\n3\n4\n5", {"1", "2", "3", "4"}},
+                      LinesCase{"BytesKeptAsTheyAre",
+                                std::string("  /caf\xe9 \x01/a\0b \r\n", 16),
+                                {std::string("  /caf\xe9 \x01/a\0b ", 14)}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HistoryFileBytes, EachPathAsItIsWithCrLf) {

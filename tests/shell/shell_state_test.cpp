@@ -151,8 +151,8 @@ TEST_F(History, EachLineIsDecodedOnItsOwnWhateverItsLineEnd) {
     writeFile(path(), "/caf\xe9\n/\xe0\xaa\x95.txt\r/x");
     RecentFiles r;
     readHistory(r, path());
-    EXPECT_EQ(visibleCaptions(r), (QStringList{QStringLiteral("/caf\u00e9"),
-                                               QStringLiteral("/\u0a95.txt"), "/x"}));
+    EXPECT_EQ(visibleCaptions(r),
+              (QStringList{QStringLiteral("/caf\u00e9"), QStringLiteral("/\u0a95.txt"), "/x"}));
 }
 
 TEST_F(History, AnUnwritableFileIsReported) {
