@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      inches(p[2] % 16), inches(p[3] % 16), inches(p[0] / 8)};
     settings.inputText.assign(reinterpret_cast<const char*>(data + 8), size - 8);
 
-    tavilkora::ScriptTables tables;
+    // English runs never read the tables, so one empty set serves every input.
+    static tavilkora::ScriptTables tables;
     tavilkora::FormatterState state;
     state.fontName = "Plain";  // English: words pass unchanged, no table needed
     state.script = tavilkora::Script::English;

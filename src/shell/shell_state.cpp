@@ -2,10 +2,16 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <string>
+#include <vector>
 
+#include "document/history_file.h"
 #include "files/cp1252.h"
 
 namespace tavilkora {
+
+static_assert(static_cast<std::size_t>(kHistorySize) == kHistoryFileLines,
+              "the menu shows every line the file holds");
 
 int RecentFiles::visibleCount() const {
     int n = 0;
@@ -51,42 +57,21 @@ QByteArray encodePathLine(const QString& path) {
     return bad < 0 ? bytes : path.toUtf8();
 }
 
-// Splits history bytes into lines at CR LF, a lone CR or a lone LF.
-QStringList historyLines(const QByteArray& bytes) {
-    QStringList lines;
-    QByteArray current;
-    bool open = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines << decodePathLine(current);
-            current.clear();
-            open = false;
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-            open = true;
-        }
-    }
-    if (open) lines << decodePathLine(current);
-    return lines;
-}
-
 }  // namespace
 
 void readHistory(RecentFiles& recent, const QString& historyPath) {
     QFile file(historyPath);
-    QStringList lines;
+    std::vector<std::string> lines;
     // A history that cannot be read (first start) counts as an empty one.
-    if (file.open(QIODevice::ReadOnly)) lines = historyLines(file.readAll());
+    if (file.open(QIODevice::ReadOnly)) lines = historyLines(file.readAll().toStdString());
     int read = 0;
     for (int i = 0; i < kHistorySize; ++i) {
         HistoryEntry& e = recent.entries[i];
-        if (i >= lines.size()) {
+        if (static_cast<std::size_t>(i) >= lines.size()) {
             e.visible = false;
             continue;
         }
-        e.caption = lines[i];
+        e.caption = decodePathLine(QByteArray::fromStdString(lines[static_cast<std::size_t>(i)]));
         e.checked = false;
         e.visible = true;
         ++read;
@@ -112,15 +97,13 @@ void addToHistory(RecentFiles& recent, const QString& currentFile) {
 }
 
 bool writeHistory(const RecentFiles& recent, const QString& historyPath) {
-    QByteArray bytes;
-    for (const HistoryEntry& e : recent.entries) {
-        if (!e.visible) continue;
-        bytes += encodePathLine(e.caption);
-        bytes += "\r\n";
-    }
+    std::vector<std::string> paths;
+    for (const HistoryEntry& e : recent.entries)
+        if (e.visible) paths.push_back(encodePathLine(e.caption).toStdString());
+    const std::string bytes = historyBytes(paths);
     QSaveFile file(historyPath);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(bytes);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     return file.commit();
 }
 

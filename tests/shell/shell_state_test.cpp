@@ -146,6 +146,15 @@ TEST_F(History, PathsOutsideTheEightBitSetSurviveARoundTrip) {
     EXPECT_EQ(visibleCaptions(back), visibleCaptions(r));
 }
 
+TEST_F(History, EachLineIsDecodedOnItsOwnWhateverItsLineEnd) {
+    // An 8-bit line, a UTF-8 line and a plain one, ended by LF, CR and nothing.
+    writeFile(path(), "/caf\xe9\n/\xe0\xaa\x95.txt\r/x");
+    RecentFiles r;
+    readHistory(r, path());
+    EXPECT_EQ(visibleCaptions(r),
+              (QStringList{QStringLiteral("/caf\u00e9"), QStringLiteral("/\u0a95.txt"), "/x"}));
+}
+
 TEST_F(History, AnUnwritableFileIsReported) {
     RecentFiles r;
     addToHistory(r, QStringLiteral("/x"));
