@@ -1,4 +1,4 @@
-// Any bytes as a document file: loading must not crash, must keep every line of a text file,
+// Any bytes as a document file (and as a converter's input text): loading must not crash, must keep every line of a text file,
 // and a save of what was loaded must load back to the same text, page and size.
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "document/document_format.h"
+#include "document/input_text.h"
 
 namespace {
 
@@ -24,8 +25,33 @@ bool sameToSevenDigits(float a, float b) {
 
 }  // namespace
 
+// The same bytes as a converter's input: every line end comes out as CR LF, and ASCII text
+// keeps every character.
+void checkInputText(std::string_view bytes) {
+    const tavilkora::DecodedInput in = tavilkora::decodeInputText(bytes);
+    for (std::size_t i = 0; i < in.text.size(); ++i) {
+        if (in.text[i] == '\r') check(i + 1 < in.text.size() && in.text[i + 1] == '\n');
+        if (in.text[i] == '\n') check(i > 0 && in.text[i - 1] == '\r');
+    }
+    std::int64_t left = 0;
+    for (const tavilkora::UnwrittenCharacter& c : in.unwritten) {
+        check(c.count > 0 && c.line >= 1 && c.column >= 1);
+        left += c.count;
+    }
+    std::size_t kept = 0;
+    for (char c : in.text) kept += c != '\r' && c != '\n';
+    std::size_t given = 0;
+    for (char c : bytes) given += c != '\r' && c != '\n';
+    check(kept <= given);
+    // Plain ASCII keeps every character.
+    bool ascii = true;
+    for (char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) check(kept == given && left == 0);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkInputText(bytes);
     const tavilkora::LoadedDocument doc = tavilkora::parseDocument(bytes);
     if (doc.problem != tavilkora::LoadedDocument::None) {
         check(doc.text.empty());
