@@ -49,7 +49,7 @@ tavilkora::ScriptTables& tables() {
 
 tavilkora::RunSettings settingsFor(std::size_t bytes) {
     tavilkora::RunSettings settings;
-    settings.script = {"fixture.fi", "DejaVu Sans", "Gujarati fixture"};
+    settings.script = {"fixture.fi", "DejaVu Sans", "Gujarati fixture", {}};
     settings.rightJustify = true;  // on the default page and font size
     settings.inputText = document(bytes);
     return settings;

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavilkora::FormatterState state;
     state.fontName = "Test";  // the fixture is loaded already
     tavilkora::RunSettings settings;
-    settings.script = {"fixture.fi", "Test", "Gujarati fixture"};
+    settings.script = {"fixture.fi", "Test", "Gujarati fixture", {}};
     // The default page and font size.
     settings.inputText.assign(reinterpret_cast<const char*>(data), size);
     Zero measure;

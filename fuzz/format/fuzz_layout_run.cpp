@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     measure.height = width(data[2]);
     measure.additive = (data[7] & 4) != 0;
     tavilkora::RunSettings settings;
-    settings.script = {"english.fi", "Plain", "English"};
+    settings.script = {"english.fi", "Plain", "English", {}};
     settings.rightJustify = (data[7] & 1) != 0;
     const std::uint8_t* p = data + 3;
     auto inches = [](int b) { return static_cast<float>(b % 128 / 10.0); };

@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
             tavilkora::scriptInfoFromLine(firstLine, path.filename().string());
         // A first line without ":" names the font alone.
         settings.script =
-            script ? *script : tavilkora::ScriptInfo{path.filename().string(), firstLine, ""};
+            script ? *script
+                   : tavilkora::ScriptInfo{path.filename().string(), firstLine, "", firstLine};
         settings.tablePath = path;
     }
 

@@ -42,7 +42,7 @@ std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::st
     const std::size_t colon = firstLine.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
     return ScriptInfo{std::move(fileName), trimRight(firstLine.substr(0, colon)),
-                      trimRight(firstLine.substr(colon + 1))};
+                      trimRight(firstLine.substr(colon + 1)), trimRight(firstLine)};
 }
 
 std::optional<Script> scriptForDescription(std::string_view description) {

@@ -18,10 +18,11 @@ struct ScriptInfo {
     std::string fileName;  // the table file's name, without folder
     std::string font;  // display font: the first line before its first ":", trailing blanks removed
     std::string description;  // the rest after that ":", trailing blanks removed; "Guj..." etc.
+    std::string firstLine;    // the whole line, trailing blanks removed, as the selector shows it
 };
 
 // The entry that a table file's first line describes: the font before the first ":" and the
-// description after it, trailing blanks removed. Empty when the line has no ":".
+// description after it, trailing blanks removed, and the line itself. Empty when the line has no ":".
 std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::string fileName);
 
 // The script that a description's first three characters name ("Eng", "Hin", "Guj", "Mar",

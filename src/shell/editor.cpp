@@ -126,7 +126,8 @@ bool Editor::start() {
     {
         const QSignalBlocker block(window_->scriptSelector);
         window_->scriptSelector->clear();
-        for (const ScriptEntry& entry : scripts_) window_->scriptSelector->addItem(entry.caption);
+        for (const ScriptInfo& script : scripts_)
+            window_->scriptSelector->addItem(fromCp1252(QByteArray::fromStdString(script.firstLine)));
         window_->scriptSelector->setCurrentIndex(-1);
     }
     if (scripts_.empty()) {
@@ -136,15 +137,13 @@ bool Editor::start() {
 
     // The first "Gopika" table is the default; without one the first table is, so that the
     // selector, the settings and the loaded table agree.
-    std::vector<ScriptInfo> infos;
-    for (const ScriptEntry& entry : scripts_) infos.push_back(entry.info);
-    const int selected = static_cast<int>(defaultScriptIndex(infos));
+    const int selected = static_cast<int>(defaultScriptIndex(scripts_));
     window_->scriptSelector->setCurrentIndex(selected);
     settings_.scriptIndex = selected;
 
     const TableLoadResult load = loadScriptTable(
         formatter_.tables(),
-        appPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].info.fileName))
+        appPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
             .toStdString(),
         &log_);
     if (!load.ok) {
@@ -209,7 +208,7 @@ void Editor::documentLoaded(const DocumentSettings& settings) {
 
 RunSettings Editor::runSettings() const {
     RunSettings s;
-    s.script = scripts_[static_cast<std::size_t>(settings_.scriptIndex)].info;
+    s.script = scripts_[static_cast<std::size_t>(settings_.scriptIndex)];
     s.tablePath = appPath(QString::fromStdString(s.script.fileName)).toStdString();
     s.fontSize = settings_.fontSize;
     s.rightJustify = settings_.rightJustify;
@@ -256,7 +255,7 @@ void Editor::formatToScreen() {
     unwritten.merge(result.unwritten);
     if (unwritten.empty()) return;
     const std::vector<std::string> lines = describeUnwritten(
-        unwritten.characters(), scripts_[static_cast<std::size_t>(settings_.scriptIndex)].info.fileName);
+        unwritten.characters(), scripts_[static_cast<std::size_t>(settings_.scriptIndex)].fileName);
     QStringList shown;
     for (const std::string& line : lines) shown << messageText(line);
     window_->statusBar()->showMessage(QStringLiteral("Not written: ") +
@@ -288,7 +287,7 @@ void Editor::showHelp() {
     const int index = settings_.scriptIndex;
     const std::string description =
         index >= 0 && index < static_cast<int>(scripts_.size())
-            ? scripts_[static_cast<std::size_t>(index)].info.description
+            ? scripts_[static_cast<std::size_t>(index)].description
             : std::string();
     help_->openHelp(description, window_->pos());
 }

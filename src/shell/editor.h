@@ -61,7 +61,7 @@ class Editor : public EditorView, private DocumentHost {
     PageSetupDialog& pageSetup() { return *pageSetup_; }
     HelpWindow* helpWindow() { return help_; }  // null before the first Help command
     AboutBox* aboutBox() { return about_; }     // null before the first About command
-    const std::vector<ScriptEntry>& scripts() const { return scripts_; }
+    const std::vector<ScriptInfo>& scripts() const { return scripts_; }
     EditorSettings& settings() { return settings_; }
     SearchState& search() { return search_; }
 
@@ -102,7 +102,7 @@ class Editor : public EditorView, private DocumentHost {
     PageSetupDialog* pageSetup_ = nullptr;  // owned by the window, like the two below
     HelpWindow* help_ = nullptr;
     AboutBox* about_ = nullptr;
-    std::vector<ScriptEntry> scripts_;
+    std::vector<ScriptInfo> scripts_;
     EditorSettings settings_;
     SearchState search_;
     FormatterSession formatter_;

@@ -51,21 +51,15 @@ bool fontInstalled(const QString& line) {
     return QFontDatabase::families().contains(wanted, Qt::CaseSensitive);
 }
 
-std::vector<ScriptEntry> discoverScripts(const QString& appDir, StartupLog& log) {
+std::vector<ScriptInfo> discoverScripts(const QString& appDir, StartupLog& log) {
     // The same list, in the same order, as the converter's: its default is the editor's.
     const std::filesystem::path folder = QFile::encodeName(appDir).toStdString();
-    const std::vector<ScriptInfo> scripts = listScripts(folder, [](const std::string& font) {
+    std::vector<ScriptInfo> scripts = listScripts(folder, [](const std::string& font) {
         return QFontDatabase::families().contains(fromCp1252(QByteArray::fromStdString(font)),
                                                   Qt::CaseSensitive);
     });
-    std::vector<ScriptEntry> entries;
-    for (const ScriptInfo& info : scripts) {
-        std::string caption = readFirstLine(folder / info.fileName);
-        while (!caption.empty() && caption.back() == ' ') caption.pop_back();
-        entries.push_back({info, fromCp1252(QByteArray::fromStdString(caption))});
-        log.add("fon " + info.font);
-    }
-    return entries;
+    for (const ScriptInfo& info : scripts) log.add("fon " + info.font);
+    return scripts;
 }
 
 }  // namespace tavilkora

@@ -32,14 +32,8 @@ class BundledFonts {
 // removed) is installed. A line without ":" names no font.
 bool fontInstalled(const QString& firstLine);
 
-// One entry of the script selector: a table and its first line as the selector shows it.
-struct ScriptEntry {
-    ScriptInfo info;
-    QString caption;
-};
-
 // The script tables in `appDir` whose font is installed, in the script selector's order; logs
 // "fon FONT" for each.
-std::vector<ScriptEntry> discoverScripts(const QString& appDir, StartupLog& log);
+std::vector<ScriptInfo> discoverScripts(const QString& appDir, StartupLog& log);
 
 }  // namespace tavilkora

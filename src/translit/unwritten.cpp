@@ -16,19 +16,18 @@ std::string keyOf(std::string_view text, UnwrittenReason reason, std::string_vie
 }  // namespace
 
 void UnwrittenLog::add(std::string_view text, UnwrittenReason reason, std::int64_t line,
-                       std::int64_t column, std::string_view scriptName) {
+                       std::int64_t column, std::string_view scriptName, std::int64_t times) {
     auto [it, added] = index_.try_emplace(keyOf(text, reason, scriptName), characters_.size());
     if (added) {
         characters_.push_back(
             {std::string(text), reason, line, column, 0, std::string(scriptName)});
     }
-    ++characters_[it->second].count;
+    characters_[it->second].count += times;
 }
 
 void UnwrittenLog::merge(const std::vector<UnwrittenCharacter>& other) {
     for (const UnwrittenCharacter& c : other) {
-        add(c.text, c.reason, c.line, c.column, c.scriptName);
-        characters_[index_.at(keyOf(c.text, c.reason, c.scriptName))].count += c.count - 1;
+        add(c.text, c.reason, c.line, c.column, c.scriptName, c.count);
     }
 }
 

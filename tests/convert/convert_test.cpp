@@ -54,7 +54,7 @@ TEST_F(Convert, ScreenWritesTheOutputPaneOfTheSameRun) {
 
     // The same run in this process, with the same measuring.
     RunRig rig;
-    rig.settings.script = {"dejavu.fi", "DejaVu Sans", "English with a real font"};
+    rig.settings.script = {"dejavu.fi", "DejaVu Sans", "English with a real font", {}};
     rig.settings.tablePath = app.path / "dejavu.fi";
     rig.settings.fontSize = 12;
     rig.settings.rightJustify = true;

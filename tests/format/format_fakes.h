@@ -204,11 +204,11 @@ struct RunRig {
     }
 
     void useEnglish() {
-        settings.script = {"english.fi", "Plain", "English passes words through"};
+        settings.script = {"english.fi", "Plain", "English passes words through", {}};
         settings.tablePath = app.path / "english.fi";
     }
     void useFixture() {
-        settings.script = {"fixture.fi", "Test", "Gujarati fixture"};
+        settings.script = {"fixture.fi", "Test", "Gujarati fixture", {}};
         settings.tablePath = app.path / "fixture.fi";
     }
     // A small page: 3 x 2 inches, margins top 0.4, left 0.2, right 0.2, bottom 0.4, indent 0.3.

@@ -74,7 +74,7 @@ TEST(HtmlRun, EscapesOpeningBracketsOfConvertedWordsOnly) {
     b.row({"2", "%", "38"});
     b.add("'");
     rig.app.write("marks.fi", b.text());
-    rig.settings.script = {"marks.fi", "Marks", "Gujarati marks"};
+    rig.settings.script = {"marks.fi", "Marks", "Gujarati marks", {}};
     rig.settings.tablePath = rig.app.path / "marks.fi";
     rig.run(OutputMode::Html, "?!%?");
     EXPECT_NE(rig.html.bytes.find("\r\n &lt;>&&lt;\r\n</body>"), std::string::npos)

@@ -53,7 +53,7 @@ TEST(QtMeasure, ASizeOfZeroMeasuresNothing) {
 
 TEST(QtMeasure, ScreenLinesStayWithinTheRightLimit) {
     RunRig rig;
-    rig.settings.script = {"english.fi", "DejaVu Sans", "English"};
+    rig.settings.script = {"english.fi", "DejaVu Sans", "English", {}};
     std::string text;
     for (int i = 0; i < 400; ++i) text += (i % 3 ? "word " : "Wider words ");
     QtMeasureSurface measure;
@@ -82,7 +82,7 @@ TEST(QtPrinter, PrintsLinesAtTheirTwipPositionsIntoAPdf) {
     if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
     RunRig rig;
     rig.useSmallPage();  // 3 x 2 inches, top margin 0.4, bottom 0.4
-    rig.settings.script = {"english.fi", "DejaVu Sans", "English"};
+    rig.settings.script = {"english.fi", "DejaVu Sans", "English", {}};
     const std::string pdf = (rig.app.path / "out.pdf").string();
     std::unique_ptr<QPrinter> printer = makePdfPrinter(QString::fromStdString(pdf), 3, 2);
     QtPrinterDevice device(*printer);
@@ -127,7 +127,7 @@ TEST(QtPrinter, PrintsLinesAtTheirTwipPositionsIntoAPdf) {
 
 TEST(QtPrinter, APdfThatCannotBeWrittenIsReportedWithItsFile) {
     RunRig rig;
-    rig.settings.script = {"english.fi", "DejaVu Sans", "English"};
+    rig.settings.script = {"english.fi", "DejaVu Sans", "English", {}};
     const std::string pdf = (rig.app.path / "no" / "such" / "out.pdf").string();
     std::unique_ptr<QPrinter> printer = makePdfPrinter(QString::fromStdString(pdf), 7, 9);
     QtPrinterDevice device(*printer);

@@ -87,7 +87,7 @@ TEST_F(ScriptFolder, AFolderThatCannotBeReadListsNothing) {
 TEST(DefaultScriptIndex, PicksTheFirstFontBeginningWithGopikaElseTheFirst) {
     auto fonts = [](std::vector<std::string> names) {
         std::vector<ScriptInfo> scripts;
-        for (std::string& n : names) scripts.push_back({"x.fi", std::move(n), "Gujarati"});
+        for (std::string& n : names) scripts.push_back({"x.fi", std::move(n), "Gujarati", {}});
         return scripts;
     };
     EXPECT_EQ(defaultScriptIndex(fonts({"Plain", "GopikaX", "Gopika"})), 1u);

@@ -109,11 +109,11 @@ TEST_F(StartupTest, DiscoversTablesOfInstalledFontsInAnyLetterCase) {
     writeFile(folder.path(QStringLiteral("f_notatable.txt")), fixtureTableFor("Tavtest  :Other"));
     ASSERT_TRUE(start());
     ASSERT_EQ(app->scripts().size(), 2);
-    const ScriptInfo& second = app->scripts()[0].info;
+    const ScriptInfo& second = app->scripts()[0];
     EXPECT_EQ(second.fileName, "b_second.FI");
     EXPECT_EQ(second.font, "Tavtest");
     EXPECT_EQ(second.description, " English words:x");  // leading blank kept, split at first ":"
-    EXPECT_EQ(app->scripts()[1].info.fileName, "gujarati1.fi");
+    EXPECT_EQ(app->scripts()[1].fileName, "gujarati1.fi");
     EXPECT_EQ(app->window().scriptSelector->count(), 2);
     EXPECT_EQ(app->window().scriptSelector->itemText(0), QStringLiteral("Tavtest: English words:x"));
     // The Gopika entry is the default even when it is not the first.
@@ -128,7 +128,7 @@ TEST_F(StartupTest, DefaultIsTheFirstListedFontWhoseNameStartsWithGopika) {
     writeFile(folder.path(QStringLiteral("a_plus.fi")), fixtureTableFor("GopikaPlus:Gujarati"));
     ASSERT_TRUE(start());
     ASSERT_EQ(app->scripts().size(), 2);
-    EXPECT_EQ(app->scripts()[0].info.font, "GopikaPlus");
+    EXPECT_EQ(app->scripts()[0].font, "GopikaPlus");
     EXPECT_EQ(app->settings().scriptIndex, 0);
     EXPECT_EQ(app->window().scriptSelector->currentIndex(), 0);
 }
@@ -139,8 +139,8 @@ TEST_F(StartupTest, TablesWhoseNamesDifferInLetterCaseListAsTheConverterListsThe
     writeFile(folder.path(QStringLiteral("Gujarati2.fi")), fixtureTableFor("Gopika    :Gujarati 2"));
     ASSERT_TRUE(start());
     ASSERT_EQ(app->scripts().size(), 2);
-    EXPECT_EQ(app->scripts()[0].info.fileName, "gujarati1.fi");
-    EXPECT_EQ(app->scripts()[1].info.fileName, "Gujarati2.fi");
+    EXPECT_EQ(app->scripts()[0].fileName, "gujarati1.fi");
+    EXPECT_EQ(app->scripts()[1].fileName, "Gujarati2.fi");
     EXPECT_EQ(app->settings().scriptIndex, 0);
     const auto installed = [](const std::string& font) { return font == "Gopika"; };
     const std::vector<ScriptInfo> converterList =
