@@ -66,6 +66,28 @@ def cp1252_codepoint(byte):
         return None
 
 
+def check_decoding(r):
+    """Raises SourceError unless the row's decoding agrees with the text it is drawn from: the
+    unicode column is the text itself, or, for a sign, the text around some cluster."""
+    if r.method == "box":
+        return
+    if r.role not in fontsource.ROLES:
+        raise fontsource.SourceError("code %d: role \"%s\" is none of %s" %
+                                     (r.code, r.role, ", ".join(fontsource.ROLES)))
+    if r.role in ("prebase", "sign", "reph"):
+        lead, circle, tail = r.unicode.partition(fontsource.CLUSTER)
+        # Only a reph has text before the cluster (a prebase sign may carry the reph with it).
+        lead_allowed = r.role != "sign"
+        agrees = (circle != "" and (lead != "" or r.role != "reph") and
+                  (lead == "" or lead_allowed) and len(r.text) > len(lead) + len(tail) and
+                  r.text.startswith(lead) and r.text.endswith(tail))
+    else:
+        agrees = r.unicode == r.text
+    if not agrees:
+        raise fontsource.SourceError("code %d (%s): the unicode column %s does not read back its "
+                                     "text %s" % (r.code, r.name, r.unicode, r.text))
+
+
 def build(rows, source, outdir):
     fontsource.check_source_version(source)
     glyphset = source.getGlyphSet()
@@ -78,6 +100,7 @@ def build(rows, source, outdir):
             raise fontsource.SourceError("code %d is outside 32-255" % r.code)
         if r.code in fontsource.KEEP_FREE:
             raise fontsource.SourceError("code %d must stay free of glyphs" % r.code)
+        check_decoding(r)
         seen.add(r.code)
 
     order = [".notdef"]
@@ -156,15 +179,17 @@ def build(rows, source, outdir):
 def write_manifest(rows, path):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("# Gopika %s: each code, the source glyphs it is drawn from (name@dx,dy), its "
-                "advance and the Unicode text it stands for.\n" % VERSION)
+                "advance, the Unicode text it stands for, and how a decoder reads it back "
+                "(role, and unicode with \u25cc for the cluster).\n" % VERSION)
         f.write("# Source: %s. Written by tools/font/build_font.py from "
                 "tools/font/gopika-map.tsv.\n" % fontsource.SOURCE_DESCRIPTION)
-        f.write("code\tname\tglyphs\tadvance\ttext\n")
+        f.write("code\tname\tglyphs\tadvance\ttext\trole\tunicode\n")
         for r in sorted(rows, key=lambda r: r.code):
             if r.method == "box":
                 continue
-            f.write("%d\t%s\t%s\t%d\t%s\n" % (r.code, r.name, fontsource.format_glyphs(r.glyphs),
-                                             r.advance, r.text))
+            f.write("%d\t%s\t%s\t%d\t%s\t%s\t%s\n" % (
+                r.code, r.name, fontsource.format_glyphs(r.glyphs), r.advance, r.text, r.role,
+                r.unicode))
 
 
 def main(argv):

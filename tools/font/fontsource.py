@@ -13,7 +13,12 @@ SOURCE_DESCRIPTION = "Noto Sans Gujarati Regular " + SOURCE_VERSION + " (Debian 
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAPPING_FILE = os.path.join(HERE, "gopika-map.tsv")
-MAPPING_COLUMNS = ["code", "name", "method", "text", "glyphs", "advance"]
+MAPPING_COLUMNS = ["code", "name", "method", "text", "glyphs", "advance", "role", "unicode"]
+# What a code can be for the decoder that reads the codes back as Unicode (src/decode).
+ROLES = ("letter", "conjunct", "half", "prebase", "sign", "reph", "nukta", "rakar", "digit",
+         "punctuation", "space")
+# In the unicode column, the dotted circle stands for the cluster a sign belongs to.
+CLUSTER = "\u25cc"
 
 # Bytes that carry no glyph: controls, the soft hyphen, bytes Windows-1252 leaves undefined, the
 # no-break space, and the three characters an HTML page treats specially. The blank 0x20 stays a
@@ -39,8 +44,10 @@ class Row:
     """One code of the font: its byte, our glyph name, how its outline is obtained from the
     source, the Unicode text it stands for, the source glyphs (name@dx,dy) and its advance."""
 
-    def __init__(self, code, name, method, text, glyphs=(), advance=0):
+    def __init__(self, code, name, method, text, glyphs=(), advance=0, role="", unicode=""):
         self.code = code
+        self.role = role
+        self.unicode = unicode
         self.name = name
         self.method = method
         self.text = text
@@ -87,7 +94,8 @@ def read_mapping(path=MAPPING_FILE):
                 advance = int(cells[5] or 0)
             except ValueError:
                 raise SourceError("%s:%d: code and advance must be numbers" % (path, lineno))
-            rows.append(Row(code, cells[1], cells[2], cells[3], parse_glyphs(cells[4]), advance))
+            rows.append(Row(code, cells[1], cells[2], cells[3], parse_glyphs(cells[4]), advance,
+                            cells[6], cells[7]))
     return rows
 
 
@@ -97,7 +105,7 @@ def write_mapping(rows, path=MAPPING_FILE, preamble=""):
         f.write("\t".join(MAPPING_COLUMNS) + "\n")
         for r in rows:
             f.write("\t".join([str(r.code), r.name, r.method, r.text, format_glyphs(r.glyphs),
-                               str(r.advance)]) + "\n")
+                               str(r.advance), r.role, r.unicode]) + "\n")
 
 
 def shape_lines(texts, font=SOURCE_FONT, hb_shape="hb-shape"):

@@ -1,0 +1,332 @@
+#include "decode/glyph_decoder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "document/charset.h"
+
+namespace tavilkora {
+
+using unicode_text::appendUtf8;
+using unicode_text::fromUtf8;
+
+namespace {
+
+constexpr char32_t kDottedCircle = 0x25CC;
+constexpr char32_t kZeroWidthNonJoiner = 0x200C;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isVirama(char32_t c) { return c == 0x094D || c == 0x09CD || c == 0x0ACD; }
+
+std::optional<GlyphRole> roleNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, GlyphRole> kNames[] = {
+        {"letter", GlyphRole::Letter},   {"conjunct", GlyphRole::Conjunct},
+        {"half", GlyphRole::Half},       {"prebase", GlyphRole::PreBase},
+        {"sign", GlyphRole::Sign},       {"reph", GlyphRole::Reph},
+        {"nukta", GlyphRole::Nukta},     {"rakar", GlyphRole::Rakar},
+        {"digit", GlyphRole::Digit},     {"punctuation", GlyphRole::Punctuation},
+        {"space", GlyphRole::Space},
+    };
+    for (const auto& [n, role] : kNames)
+        if (n == name) return role;
+    return std::nullopt;
+}
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> cells;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        cells.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (tab == std::string_view::npos) return cells;
+        start = tab + 1;
+    }
+}
+
+// One cluster as it is read: what goes before its consonants (a reph), the consonants (half
+// forms, the base, nukta and rakar), a pre-base sign waiting for the consonants to end, and the
+// signs after them.
+class ClusterReader {
+  public:
+    ClusterReader(const GlyphDecoder& decoder, std::u32string& out, UnknownCodes* unknown)
+        : decoder_(decoder), out_(out), unknown_(unknown) {}
+
+    void read(unsigned char code) {
+        const std::optional<GlyphMeaning>& m = decoder_.meaning(code);
+        if (!m) {
+            if (unknown_) unknown_->add(code);
+            standAlone(std::u32string(1, kReplacement));
+            return;
+        }
+        switch (m->role) {
+            case GlyphRole::Letter:
+            case GlyphRole::Conjunct:
+            case GlyphRole::Half:
+                // Half forms so far join this consonant; anything else ends the cluster.
+                if (hasBase_ || !open_) flush();
+                beginConsonant();
+                consonants_ += m->text;
+                open_ = true;
+                if (m->role != GlyphRole::Half) {
+                    hasBase_ = true;
+                    base_ = m->text;
+                }
+                break;
+            case GlyphRole::Nukta:
+            case GlyphRole::Rakar:
+                if (consonants_.empty() || !open_) {
+                    standAlone(m->text);
+                } else {
+                    consonants_ += m->text;
+                }
+                break;
+            case GlyphRole::PreBase:
+                finish();
+                pendingLead_ = m->lead;
+                pendingSign_ = m->text;
+                hasPending_ = true;
+                break;
+            case GlyphRole::Sign:
+            case GlyphRole::Reph:
+                if (consonants_.empty() && !hasPending_) {
+                    // A sign with no cluster before it stands as drawn.
+                    standAlone(m->lead + m->text);
+                    break;
+                }
+                closeConsonants();
+                lead_.insert(0, m->lead);
+                signs_ += m->text;
+                break;
+            case GlyphRole::Digit:
+            case GlyphRole::Punctuation:
+            case GlyphRole::Space:
+                standAlone(m->text);
+                break;
+        }
+    }
+
+    // Writes the cluster being read.
+    void flush() {
+        if (consonants_.empty() && lead_.empty() && signs_.empty()) return;
+        closeConsonants();
+        std::u32string cluster = std::move(lead_);
+        cluster += consonants_;
+        // A half form with nothing to join stays a half form.
+        if (!hasBase_ && !consonants_.empty() && isVirama(consonants_.back()) && signs_.empty())
+            cluster += kZeroWidthJoiner;
+        cluster += signs_;
+        unicode_text::joinVowelParts(cluster);
+        out_ += cluster;
+        // A virama drawn after a consonant that has a half form was asked for: a Unicode font
+        // would join the next consonant unless told not to. A consonant with no half form in
+        // the display font can only be drawn so, and a Unicode font may join it as it likes.
+        viramaShown_ = hasBase_ && !signs_.empty() && isVirama(signs_.back()) &&
+                       decoder_.hasHalfForm(base_ + signs_.back());
+        lead_.clear();
+        consonants_.clear();
+        signs_.clear();
+        base_.clear();
+        hasBase_ = false;
+        open_ = false;
+    }
+
+    // The end of the codes: the cluster, or a pre-base sign nothing followed.
+    void finish() {
+        flush();
+        closeConsonants();
+    }
+
+  private:
+    void standAlone(const std::u32string& text) {
+        finish();
+        out_ += text;
+        viramaShown_ = false;
+    }
+
+    // A visible virama followed by a consonant in the same word: the non-joiner keeps a Unicode
+    // font from joining them into a conjunct the display font did not draw.
+    void beginConsonant() {
+        if (viramaShown_ && consonants_.empty()) out_ += kZeroWidthNonJoiner;
+        viramaShown_ = false;
+    }
+
+    // The consonants have ended: the waiting pre-base sign takes its place after them.
+    void closeConsonants() {
+        open_ = false;
+        if (!hasPending_) return;
+        hasPending_ = false;
+        if (consonants_.empty()) {
+            // Nothing followed the sign: it stands where it was drawn.
+            out_ += pendingLead_;
+            out_ += pendingSign_;
+            viramaShown_ = false;
+            return;
+        }
+        lead_.insert(0, pendingLead_);
+        signs_.insert(0, pendingSign_);
+    }
+
+    const GlyphDecoder& decoder_;
+    std::u32string& out_;
+    UnknownCodes* unknown_;
+    std::u32string lead_;
+    std::u32string consonants_;
+    std::u32string base_;  // the text of the cluster's base, once it has one
+    std::u32string signs_;
+    std::u32string pendingLead_;
+    std::u32string pendingSign_;
+    bool hasPending_ = false;
+    bool hasBase_ = false;
+    bool open_ = false;  // nukta, rakar and (before a base) consonants may still join
+    bool viramaShown_ = false;
+};
+
+}  // namespace
+
+bool UnknownCodes::empty() const {
+    for (std::int64_t n : counts_)
+        if (n != 0) return false;
+    return true;
+}
+
+std::vector<std::pair<unsigned char, std::int64_t>> UnknownCodes::list() const {
+    std::vector<std::pair<unsigned char, std::int64_t>> out;
+    for (std::size_t c = 0; c < counts_.size(); ++c)
+        if (counts_[c] != 0) out.emplace_back(static_cast<unsigned char>(c), counts_[c]);
+    return out;
+}
+
+GlyphDecoder GlyphDecoder::windows1252() {
+    GlyphDecoder decoder;
+    for (int c = 0; c < 256; ++c) {
+        GlyphMeaning m;
+        m.role = c == ' ' ? GlyphRole::Space : GlyphRole::Punctuation;
+        m.text = std::u32string(1, cp1252ToUnicode(static_cast<unsigned char>(c)));
+        decoder.meanings_[static_cast<std::size_t>(c)] = std::move(m);
+    }
+    return decoder;
+}
+
+std::optional<GlyphDecoder> GlyphDecoder::fromManifest(const std::filesystem::path& path,
+                                                       std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<GlyphDecoder> decoder = fromManifestText(text.str(), error);
+    if (!decoder) error = path.string() + ": " + error;
+    return decoder;
+}
+
+std::optional<GlyphDecoder> GlyphDecoder::fromManifestText(std::string_view text,
+                                                           std::string& error) {
+    GlyphDecoder decoder;
+    std::size_t codeColumn = 0, roleColumn = 0, unicodeColumn = 0;
+    bool haveHeader = false;
+    int lineNumber = 0;
+    bool any = false;
+    const auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(lineNumber) + ": " + why;
+        return std::nullopt;
+    };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        const std::vector<std::string_view> cells = splitTabs(line);
+        if (!haveHeader) {
+            bool code = false, role = false, unicode = false;
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                if (cells[i] == "code") code = true, codeColumn = i;
+                if (cells[i] == "role") role = true, roleColumn = i;
+                if (cells[i] == "unicode") unicode = true, unicodeColumn = i;
+            }
+            if (!code || !role || !unicode)
+                return fail("the header names no \"code\", \"role\" and \"unicode\" columns");
+            haveHeader = true;
+            continue;
+        }
+        const std::size_t need = std::max({codeColumn, roleColumn, unicodeColumn});
+        if (cells.size() <= need) return fail("too few columns");
+        int code = 0;
+        const std::string_view codeText = cells[codeColumn];
+        if (codeText.empty() || codeText.size() > 3) return fail("the code is no number 0-255");
+        for (char c : codeText) {
+            if (c < '0' || c > '9') return fail("the code is no number 0-255");
+            code = code * 10 + (c - '0');
+        }
+        if (code > 255) return fail("the code is no number 0-255");
+        const std::optional<GlyphRole> role = roleNamed(cells[roleColumn]);
+        if (!role) return fail("unknown role \"" + std::string(cells[roleColumn]) + "\"");
+        const std::u32string unicode = fromUtf8(cells[unicodeColumn]);
+        if (unicode.empty()) return fail("code " + std::to_string(code) + " has no text");
+        GlyphMeaning m;
+        m.role = *role;
+        const std::size_t circle = unicode.find(kDottedCircle);
+        const bool attached = *role == GlyphRole::PreBase || *role == GlyphRole::Sign ||
+                              *role == GlyphRole::Reph;
+        if (circle == std::u32string::npos) {
+            m.text = unicode;
+        } else if (!attached) {
+            // A letter, half form or mark is the text itself; the circle is just how a chart
+            // would write a mark.
+            m.text = unicode.substr(0, circle) + unicode.substr(circle + 1);
+        } else {
+            m.lead = unicode.substr(0, circle);
+            m.text = unicode.substr(circle + 1);
+        }
+        if (!m.lead.empty() && *role == GlyphRole::Sign)
+            return fail("code " + std::to_string(code) +
+                        ": only a reph or a pre-base sign has text before the cluster");
+        if (decoder.meanings_[static_cast<std::size_t>(code)])
+            return fail("code " + std::to_string(code) + " is listed twice");
+        decoder.meanings_[static_cast<std::size_t>(code)] = std::move(m);
+        any = true;
+    }
+    for (const std::optional<GlyphMeaning>& m : decoder.meanings_)
+        if (m && m->role == GlyphRole::Half) decoder.halfForms_.push_back(m->text);
+    if (!haveHeader || !any) {
+        ++lineNumber;
+        return fail("no codes");
+    }
+    return decoder;
+}
+
+std::string GlyphDecoder::decode(std::string_view codes, UnknownCodes* unknown) const {
+    std::string out;
+    decodeAppend(codes, out, unknown);
+    return out;
+}
+
+void GlyphDecoder::decodeAppend(std::string_view codes, std::string& out,
+                                UnknownCodes* unknown) const {
+    std::u32string text;
+    text.reserve(codes.size() + codes.size() / 2);
+    ClusterReader reader(*this, text, unknown);
+    for (char c : codes) reader.read(static_cast<unsigned char>(c));
+    reader.finish();
+    appendUtf8(unicode_text::toNfc(std::move(text)), out);
+}
+
+bool GlyphDecoder::hasHalfForm(std::u32string_view consonantAndVirama) const {
+    for (const std::u32string& h : halfForms_)
+        if (h == consonantAndVirama) return true;
+    return false;
+}
+
+std::filesystem::path manifestPathFor(const std::filesystem::path& fontFolder,
+                                      std::string_view fontName) {
+    return fontFolder / (std::string(fontName) + ".manifest.tsv");
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,183 @@
+#include "decode/glyph_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace tavilkora {
+namespace {
+
+// The Gopika font's codes by glyph name, read from the same mapping the decoder reads.
+class GopikaDecoding : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        decoder_ = GlyphDecoder::fromManifest(GOPIKA_MAP, error);
+        ASSERT_TRUE(decoder_) << error;
+        std::ifstream in(GOPIKA_MAP);
+        std::string line;
+        bool header = false;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            if (!header) {
+                header = true;
+                continue;
+            }
+            std::istringstream cells(line);
+            int code = 0;
+            std::string name;
+            cells >> code;
+            cells.ignore(1);
+            std::getline(cells, name, '\t');
+            codes_[name] = static_cast<char>(code);
+        }
+    }
+
+    // The codes of blank-separated glyph names ("_" for a blank).
+    static std::string codes(const std::string& names) {
+        std::istringstream in(names);
+        std::string out, name;
+        while (in >> name) {
+            if (name == "_") {
+                out += ' ';
+                continue;
+            }
+            auto it = codes_.find(name);
+            EXPECT_NE(it, codes_.end()) << name;
+            if (it != codes_.end()) out += it->second;
+        }
+        return out;
+    }
+
+    static std::string decode(const std::string& names, UnknownCodes* unknown = nullptr) {
+        return decoder_->decode(codes(names), unknown);
+    }
+
+    static inline std::optional<GlyphDecoder> decoder_;
+    static inline std::map<std::string, char> codes_;
+};
+
+struct Case {
+    const char* what;
+    const char* glyphs;  // in drawing order
+    const char* unicode;
+};
+
+TEST_F(GopikaDecoding, PutsEveryPartOfAClusterInLogicalOrder) {
+    const Case cases[] = {
+        {"i-sign before a consonant", "i.sign ka", "કિ"},
+        {"i-sign before a half form and its base", "i.sign sa.half ta", "સ્તિ"},
+        {"i-sign before a rakar ligature", "i.sign ka.ra", "ક્રિ"},
+        {"i-sign before a consonant with rakar below", "i.sign ca rakar", "ચ્રિ"},
+        {"i-sign in another width, with anusvara", "i.anusvara sa.half ta", "સ્તિં"},
+        {"i-sign belongs to the cluster after the one before it", "i.sign ka i.reph ta",
+         "કિર્તિ"},
+        {"reph drawn after its cluster", "ka ma reph", "કર્મ"},
+        {"reph after the cluster's vowel sign", "sha ma aa.sign reph", "શર્મા"},
+        {"reph with the i-sign over the cluster", "i.reph.anusvara ga", "ર્ગિં"},
+        {"reph with the ii-sign", "ta ii.reph", "ર્તી"},
+        {"reph over a conjunct", "v.a dha aa.sign reph", "અર્ધા"},
+        {"half form joins the next consonant", "pa ta.half na ii.sign", "પત્ની"},
+        {"conjunct ligatures", "sha.ra da.dha aa.sign", "શ્રદ્ધા"},
+        {"consonant and vowel ligatures", "ja.aa _ ra.u pa _ da.rri", "જા રુપ દૃ"},
+        {"nukta after its consonant", "ja nukta ba.da", "જ઼બ્દ"},
+        {"candra vowels", "ka aa.sign ecandra.sign la e.sign ja _ ba ecandra.anusvara ka",
+         "કૉલેજ બૅંક"},
+        {"two-part o and au signs", "ka aa.sign e.sign _ ka aa.sign ai.sign _ ka aa.sign e.anusvara",
+         "કો કૌ કોં"},
+        {"two-part independent vowels", "v.a e.sign _ v.aa ai.sign _ v.aa ecandra.anusvara",
+         "એ ઔ ઑં"},
+        {"anusvara and candrabindu", "ja anusvara ga _ ca candrabindu da", "જંગ ચઁદ"},
+        {"visarga", "da u.sign visarga kha", "દુઃખ"},
+        {"avagraha and om", "sa aa.sign e.sign avagraha ha ma _ om", "સોઽહમ ૐ"},
+        {"digits and punctuation", "digit2 digit0 p.comma _ ka p.period _ danda",
+         "૨૦, ક. ।"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.glyphs), c.unicode) << c.what;
+}
+
+TEST_F(GopikaDecoding, KeepsTheDrawnViramaAndHalfForms) {
+    const Case cases[] = {
+        // ક has a half form, so a visible virama was typed on purpose.
+        {"explicit virama between consonants", "ka virama ta", "ક્\u200Cત"},
+        // ટ has none in the font; the plain sequence is the word, as a Unicode font joins it.
+        {"virama of a consonant without half form", "tta virama ka", "ટ્ક"},
+        {"virama at the end of a word", "ka virama", "ક્"},
+        {"half form with nothing after it", "ka.half", "ક્\u200D"},
+        {"half form before a blank", "ka.half _ ta", "ક્\u200D ત"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.glyphs), c.unicode) << c.what;
+}
+
+TEST_F(GopikaDecoding, SignsWithNothingToBelongToStandAlone) {
+    const Case cases[] = {
+        {"a vowel sign first", "aa.sign ka", "ાક"},
+        {"an i-sign last", "ka i.sign", "કિ"},
+        {"an i-sign before a blank", "i.sign _ ka", "િ ક"},
+        {"a nukta first", "nukta ka", "઼ક"},
+        {"a reph alone", "reph", "ર્"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.glyphs), c.unicode) << c.what;
+}
+
+TEST_F(GopikaDecoding, WritesUnknownCodesAsReplacementAndCountsThem) {
+    UnknownCodes unknown;
+    const std::string codes = std::string("\x01") + GopikaDecoding::codes("ka") + "\x81\x81";
+    EXPECT_EQ(decoder_->decode(codes, &unknown), "\uFFFDક\uFFFD\uFFFD");
+    const auto list = unknown.list();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], (std::pair<unsigned char, std::int64_t>{0x01, 1}));
+    EXPECT_EQ(list[1], (std::pair<unsigned char, std::int64_t>{0x81, 2}));
+}
+
+TEST(Windows1252Decoding, GivesEachByteItsCharacter) {
+    const GlyphDecoder decoder = GlyphDecoder::windows1252();
+    UnknownCodes unknown;
+    EXPECT_EQ(decoder.decode("\x93" "Caf\xE9\x94 \x80 5", &unknown), "\u201CCaf\u00E9\u201D \u20AC 5");
+    EXPECT_TRUE(unknown.empty());
+}
+
+TEST(ManifestReading, RefusesMalformedDataNamingTheLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"code\tname\n65\tka\n", "line 1: the header names no \"code\", \"role\" and \"unicode\""},
+        {"code\trole\tunicode\n65\tletter\n", "line 2: too few columns"},
+        {"code\trole\tunicode\n256\tletter\tક\n", "line 2: the code is no number 0-255"},
+        {"code\trole\tunicode\nx\tletter\tક\n", "line 2: the code is no number 0-255"},
+        {"code\trole\tunicode\n65\tvowel\tક\n", "line 2: unknown role \"vowel\""},
+        {"code\trole\tunicode\n65\tletter\t\n", "line 2: code 65 has no text"},
+        {"code\trole\tunicode\n65\tletter\tક\n65\tletter\tખ\n", "line 3: code 65 is listed twice"},
+        {"code\trole\tunicode\n65\tsign\tર્\u25CCા\n", "line 2: code 65: only a reph"},
+        {"# nothing\n", "line 2: no codes"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(GlyphDecoder::fromManifestText(c.text, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
+    }
+}
+
+TEST(ManifestReading, ReadsColumnsByNameWithAnyLineEnd) {
+    std::string error;
+    auto decoder = GlyphDecoder::fromManifestText(
+        "# a comment\r\nunicode\tname\tcode\trole\r\n\u25CC\u0ABF\ti\t40\tprebase\r\n"
+        "\u0A95\tka\t65\tletter\r\n",
+        error);
+    ASSERT_TRUE(decoder) << error;
+    EXPECT_EQ(decoder->decode("(A"), "કિ");
+}
+
+TEST(ManifestReading, NamesTheFileItCannotRead) {
+    std::string error;
+    EXPECT_FALSE(GlyphDecoder::fromManifest("/nonexistent/Gopika.manifest.tsv", error));
+    EXPECT_EQ(error, "cannot read /nonexistent/Gopika.manifest.tsv");
+    EXPECT_EQ(manifestPathFor("/usr/share/fonts", "Gopika"),
+              std::filesystem::path("/usr/share/fonts/Gopika.manifest.tsv"));
+}
+
+}  // namespace
+}  // namespace tavilkora
