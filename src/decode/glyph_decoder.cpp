@@ -69,6 +69,7 @@ class ClusterReader {
                 beginConsonant();
                 consonants_ += m->text;
                 open_ = true;
+                viramaInside_ = false;
                 if (m->role != GlyphRole::Half) {
                     hasBase_ = true;
                     base_ = m->text;
@@ -78,6 +79,12 @@ class ClusterReader {
             case GlyphRole::Rakar:
                 if (consonants_.empty() || !open_) {
                     standAlone(m->text);
+                } else if (m->role == GlyphRole::Rakar && !hasBase_ &&
+                           isVirama(consonants_.back()) && isVirama(m->text.front())) {
+                    // A rakar under a half form: the half form of consonant + ra.
+                    const char32_t virama = m->text.front();
+                    consonants_.append(m->text, 1);
+                    consonants_ += virama;
                 } else {
                     consonants_ += m->text;
                 }
@@ -90,6 +97,15 @@ class ClusterReader {
                 break;
             case GlyphRole::Sign:
             case GlyphRole::Reph:
+                if (m->role == GlyphRole::Sign && hasBase_ && open_ && m->text.size() == 1 &&
+                    isVirama(m->text.front()) && !decoder_.hasHalfForm(base_ + m->text)) {
+                    // The only way the font draws this consonant before another: with its
+                    // virama, inside the cluster.
+                    consonants_ += m->text;
+                    hasBase_ = false;
+                    viramaInside_ = true;
+                    break;
+                }
                 if (consonants_.empty() && !hasPending_) {
                     // A sign with no cluster before it stands as drawn.
                     standAlone(m->lead + m->text);
@@ -114,7 +130,8 @@ class ClusterReader {
         std::u32string cluster = std::move(lead_);
         cluster += consonants_;
         // A half form with nothing to join stays a half form.
-        if (!hasBase_ && !consonants_.empty() && isVirama(consonants_.back()) && signs_.empty())
+        if (!hasBase_ && !viramaInside_ && !consonants_.empty() && isVirama(consonants_.back()) &&
+            signs_.empty())
             cluster += kZeroWidthJoiner;
         cluster += signs_;
         unicode_text::joinVowelParts(cluster);
@@ -129,6 +146,7 @@ class ClusterReader {
         signs_.clear();
         base_.clear();
         hasBase_ = false;
+        viramaInside_ = false;
         open_ = false;
     }
 
@@ -181,6 +199,7 @@ class ClusterReader {
     bool hasBase_ = false;
     bool open_ = false;  // nukta, rakar and (before a base) consonants may still join
     bool viramaShown_ = false;
+    bool viramaInside_ = false;  // the consonants end in a virama drawn visibly, not a half form
 };
 
 }  // namespace

@@ -104,6 +104,8 @@ TEST_F(GopikaDecoding, KeepsTheDrawnViramaAndHalfForms) {
         {"explicit virama between consonants", "ka virama ta", "ક્\u200Cત"},
         // ટ has none in the font; the plain sequence is the word, as a Unicode font joins it.
         {"virama of a consonant without half form", "tta virama ka", "ટ્ક"},
+        {"i-sign over a cluster with a visible virama", "i.sign dda virama ma ra", "ડ્મિર"},
+        {"rakar under a half form", "ja.half rakar ya", "જ્ર્ય"},
         {"virama at the end of a word", "ka virama", "ક્"},
         {"half form with nothing after it", "ka.half", "ક્\u200D"},
         {"half form before a blank", "ka.half _ ta", "ક્\u200D ત"},

@@ -85,12 +85,15 @@ def read_known(path):
     return known
 
 
-def write_known(path, reasons):
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("# Words of hunspell-gu's gu_IN.dic whose rendering through data/gujarati1.fi and the\n"
+KNOWN_HEADER = ("# Words of hunspell-gu's gu_IN.dic whose rendering through data/gujarati1.fi and the\n"
                 "# Gopika font differs from HarfBuzz with the source font, and why. Written by\n"
                 "# gujcheck.py --write-known from a full run; the reasons are worked out by its\n"
                 "# reason() from the two glyph sequences.\n")
+
+
+def write_known(path, reasons, header=KNOWN_HEADER):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(header)
         for w in sorted(reasons):
             f.write("%s\t%s\n" % (w, reasons[w]))
 

@@ -1,16 +1,19 @@
 // gujcheck-codes: prints the glyph codes the engine writes for each word, for the symbolic check.
 //
-//   gujcheck-codes TABLE.fi [WORDS.txt]
+//   gujcheck-codes [--unicode MANIFEST] TABLE.fi [WORDS.txt]
 //
 // Reads whitespace-separated words (standard input when no file is given) and prints the codes
 // of each word in decimal, blank-separated, one word a line (an empty line when a word writes
-// nothing). Messages about unmatched vowel text go to standard error, one a line.
+// nothing). With --unicode, prints instead the Unicode text (UTF-8) that the font's manifest
+// reads the codes back as. Messages about unmatched vowel text go to standard error, one a line.
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "decode/glyph_decoder.h"
 #include "script/script_tables.h"
 #include "translit/transliterate.h"
 
@@ -24,8 +27,19 @@ class StderrMessages : public tavilkora::UserMessages {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::optional<tavilkora::GlyphDecoder> decoder;
+    if (argc >= 3 && std::string_view(argv[1]) == "--unicode") {
+        std::string error;
+        decoder = tavilkora::GlyphDecoder::fromManifest(argv[2], error);
+        if (!decoder) {
+            std::cerr << "gujcheck-codes: " << error << '\n';
+            return 2;
+        }
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: gujcheck-codes TABLE.fi [WORDS.txt]\n";
+        std::cerr << "usage: gujcheck-codes [--unicode MANIFEST] TABLE.fi [WORDS.txt]\n";
         return 2;
     }
     tavilkora::ScriptTables tables;
@@ -61,6 +75,11 @@ int main(int argc, char** argv) {
                                    static_cast<std::int64_t>(end + 1)};
         tavilkora::transliterateWord(env, std::string_view(text).substr(pos, end - pos));
         line.clear();
+        if (decoder) {
+            std::cout << decoder->decode(converted) << '\n';
+            pos = end;
+            continue;
+        }
         for (unsigned char c : converted) {
             if (!line.empty()) line += ' ';
             line += std::to_string(c);

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""Round trip of the Gujarati dictionary through the table, the font and the Unicode decoder.
+
+Full run over every word of Debian's hunspell-gu word list:
+
+    /usr/bin/python3 tools/gujcheck/roundtrip.py --build BUILD
+
+For each Unicode word: romanise it in our scheme (romanise.py), convert it with the engine and
+the table into the Gopika font's codes, and read the codes back as Unicode with the decoder and
+the font's manifest (gujcheck-codes --unicode). The word must come back as itself (NFC). The run
+passes when at least --min percent of the words do and every word that does not is named, with
+the reason, in known-roundtrip.tsv.
+
+Options: --sample N checks a fixed spread of N words instead (CTest runs this); --report FILE
+writes every difference; --write-known rewrites the known list with this run's differences;
+--table, --codes, --manifest and --dict override the files taken from --build and the system.
+Exit status: 0 passed, 1 failed, 2 usage or setup error, 77 no word list installed.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import unicodedata
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from gujcheck import DEFAULT_DICT, read_known, read_words, sample, write_known  # noqa: E402
+from romanise import Unromanisable, romanise  # noqa: E402
+
+KNOWN = os.path.join(HERE, "known-roundtrip.tsv")
+KNOWN_HEADER = ("# Words of hunspell-gu's gu_IN.dic that do not come back as themselves when romanised,\n"
+                "# converted through data/gujarati1.fi into the Gopika font and read back as Unicode,\n"
+                "# and why. Written by roundtrip.py --write-known from a full run; the reasons are\n"
+                "# worked out by its reason() from the word and what came back.\n")
+ZWJ, ZWNJ = "\u200d", "\u200c"
+
+
+def decode_all(codes_path, manifest, table, romanised):
+    text = "\n".join(romanised) + "\n"
+    res = subprocess.run([codes_path, "--unicode", manifest, table],
+                         input=text.encode("latin-1"), capture_output=True, check=True)
+    lines = res.stdout.decode("utf-8").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    if len(lines) != len(romanised):
+        raise RuntimeError("the engine gave %d lines for %d words" % (len(lines), len(romanised)))
+    return lines
+
+
+def reason(word, problem, ours):
+    """Why a word does not come back, in a few words, for the known list."""
+    if problem:
+        if "no consonant" in problem or "no letter" in problem:
+            return "misspelt entry: " + problem
+        return "not Gujarati text: " + problem
+    if "ર્ર" in word:
+        return "ર્ર: the engine turns only the first r of a cluster into a reph"
+    if ours.replace(ZWJ, "").replace(ZWNJ, "") == word:
+        return "joiner kept where the font draws a visible virama or a lone half form"
+    if sorted(ours) == sorted(word):
+        return "same characters in another order"
+    i = 0
+    while i < min(len(ours), len(word)) and ours[i] == word[i]:
+        i += 1
+    return "gives %s where the word has %s" % (ours[i:i + 3] or "nothing", word[i:i + 3] or "nothing")
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--build", help="build folder")
+    ap.add_argument("--table")
+    ap.add_argument("--codes", help="the gujcheck-codes program")
+    ap.add_argument("--manifest")
+    ap.add_argument("--dict", default=DEFAULT_DICT)
+    ap.add_argument("--known", default=KNOWN)
+    ap.add_argument("--sample", type=int, default=0)
+    ap.add_argument("--min", type=float, default=99.5)
+    ap.add_argument("--report")
+    ap.add_argument("--write-known", action="store_true")
+    args = ap.parse_args(argv[1:])
+    build = args.build or ""
+    table = args.table or os.path.join(build, "app", "gujarati1.fi")
+    conv = args.codes or os.path.join(build, "tools", "gujcheck", "gujcheck-codes")
+    manifest = args.manifest or os.path.join(build, "app", "fonts", "Gopika.manifest.tsv")
+    for path in (table, conv, manifest):
+        if not os.path.exists(path):
+            print("roundtrip: %s not found (give --build or the file itself)" % path,
+                  file=sys.stderr)
+            return 2
+    if not os.path.exists(args.dict):
+        print("roundtrip: no word list at %s (apt-get install hunspell-gu); skipped" % args.dict)
+        return 77
+
+    words = sample(read_words(args.dict), args.sample)
+    known = read_known(args.known)
+    romanised, problems = [], {}
+    for w in words:
+        try:
+            romanised.append(romanise(w))
+        except Unromanisable as e:
+            romanised.append("")
+            problems[w] = str(e)
+    decoded = decode_all(conv, manifest, table, [r or "." for r in romanised])
+
+    back = 0
+    reasons, unexplained, stale, report = {}, [], [], []
+    for w, r, ours in zip(words, romanised, decoded):
+        expected = unicodedata.normalize("NFC", w)
+        if w not in problems and ours == expected:
+            back += 1
+            if w in known:
+                stale.append(w)
+            continue
+        reasons[w] = reason(expected, problems.get(w), ours if w not in problems else "")
+        report.append("%s\t%s\t%s\t%s" % (w, r or "(" + problems[w] + ")", ours, reasons[w]))
+        if w not in known:
+            unexplained.append(report[-1])
+
+    if args.write_known:
+        write_known(args.known, reasons, KNOWN_HEADER)
+        unexplained, stale = [], []
+    total = len(words)
+    pct = 100.0 * back / total if total else 100.0
+    print("roundtrip: %d of %d words come back as themselves (%.3f%%), %d differ (%d named in %s)"
+          % (back, total, pct, total - back, total - back - len(unexplained),
+             os.path.basename(args.known)))
+    if args.report:
+        with open(args.report, "w", encoding="utf-8") as f:
+            f.write("word\tromanised\tdecoded\treason\n")
+            f.write("\n".join(report) + ("\n" if report else ""))
+    if stale:
+        print("roundtrip: %d words of the known list now come back; remove them, e.g. %s" %
+              (len(stale), ", ".join(stale[:5])))
+    for line in unexplained[:20]:
+        print("  differs: " + line)
+    if len(unexplained) > 20:
+        print("  ... and %d more" % (len(unexplained) - 20))
+    if pct < args.min:
+        print("roundtrip: FAILED: below the bar of %.2f%%" % args.min)
+    if unexplained:
+        print("roundtrip: FAILED: %d differences are not in the known list" % len(unexplained))
+    return 1 if pct < args.min or unexplained else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
