@@ -120,6 +120,7 @@ class FormatRun {
                 bool newParagraph = line[0] == ' ';
                 const std::int64_t blankAdded = newParagraph ? 0 : 1;
                 if (!newParagraph) line.insert(line.begin(), ' ');
+                target_->beginSourceLine(!newParagraph);
                 TokenKind kind = TokenKind::EndOfLine;
                 tokenizer_.nextToken(line, token, kind);
                 while (kind != TokenKind::EndOfLine) {
@@ -161,6 +162,7 @@ class FormatRun {
         closeTarget();
         result_.wordCount = state_.wordCount;
         result_.unwritten = unwritten_.characters();
+        result_.unknownCodes = unknownCodes_.list();
         if (RunUi* ui = services_.ui) {
             std::string count = std::to_string(state_.wordCount);
             count.insert(count.begin(), ' ');  // the sign position of a non-negative number
@@ -199,11 +201,11 @@ class FormatRun {
         state_.pageParams = settings_.page;
         PageParams page = state_.pageParams;
         if (!pageParamsUsable(page)) {
-            if (context_.mode != OutputMode::Html) {
+            if (!writesFile(context_.mode)) {
                 return fail(RunStatus::BadPageParams,
                             "Page parameters must be numbers from 0 to 100 (inches)");
             }
-            // The HTML page does not depend on the paper; keep its margin strings small.
+            // A file does not depend on the paper; keep its margin strings small.
             for (float* v : {&page.width, &page.height, &page.top, &page.left, &page.right,
                              &page.bottom, &page.indent}) {
                 *v = std::isnan(*v) ? 0.0f : std::clamp(*v, 0.0f, kLargestPageParam);
@@ -212,7 +214,7 @@ class FormatRun {
 
         // Lines and pages with no room for text would give one word a line and a page for
         // every line, without end for a long text.
-        if (context_.mode != OutputMode::Html) {
+        if (!writesFile(context_.mode)) {
             if (!(page.width - page.left - page.right > 0.0f))
                 return fail(RunStatus::BadPageParams,
                             "The page leaves no room for text: the left and right margins are as "
@@ -251,6 +253,16 @@ class FormatRun {
                 break;
             case OutputMode::Html:
                 target_ = makeHtmlTarget(context_);
+                break;
+            case OutputMode::UnicodeText:
+            case OutputMode::UnicodeHtml:
+                if (services_.decoder == nullptr)
+                    return fail(RunStatus::OutputError,
+                                "The font " + state_.fontName +
+                                    " has no Unicode data, so its text cannot be written as Unicode");
+                target_ = context_.mode == OutputMode::UnicodeText
+                              ? makeUnicodeTextTarget(context_, unknownCodes_)
+                              : makeUnicodeHtmlTarget(context_, unknownCodes_);
                 break;
         }
         if (!target_) target_ = std::make_unique<NoTarget>();
@@ -341,6 +353,7 @@ class FormatRun {
     LineTokenizer tokenizer_;
     RunResult result_;
     UnwrittenLog unwritten_;
+    UnknownCodes unknownCodes_;
 };
 
 }  // namespace

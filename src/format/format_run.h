@@ -11,6 +11,7 @@
 #include "format/measure_surface.h"
 #include "format/printer_device.h"
 #include "format/run_ui.h"
+#include "decode/glyph_decoder.h"
 #include "format/tokenizer.h"
 #include "script/log_sink.h"
 #include "script/script_catalogue.h"
@@ -29,7 +30,8 @@ struct RunSettings {
     bool rightJustify = false;
     PageParams page;        // inches; outside 0..100 or NaN refused for the screen and printer
     std::string inputText;  // one byte per character
-    std::string htmlPath;   // HTML runs: the file to write
+    std::string htmlPath;   // HTML and Unicode runs: the file to write
+    std::string title;      // the Unicode web page's title (the document's name)
 };
 
 // Everything outside the formatter that a run uses. `tables` and `measure` are required; the
@@ -43,7 +45,8 @@ struct RunServices {
     PrinterDevice* printer = nullptr;  // printer runs
     UserMessages* messages = nullptr;  // "Incomplete Tag 2" and the unmatched-vowel message
     LogSink* log = nullptr;            // the startup log, for the table loader's lines
-    HtmlOutput* htmlOutput = nullptr;  // HTML runs; null writes the file at settings.htmlPath
+    HtmlOutput* htmlOutput = nullptr;  // HTML and Unicode runs; null writes settings.htmlPath
+    const GlyphDecoder* decoder = nullptr;  // Unicode runs: reads the font's codes back
 };
 
 enum class RunStatus {
@@ -63,10 +66,12 @@ struct RunResult {
     std::int64_t wordCount = 0;
     // The characters of the text that the table could not write, for a run that went through.
     std::vector<UnwrittenCharacter> unwritten;
+    // Unicode runs: the codes the decoder had no meaning for (written as U+FFFD), with counts.
+    std::vector<std::pair<unsigned char, std::int64_t>> unknownCodes;
 };
 
 // One whole formatting run of settings.inputText for the target `mode`: Refresh (Screen),
-// "&Print" (Printer) and "Write HTM" (Html) call it. Synchronous; reports through the hooks of
+// "&Print" (Printer), "Write HTM" (Html) and the Unicode exports call it. Synchronous; reports through the hooks of
 // `services` as it goes, and returns how it ended.
 RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettings& settings,
                          RunServices& services);

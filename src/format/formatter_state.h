@@ -14,7 +14,15 @@ enum class OutputMode : int {
     Screen = 1,   // the output pane
     Printer = 3,  // the default printer (or a PDF writer standing in for it)
     Html = 4,     // an HTML file
+    UnicodeText = 5,  // UTF-8 text, a line for each source line
+    UnicodeHtml = 6,  // a UTF-8 web page
 };
+
+// The targets that write a file of their own: they do not depend on the paper.
+inline bool writesFile(OutputMode mode) {
+    return mode == OutputMode::Html || mode == OutputMode::UnicodeText ||
+           mode == OutputMode::UnicodeHtml;
+}
 
 // What the line tokenizer returns for each token.
 enum class TokenKind : int {

@@ -66,7 +66,11 @@ class OutputTarget {
     // Applies one markup tag (its text without "<" and ">").
     virtual void applyTag(std::string_view tag) = 0;
 
-    // The end of one source line (only the HTML file marks it).
+    // The start of a source line that has text; `continued` when it goes on from the line
+    // before, after the one blank the run puts before it.
+    virtual void beginSourceLine(bool continued) { (void)continued; }
+
+    // The end of one source line (only the files mark it).
     virtual void endSourceLine() {}
 
     // The repaint after each of the first 19 source lines (only the screen has one).
@@ -83,5 +87,7 @@ class OutputTarget {
 std::unique_ptr<OutputTarget> makeScreenTarget(RunContext& context);
 std::unique_ptr<OutputTarget> makePrinterTarget(RunContext& context);
 std::unique_ptr<OutputTarget> makeHtmlTarget(RunContext& context);
+std::unique_ptr<OutputTarget> makeUnicodeTextTarget(RunContext& context, UnknownCodes& unknown);
+std::unique_ptr<OutputTarget> makeUnicodeHtmlTarget(RunContext& context, UnknownCodes& unknown);
 
 }  // namespace tavilkora

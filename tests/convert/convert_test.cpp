@@ -24,7 +24,7 @@ class Convert : public ::testing::Test {
 };
 
 const std::string kHead =
-    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
+    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
 const std::string kTail = "</body>\r\n</html>\r\n";
 
 TEST_F(Convert, HelpExplainsTheProgramOnStandardOutput) {

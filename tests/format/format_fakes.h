@@ -224,6 +224,7 @@ struct RunRig {
         services.printer = &printer;
         services.messages = &messages;
         services.htmlOutput = &html;
+        services.decoder = decoder;
         return formatDocument(state, mode, settings, services);
     }
 
@@ -237,6 +238,7 @@ struct RunRig {
     MemoryHtml html;
     FormatterState state;
     RunSettings settings;
+    const GlyphDecoder* decoder = nullptr;
 };
 
 // Joins lines with CR LF, the pane's and the HTML file's line end.

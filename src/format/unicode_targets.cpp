@@ -1,0 +1,229 @@
+// The Unicode targets: the converted words read back as Unicode through the font's decoder, as
+// UTF-8 text (a line for each source line) or as a UTF-8 web page. Like the HTML file, no
+// filling, justification or paging: the reader's program lays the text out.
+#include <algorithm>
+#include <string>
+
+#include "decode/unicode_page.h"
+#include "format/output_target.h"
+
+namespace tavilkora {
+namespace {
+
+bool allBlanks(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// What both targets share: opening the output and decoding words.
+class UnicodeTarget : public OutputTarget {
+  public:
+    UnicodeTarget(RunContext& context, UnknownCodes& unknown)
+        : context_(context), unknown_(unknown) {}
+
+    bool open(std::string& error) override {
+        out_ = context_.services.htmlOutput;
+        if (out_ == nullptr) {
+            owned_ = makeFileHtmlOutput();
+            out_ = owned_.get();
+        }
+        context_.state.htmlPath = context_.settings.htmlPath;
+        if (!out_->open(context_.state.htmlPath, error)) {
+            out_ = nullptr;
+            return false;
+        }
+        writeHeader();
+        return true;
+    }
+
+    // The layout's own line; the source lines make the lines here.
+    void writeLine() override {}
+    void endLine() override {}
+
+    void stop(std::string& error) override {
+        if (out_ != nullptr) out_->close(error);
+    }
+
+  protected:
+    virtual void writeHeader() {}
+
+    void decodeInto(std::string_view codes, std::string& out) {
+        context_.services.decoder->decodeAppend(codes, out, &unknown_);
+    }
+
+    RunContext& context_;
+    HtmlOutput* out_ = nullptr;
+
+  private:
+    UnknownCodes& unknown_;
+    std::unique_ptr<HtmlOutput> owned_;
+};
+
+// UTF-8 text: a line for each source line, blanks as typed, <br> a line end and <p> an empty
+// line before its paragraph; other tags leave nothing.
+class UnicodeTextTarget : public UnicodeTarget {
+  public:
+    using UnicodeTarget::UnicodeTarget;
+
+    void beginSourceLine(bool continued) override { skipBlank_ = continued; }
+
+    void addText(std::string_view text) override {
+        if (allBlanks(text)) {
+            if (skipBlank_ && !text.empty()) text.remove_prefix(1);
+            skipBlank_ = false;
+            // Blanks after a tag's line end would only indent the next line.
+            if (brokeLine_ && line_.empty()) return;
+            line_ += text;
+            return;
+        }
+        skipBlank_ = false;
+        decodeInto(text, line_);
+    }
+
+    void applyTag(std::string_view tag) override {
+        skipBlank_ = false;
+        // Blanks before a tag's line end would only trail the line.
+        if (tag == "br" || tag == "p") line_.erase(line_.find_last_not_of(' ') + 1);
+        if (tag == "br") {
+            endOutputLine();
+        } else if (tag == "p") {
+            if (!line_.empty()) endOutputLine();
+            line_.clear();
+            out_->write("\n");
+            brokeLine_ = true;
+        }
+    }
+
+    // A tag that ended the line just before the source line's end does not end it twice.
+    void endSourceLine() override {
+        if (brokeLine_ && line_.empty()) {
+            brokeLine_ = false;
+            return;
+        }
+        endOutputLine();
+        brokeLine_ = false;
+    }
+
+    bool endDocument(std::string& error) override {
+        if (!line_.empty()) endOutputLine();
+        return out_->close(error);
+    }
+
+  private:
+    void endOutputLine() {
+        line_ += '\n';
+        out_->write(line_);
+        line_.clear();
+        brokeLine_ = true;
+    }
+
+    std::string line_;
+    bool skipBlank_ = false;
+    bool brokeLine_ = false;
+};
+
+// A UTF-8 web page: paragraphs where the text starts one (a <p> tag, an empty line, a line that
+// starts with a blank), <br> for line breaks, other tags copied as typed (as on the 8-bit page).
+class UnicodeHtmlTarget : public UnicodeTarget {
+  public:
+    using UnicodeTarget::UnicodeTarget;
+
+    void beginSourceLine(bool continued) override {
+        if (!continued) closeParagraph();
+        skipBlank_ = continued;
+    }
+
+    void addText(std::string_view text) override {
+        if (allBlanks(text)) {
+            if (skipBlank_ && !text.empty()) {
+                text.remove_prefix(1);
+                if (paragraphOpen_) out_->write("\n");  // the source line's own end
+            }
+            skipBlank_ = false;
+            if (!paragraphOpen_ || text.empty()) return;
+            // One blank stays a blank; more become non-breaking spaces, so the browser keeps them.
+            if (text.size() == 1) {
+                out_->write(" ");
+            } else {
+                std::string blanks;
+                for (std::size_t i = 0; i < text.size(); ++i) blanks += "&nbsp;";
+                out_->write(blanks);
+            }
+            return;
+        }
+        skipBlank_ = false;
+        openParagraph();
+        word_.clear();
+        decodeInto(text, word_);
+        out_->write(escapeHtml(word_));
+    }
+
+    void applyTag(std::string_view tag) override {
+        skipBlank_ = false;
+        if (tag == "p") {
+            closeParagraph();
+        } else if (tag == "br") {
+            openParagraph();
+            out_->write("<br>\n");
+        } else {
+            openParagraph();
+            out_->write("<" + std::string(tag) + ">");
+        }
+    }
+
+    // An empty source line ends the paragraph.
+    void endLine() override { closeParagraph(); }
+
+    bool endDocument(std::string& error) override {
+        closeParagraph();
+        out_->write("</body>\n</html>\n");
+        return out_->close(error);
+    }
+
+  protected:
+    void writeHeader() override {
+        const FormatterState& state = context_.state;
+        const UnicodeLanguage language = unicodeLanguageOf(state.script, state.fontName);
+        std::string head;
+        head += "<!DOCTYPE html>\n<html lang=\"" + language.tag + "\">\n<head>\n";
+        head += "<meta charset=\"utf-8\">\n";
+        head += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+        head += "<title>" + escapeHtml(context_.settings.title) + "</title>\n";
+        head += "<style>\n";
+        head += "body { font-family: " + language.fontFamilies +
+                "; font-size: " + std::to_string(std::max(state.fontSize, 1)) +
+                "pt; line-height: 1.6; margin: 2em auto; max-width: 40em; padding: 0 1em; }\n";
+        head += std::string("p { margin: 0 0 0.8em 0; text-align: ") +
+                (state.rightJustify ? "justify" : "start") + "; }\n";
+        head += "</style>\n</head>\n<body>\n";
+        out_->write(head);
+    }
+
+  private:
+    void openParagraph() {
+        if (paragraphOpen_) return;
+        out_->write("<p>");
+        paragraphOpen_ = true;
+    }
+
+    void closeParagraph() {
+        if (!paragraphOpen_) return;
+        out_->write("</p>\n");
+        paragraphOpen_ = false;
+    }
+
+    std::string word_;
+    bool paragraphOpen_ = false;
+    bool skipBlank_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputTarget> makeUnicodeTextTarget(RunContext& context, UnknownCodes& unknown) {
+    return std::make_unique<UnicodeTextTarget>(context, unknown);
+}
+
+std::unique_ptr<OutputTarget> makeUnicodeHtmlTarget(RunContext& context, UnknownCodes& unknown) {
+    return std::make_unique<UnicodeHtmlTarget>(context, unknown);
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,144 @@
+// The Unicode targets: UTF-8 text and the UTF-8 web page, from the fixture table's codes.
+#include <gtest/gtest.h>
+
+#include "tests/format/format_fakes.h"
+
+namespace tavilkora::testing {
+namespace {
+
+// What the fixture table's codes stand for: "ka" K, "ga" %, "kha" X, the i-sign i.
+const GlyphDecoder& fixtureDecoder() {
+    static const GlyphDecoder decoder = [] {
+        std::string error;
+        auto d = GlyphDecoder::fromManifestText(
+            "code\trole\tunicode\n32\tspace\t \n75\tletter\t\u0A95\n37\tletter\t\u0A97\n"
+            "88\tletter\t\u0A96\n105\tprebase\t\u25CC\u0ABF\n",
+            error);
+        if (!d) std::abort();
+        return *d;
+    }();
+    return decoder;
+}
+
+struct TextCase {
+    const char* name;
+    const char* input;
+    const char* text;
+};
+
+class UnicodeTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(UnicodeTextTest, WritesALineForEachSourceLine) {
+    RunRig rig;
+    rig.useFixture();
+    rig.decoder = &fixtureDecoder();
+    RunResult result = rig.run(OutputMode::UnicodeText, GetParam().input);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_EQ(rig.html.bytes, GetParam().text);
+    EXPECT_TRUE(result.unknownCodes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnicodeTextTest,
+    ::testing::Values(
+        TextCase{"Empty", "", ""},
+        TextCase{"WordsAndBlanksAsTyped", "ka  ga ki", "ક  ગ કિ\n"},
+        TextCase{"LinesStayLines", "ka\r\nga\nkha", "ક\nગ\nખ\n"},
+        TextCase{"LeadingBlanksKept", "ka\r\n  ga", "ક\n  ગ\n"},
+        TextCase{"EmptyLineKept", "ka\r\n\r\nga", "ક\n\nગ\n"},
+        TextCase{"BreakTagEndsALine", "ka<br>ga", "ક\nગ\n"},
+        TextCase{"BreakTagAtTheEndEndsItOnce", "ka<br>\r\nga", "ક\nગ\n"},
+        TextCase{"ParagraphTagIsAnEmptyLineBefore", "ka\r\n<p>ga", "ક\n\nગ\n"},
+        TextCase{"ParagraphTagInsideALine", "ka <p> ga", "ક\n\nગ\n"},
+        TextCase{"OtherTagsLeaveNothing", "ka<b>ga</b>", "કગ\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct HtmlCase {
+    const char* name;
+    const char* input;
+    const char* body;
+};
+
+class UnicodeHtmlTest : public ::testing::TestWithParam<HtmlCase> {};
+
+TEST_P(UnicodeHtmlTest, MakesParagraphsFromTheTextAndItsTags) {
+    RunRig rig;
+    rig.useFixture();
+    rig.decoder = &fixtureDecoder();
+    RunResult result = rig.run(OutputMode::UnicodeHtml, GetParam().input);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    const std::string& page = rig.html.bytes;
+    const std::size_t body = page.find("<body>\n");
+    ASSERT_NE(body, std::string::npos) << page;
+    EXPECT_EQ(page.substr(body + 7), std::string(GetParam().body) + "</body>\n</html>\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnicodeHtmlTest,
+    ::testing::Values(
+        HtmlCase{"Empty", "", ""},
+        HtmlCase{"OneParagraph", "ka ga\r\nki", "<p>ક ગ\nકિ</p>\n"},
+        HtmlCase{"EmptyLineEndsAParagraph", "ka\r\n\r\nga", "<p>ક</p>\n<p>ગ</p>\n"},
+        HtmlCase{"IndentedLineStartsOne", "ka\r\n   ga", "<p>ક</p>\n<p>ગ</p>\n"},
+        HtmlCase{"ParagraphTag", "ka<p>ga", "<p>ક</p>\n<p>ગ</p>\n"},
+        HtmlCase{"BreakTag", "ka<br>ga", "<p>ક<br>\nગ</p>\n"},
+        HtmlCase{"BlanksInsideKept", "ka   ga", "<p>ક&nbsp;&nbsp;&nbsp;ગ</p>\n"},
+        HtmlCase{"OtherTagsCopied", "<b>ka</b>", "<p><b>ક</b></p>\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(UnicodeHtml, LabelsThePageWithItsLanguageCharsetFontAndJustification) {
+    RunRig rig;
+    rig.useFixture();
+    rig.decoder = &fixtureDecoder();
+    rig.settings.rightJustify = true;
+    rig.settings.fontSize = 18;
+    rig.settings.title = "notes <1> & more";
+    rig.run(OutputMode::UnicodeHtml, "ka");
+    const std::string& page = rig.html.bytes;
+    for (const char* part :
+         {"<!DOCTYPE html>\n<html lang=\"gu\">", "<meta charset=\"utf-8\">",
+          "<title>notes &lt;1&gt; &amp; more</title>", "font-family: \"Noto Sans Gujarati\"",
+          "sans-serif; font-size: 18pt", "text-align: justify"})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+}
+
+TEST(UnicodeHtml, EnglishKeepsItsWordsAndEscapesThem) {
+    RunRig rig;
+    rig.decoder = &fixtureDecoder();
+    const GlyphDecoder latin = GlyphDecoder::windows1252();
+    rig.decoder = &latin;
+    rig.run(OutputMode::UnicodeHtml, "a<b c&d \x93q\x94");
+    const std::string& page = rig.html.bytes;
+    EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
+    EXPECT_NE(page.find("font-family: \"Plain\", sans-serif"), std::string::npos);
+    // "<b c&d \x93q\x94" has no ">": the tokenizer stops at the incomplete tag.
+    rig.run(OutputMode::UnicodeHtml, "a&b \x93q\x94");
+    EXPECT_NE(rig.html.bytes.find("<p>a&amp;b \u201Cq\u201D</p>"), std::string::npos)
+        << rig.html.bytes;
+}
+
+TEST(UnicodeRun, UnknownCodesAreReplacedAndCounted) {
+    RunRig rig;
+    rig.useFixture();
+    std::string error;
+    auto partial = GlyphDecoder::fromManifestText("code\trole\tunicode\n75\tletter\t\u0A95\n", error);
+    ASSERT_TRUE(partial);
+    rig.decoder = &*partial;
+    RunResult result = rig.run(OutputMode::UnicodeText, "ka ga ga");
+    EXPECT_EQ(rig.html.bytes, "ક \uFFFD \uFFFD\n");
+    ASSERT_EQ(result.unknownCodes.size(), 1u);
+    EXPECT_EQ(result.unknownCodes[0], (std::pair<unsigned char, std::int64_t>{'%', 2}));
+}
+
+TEST(UnicodeRun, WithoutDecoderNothingIsWritten) {
+    RunRig rig;
+    rig.useFixture();
+    RunResult result = rig.run(OutputMode::UnicodeHtml, "ka");
+    EXPECT_EQ(result.status, RunStatus::OutputError);
+    EXPECT_EQ(result.error, "The font Test has no Unicode data, so its text cannot be written as Unicode");
+    EXPECT_FALSE(rig.html.isOpen);
+    EXPECT_TRUE(rig.html.bytes.empty());
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
