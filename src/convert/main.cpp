@@ -19,6 +19,7 @@
 
 #include "convert/options.h"
 #include "convert/output_file.h"
+#include "decode/glyph_decoder.h"
 #include "document/input_text.h"
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
@@ -122,6 +123,32 @@ class BatchUi : public tavilkora::RunUi {
     std::string bar_ = "|";
 };
 
+// The decoder of the table's font for the Unicode outputs: Windows-1252 for an English table,
+// else the font's manifest: among the program's fonts, or beside a table of the user's own (in
+// its folder or its fonts folder). None, with `error`, when the font has no Unicode data.
+std::optional<tavilkora::GlyphDecoder> decoderFor(const tavilkora::RunSettings& settings,
+                                                  const std::filesystem::path& fontFolder,
+                                                  std::string& error) {
+    if (tavilkora::scriptForDescription(settings.script.description) == tavilkora::Script::English)
+        return tavilkora::GlyphDecoder::windows1252();
+    const std::filesystem::path tableFolder = settings.tablePath.parent_path();
+    std::filesystem::path manifest = tavilkora::manifestPathFor(fontFolder, settings.script.font);
+    for (const std::filesystem::path& folder : {tableFolder / "fonts", tableFolder}) {
+        std::error_code ec;
+        const std::filesystem::path beside =
+            tavilkora::manifestPathFor(folder.empty() ? "." : folder, settings.script.font);
+        if (!std::filesystem::exists(manifest, ec) && std::filesystem::exists(beside, ec))
+            manifest = beside;
+    }
+    std::string why;
+    std::optional<tavilkora::GlyphDecoder> decoder =
+        tavilkora::GlyphDecoder::fromManifest(manifest, why);
+    if (!decoder)
+        error = "the font " + settings.script.font + " has no Unicode data (" + why +
+                "), so its text cannot be written as Unicode";
+    return decoder;
+}
+
 // Qt's own chatter (font substitution, platform notes) is not for this program's users.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
@@ -211,10 +238,21 @@ int main(int argc, char** argv) {
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<tavilkora::QtPrinterDevice> device;
     tavilkora::OutputMode mode = tavilkora::OutputMode::Screen;
+    std::optional<tavilkora::GlyphDecoder> decoder;
     switch (options.target) {
         case tavilkora::Target::Html:
             mode = tavilkora::OutputMode::Html;
             settings.htmlPath = output.path();
+            break;
+        case tavilkora::Target::UnicodeText:
+        case tavilkora::Target::UnicodeHtml:
+            mode = options.target == tavilkora::Target::UnicodeText
+                       ? tavilkora::OutputMode::UnicodeText
+                       : tavilkora::OutputMode::UnicodeHtml;
+            settings.htmlPath = output.path();
+            settings.title = std::filesystem::path(options.inputPath).stem().string();
+            decoder = decoderFor(settings, appDir.toStdString() + "/fonts", error);
+            if (!decoder) return fileError(error);
             break;
         case tavilkora::Target::Screen:
             break;
@@ -237,6 +275,7 @@ int main(int argc, char** argv) {
     services.messages = &messages;
     if (options.target == tavilkora::Target::Screen) services.outputPane = &pane;
     services.printer = device.get();
+    if (decoder) services.decoder = &*decoder;
 
     // Failures name the file the user asked for, not the temporary one.
     const auto outputError = [&](std::string message) {
@@ -268,7 +307,12 @@ int main(int argc, char** argv) {
     for (const std::string& line : tavilkora::describeUnwritten(
              unwritten.characters(), settings.tablePath.filename().string()))
         std::cerr << line << '\n';
+    for (const auto& [code, count] : result.unknownCodes)
+        std::cerr << "tavilkora-convert: the code " << static_cast<int>(code) << " of the font "
+                  << tavilkora::visibleText(settings.script.font)
+                  << " has no Unicode meaning; written as U+FFFD"
+                  << (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()) << '\n';
 
     if (result.status != tavilkora::RunStatus::Complete) return 1;
-    return options.strict && !unwritten.empty() ? 1 : 0;
+    return options.strict && (!unwritten.empty() || !result.unknownCodes.empty()) ? 1 : 0;
 }

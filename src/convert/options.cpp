@@ -16,12 +16,15 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tavilkora-convert [--table FILE.fi] [--size N] [--justify]\n"
     "                         [--page W,H,T,L,R,B,I]\n"
-    "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf) INPUT.txt\n"
+    "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf |\n"
+    "                          --unicode OUT.txt | --unicode-html OUT.html) INPUT.txt\n"
     "\n"
     "Converts the romanised text of INPUT.txt the way the editor's commands do, without\n"
     "a window: --html writes the page that \"Write HTM\" writes, --screen the text that\n"
     "Refresh shows in the output pane, and --pdf prints the pages of \"Print\" into a\n"
-    "PDF file. Markup tags such as <p> and <br> work as in the editor.\n"
+    "PDF file whose text can be searched and copied as Unicode. --unicode and\n"
+    "--unicode-html write the converted text as Unicode (UTF-8) text or web page.\n"
+    "Markup tags such as <p> and <br> work as in the editor.\n"
     "\n"
     "Options:\n"
     "  --table FILE.fi   the script table to convert with (default: the script the\n"
@@ -36,11 +39,18 @@ constexpr const char* kUsage =
     "  --html OUT.htm    write the HTML page to OUT.htm\n"
     "  --screen OUT.txt  write the output pane's text to OUT.txt\n"
     "  --pdf OUT.pdf     print into the PDF file OUT.pdf, one page of W x H inches\n"
+    "  --unicode OUT.txt UTF-8 text: a line for each line of INPUT.txt, <p> an empty\n"
+    "                    line before its paragraph, <br> a line end\n"
+    "  --unicode-html OUT.html\n"
+    "                    a UTF-8 web page with paragraphs and line breaks from the text\n"
+    "                    (justified with --justify)\n"
+    "                    OUT may be - for standard output with any of these\n"
     "  --help            show this help and exit\n"
     "\n"
     "Messages that the editor shows in message boxes during a run are written to\n"
     "standard error, one a line, and so is one warning for each distinct character\n"
-    "the table cannot write. INPUT.txt may be UTF-8 or Windows-1252. The output file is\n"
+    "the table cannot write (and for each glyph code the font's Unicode data does\n"
+    "not know). INPUT.txt may be UTF-8 or Windows-1252. The output file is\n"
     "replaced only by a complete output; a run that fails leaves it as it was. No\n"
     "display is needed.\n"
     "\n"
@@ -80,7 +90,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
         };
         auto target = [&](Target t) -> std::optional<int> {
             if (options.target != Target::None) {
-                return usageError("give only one of --html, --screen and --pdf");
+                return usageError("give only one of --html, --screen, --pdf, --unicode and --unicode-html");
             }
             options.target = t;
             if (!value(options.outputPath)) {
@@ -141,6 +151,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             if (auto stop = target(Target::Screen)) return stop;
         } else if (arg == "--pdf") {
             if (auto stop = target(Target::Pdf)) return stop;
+        } else if (arg == "--unicode") {
+            if (auto stop = target(Target::UnicodeText)) return stop;
+        } else if (arg == "--unicode-html") {
+            if (auto stop = target(Target::UnicodeHtml)) return stop;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option " + std::string(arg));
         } else if (options.inputPath.empty()) {
@@ -149,7 +163,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             return usageError("more than one input file");
         }
     }
-    if (options.target == Target::None) return usageError("give one of --html, --screen and --pdf");
+    if (options.target == Target::None) return usageError("give one of --html, --screen, --pdf, --unicode and --unicode-html");
     if (options.inputPath.empty()) return usageError("no input file given");
     return std::nullopt;
 }

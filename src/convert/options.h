@@ -7,7 +7,7 @@
 
 namespace tavilkora {
 
-enum class Target { None, Html, Screen, Pdf };
+enum class Target { None, Html, Screen, Pdf, UnicodeText, UnicodeHtml };
 
 // The converter's command line.
 struct Options {

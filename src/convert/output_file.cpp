@@ -68,8 +68,22 @@ OutputFile::~OutputFile() {
 }
 
 bool OutputFile::open(std::string& error) {
+    standardOutput_ = target_ == "-";
+    std::error_code ec;
+    if (!standardOutput_ && std::filesystem::is_symlink(target_, ec)) {
+        // Renaming over a link would replace the link, not the file it names; and a link into
+        // /proc or /dev (/dev/stdout) names an open file that only takes bytes in place.
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(target_, ec);
+        const std::string name = resolved.string();
+        if (!ec && (name.rfind("/proc/", 0) == 0 || name.rfind("/dev/", 0) == 0)) {
+            inPlace_ = true;
+        } else if (!ec) {
+            target_ = name;
+        }
+    }
     struct stat st {};
-    inPlace_ = ::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    inPlace_ = standardOutput_ || inPlace_ ||
+               (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
     if (inPlace_ && S_ISDIR(st.st_mode)) {
         error = "Cannot write " + target_ + ": it is a folder";
         return false;
@@ -81,7 +95,10 @@ bool OutputFile::open(std::string& error) {
     }
     if (folder.empty()) folder = ".";
     std::string pattern =
-        (folder / ("." + std::filesystem::path(target_).filename().string() + ".XXXXXX")).string();
+        (folder / ("." + (standardOutput_ ? std::string("stdout")
+                                          : std::filesystem::path(target_).filename().string()) +
+                   ".XXXXXX"))
+            .string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         error = "Cannot write " + target_ + ": " + reason(errno);
@@ -102,6 +119,13 @@ bool OutputFile::commit(std::string& error) {
         if (!readAll(temporary_, bytes)) {
             error = "Cannot write " + target_ + ": " + reason(errno);
             return false;
+        }
+        if (standardOutput_) {
+            if (!writeAll(STDOUT_FILENO, bytes)) {
+                error = "Cannot write to standard output: " + reason(errno);
+                return false;
+            }
+            return true;
         }
         return writeWholeFile(target_, bytes, error);
     }

@@ -12,7 +12,8 @@ bool sameFile(const std::string& a, const std::string& b);
 // An output that replaces its target only once it is complete: the output is written to a
 // temporary file beside the target (in the temporary folder when the target is a device or a
 // pipe, which cannot be replaced) and put in place by commit(). Without a commit the target
-// stays exactly as it was and the temporary file is removed.
+// stays exactly as it was and the temporary file is removed. The target "-" is standard output;
+// a symbolic link is followed, so the file it names is replaced and the link stays.
 class OutputFile {
   public:
     explicit OutputFile(std::string target);
@@ -36,6 +37,7 @@ class OutputFile {
     std::string target_;
     std::string temporary_;
     bool inPlace_ = false;  // the target is a device or pipe: its bytes are copied into it
+    bool standardOutput_ = false;
 };
 
 // Writes `bytes` to `path` with every write checked; false, with `error`, on a failure.

@@ -145,10 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertFailure,
     ::testing::Values(
         FailureCase{
-            "NoTarget", {"in.txt"}, "tavilkora-convert: give one of --html, --screen and --pdf"},
+            "NoTarget", {"in.txt"}, "tavilkora-convert: give one of --html, --screen, --pdf, --unicode and --unicode-html"},
         FailureCase{"TwoTargets",
                     {"--html", "a.htm", "--pdf", "b.pdf", "in.txt"},
-                    "tavilkora-convert: give only one of --html, --screen and --pdf"},
+                    "tavilkora-convert: give only one of --html, --screen, --pdf, --unicode and --unicode-html"},
         FailureCase{
             "TargetWithoutFile", {"--html"}, "tavilkora-convert: --html needs an output file name"},
         FailureCase{"NoInput", {"--html", "o.htm"}, "tavilkora-convert: no input file given"},

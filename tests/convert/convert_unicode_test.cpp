@@ -1,0 +1,78 @@
+// tavilkora-convert's Unicode outputs: UTF-8 text and web page, standard output, fonts with no
+// Unicode data and codes the data does not know.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/convert/convert_runner.h"
+#include "tests/format/format_fakes.h"
+
+namespace tavilkora::testing {
+namespace {
+
+class ConvertUnicode : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app.write("in.txt", "namaste gujaraatii<br>kem chho?\r\n<p>  maaru~ naama\r\n");
+        app.write("fixture-in.txt", "ka ga ga\r\n");
+    }
+    Outcome run(const std::vector<std::string>& args) { return convert(app.path, args); }
+    const std::string gujarati = std::string(TAVILKORA_APP_DIR) + "/gujarati1.fi";
+    TempAppDir app;
+};
+
+TEST_F(ConvertUnicode, TextHasALineForEachSourceLineToAFileOrStandardOutput) {
+    const std::string expected = "નમસ્તે ગુજરાતી\nકેમ છો?\n\nમારું નામ\n";
+    Outcome o = run({"--table", gujarati, "--unicode", "out.txt", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(app.read("out.txt"), expected);
+    o = run({"--table", gujarati, "--unicode", "-", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, expected);
+}
+
+TEST_F(ConvertUnicode, WebPageIsLabelledUtf8AndGujarati) {
+    const Outcome o = run({"--table", gujarati, "--justify", "--unicode-html", "-", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    for (const char* part : {"<html lang=\"gu\">", "<meta charset=\"utf-8\">", "<title>in</title>",
+                             "\"Noto Sans Gujarati\"", "text-align: justify",
+                             "<p>નમસ્તે ગુજરાતી<br>\nકેમ છો?", "<p>મારું નામ</p>"})
+        EXPECT_NE(o.out.find(part), std::string::npos) << part << "\n" << o.out;
+}
+
+TEST_F(ConvertUnicode, AFontWithoutUnicodeDataIsRefusedBeforeAnyOutput) {
+    for (const char* mode : {"--unicode", "--unicode-html"}) {
+        const Outcome o = run({"--table", "fixture.fi", mode, "out", "fixture-in.txt"});
+        EXPECT_EQ(o.status, 2) << mode;
+        EXPECT_NE(o.err.find("the font Test has no Unicode data (cannot read "), std::string::npos)
+            << o.err;
+        EXPECT_FALSE(std::filesystem::exists(app.path / "out"));
+    }
+}
+
+TEST_F(ConvertUnicode, CodesTheDataDoesNotKnowAreReplacedAndToldOnce) {
+    // Beside the user's table: the data knows "ka" (K) and the blank, not "ga" (%).
+    app.write("Test.manifest.tsv", "code\trole\tunicode\n32\tspace\t \n75\tletter\tક\n");
+    Outcome o = run({"--table", "fixture.fi", "--unicode", "out.txt", "fixture-in.txt"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(app.read("out.txt"), "ક \uFFFD \uFFFD\n");
+    EXPECT_EQ(o.err,
+              "tavilkora-convert: the code 37 of the font Test has no Unicode meaning; written as "
+              "U+FFFD (2 times)\n");
+    o = run({"--table", "fixture.fi", "--strict", "--unicode", "out.txt", "fixture-in.txt"});
+    EXPECT_EQ(o.status, 1);
+}
+
+TEST_F(ConvertUnicode, AnOutputThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    app.write("real.txt", "old");
+    std::filesystem::create_symlink("real.txt", app.path / "link.txt");
+    const Outcome o = run({"--table", gujarati, "--unicode", "link.txt", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(app.path / "link.txt"));
+    EXPECT_EQ(app.read("real.txt").rfind("નમસ્તે", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
