@@ -127,7 +127,8 @@ class ClusterReader {
     void flush() {
         if (consonants_.empty() && lead_.empty() && signs_.empty()) return;
         closeConsonants();
-        std::u32string cluster = std::move(lead_);
+        std::u32string& cluster = cluster_;
+        cluster = lead_;
         cluster += consonants_;
         // A half form with nothing to join stays a half form.
         if (!hasBase_ && !viramaInside_ && !consonants_.empty() && isVirama(consonants_.back()) &&
@@ -189,6 +190,7 @@ class ClusterReader {
     const GlyphDecoder& decoder_;
     std::u32string& out_;
     UnknownCodes* unknown_;
+    std::u32string cluster_;  // reused, so that a cluster costs no allocation
     std::u32string lead_;
     std::u32string consonants_;
     std::u32string base_;  // the text of the cluster's base, once it has one

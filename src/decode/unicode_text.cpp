@@ -87,20 +87,53 @@ char32_t composed(char32_t first, char32_t second) {
     return 0;
 }
 
+const Decomposition* decompositionOf(char32_t c) {
+    if (c < 0x0929 || c > 0x09DF) return nullptr;
+    for (const Decomposition& d : kDecompositions)
+        if (d.composed == c) return &d;
+    return nullptr;
+}
+
+// Whether `c` may be the second part of a two-part vowel (a cheap test before the search).
+bool mayJoinBefore(char32_t c) {
+    return (c >= 0x093E && c <= 0x094C) || (c >= 0x09BE && c <= 0x09C3) ||
+           (c >= 0x0ABE && c <= 0x0ACC);
+}
+
+// Text with nothing to decompose, marks in order and no pair to compose is already NFC: the
+// second parts of our compositions are a nukta, whose class no mark between could be below,
+// and two vowel signs of class 0, so only neighbours can compose.
+bool alreadyNfc(const std::u32string& text) {
+    int before = 0;
+    char32_t previous = 0;
+    for (char32_t c : text) {
+        if (c < 0x0900) {
+            before = 0;
+            previous = c;
+            continue;
+        }
+        const int cc = combiningClass(c);
+        if (decompositionOf(c) != nullptr || (cc != 0 && before > cc) || composed(previous, c) != 0)
+            return false;
+        before = cc;
+        previous = c;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::u32string toNfc(std::u32string text) {
+    if (alreadyNfc(text)) return text;
     // Decompose.
     std::u32string d;
     d.reserve(text.size() + 4);
     for (char32_t c : text) {
-        const auto* it = std::find_if(kDecompositions.begin(), kDecompositions.end(),
-                                      [c](const Decomposition& x) { return x.composed == c; });
-        if (it == kDecompositions.end()) {
-            d += c;
-        } else {
+        if (const Decomposition* it = decompositionOf(c)) {
             d += it->base;
             d += it->mark;
+        } else {
+            d += c;
         }
     }
     // Put each run of marks in canonical order (a stable sort by combining class).
@@ -140,10 +173,11 @@ std::u32string toNfc(std::u32string text) {
 }
 
 void joinVowelParts(std::u32string& text) {
+    if (std::none_of(text.begin(), text.end(), mayJoinBefore)) return;
     std::u32string out;
     out.reserve(text.size());
     for (char32_t c : text) {
-        if (!out.empty()) {
+        if (!out.empty() && mayJoinBefore(c)) {
             const char32_t before = out.back();
             const auto* it = std::find_if(kVowelParts.begin(), kVowelParts.end(), [&](const Pair& p) {
                 return p.first == before && p.second == c;
@@ -159,24 +193,29 @@ void joinVowelParts(std::u32string& text) {
 }
 
 void appendUtf8(std::u32string_view text, std::string& out) {
+    // Sized once for the longest encoding and trimmed after: no growth per byte.
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 4);
+    char* p = out.data() + start;
     for (char32_t c : text) {
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
         if (c < 0x80) {
-            out += static_cast<char>(c);
+            *p++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            *p++ = static_cast<char>(0xF0 | (c >> 18));
+            *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::u32string fromUtf8(std::string_view text) {

@@ -1,0 +1,155 @@
+// Reading Gujarati back as Unicode: the decoder alone over a 16 MB document's codes, and whole
+// runs of the same 16 MB romanised document into Unicode text, the Unicode web page and the
+// 8-bit HTML page, with the real table and the real font data.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "decode/glyph_decoder.h"
+#include "format/format_run.h"
+#include "translit/transliterate.h"
+
+namespace {
+
+constexpr std::size_t kBytes = 16'000'000;
+
+// Romanised Gujarati words of many shapes: conjuncts, rephs, i-signs, nasals, candra vowels.
+constexpr const char* kWords[] = {
+    "namaste", "gujaraatii", "bhaashaa", "kirti", "karma", "shrii", "pratishThaa", "saMskRRiti",
+    "vidyaarthii", "kOleja", "bE~ka", "hu~", "chhu~", "amadaavaada", "rashTriiya", "sthaapanaa",
+    "dharma", "arthashaastra", "kShamaa", "GYaana", "patnii", "paMDita", "sUrya", "shraddhaa",
+    "uddhaara", "rupiyaa", "hRRidaya", "2026", "maaru~", "naama", "priya", "chhe."};
+
+const std::string& document() {
+    static const std::string text = [] {
+        std::string t;
+        t.reserve(kBytes + 100);
+        std::mt19937 random(11);
+        std::size_t lineStart = 0;
+        while (t.size() < kBytes) {
+            t += kWords[random() % std::size(kWords)];
+            if (t.size() - lineStart > 70) {
+                t += "\r\n";
+                lineStart = t.size();
+            } else {
+                t += ' ';
+            }
+        }
+        return t;
+    }();
+    return text;
+}
+
+tavilkora::ScriptTables& tables() {
+    static tavilkora::ScriptTables t = [] {
+        tavilkora::ScriptTables loaded;
+        if (!tavilkora::loadScriptTable(loaded, TAVILKORA_GUJARATI_TABLE, nullptr).ok) std::abort();
+        return loaded;
+    }();
+    return t;
+}
+
+const tavilkora::GlyphDecoder& decoder() {
+    static const tavilkora::GlyphDecoder d = [] {
+        std::string error;
+        auto loaded = tavilkora::GlyphDecoder::fromManifest(TAVILKORA_GOPIKA_MANIFEST, error);
+        if (!loaded) std::abort();
+        return *loaded;
+    }();
+    return d;
+}
+
+// Measuring is not what these runs are about: every code one unit wide.
+class UnitSurface : public tavilkora::MeasureSurface {
+  public:
+    void setFont(std::string_view, int) override {}
+    double textWidth(std::string_view text) override {
+        return 120.0 * static_cast<double>(text.size());
+    }
+    double textHeight(std::string_view) override { return 240.0; }
+    bool isAdditive() const override { return true; }
+};
+
+class CountingOutput : public tavilkora::HtmlOutput {
+  public:
+    bool open(const std::string&, std::string&) override { return true; }
+    void write(std::string_view b) override { written += b.size(); }
+    bool close(std::string&) override { return true; }
+    std::size_t written = 0;
+};
+
+// The codes of the whole document, a line for each source line.
+const std::vector<std::string>& codeLines() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> out(1);
+        const std::string& text = document();
+        std::string codes;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            std::size_t end = text.find_first_of(" \r", pos);
+            if (end == std::string::npos) end = text.size();
+            codes.clear();
+            tavilkora::TranslitEnv env{tables(), codes, nullptr, text,
+                                       static_cast<std::int64_t>(end + 1)};
+            tavilkora::transliterateWord(env, std::string_view(text).substr(pos, end - pos));
+            out.back() += codes;
+            if (end < text.size() && text[end] == '\r') {
+                out.emplace_back();
+                pos = end + 2;
+            } else {
+                out.back() += ' ';
+                pos = end + 1;
+            }
+        }
+        return out;
+    }();
+    return lines;
+}
+
+void decodeCodes(benchmark::State& state) {
+    const std::vector<std::string>& lines = codeLines();
+    std::size_t bytes = 0;
+    for (const std::string& l : lines) bytes += l.size();
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        for (const std::string& l : lines) decoder().decodeAppend(l, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["output_bytes"] = static_cast<double>(out.size());
+}
+
+void run(benchmark::State& state, tavilkora::OutputMode mode) {
+    tavilkora::RunSettings settings;
+    settings.script = {"gujarati1.fi", "Gopika", "Gujarati", {}};
+    settings.inputText = document();
+    UnitSurface measure;
+    std::size_t written = 0;
+    for (auto _ : state) {
+        tavilkora::FormatterState formatter;
+        formatter.fontName = settings.script.font;  // the table is loaded already
+        CountingOutput out;
+        tavilkora::RunServices services{tables(), measure};
+        services.htmlOutput = &out;
+        services.decoder = &decoder();
+        tavilkora::formatDocument(formatter, mode, settings, services);
+        written = out.written;
+        benchmark::DoNotOptimize(written);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
+    state.counters["output_bytes"] = static_cast<double>(written);
+}
+
+void htmlRun(benchmark::State& state) { run(state, tavilkora::OutputMode::Html); }
+void unicodeTextRun(benchmark::State& state) { run(state, tavilkora::OutputMode::UnicodeText); }
+void unicodeHtmlRun(benchmark::State& state) { run(state, tavilkora::OutputMode::UnicodeHtml); }
+
+BENCHMARK(decodeCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(unicodeTextRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(unicodeHtmlRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
