@@ -7,8 +7,9 @@
 guje.txt (Windows-1252) gives each example as a "Type:" line of romanised text; guje-unicode.txt
 (UTF-8) holds, line for line, the Unicode Gujarati each one stands for. Word by word, the typed
 text goes through the engine and the table, and its glyphs are compared with HarfBuzz's shaping
-of the Unicode word on the source font, by tools/gujcheck/run_cases.py. Markup tags are left
-out on both sides. Exit status: 0 when every word agrees, 1 when one does not or the two files
+of the Unicode word on the source font, by tools/gujcheck/run_cases.py; and the codes, read
+back as Unicode by the decoder with the font's manifest, must give the Unicode word itself.
+Markup tags are left out on both sides. Exit status: 0 when every word agrees, 1 when one does not or the two files
 do not pair up, 77 when the checker is not there.
 """
 
@@ -18,6 +19,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUN_CASES = os.path.join(HERE, "..", "..", "tools", "gujcheck", "run_cases.py")
@@ -57,6 +59,7 @@ def main(argv):
               (args.guje, len(typed), args.unicode, len(meant)))
         return 1
     cases = []
+    pairs = []
     for n, (t, u) in enumerate(zip(typed, meant), 1):
         tw, uw = words(t), words(u)
         if len(tw) != len(uw):
@@ -64,6 +67,7 @@ def main(argv):
                   (n, len(tw), len(uw), t))
             return 1
         cases += ["%s => %s" % pair for pair in zip(tw, uw)]
+        pairs += list(zip(tw, uw))
 
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "guje-examples.tests")
@@ -71,7 +75,13 @@ def main(argv):
             f.write("\n".join(cases) + "\n")
         res = subprocess.run([sys.executable, "-B", RUN_CASES, "--table", args.table,
                               "--codes", args.codes, "--manifest", args.manifest, path])
-    return 0 if res.returncode == 0 else 1
+    decoded = subprocess.run([args.codes, "--unicode", args.manifest, args.table],
+                             input="\n".join(t for t, _ in pairs).encode("cp1252"),
+                             capture_output=True, check=True).stdout.decode("utf-8").split("\n")
+    wrong = [(t, u, d) for (t, u), d in zip(pairs, decoded) if d != unicodedata.normalize("NFC", u)]
+    for t, u, d in wrong:
+        print("check_examples: %s reads back as %s, not %s" % (t, d, u))
+    return 0 if res.returncode == 0 and not wrong and len(decoded) > len(pairs) else 1
 
 
 if __name__ == "__main__":
