@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +22,7 @@
 #include "document/input_text.h"
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
-#include "format/qt/qt_printer.h"
+#include "format/pdf/pdf_job.h"
 #include "script/numbers.h"
 #include "script/script_catalogue.h"
 #include "translit/unwritten.h"
@@ -235,8 +234,8 @@ int main(int argc, char** argv) {
     StderrMessages messages;
     BatchUi ui;
     PaneText pane;
-    std::unique_ptr<QPrinter> printer;
-    std::unique_ptr<tavilkora::QtPrinterDevice> device;
+    std::unique_ptr<tavilkora::PdfFileJob> pdf;
+    std::string pdfWithoutText;  // why the PDF's words carry no text, when they do not
     tavilkora::OutputMode mode = tavilkora::OutputMode::Screen;
     std::optional<tavilkora::GlyphDecoder> decoder;
     switch (options.target) {
@@ -258,23 +257,29 @@ int main(int argc, char** argv) {
             break;
         case tavilkora::Target::Pdf: {
             mode = tavilkora::OutputMode::Printer;
-            printer = tavilkora::makePdfPrinter(QString::fromStdString(output.path()),
-                                                options.page.width, options.page.height);
-            device = std::make_unique<tavilkora::QtPrinterDevice>(*printer);
-            // Measured for the device that draws, so that printed blanks fill the margins the
-            // layout counted on.
-            measure.emplace(printer.get());
+            // The words carry their Unicode text, so that the PDF can be searched and copied
+            // from; without the font's data it is still the printed page, drawn only.
+            decoder = decoderFor(settings, appDir.toStdString() + "/fonts", pdfWithoutText);
+            const std::filesystem::path tableFolder = settings.tablePath.parent_path();
+            pdf = std::make_unique<tavilkora::PdfFileJob>(
+                output.path(), options.page.width, options.page.height,
+                tavilkora::fontsInFolders({appDir.toStdString() + "/fonts", tableFolder / "fonts",
+                                           tableFolder.empty() ? "." : tableFolder}),
+                settings.script.font, decoder ? &*decoder : nullptr);
             break;
         }
         case tavilkora::Target::None:
             break;
     }
     if (!measure) measure.emplace();
-    tavilkora::RunServices services{tables, *measure};
+    // A PDF is measured with the faces it is drawn with, so that each word lands where the
+    // layout counted it.
+    tavilkora::RunServices services{tables, pdf ? static_cast<tavilkora::MeasureSurface&>(pdf->measure())
+                                                : static_cast<tavilkora::MeasureSurface&>(*measure)};
     services.ui = &ui;
     services.messages = &messages;
     if (options.target == tavilkora::Target::Screen) services.outputPane = &pane;
-    services.printer = device.get();
+    if (pdf) services.printer = &pdf->device();
     if (decoder) services.decoder = &*decoder;
 
     // Failures name the file the user asked for, not the temporary one.
@@ -284,6 +289,8 @@ int main(int argc, char** argv) {
         return fileError(message);
     };
     const tavilkora::RunResult result = tavilkora::formatDocument(state, mode, settings, services);
+    // The file's own failure (a full disk) says more than the device's.
+    if (pdf && !pdf->finish(error)) return outputError(error);
     if (result.status != tavilkora::RunStatus::Complete &&
         result.status != tavilkora::RunStatus::IncompleteTag) {
         return outputError(result.error);
@@ -292,8 +299,7 @@ int main(int argc, char** argv) {
     if (options.target == tavilkora::Target::Screen &&
         !tavilkora::writeWholeFile(output.path(), pane.text, error))
         return outputError(error);
-    if (options.target == tavilkora::Target::Pdf) {
-        printer.reset();  // the PDF writer closes its file
+    if (pdf) {
         if (!pdfComplete(output.path()))
             return fileError("Cannot write " + options.outputPath +
                              ": the PDF could not be written whole (is the disk full?)");
@@ -307,12 +313,17 @@ int main(int argc, char** argv) {
     for (const std::string& line : tavilkora::describeUnwritten(
              unwritten.characters(), settings.tablePath.filename().string()))
         std::cerr << line << '\n';
-    for (const auto& [code, count] : result.unknownCodes)
+    if (pdf && !decoder)
+        std::cerr << "tavilkora-convert: " << tavilkora::visibleText(pdfWithoutText)
+                  << "; the PDF's words cannot be searched or copied\n";
+    std::vector<std::pair<unsigned char, std::int64_t>> unknownCodes = result.unknownCodes;
+    if (pdf) unknownCodes = pdf->unknownCodes().list();
+    for (const auto& [code, count] : unknownCodes)
         std::cerr << "tavilkora-convert: the code " << static_cast<int>(code) << " of the font "
                   << tavilkora::visibleText(settings.script.font)
                   << " has no Unicode meaning; written as U+FFFD"
                   << (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()) << '\n';
 
     if (result.status != tavilkora::RunStatus::Complete) return 1;
-    return options.strict && (!unwritten.empty() || !result.unknownCodes.empty()) ? 1 : 0;
+    return options.strict && (!unwritten.empty() || !unknownCodes.empty()) ? 1 : 0;
 }

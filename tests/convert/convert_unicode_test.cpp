@@ -74,5 +74,30 @@ TEST_F(ConvertUnicode, AnOutputThroughALinkReplacesTheFileItNamesAndKeepsTheLink
     EXPECT_EQ(app.read("real.txt").rfind("નમસ્તે", 0), 0u);
 }
 
+TEST_F(ConvertUnicode, PdfWordsReadBackAsUnicodeGujarati) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+    Outcome o = run({"--table", gujarati, "--pdf", "out.pdf", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const std::string command = "pdftotext '" + (app.path / "out.pdf").string() + "' '" +
+                                (app.path / "out.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = app.read("out.txt");
+    for (const char* words : {"નમસ્તે ગુજરાતી", "કેમ છો?", "મારું નામ"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+    // Standard output takes the same PDF.
+    o = run({"--table", gujarati, "--pdf", "-", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(ConvertUnicode, APdfInAFontWithoutUnicodeDataIsStillWrittenWithAWarning) {
+    const Outcome o = run({"--table", "fixture.fi", "--pdf", "out.pdf", "fixture-in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.err.find("the font Test has no Unicode data"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("the PDF's words cannot be searched or copied"), std::string::npos);
+    EXPECT_EQ(app.read("out.pdf").rfind("%PDF-", 0), 0u);
+}
+
 }  // namespace
 }  // namespace tavilkora::testing
