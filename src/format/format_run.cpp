@@ -32,14 +32,54 @@ void RunContext::measureMargins() {
 }
 
 void RunContext::resetLine(bool indent) {
+    latinRuns_.clear();
     state.lineBuffer = state.leftSpaces;
     if (indent) state.lineBuffer += state.indentSpaces;
     lineWidth_ = indent ? leftIndentWidth_ : leftWidth_;
 }
 
-void RunContext::appendToLine(std::string_view token, double width) {
+void RunContext::appendToLine(std::string_view token, double width, bool latin) {
+    if (latin && !token.empty()) {
+        // A word's pieces follow each other: a Latin piece right after another joins it.
+        if (!latinRuns_.empty() &&
+            latinRuns_.back().start + latinRuns_.back().length == state.lineBuffer.size()) {
+            latinRuns_.back().length += token.size();
+        } else {
+            latinRuns_.push_back({state.lineBuffer.size(), token.size()});
+        }
+    }
     state.lineBuffer += token;
     lineWidth_ += width;
+}
+
+void RunContext::replaceLine(std::string justified) {
+    // The k-th non-blank character of the old line is the k-th of the new one.
+    if (!latinRuns_.empty()) {
+        std::vector<std::size_t> newPosition;
+        newPosition.reserve(justified.size());
+        for (std::size_t i = 0; i < justified.size(); ++i)
+            if (justified[i] != ' ') newPosition.push_back(i);
+        std::size_t nonBlank = 0;
+        std::size_t run = 0;
+        std::vector<TextRange> moved;
+        for (std::size_t i = 0; i < state.lineBuffer.size() && run < latinRuns_.size(); ++i) {
+            if (state.lineBuffer[i] == ' ') continue;
+            const TextRange& r = latinRuns_[run];
+            if (i == r.start && nonBlank < newPosition.size()) moved.push_back({newPosition[nonBlank], r.length});
+            if (i + 1 == r.start + r.length) ++run;
+            ++nonBlank;
+        }
+        latinRuns_ = std::move(moved);
+    }
+    state.lineBuffer = std::move(justified);
+}
+
+double RunContext::latinWidth(std::string_view text) {
+    MeasureSurface& measure = services.measure;
+    measure.setFont(settings.latinFont, state.fontSize);
+    const double width = measure.textWidth(text);
+    measure.setFont(state.fontName, state.fontSize);
+    return width;
 }
 
 double RunContext::measuredLineWidth() {
@@ -79,6 +119,7 @@ class NoTarget : public OutputTarget {
   public:
     bool open(std::string&) override { return true; }
     void addText(std::string_view) override {}
+    void addPieces(const std::vector<Piece>&) override {}
     void writeLine() override {}
     void endLine() override {}
     void applyTag(std::string_view) override {}
@@ -135,12 +176,10 @@ class FormatRun {
                             newParagraph = false;
                             break;
                         case TokenKind::Word:
-                            ++state_.wordCount;
                             // The word ended just before the tokenizer's position.
-                            convertWord(token, linesRead,
-                                        tokenizer_.tokenPos() -
-                                            static_cast<std::int64_t>(token.size()) - blankAdded);
-                            target_->addText(state_.convertedWord);
+                            addWord(token, linesRead,
+                                    tokenizer_.tokenPos() - static_cast<std::int64_t>(token.size()) -
+                                        blankAdded);
                             break;
                         case TokenKind::Tag:
                             target_->applyTag(token);
@@ -153,6 +192,13 @@ class FormatRun {
                     }
                     tokenizer_.nextToken({}, token, kind);
                 }
+            }
+            if (latinOpen_) {
+                // Text that passes unconverted never runs on past its line.
+                latinOpen_ = false;
+                result_.warnings.push_back("line " + std::to_string(linesRead) + ": \"" +
+                                           std::string(kPassThroughMark) +
+                                           "\" left open; it is closed at the end of the line");
             }
             target_->endSourceLine();
             if (linesRead < 20) target_->repaint();
@@ -307,6 +353,39 @@ class FormatRun {
         return static_cast<std::int64_t>(line.size());
     }
 
+    // A word token: converted whole, or, when it holds a "##" mark or follows an open one, in
+    // pieces that are converted or pass unconverted in turn. A token that is only marks writes
+    // nothing and is no word.
+    void addWord(std::string_view word, std::int64_t line, std::int64_t column) {
+        if (!latinOpen_ && word.find(kPassThroughMark) == std::string_view::npos) {
+            ++state_.wordCount;
+            convertWord(word, line, column);
+            target_->addText(state_.convertedWord);
+            return;
+        }
+        pieces_.clear();
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t mark = word.find(kPassThroughMark, from);
+            const std::size_t end = mark == std::string_view::npos ? word.size() : mark;
+            if (end > from) {
+                const std::string_view piece = word.substr(from, end - from);
+                if (latinOpen_) {
+                    pieces_.push_back({std::string(piece), true});
+                } else {
+                    convertWord(piece, line, column + static_cast<std::int64_t>(from));
+                    pieces_.push_back({state_.convertedWord, false});
+                }
+            }
+            if (mark == std::string_view::npos) break;
+            latinOpen_ = !latinOpen_;
+            from = mark + kPassThroughMark.size();
+        }
+        if (pieces_.empty()) return;
+        ++state_.wordCount;
+        target_->addPieces(pieces_);
+    }
+
     void convertWord(std::string_view word, std::int64_t line, std::int64_t column) {
         state_.convertedWord.clear();
         if (state_.script == Script::English) {
@@ -354,6 +433,8 @@ class FormatRun {
     RunResult result_;
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
+    bool latinOpen_ = false;  // inside "##" ... "##"
+    std::vector<OutputTarget::Piece> pieces_;
 };
 
 }  // namespace

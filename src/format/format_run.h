@@ -21,6 +21,12 @@
 
 namespace tavilkora {
 
+// The font of unconverted text when no English table names one.
+inline constexpr std::string_view kDefaultLatinFont = "DejaVu Sans";
+
+// The mark that starts and ends text that passes unconverted.
+inline constexpr std::string_view kPassThroughMark = "##";
+
 // What a run is asked to do, as values: the editor fills it from its window and page setup, the
 // converter from its command line. The run reads it once, at its start, and checks it there.
 struct RunSettings {
@@ -32,6 +38,9 @@ struct RunSettings {
     std::string inputText;  // one byte per character
     std::string htmlPath;   // HTML and Unicode runs: the file to write
     std::string title;      // the Unicode web page's title (the document's name)
+    // The font of text written between "##" marks, which passes unconverted: the English
+    // table's font.
+    std::string latinFont = std::string(kDefaultLatinFont);
 };
 
 // Everything outside the formatter that a run uses. `tables` and `measure` are required; the
@@ -68,6 +77,8 @@ struct RunResult {
     std::vector<UnwrittenCharacter> unwritten;
     // Unicode runs: the codes the decoder had no meaning for (written as U+FFFD), with counts.
     std::vector<std::pair<unsigned char, std::int64_t>> unknownCodes;
+    // What the run noticed in the text and went on from ("line 3: ..."), once each.
+    std::vector<std::string> warnings;
 };
 
 // One whole formatting run of settings.inputText for the target `mode`: Refresh (Screen),

@@ -64,6 +64,25 @@ class HtmlTarget : public OutputTarget {
         out_->write(word);
     }
 
+    // Text that passed unconverted is wrapped in a font element naming the Latin font.
+    void addPieces(const std::vector<Piece>& pieces) override {
+        std::string word;
+        for (const Piece& p : pieces) {
+            if (p.latin) word += "<FONT FACE=\"" + context_.settings.latinFont + "\">";
+            for (char c : p.text) {
+                if (c == '<') {
+                    word += "&lt;";
+                } else if (c == '&' && p.latin) {
+                    word += "&amp;";
+                } else {
+                    word += c;
+                }
+            }
+            if (p.latin) word += "</FONT>";
+        }
+        out_->write(word);
+    }
+
     // The line without its left-margin blanks and trailing blanks.
     void writeLine() override {
         std::string_view line = state_.lineBuffer;

@@ -1,6 +1,7 @@
 // The screen and printer targets: lines filled up to the right limit, justified on request, and
 // laid out in pages.
 #include <string>
+#include <vector>
 
 #include "format/line_builder.h"
 #include "format/output_target.h"
@@ -17,14 +18,25 @@ class LaidOutTarget : public OutputTarget {
     // A token that would pass the right limit first ends the line, justified on request.
     void addText(std::string_view text) override {
         const double measured = context_.services.measure.textWidth(text);
-        const auto w = static_cast<float>(measured);
         beforeToken();
-        if (state_.cursorX + w > state_.rightLimitTwips) {
-            justifyLine();
-            writeLine();
-            endLine();
-        }
+        makeRoom(measured);
         context_.appendToLine(text, measured);
+        state_.cursorX = static_cast<float>(context_.measuredLineWidth());
+    }
+
+    // A word of pieces goes to the next line whole, each piece measured in its own font.
+    void addPieces(const std::vector<Piece>& pieces) override {
+        widths_.clear();
+        double measured = 0;
+        for (const Piece& p : pieces) {
+            widths_.push_back(p.latin ? context_.latinWidth(p.text)
+                                      : context_.services.measure.textWidth(p.text));
+            measured += widths_.back();
+        }
+        beforeToken();
+        makeRoom(measured);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            context_.appendToLine(pieces[i].text, widths_[i], pieces[i].latin);
         state_.cursorX = static_cast<float>(context_.measuredLineWidth());
     }
 
@@ -43,13 +55,20 @@ class LaidOutTarget : public OutputTarget {
     }
 
   protected:
+    void makeRoom(double width) {
+        if (state_.cursorX + static_cast<float>(width) > state_.rightLimitTwips) {
+            justifyLine();
+            writeLine();
+            endLine();
+        }
+    }
+
     // Justifies lineBuffer in place when Right Justify is on.
     void justifyLine() {
         if (!state_.rightJustify) return;
         const auto width = static_cast<float>(context_.measuredLineWidth());
-        std::string justified =
-            rightJustified(state_.lineBuffer, width, state_.rightLimitTwips, state_.spaceWidth);
-        state_.lineBuffer = std::move(justified);
+        context_.replaceLine(
+            rightJustified(state_.lineBuffer, width, state_.rightLimitTwips, state_.spaceWidth));
         // Only a line end follows, which resets the line and its width.
     }
 
@@ -63,6 +82,9 @@ class LaidOutTarget : public OutputTarget {
 
     RunContext& context_;
     FormatterState& state_;
+
+  private:
+    std::vector<double> widths_;
 };
 
 class ScreenTarget : public LaidOutTarget {
@@ -85,7 +107,11 @@ class ScreenTarget : public LaidOutTarget {
         return true;
     }
 
-    void writeLine() override { text_ += state_.lineBuffer; }
+    void writeLine() override {
+        for (const TextRange& r : context_.latinRuns())
+            latinRuns_.push_back({text_.size() + r.start, r.length});
+        text_ += state_.lineBuffer;
+    }
 
     // A line end; past the page's bottom margin, blank lines take the pane on to the next page's
     // top margin.
@@ -107,7 +133,11 @@ class ScreenTarget : public LaidOutTarget {
         context_.stepActivityBar();
     }
 
-    void repaint() override { context_.services.outputPane->setText(text_); }
+    void repaint() override {
+        OutputPane* pane = context_.services.outputPane;
+        pane->setText(text_);
+        pane->setLatinRuns(latinRuns_, context_.settings.latinFont);
+    }
 
     bool endDocument(std::string& /*error*/) override {
         repaint();
@@ -130,6 +160,7 @@ class ScreenTarget : public LaidOutTarget {
     }
 
     std::string text_;  // the output pane's text, handed over at each repaint
+    std::vector<TextRange> latinRuns_;  // where in text_ it passed unconverted
 };
 
 class PrinterTarget : public LaidOutTarget {
@@ -152,9 +183,34 @@ class PrinterTarget : public LaidOutTarget {
         return true;
     }
 
+    // A line with text that passed unconverted is printed in stretches, each in its own font,
+    // each after the measured width of those before it.
     void writeLine() override {
         printer_->setPosition(0, state_.cursorY);
-        printer_->print(state_.lineBuffer);
+        const std::vector<TextRange>& latin = context_.latinRuns();
+        if (latin.empty()) {
+            printer_->print(state_.lineBuffer);
+            return;
+        }
+        const std::string_view line = state_.lineBuffer;
+        double x = 0;
+        std::size_t from = 0;
+        const auto printStretch = [&](std::size_t end, bool isLatin) {
+            if (end <= from) return;
+            const std::string_view stretch = line.substr(from, end - from);
+            printer_->setFontName(isLatin ? context_.settings.latinFont : state_.fontName);
+            printer_->setPosition(x, state_.cursorY);
+            printer_->print(stretch);
+            x += isLatin ? context_.latinWidth(stretch)
+                         : context_.services.measure.textWidth(stretch);
+            from = end;
+        };
+        for (const TextRange& r : latin) {
+            printStretch(r.start, false);
+            printStretch(r.start + r.length, true);
+        }
+        printStretch(line.size(), false);
+        printer_->setFontName(state_.fontName);
     }
 
     // A line end; one past the page's bottom margin starts the next sheet at its top margin.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "format/format_run.h"
 
@@ -23,8 +24,19 @@ class RunContext {
     // Sets `lineBuffer` to the left-margin blanks, followed by the indent blanks when `indent`.
     void resetLine(bool indent);
 
-    // Appends a token whose measured width is `width` to `lineBuffer`.
-    void appendToLine(std::string_view token, double width);
+    // Appends a token whose measured width is `width` to `lineBuffer`; `latin` when it passed
+    // unconverted and is drawn in the Latin font.
+    void appendToLine(std::string_view token, double width, bool latin = false);
+
+    // The stretches of `lineBuffer` drawn in the Latin font, in order.
+    const std::vector<TextRange>& latinRuns() const { return latinRuns_; }
+
+    // Replaces `lineBuffer` with `justified`, which holds the same non-blank characters with
+    // blanks added or removed around them; the Latin stretches move with their characters.
+    void replaceLine(std::string justified);
+
+    // The width of `text` in the Latin font (the surface is left on the display font).
+    double latinWidth(std::string_view text);
 
     // The measured width of the whole `lineBuffer`. Summed from the tokens when the surface is
     // additive (the same value, without measuring the line again), measured otherwise.
@@ -39,6 +51,7 @@ class RunContext {
     RunServices& services;
 
   private:
+    std::vector<TextRange> latinRuns_;
     double lineWidth_ = 0;
     double leftWidth_ = 0;
     double leftIndentWidth_ = 0;
@@ -56,6 +69,14 @@ class OutputTarget {
 
     // Adds one blank run or converted word to the output line.
     virtual void addText(std::string_view text) = 0;
+
+    // Adds one word made of pieces, converted ones and ones that passed unconverted (`latin`),
+    // kept together as one word.
+    struct Piece {
+        std::string text;
+        bool latin = false;
+    };
+    virtual void addPieces(const std::vector<Piece>& pieces) = 0;
 
     // Writes the line built so far (lineBuffer) without a line end.
     virtual void writeLine() = 0;

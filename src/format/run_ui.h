@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavilkora {
 
@@ -52,12 +53,26 @@ class RunUi {
 // over the whole of it wherever the pane must show it (after each of the first 19 source lines,
 // at the end, and when the run stops early). Bytes are 8-bit glyph codes, one per character, with
 // CR LF line ends: QString::fromLatin1 turns them into the pane's text.
+// A stretch of text: its first byte and its length.
+struct TextRange {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
 class OutputPane {
   public:
     virtual ~OutputPane() = default;
 
     // Replaces the text of the output pane and repaints it.
     virtual void setText(std::string_view text) = 0;
+
+    // Text that passed through unconverted, to be drawn in `latinFont`: ranges of the text last
+    // set, each start and length in bytes, in order. Called after every setText().
+    virtual void setLatinRuns(const std::vector<TextRange>& runs, std::string_view latinFont) {
+        (void)runs;
+        (void)latinFont;
+    }
 };
 
 }  // namespace tavilkora

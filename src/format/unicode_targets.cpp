@@ -50,11 +50,15 @@ class UnicodeTarget : public OutputTarget {
         context_.services.decoder->decodeAppend(codes, out, &unknown_);
     }
 
+    // Text that passed unconverted is the typed text itself.
+    void typedInto(std::string_view bytes, std::string& out) { latin_.decodeAppend(bytes, out); }
+
     RunContext& context_;
     HtmlOutput* out_ = nullptr;
 
   private:
     UnknownCodes& unknown_;
+    const GlyphDecoder latin_ = GlyphDecoder::windows1252();
     std::unique_ptr<HtmlOutput> owned_;
 };
 
@@ -77,6 +81,11 @@ class UnicodeTextTarget : public UnicodeTarget {
         }
         skipBlank_ = false;
         decodeInto(text, line_);
+    }
+
+    void addPieces(const std::vector<Piece>& pieces) override {
+        skipBlank_ = false;
+        for (const Piece& p : pieces) p.latin ? typedInto(p.text, line_) : decodeInto(p.text, line_);
     }
 
     void applyTag(std::string_view tag) override {
@@ -155,6 +164,21 @@ class UnicodeHtmlTarget : public UnicodeTarget {
         word_.clear();
         decodeInto(text, word_);
         out_->write(escapeHtml(word_));
+    }
+
+    // Text that passed unconverted is marked as English, for readers and spell-checkers.
+    void addPieces(const std::vector<Piece>& pieces) override {
+        skipBlank_ = false;
+        openParagraph();
+        std::string html;
+        for (const Piece& p : pieces) {
+            word_.clear();
+            p.latin ? typedInto(p.text, word_) : decodeInto(p.text, word_);
+            if (p.latin) html += "<span lang=\"en\">";
+            html += escapeHtml(word_);
+            if (p.latin) html += "</span>";
+        }
+        out_->write(html);
     }
 
     void applyTag(std::string_view tag) override {

@@ -22,13 +22,16 @@ class FixedAdvanceSurface : public MeasureSurface {
 
     void setFont(std::string_view fontName, int pointSize) override {
         fonts.push_back(std::string(fontName) + " " + std::to_string(pointSize));
+        current_ = fontName;
     }
     double textWidth(std::string_view text) override {
         measuredChars += text.size();
+        const auto font = fontAdvance.find(current_);
+        const double advance = font == fontAdvance.end() ? advance_ : font->second;
         double w = 0;
         for (char c : text) {
             auto it = own.find(c);
-            w += it == own.end() ? advance_ : it->second;
+            w += it == own.end() ? advance : it->second;
         }
         return w;
     }
@@ -36,10 +39,12 @@ class FixedAdvanceSurface : public MeasureSurface {
     bool isAdditive() const override { return additive_; }
 
     std::map<char, double> own;
+    std::map<std::string, double, std::less<>> fontAdvance;  // fonts whose advance differs
     std::vector<std::string> fonts;
     std::size_t measuredChars = 0;
 
   private:
+    std::string current_;
     double advance_;
     double height_;
     bool additive_;
@@ -96,8 +101,20 @@ class CapturingPane : public OutputPane {
         text = t;
         ++updates;
     }
+    void setLatinRuns(const std::vector<TextRange>& runs, std::string_view font) override {
+        latinRuns = runs;
+        latinFont = font;
+    }
+    // The pane's text in each Latin run.
+    std::vector<std::string> latinTexts() const {
+        std::vector<std::string> out;
+        for (const TextRange& r : latinRuns) out.push_back(text.substr(r.start, r.length));
+        return out;
+    }
     std::string text;
     int updates = 0;
+    std::vector<TextRange> latinRuns;
+    std::string latinFont;
 };
 
 class CollectingMessages : public UserMessages {
