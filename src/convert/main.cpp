@@ -182,15 +182,17 @@ int main(int argc, char** argv) {
     registerFonts(appDir);
 
     tavilkora::RunSettings settings;
+    const QStringList families = QFontDatabase::families();
+    auto installed = [&](const std::string& font) {
+        return families.contains(QString::fromLatin1(font.c_str()), Qt::CaseSensitive);
+    };
+    const std::filesystem::path folder = appDir.toStdString();
+    const std::vector<tavilkora::ScriptInfo> scripts = tavilkora::listScripts(folder, installed);
+    // Text between "##" marks is drawn in the English table's font, as in the editor.
+    if (std::optional<std::string> latin = tavilkora::latinFontOf(scripts))
+        settings.latinFont = *latin;
     if (options.tablePath.empty()) {
-        const QStringList families = QFontDatabase::families();
-        auto installed = [&](const std::string& font) {
-            return families.contains(QString::fromLatin1(font.c_str()), Qt::CaseSensitive);
-        };
-        const std::filesystem::path folder = appDir.toStdString();
         // The script the editor starts with in the same folder.
-        const std::vector<tavilkora::ScriptInfo> scripts =
-            tavilkora::listScripts(folder, installed);
         if (scripts.empty()) {
             return fileError("no script table with an installed font in " + folder.string() +
                              "; give one with --table");
@@ -316,6 +318,8 @@ int main(int argc, char** argv) {
     if (pdf && !decoder)
         std::cerr << "tavilkora-convert: " << tavilkora::visibleText(pdfWithoutText)
                   << "; the PDF's words cannot be searched or copied\n";
+    for (const std::string& warning : result.warnings)
+        std::cerr << "tavilkora-convert: " << tavilkora::visibleText(warning) << '\n';
     std::vector<std::pair<unsigned char, std::int64_t>> unknownCodes = result.unknownCodes;
     if (pdf) unknownCodes = pdf->unknownCodes().list();
     for (const auto& [code, count] : unknownCodes)

@@ -92,4 +92,10 @@ std::size_t defaultScriptIndex(const std::vector<ScriptInfo>& scripts) {
     return 0;
 }
 
+std::optional<std::string> latinFontOf(const std::vector<ScriptInfo>& scripts) {
+    for (const ScriptInfo& s : scripts)
+        if (scriptForDescription(s.description) == Script::English) return s.font;
+    return std::nullopt;
+}
+
 }  // namespace tavilkora

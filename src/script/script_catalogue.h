@@ -43,6 +43,10 @@ inline constexpr std::size_t kScriptListCapacity = 11;
 std::vector<ScriptInfo> listScripts(const std::filesystem::path& folder,
                                     const std::function<bool(const std::string& font)>& installed);
 
+// The font of the first English entry (its description begins "Eng"): the font for text that
+// passes unconverted. None when the list has no English table.
+std::optional<std::string> latinFontOf(const std::vector<ScriptInfo>& scripts);
+
 // The entry selected at startup: the first whose font begins with "Gopika", else the first (0,
 // also for an empty list).
 std::size_t defaultScriptIndex(const std::vector<ScriptInfo>& scripts);

@@ -91,6 +91,23 @@ TEST_F(ConvertUnicode, PdfWordsReadBackAsUnicodeGujarati) {
     EXPECT_EQ(o.out.rfind("%PDF-", 0), 0u);
 }
 
+TEST_F(ConvertUnicode, TextBetweenMarksPassesAsTypedInTheEnglishFont) {
+    app.write("latin.txt", "aa ##Tavilkora 2026## chhe.\r\n##open\r\n");
+    Outcome o = run({"--table", gujarati, "--unicode", "-", "latin.txt"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "આ Tavilkora 2026 છે.\nopen\n");
+    EXPECT_EQ(o.err, "tavilkora-convert: line 2: \"##\" left open; it is closed at the end of the "
+                     "line\n");
+    if (std::system("command -v pdffonts >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdffonts";
+    o = run({"--table", gujarati, "--pdf", "out.pdf", "latin.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string command = "pdffonts '" + (app.path / "out.pdf").string() + "' > '" +
+                                (app.path / "fonts.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    // The English table beside the program names DejaVu Sans.
+    EXPECT_NE(app.read("fonts.txt").find("DejaVuSans"), std::string::npos) << app.read("fonts.txt");
+}
+
 TEST_F(ConvertUnicode, APdfInAFontWithoutUnicodeDataIsStillWrittenWithAWarning) {
     const Outcome o = run({"--table", "fixture.fi", "--pdf", "out.pdf", "fixture-in.txt"});
     EXPECT_EQ(o.status, 0) << o.err;
