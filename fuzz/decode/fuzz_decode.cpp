@@ -25,7 +25,9 @@ const tavilkora::GlyphDecoder& gopika() {
     return decoder;
 }
 
-void checkDecoded(const tavilkora::GlyphDecoder& decoder, std::string_view codes) {
+// `exact`: the decoder's data holds no U+FFFD of its own, so every one in the output is an
+// unknown code.
+void checkDecoded(const tavilkora::GlyphDecoder& decoder, std::string_view codes, bool exact) {
     tavilkora::UnknownCodes unknown;
     const std::string out = decoder.decode(codes, &unknown);
     const std::u32string text = tavilkora::unicode_text::fromUtf8(out);
@@ -40,20 +42,20 @@ void checkDecoded(const tavilkora::GlyphDecoder& decoder, std::string_view codes
     }
     std::int64_t replacements = 0;
     for (char32_t c : text) replacements += c == 0xFFFD;
-    check(replacements == unknownCount);
+    check(exact ? replacements == unknownCount : replacements >= unknownCount);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    checkDecoded(gopika(), bytes);
+    checkDecoded(gopika(), bytes, true);
     // Text before the first NUL as a manifest, the rest as codes for it.
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos) {
         std::string error;
         if (auto decoder = tavilkora::GlyphDecoder::fromManifestText(bytes.substr(0, nul), error))
-            checkDecoded(*decoder, bytes.substr(nul + 1));
+            checkDecoded(*decoder, bytes.substr(nul + 1), false);
         else
             check(!error.empty());
     }

@@ -291,6 +291,10 @@ std::optional<GlyphDecoder> GlyphDecoder::fromManifestText(std::string_view text
         if (!role) return fail("unknown role \"" + std::string(cells[roleColumn]) + "\"");
         const std::u32string unicode = fromUtf8(cells[unicodeColumn]);
         if (unicode.empty()) return fail("code " + std::to_string(code) + " has no text");
+        std::string reencoded;
+        appendUtf8(unicode, reencoded);
+        if (reencoded != cells[unicodeColumn])
+            return fail("the text of code " + std::to_string(code) + " is not UTF-8");
         GlyphMeaning m;
         m.role = *role;
         const std::size_t circle = unicode.find(kDottedCircle);

@@ -154,6 +154,7 @@ TEST(ManifestReading, RefusesMalformedDataNamingTheLine) {
         {"code\trole\tunicode\n65\tletter\t\n", "line 2: code 65 has no text"},
         {"code\trole\tunicode\n65\tletter\tક\n65\tletter\tખ\n", "line 3: code 65 is listed twice"},
         {"code\trole\tunicode\n65\tsign\tર્\u25CCા\n", "line 2: code 65: only a reph"},
+        {"code\trole\tunicode\n65\tletter\t\xE0\xAA\n", "line 2: the text of code 65 is not UTF-8"},
         {"# nothing\n", "line 2: no codes"},
     };
     for (const auto& c : cases) {
