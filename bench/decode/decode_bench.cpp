@@ -15,10 +15,11 @@ constexpr std::size_t kBytes = 16'000'000;
 
 // Romanised Gujarati words of many shapes: conjuncts, rephs, i-signs, nasals, candra vowels.
 constexpr const char* kWords[] = {
-    "namaste", "gujaraatii", "bhaashaa", "kirti", "karma", "shrii", "pratishThaa", "saMskRRiti",
-    "vidyaarthii", "kOleja", "bE~ka", "hu~", "chhu~", "amadaavaada", "rashTriiya", "sthaapanaa",
-    "dharma", "arthashaastra", "kShamaa", "GYaana", "patnii", "paMDita", "sUrya", "shraddhaa",
-    "uddhaara", "rupiyaa", "hRRidaya", "2026", "maaru~", "naama", "priya", "chhe."};
+    "namaste",    "gujaraatii",  "bhaashaa",  "kirti",         "karma",   "shrii",    "pratishThaa",
+    "saMskRRiti", "vidyaarthii", "kOleja",    "bE~ka",         "hu~",     "chhu~",    "amadaavaada",
+    "rashTriiya", "sthaapanaa",  "dharma",    "arthashaastra", "kShamaa", "GYaana",   "patnii",
+    "paMDita",    "sUrya",       "shraddhaa", "uddhaara",      "rupiyaa", "hRRidaya", "2026",
+    "maaru~",     "naama",       "priya",     "chhe."};
 
 const std::string& document() {
     static const std::string text = [] {
@@ -141,9 +142,15 @@ void run(benchmark::State& state, tavilkora::OutputMode mode) {
     state.counters["output_bytes"] = static_cast<double>(written);
 }
 
-void htmlRun(benchmark::State& state) { run(state, tavilkora::OutputMode::Html); }
-void unicodeTextRun(benchmark::State& state) { run(state, tavilkora::OutputMode::UnicodeText); }
-void unicodeHtmlRun(benchmark::State& state) { run(state, tavilkora::OutputMode::UnicodeHtml); }
+void htmlRun(benchmark::State& state) {
+    run(state, tavilkora::OutputMode::Html);
+}
+void unicodeTextRun(benchmark::State& state) {
+    run(state, tavilkora::OutputMode::UnicodeText);
+}
+void unicodeHtmlRun(benchmark::State& state) {
+    run(state, tavilkora::OutputMode::UnicodeHtml);
+}
 
 BENCHMARK(decodeCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(htmlRun)->Unit(benchmark::kMillisecond);

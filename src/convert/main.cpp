@@ -21,8 +21,8 @@
 #include "decode/glyph_decoder.h"
 #include "document/input_text.h"
 #include "format/format_run.h"
-#include "format/qt/qt_measure.h"
 #include "format/pdf/pdf_job.h"
+#include "format/qt/qt_measure.h"
 #include "script/numbers.h"
 #include "script/script_catalogue.h"
 #include "translit/unwritten.h"
@@ -69,8 +69,8 @@ bool pdfComplete(const std::string& path) {
 
 // Loads the table of `settings` into `tables` and tells its problems on standard error. An exit
 // status when the table cannot be read or gives nothing to convert with.
-std::optional<int> loadTable(const tavilkora::RunSettings& settings, tavilkora::ScriptTables& tables,
-                             tavilkora::FormatterState& state) {
+std::optional<int> loadTable(const tavilkora::RunSettings& settings,
+                             tavilkora::ScriptTables& tables, tavilkora::FormatterState& state) {
     const std::string name = settings.tablePath.string();
     std::string bytes;
     std::string error;
@@ -276,8 +276,9 @@ int main(int argc, char** argv) {
     if (!measure) measure.emplace();
     // A PDF is measured with the faces it is drawn with, so that each word lands where the
     // layout counted it.
-    tavilkora::RunServices services{tables, pdf ? static_cast<tavilkora::MeasureSurface&>(pdf->measure())
-                                                : static_cast<tavilkora::MeasureSurface&>(*measure)};
+    tavilkora::RunServices services{tables,
+                                    pdf ? static_cast<tavilkora::MeasureSurface&>(pdf->measure())
+                                        : static_cast<tavilkora::MeasureSurface&>(*measure)};
     services.ui = &ui;
     services.messages = &messages;
     if (options.target == tavilkora::Target::Screen) services.outputPane = &pane;

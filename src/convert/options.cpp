@@ -90,7 +90,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
         };
         auto target = [&](Target t) -> std::optional<int> {
             if (options.target != Target::None) {
-                return usageError("give only one of --html, --screen, --pdf, --unicode and --unicode-html");
+                return usageError(
+                    "give only one of --html, --screen, --pdf, --unicode and --unicode-html");
             }
             options.target = t;
             if (!value(options.outputPath)) {
@@ -163,7 +164,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             return usageError("more than one input file");
         }
     }
-    if (options.target == Target::None) return usageError("give one of --html, --screen, --pdf, --unicode and --unicode-html");
+    if (options.target == Target::None)
+        return usageError("give one of --html, --screen, --pdf, --unicode and --unicode-html");
     if (options.inputPath.empty()) return usageError("no input file given");
     return std::nullopt;
 }

@@ -82,8 +82,8 @@ bool OutputFile::open(std::string& error) {
         }
     }
     struct stat st {};
-    inPlace_ = standardOutput_ || inPlace_ ||
-               (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
+    inPlace_ =
+        standardOutput_ || inPlace_ || (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
     if (inPlace_ && S_ISDIR(st.st_mode)) {
         error = "Cannot write " + target_ + ": it is a folder";
         return false;
@@ -95,8 +95,9 @@ bool OutputFile::open(std::string& error) {
     }
     if (folder.empty()) folder = ".";
     std::string pattern =
-        (folder / ("." + (standardOutput_ ? std::string("stdout")
-                                          : std::filesystem::path(target_).filename().string()) +
+        (folder / ("." +
+                   (standardOutput_ ? std::string("stdout")
+                                    : std::filesystem::path(target_).filename().string()) +
                    ".XXXXXX"))
             .string();
     const int fd = ::mkstemp(pattern.data());

@@ -18,15 +18,17 @@ constexpr char32_t kZeroWidthNonJoiner = 0x200C;
 constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isVirama(char32_t c) { return c == 0x094D || c == 0x09CD || c == 0x0ACD; }
+bool isVirama(char32_t c) {
+    return c == 0x094D || c == 0x09CD || c == 0x0ACD;
+}
 
 std::optional<GlyphRole> roleNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, GlyphRole> kNames[] = {
-        {"letter", GlyphRole::Letter},   {"conjunct", GlyphRole::Conjunct},
-        {"half", GlyphRole::Half},       {"prebase", GlyphRole::PreBase},
-        {"sign", GlyphRole::Sign},       {"reph", GlyphRole::Reph},
-        {"nukta", GlyphRole::Nukta},     {"rakar", GlyphRole::Rakar},
-        {"digit", GlyphRole::Digit},     {"punctuation", GlyphRole::Punctuation},
+        {"letter", GlyphRole::Letter}, {"conjunct", GlyphRole::Conjunct},
+        {"half", GlyphRole::Half},     {"prebase", GlyphRole::PreBase},
+        {"sign", GlyphRole::Sign},     {"reph", GlyphRole::Reph},
+        {"nukta", GlyphRole::Nukta},   {"rakar", GlyphRole::Rakar},
+        {"digit", GlyphRole::Digit},   {"punctuation", GlyphRole::Punctuation},
         {"space", GlyphRole::Space},
     };
     for (const auto& [n, role] : kNames)
@@ -298,8 +300,8 @@ std::optional<GlyphDecoder> GlyphDecoder::fromManifestText(std::string_view text
         GlyphMeaning m;
         m.role = *role;
         const std::size_t circle = unicode.find(kDottedCircle);
-        const bool attached = *role == GlyphRole::PreBase || *role == GlyphRole::Sign ||
-                              *role == GlyphRole::Reph;
+        const bool attached =
+            *role == GlyphRole::PreBase || *role == GlyphRole::Sign || *role == GlyphRole::Reph;
         if (circle == std::u32string::npos) {
             m.text = unicode;
         } else if (!attached) {

@@ -12,14 +12,14 @@ namespace tavilkora {
 
 // What a display font's code draws, as far as reading it back as Unicode goes.
 enum class GlyphRole {
-    Letter,       // a consonant or vowel letter: the base of a cluster
-    Conjunct,     // a ligature of consonants (and maybe a vowel sign): a cluster base too
-    Half,         // consonant(s) + virama drawn as a half form: joins the base that follows
-    PreBase,      // a vowel sign drawn before the cluster it follows in Unicode (the i-sign)
-    Sign,         // a vowel sign or mark drawn after its cluster (aa, u, anusvara, virama, ...)
-    Reph,         // a sign drawn after the cluster whose Unicode begins with ra + virama
-    Nukta,        // a mark that belongs to the consonant just drawn
-    Rakar,        // virama + ra drawn below the consonant just drawn
+    Letter,    // a consonant or vowel letter: the base of a cluster
+    Conjunct,  // a ligature of consonants (and maybe a vowel sign): a cluster base too
+    Half,      // consonant(s) + virama drawn as a half form: joins the base that follows
+    PreBase,   // a vowel sign drawn before the cluster it follows in Unicode (the i-sign)
+    Sign,      // a vowel sign or mark drawn after its cluster (aa, u, anusvara, virama, ...)
+    Reph,      // a sign drawn after the cluster whose Unicode begins with ra + virama
+    Nukta,     // a mark that belongs to the consonant just drawn
+    Rakar,     // virama + ra drawn below the consonant just drawn
     Digit,
     Punctuation,  // and every other character that stands alone
     Space,
@@ -66,13 +66,10 @@ class GlyphDecoder {
     // naming the file, the line and the fault, when the file cannot be read or is malformed.
     static std::optional<GlyphDecoder> fromManifest(const std::filesystem::path& path,
                                                     std::string& error);
-    static std::optional<GlyphDecoder> fromManifestText(std::string_view text,
-                                                        std::string& error);
+    static std::optional<GlyphDecoder> fromManifestText(std::string_view text, std::string& error);
 
     // The meaning of `code`; none when the data has none.
-    const std::optional<GlyphMeaning>& meaning(unsigned char code) const {
-        return meanings_[code];
-    }
+    const std::optional<GlyphMeaning>& meaning(unsigned char code) const { return meanings_[code]; }
 
     // The Unicode text (UTF-8, NFC) that `codes` draw. Unknown codes become U+FFFD and are
     // counted in `unknown` when given.

@@ -5,8 +5,9 @@ namespace tavilkora {
 UnicodeLanguage unicodeLanguageOf(std::optional<Script> script, std::string_view fontName) {
     switch (script.value_or(Script::English)) {
         case Script::Gujarati:
-            return {"gu", "\"Noto Sans Gujarati\", \"Noto Serif Gujarati\", \"Lohit Gujarati\", "
-                          "sans-serif"};
+            return {"gu",
+                    "\"Noto Sans Gujarati\", \"Noto Serif Gujarati\", \"Lohit Gujarati\", "
+                    "sans-serif"};
         case Script::Hindi:
             return {"hi", "\"Noto Sans Devanagari\", \"Lohit Devanagari\", sans-serif"};
         case Script::Marathi:
@@ -36,11 +37,20 @@ std::string escapeHtml(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;

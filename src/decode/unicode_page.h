@@ -12,8 +12,8 @@ namespace tavilkora {
 // web page or clipboard fragment, and the CSS font list that draws it (Unicode fonts a reader is
 // likely to have, then a generic family).
 struct UnicodeLanguage {
-    std::string tag;          // "gu", "hi", "mr", "bn", "en"
-    std::string fontFamilies; // a CSS font-family value
+    std::string tag;           // "gu", "hi", "mr", "bn", "en"
+    std::string fontFamilies;  // a CSS font-family value
 };
 
 // The labels of `script`; a Latin table (or none) is English in its own font `fontName`.

@@ -65,7 +65,8 @@ void RunContext::replaceLine(std::string justified) {
         for (std::size_t i = 0; i < state.lineBuffer.size() && run < latinRuns_.size(); ++i) {
             if (state.lineBuffer[i] == ' ') continue;
             const TextRange& r = latinRuns_[run];
-            if (i == r.start && nonBlank < newPosition.size()) moved.push_back({newPosition[nonBlank], r.length});
+            if (i == r.start && nonBlank < newPosition.size())
+                moved.push_back({newPosition[nonBlank], r.length});
             if (i + 1 == r.start + r.length) ++run;
             ++nonBlank;
         }
@@ -178,8 +179,8 @@ class FormatRun {
                         case TokenKind::Word:
                             // The word ended just before the tokenizer's position.
                             addWord(token, linesRead,
-                                    tokenizer_.tokenPos() - static_cast<std::int64_t>(token.size()) -
-                                        blankAdded);
+                                    tokenizer_.tokenPos() -
+                                        static_cast<std::int64_t>(token.size()) - blankAdded);
                             break;
                         case TokenKind::Tag:
                             target_->applyTag(token);
@@ -303,9 +304,10 @@ class FormatRun {
             case OutputMode::UnicodeText:
             case OutputMode::UnicodeHtml:
                 if (services_.decoder == nullptr)
-                    return fail(RunStatus::OutputError,
-                                "The font " + state_.fontName +
-                                    " has no Unicode data, so its text cannot be written as Unicode");
+                    return fail(
+                        RunStatus::OutputError,
+                        "The font " + state_.fontName +
+                            " has no Unicode data, so its text cannot be written as Unicode");
                 target_ = context_.mode == OutputMode::UnicodeText
                               ? makeUnicodeTextTarget(context_, unknownCodes_)
                               : makeUnicodeHtmlTarget(context_, unknownCodes_);
@@ -392,8 +394,14 @@ class FormatRun {
             state_.convertedWord.assign(word);
             return;
         }
-        TranslitEnv env{services_.tables, state_.convertedWord, services_.messages,
-                        settings_.inputText, state_.readPos, &unwritten_, line, column};
+        TranslitEnv env{services_.tables,
+                        state_.convertedWord,
+                        services_.messages,
+                        settings_.inputText,
+                        state_.readPos,
+                        &unwritten_,
+                        line,
+                        column};
         transliterateWord(env, word);
     }
 

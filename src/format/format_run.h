@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "decode/glyph_decoder.h"
 #include "format/formatter_state.h"
 #include "format/html_output.h"
 #include "format/measure_surface.h"
 #include "format/printer_device.h"
 #include "format/run_ui.h"
-#include "decode/glyph_decoder.h"
 #include "format/tokenizer.h"
 #include "script/log_sink.h"
 #include "script/script_catalogue.h"
@@ -47,14 +47,14 @@ struct RunSettings {
 // others may be null where the run's target does not need them (the printer for a printer run,
 // and the output pane for a screen run, are required by those runs).
 struct RunServices {
-    ScriptTables& tables;              // reloaded in place when the selected font changed
-    MeasureSurface& measure;           // where text is measured in the display font
-    RunUi* ui = nullptr;               // the window's hooks; null means none
-    OutputPane* outputPane = nullptr;  // screen runs
-    PrinterDevice* printer = nullptr;  // printer runs
-    UserMessages* messages = nullptr;  // "Incomplete Tag 2" and the unmatched-vowel message
-    LogSink* log = nullptr;            // the startup log, for the table loader's lines
-    HtmlOutput* htmlOutput = nullptr;  // HTML and Unicode runs; null writes settings.htmlPath
+    ScriptTables& tables;                   // reloaded in place when the selected font changed
+    MeasureSurface& measure;                // where text is measured in the display font
+    RunUi* ui = nullptr;                    // the window's hooks; null means none
+    OutputPane* outputPane = nullptr;       // screen runs
+    PrinterDevice* printer = nullptr;       // printer runs
+    UserMessages* messages = nullptr;       // "Incomplete Tag 2" and the unmatched-vowel message
+    LogSink* log = nullptr;                 // the startup log, for the table loader's lines
+    HtmlOutput* htmlOutput = nullptr;       // HTML and Unicode runs; null writes settings.htmlPath
     const GlyphDecoder* decoder = nullptr;  // Unicode runs: reads the font's codes back
 };
 
@@ -82,8 +82,8 @@ struct RunResult {
 };
 
 // One whole formatting run of settings.inputText for the target `mode`: Refresh (Screen),
-// "&Print" (Printer), "Write HTM" (Html) and the Unicode exports call it. Synchronous; reports through the hooks of
-// `services` as it goes, and returns how it ended.
+// "&Print" (Printer), "Write HTM" (Html) and the Unicode exports call it. Synchronous; reports
+// through the hooks of `services` as it goes, and returns how it ended.
 RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettings& settings,
                          RunServices& services);
 

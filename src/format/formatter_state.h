@@ -11,9 +11,9 @@ namespace tavilkora {
 // The target of a formatting run. The numbers are the editor's own; 2 is not assigned, and a run
 // with any number but these outputs nothing.
 enum class OutputMode : int {
-    Screen = 1,   // the output pane
-    Printer = 3,  // the default printer (or a PDF writer standing in for it)
-    Html = 4,     // an HTML file
+    Screen = 1,       // the output pane
+    Printer = 3,      // the default printer (or a PDF writer standing in for it)
+    Html = 4,         // an HTML file
     UnicodeText = 5,  // UTF-8 text, a line for each source line
     UnicodeHtml = 6,  // a UTF-8 web page
 };

@@ -29,7 +29,8 @@ class HtmlTarget : public OutputTarget {
         header += "<HTML>\r\n";
         header += "<HEAD><TITLE></TITLE>\r\n";
         // Without it a browser guesses the character set, and guesses wrong.
-        header += "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n";
+        header +=
+            "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n";
         header += "</HEAD>\r\n";
         header += "<BODY>\r\n";
         header += "<FONT  FACE=" + state_.fontName + " SIZE=4 >\r\n";

@@ -159,7 +159,7 @@ class ScreenTarget : public LaidOutTarget {
         state_.cursorY += state_.lineHeight;
     }
 
-    std::string text_;  // the output pane's text, handed over at each repaint
+    std::string text_;                  // the output pane's text, handed over at each repaint
     std::vector<TextRange> latinRuns_;  // where in text_ it passed unconverted
 };
 

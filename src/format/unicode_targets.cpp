@@ -85,7 +85,8 @@ class UnicodeTextTarget : public UnicodeTarget {
 
     void addPieces(const std::vector<Piece>& pieces) override {
         skipBlank_ = false;
-        for (const Piece& p : pieces) p.latin ? typedInto(p.text, line_) : decodeInto(p.text, line_);
+        for (const Piece& p : pieces)
+            p.latin ? typedInto(p.text, line_) : decodeInto(p.text, line_);
     }
 
     void applyTag(std::string_view tag) override {

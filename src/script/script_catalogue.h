@@ -22,7 +22,8 @@ struct ScriptInfo {
 };
 
 // The entry that a table file's first line describes: the font before the first ":" and the
-// description after it, trailing blanks removed, and the line itself. Empty when the line has no ":".
+// description after it, trailing blanks removed, and the line itself. Empty when the line has no
+// ":".
 std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::string fileName);
 
 // The script that a description's first three characters name ("Eng", "Hin", "Guj", "Mar",

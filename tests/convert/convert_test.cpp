@@ -24,7 +24,8 @@ class Convert : public ::testing::Test {
 };
 
 const std::string kHead =
-    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
+    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+    "charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
 const std::string kTail = "</body>\r\n</html>\r\n";
 
 TEST_F(Convert, HelpExplainsTheProgramOnStandardOutput) {
@@ -145,10 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertFailure,
     ::testing::Values(
         FailureCase{
-            "NoTarget", {"in.txt"}, "tavilkora-convert: give one of --html, --screen, --pdf, --unicode and --unicode-html"},
+            "NoTarget",
+            {"in.txt"},
+            "tavilkora-convert: give one of --html, --screen, --pdf, --unicode and --unicode-html"},
         FailureCase{"TwoTargets",
                     {"--html", "a.htm", "--pdf", "b.pdf", "in.txt"},
-                    "tavilkora-convert: give only one of --html, --screen, --pdf, --unicode and --unicode-html"},
+                    "tavilkora-convert: give only one of --html, --screen, --pdf, --unicode and "
+                    "--unicode-html"},
         FailureCase{
             "TargetWithoutFile", {"--html"}, "tavilkora-convert: --html needs an output file name"},
         FailureCase{"NoInput", {"--html", "o.htm"}, "tavilkora-convert: no input file given"},

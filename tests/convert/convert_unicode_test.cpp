@@ -96,8 +96,9 @@ TEST_F(ConvertUnicode, TextBetweenMarksPassesAsTypedInTheEnglishFont) {
     Outcome o = run({"--table", gujarati, "--unicode", "-", "latin.txt"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, "આ Tavilkora 2026 છે.\nopen\n");
-    EXPECT_EQ(o.err, "tavilkora-convert: line 2: \"##\" left open; it is closed at the end of the "
-                     "line\n");
+    EXPECT_EQ(o.err,
+              "tavilkora-convert: line 2: \"##\" left open; it is closed at the end of the "
+              "line\n");
     if (std::system("command -v pdffonts >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdffonts";
     o = run({"--table", gujarati, "--pdf", "out.pdf", "latin.txt"});
     EXPECT_EQ(o.status, 0) << o.err;

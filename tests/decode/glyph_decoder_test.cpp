@@ -72,8 +72,7 @@ TEST_F(GopikaDecoding, PutsEveryPartOfAClusterInLogicalOrder) {
         {"i-sign before a rakar ligature", "i.sign ka.ra", "ક્રિ"},
         {"i-sign before a consonant with rakar below", "i.sign ca rakar", "ચ્રિ"},
         {"i-sign in another width, with anusvara", "i.anusvara sa.half ta", "સ્તિં"},
-        {"i-sign belongs to the cluster after the one before it", "i.sign ka i.reph ta",
-         "કિર્તિ"},
+        {"i-sign belongs to the cluster after the one before it", "i.sign ka i.reph ta", "કિર્તિ"},
         {"reph drawn after its cluster", "ka ma reph", "કર્મ"},
         {"reph after the cluster's vowel sign", "sha ma aa.sign reph", "શર્મા"},
         {"reph with the i-sign over the cluster", "i.reph.anusvara ga", "ર્ગિં"},
@@ -85,15 +84,14 @@ TEST_F(GopikaDecoding, PutsEveryPartOfAClusterInLogicalOrder) {
         {"nukta after its consonant", "ja nukta ba.da", "જ઼બ્દ"},
         {"candra vowels", "ka aa.sign ecandra.sign la e.sign ja _ ba ecandra.anusvara ka",
          "કૉલેજ બૅંક"},
-        {"two-part o and au signs", "ka aa.sign e.sign _ ka aa.sign ai.sign _ ka aa.sign e.anusvara",
-         "કો કૌ કોં"},
+        {"two-part o and au signs",
+         "ka aa.sign e.sign _ ka aa.sign ai.sign _ ka aa.sign e.anusvara", "કો કૌ કોં"},
         {"two-part independent vowels", "v.a e.sign _ v.aa ai.sign _ v.aa ecandra.anusvara",
          "એ ઔ ઑં"},
         {"anusvara and candrabindu", "ja anusvara ga _ ca candrabindu da", "જંગ ચઁદ"},
         {"visarga", "da u.sign visarga kha", "દુઃખ"},
         {"avagraha and om", "sa aa.sign e.sign avagraha ha ma _ om", "સોઽહમ ૐ"},
-        {"digits and punctuation", "digit2 digit0 p.comma _ ka p.period _ danda",
-         "૨૦, ક. ।"},
+        {"digits and punctuation", "digit2 digit0 p.comma _ ka p.period _ danda", "૨૦, ક. ।"},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.glyphs), c.unicode) << c.what;
 }
@@ -137,7 +135,10 @@ TEST_F(GopikaDecoding, WritesUnknownCodesAsReplacementAndCountsThem) {
 TEST(Windows1252Decoding, GivesEachByteItsCharacter) {
     const GlyphDecoder decoder = GlyphDecoder::windows1252();
     UnknownCodes unknown;
-    EXPECT_EQ(decoder.decode("\x93" "Caf\xE9\x94 \x80 5", &unknown), "\u201CCaf\u00E9\u201D \u20AC 5");
+    EXPECT_EQ(decoder.decode("\x93"
+                             "Caf\xE9\x94 \x80 5",
+                             &unknown),
+              "\u201CCaf\u00E9\u201D \u20AC 5");
     EXPECT_TRUE(unknown.empty());
 }
 

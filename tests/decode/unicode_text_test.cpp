@@ -60,12 +60,14 @@ TEST(Utf8, ReplacesInvalidSequencesAndRoundTripsValidOnes) {
         const char* in;
         std::u32string out;
     } bad[] = {
-        {"\xC3", {0xFFFD}},                      // cut short at the end
-        {"\xC3x", {0xFFFD, U'x'}},               // cut short before a character
-        {"\xC0\xAF", {0xFFFD}},                  // overlong
-        {"\xED\xA0\x80", {0xFFFD}},              // surrogate
-        {"\xFF", {0xFFFD}},                      // no lead byte
-        {"\x80" "a", {0xFFFD, U'a'}},            // a lone continuation byte
+        {"\xC3", {0xFFFD}},          // cut short at the end
+        {"\xC3x", {0xFFFD, U'x'}},   // cut short before a character
+        {"\xC0\xAF", {0xFFFD}},      // overlong
+        {"\xED\xA0\x80", {0xFFFD}},  // surrogate
+        {"\xFF", {0xFFFD}},          // no lead byte
+        {"\x80"
+         "a",
+         {0xFFFD, U'a'}},  // a lone continuation byte
     };
     for (const auto& c : bad) EXPECT_EQ(fromUtf8(c.in), c.out) << c.in;
     std::string out;

@@ -8,7 +8,8 @@ namespace tavilkora::testing {
 namespace {
 
 const std::string kHead =
-    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Plain SIZE=4 >\r\n";
+    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+    "charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Plain SIZE=4 >\r\n";
 const std::string kTail = "</body>\r\n</html>\r\n";
 
 struct HtmlCase {
@@ -53,7 +54,8 @@ TEST(HtmlRun, ConvertsWordsWithTheSelectedTable) {
     RunResult result = rig.run(OutputMode::Html, "ka ga ki\r\n  kha");
     EXPECT_EQ(result.status, RunStatus::Complete);
     const std::string head =
-        "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
+        "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+        "charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
     EXPECT_EQ(rig.html.bytes, head + " K % iK\r\n<br>&nbsp;&nbsp;X\r\n" + kTail);
     EXPECT_EQ(result.wordCount, 4);
     EXPECT_EQ(rig.ui.wordCount, " 4");

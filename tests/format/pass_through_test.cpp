@@ -21,8 +21,8 @@ struct LatinRig : PassThroughRig {};
 struct Case {
     const char* name;
     const char* input;
-    const char* html;                         // the 8-bit page's body
-    std::vector<std::string> latin;           // the screen's Latin stretches
+    const char* html;                // the 8-bit page's body
+    std::vector<std::string> latin;  // the screen's Latin stretches
     std::int64_t words;
 };
 
@@ -49,21 +49,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PassThrough,
     ::testing::Values(
         Case{"NoMarksNoChange", "ka ga", " K %\r\n", {}, 2},
-        Case{"AWholeWord", "ka ##TRUE## ga", " K <FONT FACE=\"Latin\">TRUE</FONT> %\r\n", {"TRUE"}, 3},
+        Case{"AWholeWord",
+             "ka ##TRUE## ga",
+             " K <FONT FACE=\"Latin\">TRUE</FONT> %\r\n",
+             {"TRUE"},
+             3},
         Case{"InsideAWord", "ka##-2##ga", " K<FONT FACE=\"Latin\">-2</FONT>%\r\n", {"-2"}, 1},
-        Case{"AcrossWords", "##a.b@c d=1## ki",
+        Case{"AcrossWords",
+             "##a.b@c d=1## ki",
              " <FONT FACE=\"Latin\">a.b@c</FONT> <FONT FACE=\"Latin\">d=1</FONT> iK\r\n",
-             {"a.b@c", "d=1"}, 3},
-        Case{"MarksStandingAlone", "## ka ## ga",
-             "  <FONT FACE=\"Latin\">ka</FONT>  %\r\n", {"ka"}, 2},
+             {"a.b@c", "d=1"},
+             3},
+        Case{"MarksStandingAlone",
+             "## ka ## ga",
+             "  <FONT FACE=\"Latin\">ka</FONT>  %\r\n",
+             {"ka"},
+             2},
         // Tags keep their meaning inside the marks; "&" and ">" are text.
-        Case{"EscapedForThePage", "##a&b>c<br>d##",
+        Case{"EscapedForThePage",
+             "##a&b>c<br>d##",
              " <FONT FACE=\"Latin\">a&amp;b>c</FONT><br><FONT FACE=\"Latin\">d</FONT>\r\n",
-             {"a&b>c", "d"}, 2},
-        Case{"ClosedAtTheLineEnd", "##open\r\nka", " <FONT FACE=\"Latin\">open</FONT>\r\n K\r\n",
-             {"open"}, 2},
-        Case{"AfterAParagraphTag", "<p>##x## ka",
-             " <!--   para  1  -->\r\n<p> <FONT FACE=\"Latin\">x</FONT> K\r\n", {"x"}, 2}),
+             {"a&b>c", "d"},
+             2},
+        Case{"ClosedAtTheLineEnd",
+             "##open\r\nka",
+             " <FONT FACE=\"Latin\">open</FONT>\r\n K\r\n",
+             {"open"},
+             2},
+        Case{"AfterAParagraphTag",
+             "<p>##x## ka",
+             " <!--   para  1  -->\r\n<p> <FONT FACE=\"Latin\">x</FONT> K\r\n",
+             {"x"},
+             2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PassThroughRun, AMarkLeftOpenIsClosedAtItsLineEndWithAWarning) {

@@ -40,17 +40,16 @@ TEST_P(UnicodeTextTest, WritesALineForEachSourceLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnicodeTextTest,
-    ::testing::Values(
-        TextCase{"Empty", "", ""},
-        TextCase{"WordsAndBlanksAsTyped", "ka  ga ki", "ક  ગ કિ\n"},
-        TextCase{"LinesStayLines", "ka\r\nga\nkha", "ક\nગ\nખ\n"},
-        TextCase{"LeadingBlanksKept", "ka\r\n  ga", "ક\n  ગ\n"},
-        TextCase{"EmptyLineKept", "ka\r\n\r\nga", "ક\n\nગ\n"},
-        TextCase{"BreakTagEndsALine", "ka<br>ga", "ક\nગ\n"},
-        TextCase{"BreakTagAtTheEndEndsItOnce", "ka<br>\r\nga", "ક\nગ\n"},
-        TextCase{"ParagraphTagIsAnEmptyLineBefore", "ka\r\n<p>ga", "ક\n\nગ\n"},
-        TextCase{"ParagraphTagInsideALine", "ka <p> ga", "ક\n\nગ\n"},
-        TextCase{"OtherTagsLeaveNothing", "ka<b>ga</b>", "કગ\n"}),
+    ::testing::Values(TextCase{"Empty", "", ""},
+                      TextCase{"WordsAndBlanksAsTyped", "ka  ga ki", "ક  ગ કિ\n"},
+                      TextCase{"LinesStayLines", "ka\r\nga\nkha", "ક\nગ\nખ\n"},
+                      TextCase{"LeadingBlanksKept", "ka\r\n  ga", "ક\n  ગ\n"},
+                      TextCase{"EmptyLineKept", "ka\r\n\r\nga", "ક\n\nગ\n"},
+                      TextCase{"BreakTagEndsALine", "ka<br>ga", "ક\nગ\n"},
+                      TextCase{"BreakTagAtTheEndEndsItOnce", "ka<br>\r\nga", "ક\nગ\n"},
+                      TextCase{"ParagraphTagIsAnEmptyLineBefore", "ka\r\n<p>ga", "ક\n\nગ\n"},
+                      TextCase{"ParagraphTagInsideALine", "ka <p> ga", "ક\n\nગ\n"},
+                      TextCase{"OtherTagsLeaveNothing", "ka<b>ga</b>", "કગ\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct HtmlCase {
@@ -75,15 +74,14 @@ TEST_P(UnicodeHtmlTest, MakesParagraphsFromTheTextAndItsTags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnicodeHtmlTest,
-    ::testing::Values(
-        HtmlCase{"Empty", "", ""},
-        HtmlCase{"OneParagraph", "ka ga\r\nki", "<p>ક ગ\nકિ</p>\n"},
-        HtmlCase{"EmptyLineEndsAParagraph", "ka\r\n\r\nga", "<p>ક</p>\n<p>ગ</p>\n"},
-        HtmlCase{"IndentedLineStartsOne", "ka\r\n   ga", "<p>ક</p>\n<p>ગ</p>\n"},
-        HtmlCase{"ParagraphTag", "ka<p>ga", "<p>ક</p>\n<p>ગ</p>\n"},
-        HtmlCase{"BreakTag", "ka<br>ga", "<p>ક<br>\nગ</p>\n"},
-        HtmlCase{"BlanksInsideKept", "ka   ga", "<p>ક&nbsp;&nbsp;&nbsp;ગ</p>\n"},
-        HtmlCase{"OtherTagsCopied", "<b>ka</b>", "<p><b>ક</b></p>\n"}),
+    ::testing::Values(HtmlCase{"Empty", "", ""},
+                      HtmlCase{"OneParagraph", "ka ga\r\nki", "<p>ક ગ\nકિ</p>\n"},
+                      HtmlCase{"EmptyLineEndsAParagraph", "ka\r\n\r\nga", "<p>ક</p>\n<p>ગ</p>\n"},
+                      HtmlCase{"IndentedLineStartsOne", "ka\r\n   ga", "<p>ક</p>\n<p>ગ</p>\n"},
+                      HtmlCase{"ParagraphTag", "ka<p>ga", "<p>ક</p>\n<p>ગ</p>\n"},
+                      HtmlCase{"BreakTag", "ka<br>ga", "<p>ક<br>\nગ</p>\n"},
+                      HtmlCase{"BlanksInsideKept", "ka   ga", "<p>ક&nbsp;&nbsp;&nbsp;ગ</p>\n"},
+                      HtmlCase{"OtherTagsCopied", "<b>ka</b>", "<p><b>ક</b></p>\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UnicodeHtml, LabelsThePageWithItsLanguageCharsetFontAndJustification) {
@@ -121,7 +119,8 @@ TEST(UnicodeRun, UnknownCodesAreReplacedAndCounted) {
     RunRig rig;
     rig.useFixture();
     std::string error;
-    auto partial = GlyphDecoder::fromManifestText("code\trole\tunicode\n75\tletter\t\u0A95\n", error);
+    auto partial =
+        GlyphDecoder::fromManifestText("code\trole\tunicode\n75\tletter\t\u0A95\n", error);
     ASSERT_TRUE(partial);
     rig.decoder = &*partial;
     RunResult result = rig.run(OutputMode::UnicodeText, "ka ga ga");
@@ -135,7 +134,8 @@ TEST(UnicodeRun, WithoutDecoderNothingIsWritten) {
     rig.useFixture();
     RunResult result = rig.run(OutputMode::UnicodeHtml, "ka");
     EXPECT_EQ(result.status, RunStatus::OutputError);
-    EXPECT_EQ(result.error, "The font Test has no Unicode data, so its text cannot be written as Unicode");
+    EXPECT_EQ(result.error,
+              "The font Test has no Unicode data, so its text cannot be written as Unicode");
     EXPECT_FALSE(rig.html.isOpen);
     EXPECT_TRUE(rig.html.bytes.empty());
 }

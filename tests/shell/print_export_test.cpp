@@ -19,7 +19,8 @@ namespace tavilkora::testing {
 namespace {
 
 const QByteArray kHeader =
-    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Gopika SIZE=4 >\r\n";
+    "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; "
+    "charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Gopika SIZE=4 >\r\n";
 
 class PrintExportTest : public EditorTest {
   protected:
@@ -129,7 +130,8 @@ TEST_F(PrintExportTest, TheSettingsAreTakenAtTheCommand) {
     EXPECT_TRUE(app->formatter().state().rightJustify);
     EXPECT_EQ(app->formatter().state().pageParams.left, 3.0f);
     EXPECT_EQ(readFile(path).toStdString(),
-              "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n"
+              "<HTML>\r\n<HEAD><TITLE></TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" "
+              "CONTENT=\"text/html; charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n"
               "<FONT  FACE=Tavtest SIZE=4 >\r\n"
               " ka&nbsp;&nbsp;ki\r\n"
               "<br>&nbsp;&nbsp;kha<!--   para  1  -->\r\n<p> x\r\n</body>\r\n</html>\r\n");
@@ -256,7 +258,8 @@ TEST_F(PrintExportTest, ARunStoppedAtAnIncompleteTagDiscardsItsJob) {
     EXPECT_FALSE(QFile::exists(pdf));  // nothing reached the printer
     // The tag is shown selected in the input pane.
     EXPECT_TRUE(app->window().inputEdit->isVisible());
-    EXPECT_TRUE(app->window().inputEdit->textCursor().selectedText().contains(QStringLiteral("<b")));
+    EXPECT_TRUE(
+        app->window().inputEdit->textCursor().selectedText().contains(QStringLiteral("<b")));
     EXPECT_FALSE(app->window().waitIndicator->isVisible());
 }
 

@@ -20,9 +20,8 @@ FontLocator fontsInFolders(std::vector<std::filesystem::path> folders) {
     };
 }
 
-PdfFileJob::PdfFileJob(const std::filesystem::path& file, double widthInches,
-                       double heightInches, FontLocator locate, std::string tableFont,
-                       const GlyphDecoder* decoder)
+PdfFileJob::PdfFileJob(const std::filesystem::path& file, double widthInches, double heightInches,
+                       FontLocator locate, std::string tableFont, const GlyphDecoder* decoder)
     : path_(file), tableFont_(std::move(tableFont)), decoder_(decoder) {
     errno = 0;
     file_ = std::fopen(file.c_str(), "wb");
