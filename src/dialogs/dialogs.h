@@ -14,6 +14,10 @@ struct FileDialogRequest {
     QString startDir;
     QString fileName;  // name shown at start
     QString filter;    // e.g. "File (*.txt)"
+    // Exports: ask before replacing an existing file, and add this extension (without the dot)
+    // to a name typed without one.
+    bool confirmReplace = false;
+    QString defaultSuffix;
 };
 
 // Every box the shell shows the user goes through here, so tests can answer them.

@@ -35,7 +35,8 @@ std::optional<QString> QtDialogs::chooseFile(const FileDialogRequest& r) {
                                                            : QFileDialog::AcceptSave);
     // The document dialogs neither require an existing file nor ask before replacing one.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmReplace);
+    if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();

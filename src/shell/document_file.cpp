@@ -22,12 +22,14 @@ QString failureReason(const QFileDevice& file, int systemError) {
 
 }  // namespace
 
-SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settings,
-                             const QByteArray& text) {
-    QByteArray head = QByteArray::fromStdString(settingsLine(settings));
-    head += "\r\n";
+SaveResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) return {SaveResult::NoSuchFolder, {}};
+    const auto writeParts = [&parts](QFileDevice& file) {
+        for (QByteArrayView part : parts)
+            if (file.write(part.data(), part.size()) != part.size()) return false;
+        return true;
+    };
     if (info.exists() && !info.isFile()) {
         // A device or pipe cannot be replaced by renaming (that would put a plain file in its
         // place); it is written in place, and a folder not at all.
@@ -35,7 +37,7 @@ SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settin
         QFile device(path);
         if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return {SaveResult::WriteFailed, device.errorString()};
-        const bool written = device.write(head) == head.size() && device.write(text) == text.size();
+        const bool written = writeParts(device);
         const QString reason = device.errorString();
         device.close();
         if (written && device.error() == QFileDevice::NoError) return {};
@@ -46,7 +48,7 @@ SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settin
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return {SaveResult::WriteFailed, file.errorString()};
     errno = 0;
-    if (file.write(head) != head.size() || file.write(text) != text.size()) {
+    if (!writeParts(file)) {
         const QString reason = failureReason(file, errno);
         file.cancelWriting();
         return {SaveResult::WriteFailed, reason};
@@ -54,6 +56,13 @@ SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settin
     errno = 0;
     if (!file.commit()) return {SaveResult::WriteFailed, failureReason(file, errno)};
     return {};
+}
+
+SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settings,
+                             const QByteArray& text) {
+    QByteArray head = QByteArray::fromStdString(settingsLine(settings));
+    head += "\r\n";
+    return writeFileWhole(path, {head, text});
 }
 
 }  // namespace tavilkora

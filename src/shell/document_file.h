@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <initializer_list>
 
 #include "document/document_format.h"
 
@@ -12,6 +14,11 @@ struct SaveResult {
     enum Outcome { Saved, NoSuchFolder, WriteFailed } outcome = Saved;
     QString reason;
 };
+
+// Writes `parts`, one after the other, to `path` atomically: on any failure the file that was
+// there before is left exactly as it was, and no new file is left behind. A device (a pipe,
+// /dev/full) is written in place; a folder is refused.
+SaveResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts);
 
 // Writes settings line, CR LF and text to `path` atomically: on any failure the file that was
 // there before is left exactly as it was.

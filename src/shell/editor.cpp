@@ -39,9 +39,11 @@ Editor::Editor(QString appDir, Dialogs& dialogs)
       log_(QDir(appDir_).filePath(QStringLiteral("log.txt"))),
       window_(std::make_unique<MainWindow>()),
       input_(window_->inputEdit),
-      formatter_(*window_, input_, dialogs_, log_),
+      formatter_(*window_, input_, dialogs_, log_, QDir(appDir_).filePath(QStringLiteral("fonts"))),
       documents_(appDir_, *window_, input_, dialogs_, *this),
-      output_(*window_, dialogs_, formatter_) {
+      output_(*window_, dialogs_, formatter_),
+      clipboard_(*window_, formatter_),
+      exports_(*window_, dialogs_, formatter_) {
     pageSetup_ = new PageSetupDialog(window_.get());
     if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_)) qt->setParent(window_.get());
     endSystem = [this] { window_->close(); };
@@ -51,6 +53,9 @@ Editor::Editor(QString appDir, Dialogs& dialogs)
         return printerFor(QPrinterInfo::defaultPrinter(), name, error);
     };
     window_->onCloseRequest = [this] { return closeRequested(); };
+    window_->outputEdit->mimeDataForSelection = [this](const QString& selection) {
+        return clipboard_.outputSelectionData(selection);
+    };
     connectCommands();
 }
 
@@ -68,7 +73,9 @@ void Editor::connectCommands() {
                      [this] { documents_.onInputChanged(); });
     // The controls keep the settings of the next run.
     QObject::connect(w->scriptSelector, &QComboBox::currentIndexChanged, w, [this](int index) {
-        if (index >= 0) settings_.scriptIndex = index;
+        if (index < 0) return;
+        settings_.scriptIndex = index;
+        updateUnicodeCommands();
     });
     QObject::connect(w->sizeSelector, &QComboBox::currentTextChanged, w,
                      [this](const QString& text) {
@@ -92,6 +99,13 @@ void Editor::connectCommands() {
                          [this, i] { openRecentFile(i); });
     QObject::connect(w->printAction, &QAction::triggered, w, [this] { print(); });
     QObject::connect(w->writeHtmlButton, &QPushButton::clicked, w, [this] { writeHtml(); });
+    QObject::connect(w->exportUnicodeTextAction, &QAction::triggered, w,
+                     [this] { exportUnicodeText(); });
+    QObject::connect(w->exportUnicodeWebPageAction, &QAction::triggered, w,
+                     [this] { exportUnicodeWebPage(); });
+    QObject::connect(w->copyAction, &QAction::triggered, w, [this] { copy(); });
+    QObject::connect(w->copyAllUnicodeAction, &QAction::triggered, w,
+                     [this] { copyAllAsUnicode(); });
     QObject::connect(w->findAction, &QAction::triggered, w, [this] { findText(*this, search_); });
     QObject::connect(w->findNextAction, &QAction::triggered, w,
                      [this] { findNext(*this, search_); });
@@ -140,6 +154,7 @@ bool Editor::start() {
     const int selected = static_cast<int>(defaultScriptIndex(scripts_));
     window_->scriptSelector->setCurrentIndex(selected);
     settings_.scriptIndex = selected;
+    updateUnicodeCommands();
 
     const TableLoadResult load = loadScriptTable(
         formatter_.tables(),
@@ -244,6 +259,8 @@ void Editor::toggleView() {
 void Editor::formatToScreen() {
     window_->statusBar()->clearMessage();
     const RunResult result = formatter_.run(OutputMode::Screen, runSettings());
+    // A table whose description names no script writes the script of the run before.
+    updateUnicodeCommands();
     if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag) {
         showInputPane();
         focusInputPane();
@@ -271,6 +288,34 @@ void Editor::writeHtml() {
     const std::optional<QString> path = output_.chooseHtmlFile(documents_.state());
     if (!path) return;  // cancelled: nothing is written and nothing said
     output_.writeHtml(*path, runSettings());
+}
+
+void Editor::copyAllAsUnicode() {
+    clipboard_.copyAllAsUnicode(runSettings());
+}
+
+void Editor::exportUnicodeText() {
+    exports_.exportUnicodeText(documents_.state(), runSettings());
+}
+
+void Editor::exportUnicodeWebPage() {
+    exports_.exportUnicodeWebPage(documents_.state(), runSettings());
+}
+
+void Editor::updateUnicodeCommands() {
+    if (settings_.scriptIndex < 0 ||
+        static_cast<std::size_t>(settings_.scriptIndex) >= scripts_.size())
+        return;
+    QString problem;
+    const bool available =
+        formatter_.decoders().decoderFor(scripts_[static_cast<std::size_t>(settings_.scriptIndex)],
+                                         formatter_.state().script, &problem) != nullptr;
+    for (QAction* a : {window_->copyAllUnicodeAction, window_->exportUnicodeTextAction,
+                       window_->exportUnicodeWebPageAction}) {
+        a->setEnabled(available);
+        a->setToolTip(problem);
+        a->setStatusTip(problem);
+    }
 }
 
 void Editor::showPageSetup() {

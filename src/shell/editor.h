@@ -8,8 +8,10 @@
 
 #include "commands/editor_view.h"
 #include "commands/find.h"
+#include "shell/clipboard_commands.h"
 #include "shell/document_session.h"
 #include "shell/editor_settings.h"
+#include "shell/export_commands.h"
 #include "shell/formatter_session.h"
 #include "shell/input_pane.h"
 #include "shell/output_commands.h"
@@ -50,6 +52,10 @@ class Editor : public EditorView, private DocumentHost {
     void toggleView();
     void print();
     void writeHtml();
+    void copy() { clipboard_.copy(); }
+    void copyAllAsUnicode();
+    void exportUnicodeText();
+    void exportUnicodeWebPage();
     void showPageSetup();
     void showHelp();
     void toggleAbout();
@@ -58,6 +64,8 @@ class Editor : public EditorView, private DocumentHost {
     DocumentSession& documents() { return documents_; }
     FormatterSession& formatter() { return formatter_; }
     OutputCommands& output() { return output_; }
+    ClipboardCommands& clipboard() { return clipboard_; }
+    ExportCommands& exports() { return exports_; }
     PageSetupDialog& pageSetup() { return *pageSetup_; }
     HelpWindow* helpWindow() { return help_; }  // null before the first Help command
     AboutBox* aboutBox() { return about_; }     // null before the first About command
@@ -91,6 +99,9 @@ class Editor : public EditorView, private DocumentHost {
     bool closeRequested();
     void showPageParams();
     RunSettings runSettings() const;
+    // Enables the Unicode commands when the selected script's font can be read back as Unicode;
+    // otherwise they say why not.
+    void updateUnicodeCommands();
     QString appPath(const QString& name) const;
 
     const QString appDir_;
@@ -108,6 +119,8 @@ class Editor : public EditorView, private DocumentHost {
     FormatterSession formatter_;
     DocumentSession documents_;
     OutputCommands output_;
+    ClipboardCommands clipboard_;
+    ExportCommands exports_;
     bool exiting_ = false;
 };
 

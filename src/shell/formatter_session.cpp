@@ -8,6 +8,7 @@
 #include "files/cp1252.h"
 #include "shell/input_pane.h"
 #include "shell/main_window.h"
+#include "shell/wait_cursor.h"
 
 namespace tavilkora {
 
@@ -29,8 +30,8 @@ QString messageText(std::string_view bytes) {
 }
 
 FormatterSession::FormatterSession(MainWindow& window, InputPane& input, Dialogs& dialogs,
-                                   LogSink& log)
-    : window_(window), input_(input), dialogs_(dialogs), log_(log) {}
+                                   LogSink& log, const QString& fontsDir)
+    : window_(window), input_(input), dialogs_(dialogs), log_(log), decoders_(fontsDir) {}
 
 RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
                                 PrinterDevice* printer) {
@@ -41,6 +42,22 @@ RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
     services.messages = this;
     services.log = &log_;
     return formatDocument(state_, mode, settings, services);
+}
+
+RunResult FormatterSession::runUnicode(OutputMode mode, const RunSettings& settings,
+                                       std::string& bytes) {
+    bytes.clear();
+    MemoryOutput output;
+    RunServices services{tables_, measure_};
+    services.ui = this;
+    services.messages = this;
+    services.log = &log_;
+    services.htmlOutput = &output;
+    // Without a decoder the run refuses, naming the font.
+    services.decoder = decoders_.decoderFor(settings.script, state_.script);
+    RunResult result = formatDocument(state_, mode, settings, services);
+    bytes = output.takeBytes();
+    return result;
 }
 
 void FormatterSession::reportError(const RunResult& result) {
@@ -54,6 +71,7 @@ void FormatterSession::reportError(const RunResult& result) {
             break;
     }
     window_.setWaitVisible(false);
+    const BoxCursor cursor;
     dialogs_.message(messageText(result.error), kTitle);
 }
 
@@ -110,16 +128,20 @@ void FormatterSession::setOutputPaneFont(std::string_view, int) {
 }
 
 void FormatterSession::showTitledMessage(std::string_view text, std::string_view title) {
+    const BoxCursor cursor;
     dialogs_.message(messageText(text), messageText(title));
 }
 
 void FormatterSession::setText(std::string_view text) {
+    paneFont_ = state_.fontName;
+    paneScript_ = state_.script;
     window_.outputEdit->setPlainText(latin1(text));
     window_.outputEdit->repaint();
 }
 
 void FormatterSession::showMessage(std::string_view text) {
     // The engine's messages quote the typed text, which is in the document's set.
+    const BoxCursor cursor;
     dialogs_.message(fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size()))),
                      kTitle);
 }

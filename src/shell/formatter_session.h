@@ -8,6 +8,7 @@
 #include "format/qt/qt_measure.h"
 #include "script/log_sink.h"
 #include "script/script_tables.h"
+#include "shell/unicode_output.h"
 
 namespace tavilkora {
 
@@ -21,11 +22,25 @@ class PrinterDevice;
 // pane) as it goes.
 class FormatterSession : private RunUi, private OutputPane, private UserMessages {
   public:
-    FormatterSession(MainWindow& window, InputPane& input, Dialogs& dialogs, LogSink& log);
+    FormatterSession(MainWindow& window, InputPane& input, Dialogs& dialogs, LogSink& log,
+                     const QString& fontsDir);
 
     // One run of `settings` for `mode`. Screen runs show their text in the output pane; printer
     // runs need `printer`.
     RunResult run(OutputMode mode, const RunSettings& settings, PrinterDevice* printer = nullptr);
+
+    // One Unicode run (UnicodeText or UnicodeHtml) of `settings` into `bytes`, read back through
+    // the decoder of the selected script. `bytes` holds what the run wrote, complete only when
+    // the run completed. Nothing is told: the caller reports the result.
+    RunResult runUnicode(OutputMode mode, const RunSettings& settings, std::string& bytes);
+
+    // The decoders of the fonts, from the application's fonts folder.
+    UnicodeDecoders& decoders() { return decoders_; }
+
+    // The font and script of the codes in the output pane: those of the screen run that wrote
+    // them (the selector may have moved on since). Empty before the first screen run.
+    const std::string& outputPaneFont() const { return paneFont_; }
+    std::optional<Script> outputPaneScript() const { return paneScript_; }
 
     // Tells the user why a run failed to start or to write its output. A complete run, or one
     // that stopped at an incomplete tag (the run has said so itself), needs no word.
@@ -63,6 +78,9 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     FormatterState state_;
     ScriptTables tables_;
     QtMeasureSurface measure_;
+    UnicodeDecoders decoders_;
+    std::string paneFont_;
+    std::optional<Script> paneScript_;
 };
 
 // A message the formatter wrote as bytes: file names in it are the file system's (UTF-8), the

@@ -120,7 +120,7 @@ void MainWindow::buildControls() {
     setBackground(inputEdit, QColor(255, 255, 128));
     placeTwips(inputEdit, 360, 600, 10000, 1700);
 
-    outputEdit = new QPlainTextEdit(central);
+    outputEdit = new OutputEdit(central);
     outputEdit->setObjectName(QStringLiteral("outputEdit"));
     outputEdit->setReadOnly(true);
     outputEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -174,6 +174,12 @@ void MainWindow::buildMenus() {
     saveAsAction = entry(fileMenu, "saveAsAction", QStringLiteral("&Save File &As"));
     printSeparator = separator(fileMenu, "printSeparator");
     printAction = entry(fileMenu, "printAction", QStringLiteral("&Print"));
+    exportMenu = fileMenu->addMenu(QStringLiteral("&Export"));
+    exportMenu->setObjectName(QStringLiteral("exportMenu"));
+    exportUnicodeTextAction =
+        entry(exportMenu, "exportUnicodeTextAction", QStringLiteral("Unicode &Text..."));
+    exportUnicodeWebPageAction =
+        entry(exportMenu, "exportUnicodeWebPageAction", QStringLiteral("Unicode &Web Page..."));
     historySeparator = separator(fileMenu, "historySeparator");
     for (int i = 0; i < 4; ++i) {
         recentFileActions[i] = entry(fileMenu, "recentFileAction", QString());
@@ -187,6 +193,11 @@ void MainWindow::buildMenus() {
 
     editMenu = bar->addMenu(QStringLiteral("Edit"));
     editMenu->setObjectName(QStringLiteral("editMenu"));
+    copyAction = entry(editMenu, "copyAction", QStringLiteral("&Copy"));
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAllUnicodeAction =
+        entry(editMenu, "copyAllUnicodeAction", QStringLiteral("Copy All as &Unicode"));
+    copySeparator = separator(editMenu, "copySeparator");
     findAction = entry(editMenu, "findAction", QStringLiteral("Find"));
     findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
     findNextAction = entry(editMenu, "findNextAction", QStringLiteral("Find Next"));
@@ -216,8 +227,13 @@ void MainWindow::buildMenus() {
     aboutSeparator = separator(helpMenu, "aboutSeparator");
     aboutAction = entry(helpMenu, "aboutAction", QStringLiteral("About"));
 
+    // A command that cannot run says why when the pointer rests on it.
+    for (QMenu* menu : {fileMenu, exportMenu, editMenu}) menu->setToolTipsVisible(true);
+
     // The shortcuts work wherever the focus is in the window, menus closed.
-    for (QAction* a : {findAction, findNextAction, switchCaseAction, refreshMenuAction, toggleMenuAction}) addAction(a);
+    for (QAction* a : {copyAction, findAction, findNextAction, switchCaseAction, refreshMenuAction,
+                       toggleMenuAction})
+        addAction(a);
 }
 
 void MainWindow::showInputPane() {

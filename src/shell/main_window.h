@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "dialogs/design.h"
+#include "shell/output_edit.h"
 
 class QAction;
 class QCheckBox;
@@ -55,7 +56,7 @@ class MainWindow : public QMainWindow {
     QLabel* wordsLabel = nullptr;
     QLineEdit* wordCountBox = nullptr;
     QPlainTextEdit* inputEdit = nullptr;
-    QPlainTextEdit* outputEdit = nullptr;
+    OutputEdit* outputEdit = nullptr;
     QLineEdit* waitIndicator = nullptr;
     QLabel* measureSurface = nullptr;
     std::array<QFrame*, 8> inchMarks{};
@@ -68,11 +69,17 @@ class MainWindow : public QMainWindow {
     QAction* saveAsAction = nullptr;
     QAction* printSeparator = nullptr;
     QAction* printAction = nullptr;
+    QMenu* exportMenu = nullptr;
+    QAction* exportUnicodeTextAction = nullptr;
+    QAction* exportUnicodeWebPageAction = nullptr;
     QAction* historySeparator = nullptr;
     std::array<QAction*, 4> recentFileActions{};
     QAction* exitSeparator = nullptr;
     QAction* exitAction = nullptr;
     QMenu* editMenu = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* copyAllUnicodeAction = nullptr;
+    QAction* copySeparator = nullptr;
     QAction* findAction = nullptr;
     QAction* findNextAction = nullptr;
     QAction* markupSeparator = nullptr;

@@ -59,6 +59,8 @@ BoxAnswerer::Handler pressOk(SeenBox& seen) {
 class RealDialogsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The fixture font can be read back as Unicode, so the exports are enabled.
+        writeFile(folder.path(QStringLiteral("fonts/Gopika.manifest.tsv")), kFixtureManifest);
         app = std::make_unique<Editor>(folder.root(), dialogs);
         app->endSystem = [] {};
         ASSERT_TRUE(app->start());
@@ -128,6 +130,48 @@ TEST_F(RealDialogsTest, WriteHtmThroughTheSaveDialog) {
     EXPECT_EQ(seen.title, QStringLiteral("HTM File"));
     EXPECT_EQ(seen.text, QStringLiteral("Look at the file \n") + path);
     EXPECT_TRUE(readFile(path).startsWith("<HTML>\r\n"));
+}
+
+// Unlike the document dialogs, an export's dialog adds the extension to a bare name and asks
+// before it replaces a file.
+TEST_F(RealDialogsTest, ExportThroughTheSaveDialog) {
+    app->setInputText(QStringLiteral("ka ki"));
+    app->documents().state().workDir = work.path();
+    const auto typeName = [](const QString& typed) {
+        return [typed](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(typed);
+            // Pressed after this answer returns: the answerer's timer does not fire while its
+            // handler runs, and the question about replacing comes up inside the key press.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        };
+    };
+    BoxAnswerer first({typeName(QStringLiteral("typed"))});
+    app->window().exportUnicodeTextAction->trigger();
+    EXPECT_TRUE(first.allAnswered());
+    const QString typed = QDir(work.path()).filePath(QStringLiteral("typed.txt"));
+    EXPECT_EQ(readFile(typed), QByteArray("\u0A95 \u0A95\u0ABF\n"));
+
+    QString question;
+    BoxAnswerer second({typeName(QStringLiteral("typed.txt")),
+                        [&question](QWidget* w) {
+                            auto* box = qobject_cast<QMessageBox*>(w);
+                            ASSERT_NE(box, nullptr) << w->metaObject()->className();
+                            question = box->text();
+                            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                        },
+                        [](QWidget* w) {
+                            ASSERT_NE(qobject_cast<QFileDialog*>(w), nullptr);
+                            qobject_cast<QFileDialog*>(w)->reject();
+                        }});
+    app->setInputText(QStringLiteral("kha"));
+    app->window().exportUnicodeTextAction->trigger();
+    EXPECT_TRUE(second.allAnswered());
+    EXPECT_TRUE(question.contains(QStringLiteral("typed.txt"))) << question.toStdString();
+    EXPECT_EQ(readFile(typed), QByteArray("\u0A95 \u0A95\u0ABF\n"));
 }
 
 }  // namespace

@@ -45,11 +45,12 @@ TEST_F(RefreshTest, MenuBarHoldsEveryEntryWithItsCaption) {
     EXPECT_EQ(captions(w().menuBar()->actions()),
               (QStringList{"&File", "Edit", "&ToggleView", "&Refresh", "&Parameters", "&Help"}));
     EXPECT_EQ(captions(w().fileMenu->actions()),
-              (QStringList{"&New", "&Open File", "&Save File", "&Save File &As", "-", "&Print", "-",
-                           "", "", "", "", "-", "E&xit"}));
-    EXPECT_EQ(captions(w().editMenu->actions()),
-              (QStringList{"Find", "Find Next", "-", "Line Break", "New Para", "New Page",
-                           "Upper/Lower", "Refresh", "Toggle"}));
+              (QStringList{"&New", "&Open File", "&Save File", "&Save File &As", "-", "&Print",
+                           "&Export", "-", "", "", "", "", "-", "E&xit"}));
+    EXPECT_EQ(
+        captions(w().editMenu->actions()),
+        (QStringList{"&Copy", "Copy All as &Unicode", "-", "Find", "Find Next", "-", "Line Break",
+                     "New Para", "New Page", "Upper/Lower", "Refresh", "Toggle"}));
     EXPECT_EQ(captions(w().helpMenu->actions()), (QStringList{"Help", "-", "About"}));
     EXPECT_EQ(w().findAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
     EXPECT_EQ(w().findNextAction->shortcut(), QKeySequence(Qt::Key_F3));

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ inline QByteArray fixtureTableFor(const std::string& firstLine) {
     text.replace(0, text.find("\r\n"), firstLine);
     return QByteArray::fromStdString(text);
 }
+
+// The Unicode meaning of the fixture table's codes ("ka" K, "ga" %, "kha" X, the i-sign i), as
+// a font manifest.
+inline constexpr const char* kFixtureManifest =
+    "code\trole\tunicode\n32\tspace\t \n75\tletter\t\u0A95\n37\tletter\t\u0A97\n"
+    "88\tletter\t\u0A96\n105\tprebase\t\u25CC\u0ABF\n";
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -86,6 +93,7 @@ class FakeDialogs : public Dialogs {
     };
 
     void message(const QString& text, const QString& title) override {
+        if (onMessage) onMessage();
         messages.push_back({text, title});
     }
     bool askYesNo(const QString& text, const QString& title) override {
@@ -123,6 +131,7 @@ class FakeDialogs : public Dialogs {
         return out;
     }
 
+    std::function<void()> onMessage;  // runs as each message box comes up
     std::deque<bool> yesNo;
     std::deque<std::optional<QString>> files;
     std::deque<std::optional<QString>> answers;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include "format/format_run.h"
+
+class QMimeData;
+
+namespace tavilkora {
+
+class FormatterSession;
+class MainWindow;
+
+// Edit > "&Copy" and "Copy All as &Unicode": what leaves the output pane for the clipboard is
+// Unicode text (and an HTML fragment labelled with its language), never the font's codes.
+class ClipboardCommands {
+  public:
+    ClipboardCommands(MainWindow& window, FormatterSession& formatter);
+
+    // Copies the selection of the input pane when it has the focus (ordinary text, as typed),
+    // else that of the output pane when it shows.
+    void copy();
+
+    // Formats the whole text as Unicode with the settings of the next run and puts it on the
+    // clipboard: the text, and the web page's body as HTML. Nothing is put there when the run
+    // did not complete (the user has been told why).
+    void copyAllAsUnicode(const RunSettings& settings);
+
+    // The clipboard data for `selection` of the output pane (lines separated by U+2029), decoded
+    // with the font of the run that wrote the pane; null when that font has no Unicode data, so
+    // that the pane copies its characters as they are. Codes without meaning are noted in the
+    // status bar.
+    QMimeData* outputSelectionData(const QString& selection);
+
+  private:
+    // Shows `note` in the status bar, or takes away the last copy note when `note` is empty.
+    void showNote(const QString& note);
+
+    MainWindow& window_;
+    FormatterSession& formatter_;
+    QString lastNote_;
+};
+
+}  // namespace tavilkora
