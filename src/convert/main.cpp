@@ -236,7 +236,8 @@ int main(int argc, char** argv) {
     StderrMessages messages;
     BatchUi ui;
     PaneText pane;
-    std::unique_ptr<tavilkora::PdfFileJob> pdf;
+    std::unique_ptr<tavilkora::PdfFileWriter> pdfFile;
+    std::unique_ptr<tavilkora::PdfJob> pdf;
     std::string pdfWithoutText;  // why the PDF's words carry no text, when they do not
     tavilkora::OutputMode mode = tavilkora::OutputMode::Screen;
     std::optional<tavilkora::GlyphDecoder> decoder;
@@ -263,8 +264,9 @@ int main(int argc, char** argv) {
             // from; without the font's data it is still the printed page, drawn only.
             decoder = decoderFor(settings, appDir.toStdString() + "/fonts", pdfWithoutText);
             const std::filesystem::path tableFolder = settings.tablePath.parent_path();
-            pdf = std::make_unique<tavilkora::PdfFileJob>(
-                output.path(), options.page.width, options.page.height,
+            pdfFile = std::make_unique<tavilkora::PdfFileWriter>(output.path());
+            pdf = std::make_unique<tavilkora::PdfJob>(
+                pdfFile->writer(), options.page.width, options.page.height,
                 tavilkora::fontsInFolders({appDir.toStdString() + "/fonts", tableFolder / "fonts",
                                            tableFolder.empty() ? "." : tableFolder}),
                 settings.script.font, decoder ? &*decoder : nullptr);
@@ -293,7 +295,7 @@ int main(int argc, char** argv) {
     };
     const tavilkora::RunResult result = tavilkora::formatDocument(state, mode, settings, services);
     // The file's own failure (a full disk) says more than the device's.
-    if (pdf && !pdf->finish(error)) return outputError(error);
+    if (pdfFile && !pdfFile->finish(error)) return outputError(error);
     if (result.status != tavilkora::RunStatus::Complete &&
         result.status != tavilkora::RunStatus::IncompleteTag) {
         return outputError(result.error);

@@ -103,6 +103,8 @@ void Editor::connectCommands() {
                      [this] { exportUnicodeText(); });
     QObject::connect(w->exportUnicodeWebPageAction, &QAction::triggered, w,
                      [this] { exportUnicodeWebPage(); });
+    QObject::connect(w->exportPdfAction, &QAction::triggered, w,
+                     [this] { exports_.exportPdf(documents_.state(), runSettings()); });
     QObject::connect(w->copyAction, &QAction::triggered, w, [this] { copy(); });
     QObject::connect(w->copyAllUnicodeAction, &QAction::triggered, w,
                      [this] { copyAllAsUnicode(); });
@@ -229,6 +231,7 @@ RunSettings Editor::runSettings() const {
     s.rightJustify = settings_.rightJustify;
     s.page = settings_.page;
     s.inputText = toCp1252(input_.text()).toStdString();
+    if (std::optional<std::string> latin = latinFontOf(scripts_)) s.latinFont = *latin;
     return s;
 }
 

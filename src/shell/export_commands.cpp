@@ -45,6 +45,12 @@ const ExportFormat& unicodeWebPageFormat() {
     return format;
 }
 
+const ExportFormat& pdfFormat() {
+    static const ExportFormat format{QStringLiteral("Export as PDF"), QStringLiteral("pdf"),
+                                     QStringLiteral("PDF files (*.pdf)")};
+    return format;
+}
+
 QString exportTitle(const EditState& document) {
     return document.fileUnnamed ? kUntitled : QFileInfo(document.currentFile).fileName();
 }
@@ -61,6 +67,26 @@ void ExportCommands::exportUnicodeWebPage(const EditState& document, RunSettings
     settings.title = exportTitle(document).toStdString();
     exportAs(document, unicodeWebPageFormat(),
              [&] { return unicodeContent(OutputMode::UnicodeHtml, settings); });
+}
+
+void ExportCommands::exportPdf(const EditState& document, const RunSettings& settings) {
+    exportAs(document, pdfFormat(), [&]() -> std::optional<Content> {
+        Content content;
+        std::vector<std::pair<unsigned char, std::int64_t>> unknown;
+        const RunResult result = formatter_.runPdf(settings, content.bytes, unknown);
+        if (result.status != RunStatus::Complete) {
+            // A page with no room, an incomplete tag (shown by the run), a font that failed.
+            formatter_.reportError(result);
+            return std::nullopt;
+        }
+        QString problem;
+        if (formatter_.decoders().decoderFor(settings.script, formatter_.state().script,
+                                             &problem) == nullptr)
+            content.note = problem + QStringLiteral(": its words cannot be searched or copied");
+        else
+            content.note = unknownCodesNote(unknown, formatter_.state().fontName);
+        return content;
+    });
 }
 
 std::optional<QString> ExportCommands::chooseFile(const EditState& document,

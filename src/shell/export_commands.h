@@ -24,6 +24,7 @@ struct ExportFormat {
 
 const ExportFormat& unicodeTextFormat();     // "txt", "Text files (*.txt)"
 const ExportFormat& unicodeWebPageFormat();  // "html", "Web pages (*.html *.htm)"
+const ExportFormat& pdfFormat();             // "pdf", "PDF files (*.pdf)"
 
 // File > Export: the document formatted into a file of another kind. Each format makes its
 // content in memory; the file is then written whole, so that a failure leaves no half-written
@@ -37,6 +38,10 @@ class ExportCommands {
 
     // "Unicode &Web Page...": a UTF-8 web page titled with the document's file name.
     void exportUnicodeWebPage(const EditState& document, RunSettings settings);
+
+    // "&PDF...": the pages as "&Print" lays them out, the words searchable as Unicode when the
+    // font has Unicode data (drawn only when it has none, which the status bar then says).
+    void exportPdf(const EditState& document, const RunSettings& settings);
 
     // Asks where to write a `format` file, proposing the document's name with the format's
     // extension in the document's folder ("untitled" in the working folder for an unnamed

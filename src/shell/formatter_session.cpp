@@ -1,5 +1,7 @@
 #include "shell/formatter_session.h"
 
+#include "format/pdf/pdf_job.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
@@ -31,7 +33,7 @@ QString messageText(std::string_view bytes) {
 
 FormatterSession::FormatterSession(MainWindow& window, InputPane& input, Dialogs& dialogs,
                                    LogSink& log, const QString& fontsDir)
-    : window_(window), input_(input), dialogs_(dialogs), log_(log), decoders_(fontsDir) {}
+    : window_(window), input_(input), dialogs_(dialogs), log_(log), fontsDir_(fontsDir), decoders_(fontsDir) {}
 
 RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
                                 PrinterDevice* printer) {
@@ -57,6 +59,30 @@ RunResult FormatterSession::runUnicode(OutputMode mode, const RunSettings& setti
     services.decoder = decoders_.decoderFor(settings.script, state_.script);
     RunResult result = formatDocument(state_, mode, settings, services);
     bytes = output.takeBytes();
+    return result;
+}
+
+RunResult FormatterSession::runPdf(
+    const RunSettings& settings, std::string& bytes,
+    std::vector<std::pair<unsigned char, std::int64_t>>& unknownCodes) {
+    bytes.clear();
+    const GlyphDecoder* decoder = decoders_.decoderFor(settings.script, state_.script);
+    PdfJob job(
+        [&bytes](std::string_view chunk) {
+            bytes.append(chunk);
+            return true;
+        },
+        settings.page.width, settings.page.height, fontsInFolders({fontsDir_.toStdString()}),
+        settings.script.font, decoder);
+    // Measured with the faces the PDF is drawn with, so that each word lands where the layout
+    // counted it.
+    RunServices services{tables_, job.measure()};
+    services.ui = this;
+    services.messages = this;
+    services.log = &log_;
+    services.printer = &job.device();
+    RunResult result = formatDocument(state_, OutputMode::Printer, settings, services);
+    unknownCodes = job.unknownCodes().list();
     return result;
 }
 

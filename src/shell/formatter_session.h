@@ -34,6 +34,12 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     // the run completed. Nothing is told: the caller reports the result.
     RunResult runUnicode(OutputMode mode, const RunSettings& settings, std::string& bytes);
 
+    // A printer run of `settings` into a PDF in `bytes`, laid out as "&Print" lays it out, whose
+    // words carry their Unicode text when the font has Unicode data. `unknownCodes` gets the
+    // codes the data does not know. Nothing is told: the caller reports the result.
+    RunResult runPdf(const RunSettings& settings, std::string& bytes,
+                     std::vector<std::pair<unsigned char, std::int64_t>>& unknownCodes);
+
     // The decoders of the fonts, from the application's fonts folder.
     UnicodeDecoders& decoders() { return decoders_; }
 
@@ -78,6 +84,7 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     FormatterState state_;
     ScriptTables tables_;
     QtMeasureSurface measure_;
+    QString fontsDir_;
     UnicodeDecoders decoders_;
     std::string paneFont_;
     std::optional<Script> paneScript_;

@@ -180,6 +180,7 @@ void MainWindow::buildMenus() {
         entry(exportMenu, "exportUnicodeTextAction", QStringLiteral("Unicode &Text..."));
     exportUnicodeWebPageAction =
         entry(exportMenu, "exportUnicodeWebPageAction", QStringLiteral("Unicode &Web Page..."));
+    exportPdfAction = entry(exportMenu, "exportPdfAction", QStringLiteral("&PDF..."));
     historySeparator = separator(fileMenu, "historySeparator");
     for (int i = 0; i < 4; ++i) {
         recentFileActions[i] = entry(fileMenu, "recentFileAction", QString());

@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
     QMenu* exportMenu = nullptr;
     QAction* exportUnicodeTextAction = nullptr;
     QAction* exportUnicodeWebPageAction = nullptr;
+    QAction* exportPdfAction = nullptr;
     QAction* historySeparator = nullptr;
     std::array<QAction*, 4> recentFileActions{};
     QAction* exitSeparator = nullptr;

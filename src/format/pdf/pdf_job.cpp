@@ -20,14 +20,33 @@ FontLocator fontsInFolders(std::vector<std::filesystem::path> folders) {
     };
 }
 
-PdfFileJob::PdfFileJob(const std::filesystem::path& file, double widthInches, double heightInches,
-                       FontLocator locate, std::string tableFont, const GlyphDecoder* decoder)
-    : path_(file), tableFont_(std::move(tableFont)), decoder_(decoder) {
+PdfJob::PdfJob(PdfPrinterDevice::Writer write, double widthInches, double heightInches,
+               FontLocator locate, std::string tableFont, const GlyphDecoder* decoder)
+    : tableFont_(std::move(tableFont)), decoder_(decoder) {
+    auto toUnicode = [this](std::string_view fontName, std::string_view codes) -> std::string {
+        if (fontName == tableFont_) return decoder_ ? decoder_->decode(codes, &unknown_) : "";
+        return latin_.decode(codes);
+    };
+    device_ = std::make_unique<PdfPrinterDevice>(widthInches, heightInches,
+                                                 std::make_shared<FontFaces>(std::move(locate)),
+                                                 toUnicode, std::move(write));
+    measure_ = std::make_unique<FreeTypeMeasureSurface>(device_->fontFaces());
+}
+
+PdfFileWriter::PdfFileWriter(std::filesystem::path file) : path_(std::move(file)) {
     errno = 0;
-    file_ = std::fopen(file.c_str(), "wb");
+    file_ = std::fopen(path_.c_str(), "wb");
     if (file_ == nullptr) openError_ = errno != 0 ? errno : EIO;
-    auto write = [this](std::string_view bytes) {
+}
+
+PdfFileWriter::~PdfFileWriter() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+PdfPrinterDevice::Writer PdfFileWriter::writer() {
+    return [this](std::string_view bytes) {
         if (file_ == nullptr || writeFailed_) return false;
+        errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
             writeFailed_ = true;
             writeError_ = errno != 0 ? errno : EIO;
@@ -35,29 +54,18 @@ PdfFileJob::PdfFileJob(const std::filesystem::path& file, double widthInches, do
         }
         return true;
     };
-    auto toUnicode = [this](std::string_view fontName, std::string_view codes) -> std::string {
-        if (fontName == tableFont_) return decoder_ ? decoder_->decode(codes, &unknown_) : "";
-        return latin_.decode(codes);
-    };
-    device_ = std::make_unique<PdfPrinterDevice>(widthInches, heightInches,
-                                                 std::make_shared<FontFaces>(std::move(locate)),
-                                                 toUnicode, write);
-    measure_ = std::make_unique<FreeTypeMeasureSurface>(device_->fontFaces());
 }
 
-PdfFileJob::~PdfFileJob() {
-    device_.reset();  // a job still open is discarded before its file goes
-    if (file_ != nullptr) std::fclose(file_);
-}
-
-bool PdfFileJob::finish(std::string& error) {
+bool PdfFileWriter::finish(std::string& error) {
     const std::string name = path_.string();
     if (file_ == nullptr) {
         error = "Cannot write " + name + ": " + std::strerror(openError_);
         return false;
     }
+    errno = 0;
     const bool flushed = std::fflush(file_) == 0;
     const int flushError = errno;
+    errno = 0;
     const bool closed = std::fclose(file_) == 0;
     const int closeError = errno;
     file_ = nullptr;

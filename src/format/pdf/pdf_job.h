@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,27 +16,45 @@ namespace tavilkora {
 // program's own fonts first); a font found in none is left to fontconfig.
 FontLocator fontsInFolders(std::vector<std::filesystem::path> folders);
 
-// Everything a printer run needs to write a searchable PDF file: the device, the surface that
+// Everything a printer run needs to write a searchable PDF: the device, the surface that
 // measures with the device's faces, and the words' Unicode from the table's decoder (any other
-// font, such as English text, reads as Windows-1252). Codes the decoder does not know are
-// counted in `unknownCodes()`.
-class PdfFileJob {
+// font, such as text that passed unconverted, reads as Windows-1252). Codes the decoder does
+// not know are counted in unknownCodes().
+class PdfJob {
   public:
     // `decoder` may be null: the words are then drawn without text of their own.
-    PdfFileJob(const std::filesystem::path& file, double widthInches, double heightInches,
-               FontLocator locate, std::string tableFont, const GlyphDecoder* decoder);
-    ~PdfFileJob();
-    PdfFileJob(const PdfFileJob&) = delete;
-    PdfFileJob& operator=(const PdfFileJob&) = delete;
+    PdfJob(PdfPrinterDevice::Writer write, double widthInches, double heightInches,
+           FontLocator locate, std::string tableFont, const GlyphDecoder* decoder);
+    PdfJob(const PdfJob&) = delete;
+    PdfJob& operator=(const PdfJob&) = delete;
 
     PdfPrinterDevice& device() { return *device_; }
     FreeTypeMeasureSurface& measure() { return *measure_; }
-
-    // Closes the file after the run: false, with `error` naming the file and the reason, when
-    // the file could not be opened, written or closed.
-    bool finish(std::string& error);
-
     const UnknownCodes& unknownCodes() const { return unknown_; }
+
+  private:
+    std::string tableFont_;
+    const GlyphDecoder* decoder_;
+    GlyphDecoder latin_ = GlyphDecoder::windows1252();
+    UnknownCodes unknown_;
+    std::unique_ptr<PdfPrinterDevice> device_;
+    std::unique_ptr<FreeTypeMeasureSurface> measure_;
+};
+
+// A PDF's bytes into a file, every write checked.
+class PdfFileWriter {
+  public:
+    explicit PdfFileWriter(std::filesystem::path file);
+    ~PdfFileWriter();
+    PdfFileWriter(const PdfFileWriter&) = delete;
+    PdfFileWriter& operator=(const PdfFileWriter&) = delete;
+
+    // What the job writes through; false once a write failed.
+    PdfPrinterDevice::Writer writer();
+
+    // Closes the file: false, with `error` naming the file and the reason, when it could not be
+    // opened, written or closed.
+    bool finish(std::string& error);
 
   private:
     std::filesystem::path path_;
@@ -45,12 +62,6 @@ class PdfFileJob {
     int openError_ = 0;
     bool writeFailed_ = false;
     int writeError_ = 0;
-    std::string tableFont_;
-    const GlyphDecoder* decoder_;
-    GlyphDecoder latin_ = GlyphDecoder::windows1252();
-    UnknownCodes unknown_;
-    std::unique_ptr<PdfPrinterDevice> device_;
-    std::unique_ptr<FreeTypeMeasureSurface> measure_;
 };
 
 }  // namespace tavilkora
