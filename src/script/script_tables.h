@@ -112,8 +112,9 @@ struct ScriptTables {
     // folds K C J Z P F B M Y V H to small letters and W, w to v; with one, only the listed
     // letters fold (`foldTo` holds what each byte becomes). A join line names characters that are
     // no letter but stand inside keys: with it, a key of two or more characters that holds such a
-    // character (one that is not a letter of its own kind) is read whole where it is typed (`wholeKeysFrom` marks the bytes that start
-    // one; its records are in `wholeConsonants` and `wholeVowels`, longest key first).
+    // character (one that is not a letter of its own kind) is read whole where it is typed
+    // (`wholeKeysFrom` marks the bytes that start one; its records are in `wholeConsonants` and
+    // `wholeVowels`, longest key first).
     bool foldDeclared = false;
     std::string foldLetters;
     std::array<char, 256> foldTo{};

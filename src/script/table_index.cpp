@@ -66,9 +66,10 @@ void indexScriptTables(ScriptTables& t) {
     t.wholeVowels.clear();
     t.wholeKeysFrom.fill(false);
     if (t.joinDeclared) {
-        t.wholeConsonants =
-            wholeKeys(t.consonants, t.consonantCount, t.classStrings[kConsonantLetters], t.joinChars, false);
-        t.wholeVowels = wholeKeys(t.vowels, t.vowelCount, t.classStrings[kVowelLetters], t.joinChars, true);
+        t.wholeConsonants = wholeKeys(t.consonants, t.consonantCount,
+                                      t.classStrings[kConsonantLetters], t.joinChars, false);
+        t.wholeVowels =
+            wholeKeys(t.vowels, t.vowelCount, t.classStrings[kVowelLetters], t.joinChars, true);
         for (int r : t.wholeConsonants)
             t.wholeKeysFrom[static_cast<unsigned char>(t.consonant(r).key.front())] = true;
         for (int r : t.wholeVowels)

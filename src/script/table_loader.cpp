@@ -331,7 +331,8 @@ class Loader {
             t_.joinChars.clear();
             for (char c : value)
                 if (c != ' ' && t_.joinChars.find(c) == std::string::npos) t_.joinChars += c;
-            if (t_.joinChars.empty()) warn("a join line with no characters; keys are read as usual");
+            if (t_.joinChars.empty())
+                warn("a join line with no characters; keys are read as usual");
         } else {
             warn("letter-handling line \"" + name + "\" is neither fold nor join; it is ignored");
         }

@@ -88,7 +88,9 @@ struct Case {
     const char* plain;     // codes of the same table without them, as every table reads today
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.word << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.word << '"';
+}
 
 class LetterHandling : public ::testing::TestWithParam<Case> {};
 
@@ -104,27 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
     Scanner, LetterHandling,
     ::testing::Values(
         // Folding: K folds either way; M, H and C fold only by default.
-        Case{"Ka", "K", "K"},
-        Case{"kaM", "KM", "KP"},
-        Case{"Ma", "MA", "P"},
-        Case{"namaH", "NP:", "NPH"},
-        Case{"Ca", "Z", "C"},
+        Case{"Ka", "K", "K"}, Case{"kaM", "KM", "KP"}, Case{"Ma", "MA", "P"},
+        Case{"namaH", "NP:", "NPH"}, Case{"Ca", "Z", "C"},
         // Keys read whole across the letter classes, at the start of a word and in a cluster.
-        Case{"k.h", "K_", "K|H"},
-        Case{"j~na", "G", "J~N"},
-        Case{"kj~na", "kG", "kJ~N"},
-        Case{"N^a", "Q", "A"},
-        Case{"~na", "Y", "~N"},
-        Case{"ka.i", "KI", "K|I"},
+        Case{"k.h", "K_", "K|H"}, Case{"j~na", "G", "J~N"}, Case{"kj~na", "kG", "kJ~N"},
+        Case{"N^a", "Q", "A"}, Case{"~na", "Y", "~N"}, Case{"ka.i", "KI", "K|I"},
         Case{"ki.a", "iK'", "iK|A"},
         // After a vowel, ~ continues the vowel text: the anusvara and n, as always.
         Case{"ka~na", "K~N", "K~N"},
         // { } keep consonants apart that would read as one key; the cluster stays a cluster.
-        Case{"k{}ha", "kH", "kH"},
-        Case{"kha", "X", "X"},
+        Case{"k{}ha", "kH", "kH"}, Case{"kha", "X", "X"},
         // "^" is still the closer and "#" is nothing the scanner reads.
-        Case{"ka^i", "KI", "KI"},
-        Case{"#ka#", "K", "K"}),
+        Case{"ka^i", "KI", "KI"}, Case{"#ka#", "K", "K"}),
     [](const auto& row) {
         std::string name;
         for (const char* p = row.param.word; *p; ++p)
@@ -175,11 +168,11 @@ TEST_P(ClosingEscape, writesWhereTheUserMeans) {
 INSTANTIATE_TEST_SUITE_P(
     Scanner, ClosingEscape,
     ::testing::Values(EscapeCase{"&c;", ":"},
-                      EscapeCase{"k&c;", "K:"},          // after consonants: with their a
-                      EscapeCase{"ki&c;", "iK:"},        // after a vowel
-                      EscapeCase{"ika&c;n", "IK:N"},     // then a new syllable
-                      EscapeCase{"ka^&c;", "K:"},        // closed already: the same
-                      EscapeCase{"ki&w;", "WiK"},        // kind 3: written before the syllable
+                      EscapeCase{"k&c;", "K:"},       // after consonants: with their a
+                      EscapeCase{"ki&c;", "iK:"},     // after a vowel
+                      EscapeCase{"ika&c;n", "IK:N"},  // then a new syllable
+                      EscapeCase{"ka^&c;", "K:"},     // closed already: the same
+                      EscapeCase{"ki&w;", "WiK"},     // kind 3: written before the syllable
                       EscapeCase{"k&w;a", "WK"}));
 
 }  // namespace
