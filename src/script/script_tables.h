@@ -13,7 +13,7 @@ namespace tavilkora {
 // Capacities of the tables a script table file fills.
 inline constexpr int kMaxColumns = 8;
 inline constexpr int kClassSlots = 7;
-// A full ITRANS table for Gujarati needs about 130 consonant and 120 vowel records; the rest
+// The Gujarati table with ITRANS holds 119 consonant, 108 vowel and 16 special records; the rest
 // leaves room for the larger conjunct and vowel-sign sets of Devanagari and Bengali tables.
 inline constexpr int kSpecialCapacity = 64;
 inline constexpr int kEscapeCapacity = 64;

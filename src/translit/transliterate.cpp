@@ -305,7 +305,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
         }
 
         if (env.tables.joinDeclared && env.tables.wholeKeysFrom[static_cast<unsigned char>(c)]) {
-            // A key the letter classes would split (.h, ~n, N^, LLi) is taken as it is typed.
+            // A key the letter classes would split (.h, ~n, N^, L^i) is taken as it is typed.
             const int w = wholeKeyAt(env.tables, word, i, state == Gathering::Vowels);
             if (w > 0) {
                 if (state == Gathering::Vowels) compose();
