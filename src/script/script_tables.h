@@ -13,10 +13,12 @@ namespace tavilkora {
 // Capacities of the tables a script table file fills.
 inline constexpr int kMaxColumns = 8;
 inline constexpr int kClassSlots = 7;
-inline constexpr int kSpecialCapacity = 12;
-inline constexpr int kEscapeCapacity = 20;
-inline constexpr int kConsonantCapacity = 110;
-inline constexpr int kVowelCapacity = 60;
+// The Gujarati table with ITRANS holds 119 consonant, 108 vowel and 16 special records; the rest
+// leaves room for the larger conjunct and vowel-sign sets of Devanagari and Bengali tables.
+inline constexpr int kSpecialCapacity = 64;
+inline constexpr int kEscapeCapacity = 64;
+inline constexpr int kConsonantCapacity = 400;
+inline constexpr int kVowelCapacity = 300;
 
 // Slots of `classStrings` that the engine reads.
 inline constexpr int kConsonantLetters = 1;
@@ -32,7 +34,9 @@ struct SpecialEntry {
 
 // What an escape's value is: the file's kind column says 1 for consonant text, 2 for vowel text
 // and anything else for glyph codes written as they are.
-enum class EscapeKind { GlyphCodes, ConsonantText, VowelText };
+// A 4 is glyph codes too, written after the syllable that is still open, which the escape closes
+// (a loader that predates it reads it as plain glyph codes).
+enum class EscapeKind { GlyphCodes, ConsonantText, VowelText, GlyphCodesAfter };
 
 struct EscapeEntry {
     std::string key;
@@ -104,6 +108,22 @@ struct ScriptTables {
     std::array<short, 256> consonantGroupHeads{};
     std::array<short, 256> vowelGroupHeads{};
 
+    // The letter handling a table may declare in its "7" lines. Without a fold line the scanner
+    // folds K C J Z P F B M Y V H to small letters and W, w to v; with one, only the listed
+    // letters fold (`foldTo` holds what each byte becomes). A join line names characters that are
+    // no letter but stand inside keys: with it, a key of two or more characters that holds such a
+    // character (one that is not a letter of its own kind) is read whole where it is typed
+    // (`wholeKeysFrom` marks the bytes that start one; its records are in `wholeConsonants` and
+    // `wholeVowels`, longest key first).
+    bool foldDeclared = false;
+    std::string foldLetters;
+    std::array<char, 256> foldTo{};
+    bool joinDeclared = false;
+    std::string joinChars;
+    std::array<bool, 256> wholeKeysFrom{};
+    std::vector<int> wholeConsonants;
+    std::vector<int> wholeVowels;
+
     const std::string& classString(int slot) const { return classStrings[slot]; }
     const SpecialEntry& special(int n) const { return specials[n - 1]; }
     const EscapeEntry& escape(int n) const { return escapes[n - 1]; }
@@ -140,6 +160,12 @@ std::string decodeCodeList(std::string_view text, std::vector<std::string>* warn
 // Rebuilds the derived look-ups of `tables`; loads call it, and so must code that edits the
 // tables by hand.
 void indexScriptTables(ScriptTables& tables);
+
+// What `c` becomes under the default fold: K C J Z P F B M Y V H their small letters, W and w v.
+char defaultFold(char c);
+
+// Whether `c` may stand in a declared fold list (a capital letter, or w).
+bool foldable(char c);
 
 // Splits text into lines at CR LF, a lone CR or a lone LF; a final line end adds no empty line.
 std::vector<std::string_view> splitLines(std::string_view text);

@@ -1,5 +1,7 @@
 // The look-ups that every load derives from the tables, so that the scanner classifies a
 // character and the grouped search finds its first group head without walking the tables.
+#include <algorithm>
+
 #include "script/script_tables.h"
 
 namespace tavilkora {
@@ -19,9 +21,61 @@ short firstGroupHead(const std::array<Entry, N>& table, int count, char f) {
     return 0;
 }
 
+// Whether a key holds a join character that is not one of `own` letters: the scanner would split
+// such a key, so under a join line it is read whole. A key of one character never is: the
+// scanner's class of that character already decides it ("^" stays the closer).
+bool readWhole(const std::string& key, const std::string& own, const std::string& join) {
+    if (key.size() < 2) return false;
+    for (char c : key)
+        if (join.find(c) != std::string::npos && own.find(c) == std::string::npos) return true;
+    return false;
+}
+
+template <typename Entry, std::size_t N>
+std::vector<int> wholeKeys(const std::array<Entry, N>& table, int count, const std::string& own,
+                           const std::string& join, bool vowels) {
+    std::vector<int> records;
+    for (int r = 1; r <= count; ++r) {
+        const std::string& key = table[r - 1].key;
+        // Vowel keys starting with r are the r-forms that composition makes of a cluster's
+        // leading r; typed, that r is a consonant.
+        if (vowels && key.starts_with('r')) continue;
+        if (readWhole(key, own, join)) records.push_back(r);
+    }
+    // Longest first, so that the first match is the longest; file order among equals.
+    std::stable_sort(records.begin(), records.end(), [&](int a, int b) {
+        return table[a - 1].key.size() > table[b - 1].key.size();
+    });
+    return records;
+}
+
 }  // namespace
 
 void indexScriptTables(ScriptTables& t) {
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        char f = defaultFold(c);
+        if (t.foldDeclared) {
+            f = c;
+            if (t.foldLetters.find(c) != std::string::npos)
+                f = (c == 'W' || c == 'w') ? 'v' : static_cast<char>(c - 'A' + 'a');
+        }
+        t.foldTo[static_cast<std::size_t>(b)] = f;
+    }
+    t.wholeConsonants.clear();
+    t.wholeVowels.clear();
+    t.wholeKeysFrom.fill(false);
+    if (t.joinDeclared) {
+        t.wholeConsonants = wholeKeys(t.consonants, t.consonantCount,
+                                      t.classStrings[kConsonantLetters], t.joinChars, false);
+        t.wholeVowels =
+            wholeKeys(t.vowels, t.vowelCount, t.classStrings[kVowelLetters], t.joinChars, true);
+        for (int r : t.wholeConsonants)
+            t.wholeKeysFrom[static_cast<unsigned char>(t.consonant(r).key.front())] = true;
+        for (int r : t.wholeVowels)
+            t.wholeKeysFrom[static_cast<unsigned char>(t.vowel(r).key.front())] = true;
+    }
+
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
         auto in = [&](int slot) { return t.classStrings[slot].find(c) != std::string::npos; };

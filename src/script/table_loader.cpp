@@ -40,6 +40,7 @@ bool codeChar(double number, char& out) {
 EscapeKind escapeKind(int number) {
     if (number == 1) return EscapeKind::ConsonantText;
     if (number == 2) return EscapeKind::VowelText;
+    if (number == 4) return EscapeKind::GlyphCodesAfter;
     return EscapeKind::GlyphCodes;
 }
 
@@ -63,6 +64,11 @@ class Loader {
 
     void run(std::string_view content) {
         lines_ = splitLines(content);
+        // The letter handling belongs to the file: a table without "7" lines gets the default.
+        t_.foldDeclared = false;
+        t_.foldLetters.clear();
+        t_.joinDeclared = false;
+        t_.joinChars.clear();
         std::size_t i = 1;  // line 1 names the font and is read by startup only
         while (i < lines_.size()) {
             lineNo_ = i + 1;
@@ -88,6 +94,12 @@ class Loader {
                     break;
                 case '6':
                     i = readVowels(i) + 1;
+                    break;
+                case '7':
+                    // Unlike the older sections, nothing after these lines is dropped: a loader
+                    // that predates them skips them one by one and reads the next line.
+                    readLetterHandling(lines_[i]);
+                    ++i;
                     break;
                 default:
                     ++i;
@@ -295,6 +307,37 @@ class Loader {
         return end;
     }
 
+    // "7  fold  LETTERS" lists the letters that fold (a capital to its small letter, W and w to
+    // v); "7  join  CHARACTERS" the non-letters that may stand inside keys.
+    void readLetterHandling(std::string_view line) {
+        const std::string name = field(line, 2, 3);
+        const std::string value = field(line, 3, 3);
+        if (name == "fold") {
+            if (t_.foldDeclared) warn("a second fold line replaces the first");
+            t_.foldDeclared = true;
+            t_.foldLetters.clear();
+            for (char c : value) {
+                if (c == ' ') continue;
+                if (!foldable(c)) {
+                    warn(std::string("'") + c +
+                         "' cannot fold (only capital letters and w do); it is left as it is");
+                    continue;
+                }
+                if (t_.foldLetters.find(c) == std::string::npos) t_.foldLetters += c;
+            }
+        } else if (name == "join") {
+            if (t_.joinDeclared) warn("a second join line replaces the first");
+            t_.joinDeclared = true;
+            t_.joinChars.clear();
+            for (char c : value)
+                if (c != ' ' && t_.joinChars.find(c) == std::string::npos) t_.joinChars += c;
+            if (t_.joinChars.empty())
+                warn("a join line with no characters; keys are read as usual");
+        } else {
+            warn("letter-handling line \"" + name + "\" is neither fold nor join; it is ignored");
+        }
+    }
+
     ScriptTables& t_;
     LogSink* log_;
     TableLoadResult& result_;
@@ -304,6 +347,32 @@ class Loader {
 };
 
 }  // namespace
+
+char defaultFold(char c) {
+    switch (c) {
+        case 'K':
+        case 'C':
+        case 'J':
+        case 'Z':
+        case 'P':
+        case 'F':
+        case 'B':
+        case 'M':
+        case 'Y':
+        case 'V':
+        case 'H':
+            return static_cast<char>(c - 'A' + 'a');
+        case 'W':
+        case 'w':
+            return 'v';
+        default:
+            return c;
+    }
+}
+
+bool foldable(char c) {
+    return (c >= 'A' && c <= 'Z') || c == 'w';
+}
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;

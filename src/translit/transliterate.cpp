@@ -41,29 +41,51 @@ bool startsJoined(std::string_view cons, std::string_view vowel, std::string_vie
 }  // namespace
 
 CharClass classifyChar(const ScriptTables& tables, char& c) {
-    switch (c) {
-        case 'K':
-        case 'C':
-        case 'J':
-        case 'Z':
-        case 'P':
-        case 'F':
-        case 'B':
-        case 'M':
-        case 'Y':
-        case 'V':
-        case 'H':
-            c = static_cast<char>(c - 'A' + 'a');
-            break;
-        case 'W':
-        case 'w':
-            c = 'v';
-            break;
-        default:
-            break;
-    }
+    c = tables.foldDeclared ? tables.foldTo[static_cast<unsigned char>(c)] : defaultFold(c);
     return tables.charClasses[static_cast<unsigned char>(c)];
 }
+
+namespace {
+
+// The record of the longest whole key (see ScriptTables) typed at word[i]: a consonant record
+// as a positive number, a vowel record as a negative one, 0 for none. Right after a vowel, a
+// consonant key that starts with a vowel letter is not read: that letter continues the vowel
+// text there (maa~nu is the anusvara and n, not a + ~n).
+int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool afterVowel) {
+    auto typed = [&](const std::string& key) {
+        if (key.size() > word.size() - i) return false;
+        for (std::size_t k = 0; k < key.size(); ++k) {
+            char c = word[i + k];
+            classifyChar(t, c);
+            if (c != key[k]) return false;
+        }
+        return true;
+    };
+    std::size_t best = 0;
+    int found = 0;
+    for (int r : t.wholeConsonants) {
+        const std::string& key = t.consonant(r).key;
+        if (afterVowel &&
+            t.charClasses[static_cast<unsigned char>(key.front())] == CharClass::VowelLetter)
+            continue;
+        if (key.size() > best && typed(key)) {
+            best = key.size();
+            found = r;
+            break;  // longest first
+        }
+    }
+    for (int r : t.wholeVowels) {
+        const std::string& key = t.vowel(r).key;
+        if (key.size() <= best) break;
+        if (typed(key)) {
+            found = -r;
+            break;
+        }
+    }
+    return found;
+}
+
+}  // namespace
 
 int findEscape(const ScriptTables& tables, std::string_view text) {
     for (int n = 1; n <= tables.escapeCount; ++n) {
@@ -251,12 +273,20 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             std::string_view text = word.substr(i, semicolon - i + 1);
             const std::size_t at = i;
             i = semicolon;
+            int n = findEscape(env.tables, text);
+            // An escape that writes after the open syllable closes it first, as a non-letter does.
+            if (n > 0 && env.tables.escape(n).kind == EscapeKind::GlyphCodesAfter) {
+                if (state == Gathering::Consonants) vowelText += 'a';
+                if (state != Gathering::Nothing) compose();
+                env.convertedWord += env.tables.escape(n).value;
+                state = Gathering::Nothing;
+                continue;
+            }
             if (state == Gathering::Vowels) {
                 if (!appendEscape(env, text)) unwritten(text, UnwrittenReason::UnknownEscape, at);
                 state = Gathering::Nothing;
                 continue;
             }
-            int n = findEscape(env.tables, text);
             if (n <= 0) unwritten(text, UnwrittenReason::UnknownEscape, at);
             const EscapeEntry* e = n > 0 ? &env.tables.escape(n) : nullptr;
             // An escape without a record writes nothing, as after a vowel.
@@ -272,6 +302,26 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                 state = Gathering::Nothing;
             }
             continue;
+        }
+
+        if (env.tables.joinDeclared && env.tables.wholeKeysFrom[static_cast<unsigned char>(c)]) {
+            // A key the letter classes would split (.h, ~n, N^, L^i) is taken as it is typed.
+            const int w = wholeKeyAt(env.tables, word, i, state == Gathering::Vowels);
+            if (w > 0) {
+                if (state == Gathering::Vowels) compose();
+                const std::string& key = env.tables.consonant(w).key;
+                consonantText += key;
+                i += key.size() - 1;
+                state = Gathering::Consonants;
+                continue;
+            }
+            if (w < 0) {
+                const std::string& key = env.tables.vowel(-w).key;
+                vowelText += key;
+                i += key.size() - 1;
+                state = Gathering::Vowels;
+                continue;
+            }
         }
 
         switch (state) {

@@ -29,7 +29,8 @@ struct TranslitEnv {
 // Appends the glyph codes of one romanised word (no blanks in it) to env.convertedWord.
 void transliterateWord(TranslitEnv& env, std::string_view word);
 
-// The class of `c`; folds K C J Z P F B M Y V H to lower case and W, w to v in place first.
+// The class of `c`; folds it in place first: by the table's fold line when it has one, else K C
+// J Z P F B M Y V H to lower case and W, w to v.
 CharClass classifyChar(const ScriptTables& tables, char& c);
 
 // Number (from 1) of the first escape record whose key equals `text`, or -1.

@@ -248,7 +248,8 @@ TEST(LoadScriptTable, acceptsLineFeedAndCarriageReturnLineEnds) {
 TEST(LoadScriptTable, tooManyRecordsAreCutAtTheTableCapacity) {
     TableBuilder b("F:Guj");
     b.layout({3, 9, 13});
-    for (int n = 1; n <= 25; ++n) b.row({"4", "&e" + std::to_string(n) + ";", "65", "0"});
+    for (int n = 1; n <= kEscapeCapacity + 5; ++n)
+        b.row({"4", "&e" + std::to_string(n) + ";", "65", "0"});
     b.add("'");
     b.layout({3, 6, 9, 13});
     b.row({"5", "k", "1", "75", "107"});
@@ -257,10 +258,216 @@ TEST(LoadScriptTable, tooManyRecordsAreCutAtTheTableCapacity) {
     TableLoadResult r = load(t, b.text());
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(t.escapeCount, kEscapeCapacity);
-    EXPECT_EQ(t.escape(20).key, "&e20;");
+    EXPECT_EQ(t.escape(kEscapeCapacity).key, "&e" + std::to_string(kEscapeCapacity) + ";");
     EXPECT_EQ(t.consonantCount, 1);  // the sections after the overflow are still read
     ASSERT_EQ(r.warnings.size(), 1u);
-    EXPECT_NE(r.warnings[0].find("more than 20 escape records"), std::string::npos);
+    EXPECT_NE(r.warnings[0].find("more than " + std::to_string(kEscapeCapacity) + " escape records"),
+              std::string::npos);
+}
+
+// A table with `counts` records in each of the sections 3 to 6, every key distinct and every
+// group one record long.
+std::string tableWithRecords(int specials, int escapes, int consonants, int vowels) {
+    TableBuilder b("F:Guj");
+    b.layout({3, 9, 13, 17, 21});
+    auto key = [](const char* prefix, int n) { return prefix + std::to_string(n); };
+    for (int n = 1; n <= specials; ++n) b.row({"3", key("s", n), "65"});
+    b.add("'");
+    for (int n = 1; n <= escapes; ++n) b.row({"4", "&" + key("e", n) + ";", "66", "0"});
+    b.add("'");
+    for (int n = 1; n <= consonants; ++n) b.row({"5", key("k", n), "1", "67", "68"});
+    b.add("'");
+    for (int n = 1; n <= vowels; ++n) b.row({"6", key("a", n), "1", "69", "70", "0"});
+    b.add("'");
+    return b.text();
+}
+
+// The capacities grew so that full ITRANS tables fit; what loaded before loads the same.
+TEST(LoadScriptTable, aTableAtTheFormerLimitsLoadsWhole) {
+    ScriptTables t;
+    TableLoadResult r = load(t, tableWithRecords(12, 20, 110, 60));
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.warnings.empty());
+    EXPECT_EQ(t.specialCount, 12);
+    EXPECT_EQ(t.escapeCount, 20);
+    EXPECT_EQ(t.consonantCount, 110);
+    EXPECT_EQ(t.vowelCount, 60);
+    EXPECT_EQ(t.consonant(110).key, "k110");
+    EXPECT_EQ(t.vowel(60).key, "a60");
+}
+
+TEST(LoadScriptTable, pastTheLimitsEachSectionWarnsOnceAndKeepsItsFirstRecords) {
+    ScriptTables t;
+    TableLoadResult r = load(t, tableWithRecords(kSpecialCapacity + 1, kEscapeCapacity + 2,
+                                                 kConsonantCapacity + 3, kVowelCapacity + 4));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(t.specialCount, kSpecialCapacity);
+    EXPECT_EQ(t.escapeCount, kEscapeCapacity);
+    EXPECT_EQ(t.consonantCount, kConsonantCapacity);
+    EXPECT_EQ(t.vowelCount, kVowelCapacity);
+    EXPECT_EQ(t.vowel(kVowelCapacity).key, "a" + std::to_string(kVowelCapacity));
+    ASSERT_EQ(r.warnings.size(), 4u);
+    const std::pair<int, const char*> sections[] = {{kSpecialCapacity, "special"},
+                                                    {kEscapeCapacity, "escape"},
+                                                    {kConsonantCapacity, "consonant"},
+                                                    {kVowelCapacity, "vowel"}};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NE(r.warnings[k].find("more than " + std::to_string(sections[k].first) + " " +
+                                     sections[k].second + " records"),
+                  std::string::npos)
+            << r.warnings[k];
+    // The first record past the limit is named by its line: one per record before it, plus
+    // the first line and the layout line.
+    EXPECT_EQ(r.warnings[0].rfind("line " + std::to_string(kSpecialCapacity + 3) + ":", 0), 0u)
+        << r.warnings[0];
+}
+
+// The "7" lines: the fold list and the join characters.
+TableBuilder withLetterLines(std::initializer_list<std::pair<const char*, const char*>> lines) {
+    TableBuilder b("F:Guj");
+    b.layout({3});
+    b.row({"1", "kh"});
+    b.row({"", "a"});
+    b.row({"", "46"});
+    b.row({"", "0"});
+    b.layout({3, 8});
+    for (const auto& [name, value] : lines) b.row({"7", name, value});
+    b.layout({3, 6, 9, 13});
+    b.row({"5", "k", "1", "75", "107"});
+    b.add("'");
+    return b;
+}
+
+TEST(LetterLines, withoutThemTheDefaultFoldAndNoJoin) {
+    ScriptTables t;
+    TableLoadResult r = load(t, withLetterLines({}).text());
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(t.foldDeclared);
+    EXPECT_FALSE(t.joinDeclared);
+    EXPECT_EQ(t.foldTo['M'], 'm');
+    EXPECT_EQ(t.foldTo['W'], 'v');
+    EXPECT_EQ(t.foldTo['w'], 'v');
+    EXPECT_EQ(t.foldTo['G'], 'G');
+    EXPECT_EQ(t.foldTo['k'], 'k');
+}
+
+TEST(LetterLines, aFoldLineFoldsOnlyItsLettersAndTheNextLineIsRead) {
+    ScriptTables t;
+    // The consonant section follows the fold line directly: unlike after a section of
+    // records, no line is dropped, as a loader that predates the lines skips them one by one.
+    TableLoadResult r = load(t, withLetterLines({{"fold", "KGw"}, {"join", ".~"}}).text());
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.warnings.empty());
+    EXPECT_EQ(t.foldLetters, "KGw");
+    EXPECT_EQ(t.foldTo['K'], 'k');
+    EXPECT_EQ(t.foldTo['G'], 'g');
+    EXPECT_EQ(t.foldTo['w'], 'v');
+    EXPECT_EQ(t.foldTo['M'], 'M');
+    EXPECT_EQ(t.foldTo['W'], 'W');
+    EXPECT_EQ(t.joinChars, ".~");
+    EXPECT_EQ(t.consonantCount, 1);
+}
+
+TEST(LetterLines, aTableReadsTheSameWithAndWithoutThemApartFromTheirOwnFields) {
+    ScriptTables with, without;
+    ASSERT_TRUE(load(with, testing::fixtureTable()).ok);
+    std::string text = testing::fixtureTable();
+    const std::string marker = "' character map\r\n";
+    text.insert(text.find(marker), "#  |   |\r\n7  fold   K\r\n7  join   ~\r\n");
+    ASSERT_TRUE(load(without, testing::fixtureTable()).ok);
+    ASSERT_TRUE(load(with, text).ok);
+    EXPECT_TRUE(with.foldDeclared);
+    EXPECT_EQ(with.classStrings, without.classStrings);
+    EXPECT_EQ(with.specialCount, without.specialCount);
+    EXPECT_EQ(with.escapeCount, without.escapeCount);
+    EXPECT_EQ(with.consonantCount, without.consonantCount);
+    EXPECT_EQ(with.vowelCount, without.vowelCount);
+    EXPECT_EQ(with.vowel(with.vowelCount).key, without.vowel(without.vowelCount).key);
+}
+
+struct MalformedLetters {
+    const char* name;
+    const char* value;
+    const char* warning;   // part of the one warning
+    const char* folded;    // foldLetters after the load
+};
+
+void PrintTo(const MalformedLetters& c, std::ostream* os) { *os << c.name << " " << c.value; }
+
+class MalformedLetterLine : public ::testing::TestWithParam<MalformedLetters> {};
+
+TEST_P(MalformedLetterLine, isReportedWithItsLineAndHandledAsTheWarningSays) {
+    const MalformedLetters& c = GetParam();
+    ScriptTables t;
+    TableLoadResult r = load(t, withLetterLines({{c.name, c.value}}).text());
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_EQ(r.warnings[0].rfind("line 8: ", 0), 0u) << r.warnings[0];
+    EXPECT_NE(r.warnings[0].find(c.warning), std::string::npos) << r.warnings[0];
+    EXPECT_EQ(t.foldLetters, c.folded);
+    EXPECT_EQ(t.consonantCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadScriptTable, MalformedLetterLine,
+    ::testing::Values(MalformedLetters{"fold", "K1M", "'1' cannot fold", "KM"},
+                      MalformedLetters{"fold", "Kk", "'k' cannot fold", "K"},
+                      MalformedLetters{"folds", "K", "neither fold nor join", ""},
+                      MalformedLetters{"join", "", "a join line with no characters", ""}));
+
+TEST(LetterLines, aSecondFoldLineReplacesTheFirst) {
+    ScriptTables t;
+    TableLoadResult r = load(t, withLetterLines({{"fold", "K"}, {"fold", "M"}}).text());
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_NE(r.warnings[0].find("second fold line"), std::string::npos);
+    EXPECT_EQ(t.foldLetters, "M");
+    EXPECT_EQ(t.foldTo['K'], 'K');
+}
+
+// A load without the lines forgets those of an earlier load: the fold is the file's.
+TEST(LetterLines, aLaterLoadWithoutThemGoesBackToTheDefault) {
+    ScriptTables t;
+    ASSERT_TRUE(load(t, withLetterLines({{"fold", "K"}, {"join", "~"}}).text()).ok);
+    ASSERT_TRUE(load(t, withLetterLines({}).text()).ok);
+    EXPECT_FALSE(t.foldDeclared);
+    EXPECT_FALSE(t.joinDeclared);
+    EXPECT_EQ(t.foldTo['M'], 'm');
+}
+
+// Under a join line, keys of two or more characters that hold a join character not of their
+// own letters are read whole; r-forms of vowels and one-character keys never are.
+TEST(LetterLines, joinMarksTheKeysReadWhole) {
+    TableBuilder b("F:Guj");
+    b.layout({3});
+    b.row({"1", "kjnr"});
+    b.row({"", "ai~"});
+    b.row({"", "46"});
+    b.row({"", "0"});
+    b.layout({3, 8});
+    b.row({"7", "join", ".~^"});
+    b.layout({3, 9, 13, 17, 21});
+    b.row({"5", "j~n", "2", "71", "103"});
+    b.row({"5", "j", "1", "74", "106"});
+    b.row({"5", "r", "1", "82", "114"});
+    b.add("'");
+    b.row({"6", ".h", "1", "95", "95", "0"});
+    b.row({"6", "a.i", "3", "65", "73", "0"});
+    b.row({"6", "ai~", "2", "65", "73", "0"});
+    b.row({"6", "a", "1", "65", "0", "0"});
+    b.row({"6", "~", "1", "126", "126", "0"});
+    b.row({"6", "^", "1", "0", "0", "0"});
+    b.row({"6", "ra.i", "1", "82", "82", "0"});
+    b.add("'");
+    ScriptTables t;
+    ASSERT_TRUE(load(t, b.text()).ok);
+    EXPECT_EQ(t.wholeConsonants, std::vector<int>{1});
+    EXPECT_EQ(t.wholeVowels, (std::vector<int>{2, 1}));  // longest first
+    EXPECT_TRUE(t.wholeKeysFrom['j']);
+    EXPECT_TRUE(t.wholeKeysFrom['.']);
+    EXPECT_TRUE(t.wholeKeysFrom['a']);
+    EXPECT_FALSE(t.wholeKeysFrom['^']);
+    EXPECT_FALSE(t.wholeKeysFrom['r']);
+    EXPECT_FALSE(t.wholeKeysFrom['~']);
 }
 
 TEST(LoadScriptTable, moreThanEightColumnsKeepsTheFirstEight) {

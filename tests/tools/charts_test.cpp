@@ -172,6 +172,23 @@ TEST(SpecialChart, ShowsRFormsMarksEscapesFullStopAndMapGrouped) {
     EXPECT_EQ(cellsOf(c), want);
 }
 
+// A letter that writes what a mark writes, as ITRANS's M writes the anusvara, is a mark: no
+// vowel of its own in the vowel chart, and beside ~ in the special chart.
+TEST(Charts, MarkTypedAsALetterStandsWithTheMarks) {
+    std::string text = kTable;
+    text.replace(text.find("1   aiIE~_"), 10, "1   aiIE~_M");
+    text.replace(text.find("'\n#   k      s"), 1, "'\n#   k    v\n7   fold\n'");
+    text.replace(text.find("6   rii    3"), 0,
+                 "6   M      1  64       64       0\n");
+    ScriptTables t = load(text);
+    for (const ChartEntry& e : vowelChart(t).entries)
+        for (const std::string& typed : e.typed) EXPECT_EQ(typed.find('M'), std::string::npos);
+    std::vector<Cell> marks;
+    for (const Cell& cell : cellsOf(specialChart(t)))
+        if (cell.typed.front() == "ka~") marks.push_back(cell);
+    EXPECT_EQ(marks, (std::vector<Cell>{{{"ka~", "kaM"}, {"K@"}}}));
+}
+
 TEST(SpecialChart, ShowsEscapesTypedInTheContextGivenForThem) {
     // The context of one member of a numbered run serves the whole run.
     Chart c = specialChart(load(), nullptr, {"k&i2;a", "ka^&om;"});

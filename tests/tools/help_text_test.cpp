@@ -106,6 +106,11 @@ std::vector<std::string> faultsOf(const ScriptTables& t, const std::string& word
                 continue;
             }
         }
+        // {} keeps apart consonants that would read as one unit and writes nothing, by design.
+        if (cls == CharClass::ConsonantLetter && (c == '{' || c == '}')) {
+            endRun();
+            continue;
+        }
         if (cls == CharClass::ConsonantLetter) {
             run += c;
             continue;
@@ -164,6 +169,8 @@ TEST_F(HelpPages, FaultsAreFoundForBrokenSpellings) {
     EXPECT_FALSE(faultsOf(tables_, "kSa").empty());          // S alone is no unit
     EXPECT_FALSE(faultsOf(tables_, "ka&nothing;").empty());  // no such escape
     EXPECT_FALSE(faultsOf(tables_, "ka$").empty());          // $ has no glyph
+    EXPECT_TRUE(faultsOf(tables_, "k{}ha").empty());         // the separator is no fault
+    EXPECT_FALSE(faultsOf(tables_, "k{}Sa").empty());        // but what follows it still counts
     EXPECT_EQ(wordsOf("ek hato<br>tene  be <p>x"),
               (std::vector<std::string>{"ek", "hato", "tene", "be", "x"}));
 }

@@ -117,15 +117,44 @@ bool allLetters(const std::string& key) {
     });
 }
 
-// A vowel as the vowel chart shows it: a unit typed with letters only. Units that begin with
-// "r" (a cluster's r moved in front of the vowel), hold the closer or a mark ("~") are not.
-bool isVowelProper(const ScriptTables& tables, const std::string& key) {
-    return allLetters(key) && typedAs(tables, key.front(), CharClass::VowelLetter);
+// A mark typed as a letter, such as ITRANS's M (anusvara) or H (visarga): a one-letter vowel
+// unit that writes, alone and after a consonant alike, what a mark unit ("~") or a character of
+// the map (":") writes.
+bool isMarkLetter(const ScriptTables& tables, char c) {
+    const std::string key(1, c);
+    if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    const int m = findVowel(tables, key);
+    if (m <= 0 || tables.vowel(m).key != key) return false;
+    const VowelEntry& e = tables.vowel(m);
+    if (e.independentForm.empty() || e.independentForm != e.signForm) return false;
+    for (int n = 1; n <= tables.vowelCount; ++n) {
+        const VowelEntry& other = tables.vowel(n);
+        if (other.key.size() == 1 && !std::isalpha(static_cast<unsigned char>(other.key[0])) &&
+            other.independentForm == e.independentForm && other.signForm == e.signForm)
+            return true;
+    }
+    const std::string& mapCodes = tables.classString(kMapCodes);
+    const std::string& mapKeys = tables.classString(kMapKeys);
+    for (std::size_t p = 0; p < mapCodes.size() && p < mapKeys.size(); ++p)
+        if (!std::isalnum(static_cast<unsigned char>(mapKeys[p])) &&
+            e.independentForm == mapCodes.substr(p, 1))
+            return true;
+    return false;
 }
 
-// A unit of marks typed after a vowel, such as "~": it starts with a vowel letter that is no
-// letter of the alphabet.
+// A vowel as the vowel chart shows it: a unit typed with letters only. Units that begin with
+// "r" (a cluster's r moved in front of the vowel), hold the closer or a mark ("~", "M") are not.
+bool isVowelProper(const ScriptTables& tables, const std::string& key) {
+    return allLetters(key) && typedAs(tables, key.front(), CharClass::VowelLetter) &&
+           !isMarkLetter(tables, key.back());
+}
+
+// A unit of marks typed after a vowel, such as "~" or "M": it starts with a vowel letter that
+// is no letter of the alphabet, or is a mark letter.
 bool isMark(const ScriptTables& tables, const std::string& key) {
+    if (key.size() == 1 && typedAs(tables, key.front(), CharClass::VowelLetter) &&
+        isMarkLetter(tables, key.front()))
+        return true;
     return !key.empty() && typedAs(tables, key.front(), CharClass::VowelLetter) &&
            !std::isalpha(static_cast<unsigned char>(key.front())) &&
            key.find('^') == std::string::npos;
@@ -270,7 +299,7 @@ Chart specialChart(const ScriptTables& tables, const CodeTexts* texts,
     };
     for (int n = 1; n <= tables.escapeCount;) {
         const EscapeEntry& e = tables.escape(n);
-        if (e.kind != EscapeKind::GlyphCodes) {
+        if (e.kind != EscapeKind::GlyphCodes && e.kind != EscapeKind::GlyphCodesAfter) {
             ++n;
             continue;
         }

@@ -3,6 +3,10 @@
 romanise(word) returns the romanised text, or raises Unromanisable when the word holds
 characters the scheme cannot type or a sign with no letter to sit on. The spelling is the
 scheme's main one (aa, ii, uu, chh, Sh ...); SCHEME.md lists every key.
+
+romanise_itrans(word) spells the word as an ITRANS user types it instead: M for the anusvara,
+H for the visarga, Ch, ~N, ~n, j~n, kSh, a.c and A.c for the candra vowels, .h for a virama
+that ends a word, {} between consonants that would read as one letter, a.i and a.u for hiatus.
 """
 
 CONSONANTS = {
@@ -137,6 +141,117 @@ def romanise(word):
             out.append(key)
             i += 1
             open_vowel = False
+        elif c in SIGNS or c in (VIRAMA, NUKTA):
+            raise Unromanisable("sign %s with no consonant before it" % c)
+        else:
+            raise Unromanisable("character U+%04X has no key" % ord(c))
+    return "".join(out)
+
+
+# The ITRANS spellings, where they differ from the scheme's main ones.
+ITRANS_CONSONANTS = dict(CONSONANTS, **{"છ": "Ch", "ઙ": "~N", "ઞ": "~n"})
+ITRANS_CLUSTERS = {"ક્ષ": "kSh", "જ્ઞ": "j~n"}
+ITRANS_INDEPENDENT = dict(INDEPENDENT, **{"ઍ": "a.c", "ઑ": "A.c", "ઌ": "LLi", "ૡ": "LLI"})
+ITRANS_SIGNS = dict(SIGNS, **{"ૅ": "a.c", "ૉ": "A.c"})
+ITRANS_MARKS = {"ં": "M", "ઁ": ".N", "ઃ": "H"}
+ITRANS_OTHERS = dict(OTHERS, **{"ઽ": ".a", "ૐ": "OM"})
+# Every consonant key an ITRANS user may type: where two keys of a cluster typed together start
+# one of these, the user separates them with {}.
+ITRANS_KEYS = (set(ITRANS_CONSONANTS.values()) | set(NUKTA_CONSONANTS.values()) |
+               set(ITRANS_CLUSTERS.values()) | {"x", "GY", "dny", "shh", "Chh", "c", "NG", "N^"})
+# Vowel keys that two vowels typed one after the other would run into.
+ITRANS_VOWEL_KEYS = {"aa", "ii", "uu", "ai", "au", "ee", "oo", "a.i", "a.u", "a.c", "aa.c"}
+
+
+def _itrans_join(cluster):
+    out = cluster[0]
+    for n in range(1, len(cluster)):
+        prev = cluster[n - 1]
+        joined = prev + "".join(cluster[n:])
+        if any(len(k) > len(prev) and joined.startswith(k) for k in ITRANS_KEYS):
+            out += "{}"
+        out += cluster[n]
+    return out
+
+
+def _itrans_consonant(word, i):
+    for text, key in ITRANS_CLUSTERS.items():
+        if word.startswith(text, i):
+            return key, i + len(text)
+    c = word[i]
+    if i + 1 < len(word) and word[i + 1] == NUKTA:
+        if c not in NUKTA_CONSONANTS:
+            raise Unromanisable("no key for %s with nukta" % c)
+        return NUKTA_CONSONANTS[c], i + 2
+    return ITRANS_CONSONANTS[c], i + 1
+
+
+def _hiatus(prev_vowel, key):
+    """How an independent vowel `key` is typed after the vowel `prev_vowel` so that the two stay
+    apart: a + i is a.i, a + ii is I; where ITRANS has no spelling, ^ closes the first."""
+    if not any((prev_vowel + key).startswith(k) and len(k) > len(prev_vowel)
+               for k in ITRANS_VOWEL_KEYS):
+        return key
+    if prev_vowel.endswith("a") and not prev_vowel.endswith("aa"):
+        if key == "i":
+            return ".i"
+        if key == "u":
+            return ".u"
+        if key == "ii":
+            return "I"
+        if key == "uu":
+            return "U"
+    return "^" + key
+
+
+def romanise_itrans(word):
+    out = []
+    i = 0
+    n = len(word)
+    # The vowel key the text ends in, while a following vowel could join it.
+    open_vowel = ""
+    while i < n:
+        c = word[i]
+        if c in CONSONANTS:
+            cluster = []
+            while True:
+                key, i = _itrans_consonant(word, i)
+                cluster.append(key)
+                if i + 1 < n and word[i] == VIRAMA and word[i + 1] in CONSONANTS:
+                    i += 1
+                    continue
+                break
+            # After a vowel, ~ is the anusvara (maa~nu); ITRANS's other spelling of nga, N^,
+            # is the one that reads as nga there.
+            if out and out[-1] not in ITRANS_OTHERS.values() and cluster[0] == "~N":
+                cluster[0] = "N^"
+            out.append(_itrans_join(cluster))
+            if i < n and word[i] in SIGNS:
+                open_vowel = ITRANS_SIGNS[word[i]]
+                i += 1
+            elif i < n and word[i] == VIRAMA:
+                out.append(".h")
+                i += 1
+                open_vowel = ""
+                continue
+            else:
+                open_vowel = "a"
+            out.append(open_vowel)
+        elif c in INDEPENDENT:
+            key = ITRANS_INDEPENDENT[c]
+            out.append(_hiatus(open_vowel, key) if open_vowel else key)
+            i += 1
+            open_vowel = key
+        elif c in MARKS:
+            if not out:
+                raise Unromanisable("%s with no letter before it" % c)
+            out.append(ITRANS_MARKS[c])
+            i += 1
+            open_vowel = ""
+        elif c in OTHERS:
+            out.append(ITRANS_OTHERS[c])
+            i += 1
+            open_vowel = ""
         elif c in SIGNS or c in (VIRAMA, NUKTA):
             raise Unromanisable("sign %s with no consonant before it" % c)
         else:

@@ -11,6 +11,9 @@ the font's manifest (gujcheck-codes --unicode). The word must come back as itsel
 passes when at least --min percent of the words do and every word that does not is named, with
 the reason, in known-roundtrip.tsv.
 
+With --itrans the words are romanised as ITRANS users type them (romanise_itrans) and the
+differences are named in known-roundtrip-itrans.tsv.
+
 Options: --sample N checks a fixed spread of N words instead (CTest runs this); --report FILE
 writes every difference; --write-known rewrites the known list with this run's differences;
 --table, --codes, --manifest and --dict override the files taken from --build and the system.
@@ -27,9 +30,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from gujcheck import DEFAULT_DICT, read_known, read_words, sample, write_known  # noqa: E402
-from romanise import Unromanisable, romanise  # noqa: E402
+from romanise import Unromanisable, romanise, romanise_itrans  # noqa: E402
 
 KNOWN = os.path.join(HERE, "known-roundtrip.tsv")
+KNOWN_ITRANS = os.path.join(HERE, "known-roundtrip-itrans.tsv")
 KNOWN_HEADER = ("# Words of hunspell-gu's gu_IN.dic that do not come back as themselves when romanised,\n"
                 "# converted through data/gujarati1.fi into the Gopika font and read back as Unicode,\n"
                 "# and why. Written by roundtrip.py --write-known from a full run; the reasons are\n"
@@ -74,12 +78,17 @@ def main(argv):
     ap.add_argument("--codes", help="the gujcheck-codes program")
     ap.add_argument("--manifest")
     ap.add_argument("--dict", default=DEFAULT_DICT)
-    ap.add_argument("--known", default=KNOWN)
+    ap.add_argument("--known")
+    ap.add_argument("--itrans", action="store_true", help="romanise in standard ITRANS")
     ap.add_argument("--sample", type=int, default=0)
     ap.add_argument("--min", type=float, default=99.5)
     ap.add_argument("--report")
     ap.add_argument("--write-known", action="store_true")
     args = ap.parse_args(argv[1:])
+    args.known = args.known or (KNOWN_ITRANS if args.itrans else KNOWN)
+    spell = romanise_itrans if args.itrans else romanise
+    header = KNOWN_HEADER.replace("when romanised,", "when romanised in ITRANS,") \
+        if args.itrans else KNOWN_HEADER
     build = args.build or ""
     table = args.table or os.path.join(build, "app", "gujarati1.fi")
     conv = args.codes or os.path.join(build, "tools", "gujcheck", "gujcheck-codes")
@@ -98,7 +107,7 @@ def main(argv):
     romanised, problems = [], {}
     for w in words:
         try:
-            romanised.append(romanise(w))
+            romanised.append(spell(w))
         except Unromanisable as e:
             romanised.append("")
             problems[w] = str(e)
@@ -119,11 +128,11 @@ def main(argv):
             unexplained.append(report[-1])
 
     if args.write_known:
-        write_known(args.known, reasons, KNOWN_HEADER)
+        write_known(args.known, reasons, header)
         unexplained, stale = [], []
     total = len(words)
     pct = 100.0 * back / total if total else 100.0
-    print("roundtrip: %d of %d words come back as themselves (%.3f%%), %d differ (%d named in %s)"
+    print(("roundtrip (ITRANS): " if args.itrans else "roundtrip: ") + "%d of %d words come back as themselves (%.3f%%), %d differ (%d named in %s)"
           % (back, total, pct, total - back, total - back - len(unexplained),
              os.path.basename(args.known)))
     if args.report:

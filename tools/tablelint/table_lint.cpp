@@ -14,17 +14,12 @@ namespace tavilkora::lint {
 
 namespace {
 
-// The scanner folds these before it looks a character up, so a table never sees them.
-constexpr std::string_view kFolded = "KCJZPFBMYVHWw";
+// The scanner folds these before it looks a character up, so a table without a fold line never
+// sees them.
+constexpr std::string_view kDefaultFolded = "KCJZPFBMYVHWw";
 
 bool has(std::string_view set, char c) {
     return set.find(c) != std::string_view::npos;
-}
-
-char folded(char c) {
-    char f = c;
-    classifyChar(ScriptTables{}, f);
-    return f;
 }
 
 std::string inQuotes(std::string_view s) {
@@ -62,7 +57,9 @@ class Linter {
         TableLoadResult load = loadScriptTableText(t_, content_, nullptr);
         for (const std::string& w : load.warnings) loaderWarning(w);
         walkLines();
+        kFolded = t_.foldDeclared ? std::string(t_.foldLetters) : std::string(kDefaultFolded);
         collect();
+        checkLetterHandling();
         checkLetterSets();
         checkMap();
         checkEscapes();
@@ -80,6 +77,44 @@ class Linter {
     }
 
   private:
+    char folded(char c) const {
+        char f = c;
+        classifyChar(t_, f);
+        return f;
+    }
+
+    // The fold and join lines: the loader reports what it cannot read; here, what it reads but
+    // does nothing.
+    void checkLetterHandling() {
+        const std::string sets = consLetters_ + vowelLetters_;
+        for (char c : t_.joinChars) {
+            const bool inCons = has(consLetters_, c);
+            const bool inVowels = has(vowelLetters_, c);
+            bool used = false;
+            for (int r : t_.wholeConsonants) used = used || has(t_.consonant(r).key, c);
+            for (int r : t_.wholeVowels) used = used || has(t_.vowel(r).key, c);
+            if (has(kFolded, c))
+                add(ProblemKind::kUnreachable, letterHandlingLine_,
+                    "join character " + letter(c) + " is folded to " + letter(folded(c)) +
+                        " before any key sees it");
+            else if (inCons && inVowels)
+                add(ProblemKind::kUnreachable, letterHandlingLine_,
+                    "join character " + letter(c) +
+                        " is a letter of both kinds, so no key is read whole for it");
+            else if (!used)
+                add(ProblemKind::kUnreachable, letterHandlingLine_,
+                    "join character " + letter(c) + " stands in no key of two or more characters");
+        }
+        if (!t_.foldDeclared) return;
+        for (char c : t_.foldLetters) {
+            const char f = folded(c);
+            if (!has(sets, f) && !has(mapKeys_, f) && f != '^' && f != '&')
+                add(ProblemKind::kNoUnit, letterHandlingLine_,
+                    "fold letter " + letter(c) + " becomes " + letter(f) +
+                        ", which is no letter of the table: typed, it is written as no letter");
+        }
+    }
+
     void add(ProblemKind kind, int line, std::string message) {
         problems_.push_back({kind, line, std::move(message)});
     }
@@ -127,6 +162,7 @@ class Linter {
                 i += 4;
                 continue;
             }
+            if (c == '7' && letterHandlingLine_ == 0) letterHandlingLine_ = lineNo;
             if (c < '2' || c > '6') {
                 readAccept(lines[i], lineNo);
                 ++i;
@@ -235,6 +271,9 @@ class Linter {
         for (char c : vowelLetters_)
             if (!has(kFolded, c) && !has(consLetters_, c)) vowelText_ += c;
         if (closerReachable_) vowelText_ += '^';
+        // Keys read whole bring their own characters, join characters included.
+        for (int r : t_.wholeConsonants) consText_ += t_.consonant(r).key;
+        for (int r : t_.wholeVowels) vowelText_ += t_.vowel(r).key;
         if (escapesReachable_) {
             for (int n = 1; n <= t_.escapeCount; ++n) {
                 const EscapeEntry& e = t_.escape(n);
@@ -477,18 +516,29 @@ class Linter {
                 if (!has(allowed, key[p])) return static_cast<int>(p);
             return -1;
         };
+        // A key read whole is matched against the typed text as folded, whatever its classes.
+        std::string typed;
+        for (int b = 1; b < 256; ++b)
+            if (!has(kFolded, static_cast<char>(b))) typed += static_cast<char>(b);
+        auto whole = [](const std::vector<int>& records, int n) {
+            return std::find(records.begin(), records.end(), n) != records.end();
+        };
+        int n = 0;
         for (const Rec& r : cons_) {
-            int p = firstStray(r.key, consText_, 0);
+            ++n;
+            int p = firstStray(r.key, whole(t_.wholeConsonants, n) ? typed : consText_, 0);
             if (p >= 0)
                 add(ProblemKind::kUnreachable, r.line,
                     "consonant key " + inQuotes(r.key) +
                         " can never be typed: " + letter(r.key[static_cast<std::size_t>(p)]) +
                         " never reaches consonant text");
         }
+        n = 0;
         for (const Rec& r : vowels_) {
+            ++n;
             // Composition puts an "r" in front of the vowel text when a cluster begins with r.
             std::size_t from = hasConsonantR_ && r.key.starts_with("r") ? 1 : 0;
-            int p = firstStray(r.key, vowelText_, from);
+            int p = firstStray(r.key, whole(t_.wholeVowels, n) ? typed : vowelText_, from);
             if (p >= 0)
                 add(ProblemKind::kUnreachable, r.line,
                     "vowel key " + inQuotes(r.key) + " can never be typed: " +
@@ -613,7 +663,7 @@ class Linter {
             write(t_.special(n).codes, lineOf(3, n), "special " + inQuotes(t_.special(n).key));
         for (int n = 1; n <= t_.escapeCount; ++n) {
             const EscapeEntry& e = t_.escape(n);
-            if (e.kind == EscapeKind::GlyphCodes)
+            if (e.kind == EscapeKind::GlyphCodes || e.kind == EscapeKind::GlyphCodesAfter)
                 write(e.value, lineOf(4, n), "escape " + inQuotes(e.key));
         }
         for (int n = 1; n <= t_.consonantCount; ++n) {
@@ -645,6 +695,8 @@ class Linter {
     Origins origins_;
     std::vector<Rec> cons_;
     std::vector<Rec> vowels_;
+    std::string kFolded;
+    int letterHandlingLine_ = 0;
     std::string consLetters_;
     std::string vowelLetters_;
     std::string mapKeys_;
