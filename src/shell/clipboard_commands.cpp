@@ -27,7 +27,8 @@ void ClipboardCommands::copy() {
         window_.outputEdit->copy();
 }
 
-QMimeData* ClipboardCommands::outputSelectionData(const QString& selection) {
+QMimeData* ClipboardCommands::outputSelectionData(const QString& selection,
+                                                  const std::vector<bool>& latin) {
     const std::string& font = formatter_.outputPaneFont();
     QString problem;
     const GlyphDecoder* decoder =
@@ -37,7 +38,7 @@ QMimeData* ClipboardCommands::outputSelectionData(const QString& selection) {
         return nullptr;
     }
     UnknownCodes unknown;
-    const QString text = decodeOutputSelection(selection, *decoder, &unknown);
+    const QString text = decodeOutputSelection(selection, *decoder, &unknown, &latin);
     const UnicodeLanguage language = unicodeLanguageOf(formatter_.outputPaneScript(), font);
     auto data = std::make_unique<QMimeData>();
     data->setText(text);

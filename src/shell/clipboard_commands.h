@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include "format/format_run.h"
@@ -30,7 +32,7 @@ class ClipboardCommands {
     // with the font of the run that wrote the pane; null when that font has no Unicode data, so
     // that the pane copies its characters as they are. Codes without meaning are noted in the
     // status bar.
-    QMimeData* outputSelectionData(const QString& selection);
+    QMimeData* outputSelectionData(const QString& selection, const std::vector<bool>& latin = {});
 
   private:
     // Shows `note` in the status bar, or takes away the last copy note when `note` is empty.

@@ -53,8 +53,9 @@ Editor::Editor(QString appDir, Dialogs& dialogs)
         return printerFor(QPrinterInfo::defaultPrinter(), name, error);
     };
     window_->onCloseRequest = [this] { return closeRequested(); };
-    window_->outputEdit->mimeDataForSelection = [this](const QString& selection) {
-        return clipboard_.outputSelectionData(selection);
+    window_->outputEdit->mimeDataForSelection = [this](const QString& selection,
+                                                       const std::vector<bool>& latin) {
+        return clipboard_.outputSelectionData(selection, latin);
     };
     connectCommands();
 }
@@ -273,14 +274,18 @@ void Editor::formatToScreen() {
     UnwrittenLog unwritten;
     unwritten.merge(charactersOutsideCp1252(input_.text()));
     unwritten.merge(result.unwritten);
-    if (unwritten.empty()) return;
+    // And what the run went on from, such as a "##" left open.
+    QStringList warnings;
+    for (const std::string& warning : result.warnings) warnings << messageText(warning);
+    if (unwritten.empty() && warnings.isEmpty()) return;
     const std::vector<std::string> lines = describeUnwritten(
         unwritten.characters(), scripts_[static_cast<std::size_t>(settings_.scriptIndex)].fileName);
     QStringList shown;
     for (const std::string& line : lines) shown << messageText(line);
-    window_->statusBar()->showMessage(QStringLiteral("Not written: ") +
-                                      shown.join(QStringLiteral("; ")));
-    window_->statusBar()->setToolTip(shown.join(QLatin1Char('\n')));
+    QStringList notes = warnings;
+    if (!shown.isEmpty()) notes << QStringLiteral("Not written: ") + shown.join(QStringLiteral("; "));
+    window_->statusBar()->showMessage(notes.join(QStringLiteral(". ")));
+    window_->statusBar()->setToolTip((warnings + shown).join(QLatin1Char('\n')));
 }
 
 void Editor::print() {

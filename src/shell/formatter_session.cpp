@@ -161,7 +161,28 @@ void FormatterSession::showTitledMessage(std::string_view text, std::string_view
 void FormatterSession::setText(std::string_view text) {
     paneFont_ = state_.fontName;
     paneScript_ = state_.script;
+    paneText_.assign(text);
     window_.outputEdit->setPlainText(latin1(text));
+    window_.outputEdit->repaint();
+}
+
+void FormatterSession::setLatinRuns(const std::vector<TextRange>& runs,
+                                    std::string_view latinFont) {
+    if (runs.empty()) return;
+    // The pane takes each CR LF as one line end: a run's place is its byte offset less the CRs
+    // of the line ends before it.
+    std::vector<std::pair<int, int>> places;
+    places.reserve(runs.size());
+    std::size_t scanned = 0;
+    std::size_t lineEnds = 0;
+    for (const TextRange& r : runs) {
+        for (; scanned < r.start && scanned < paneText_.size(); ++scanned)
+            if (paneText_[scanned] == '\r' && scanned + 1 < paneText_.size() &&
+                paneText_[scanned + 1] == '\n')
+                ++lineEnds;
+        places.emplace_back(static_cast<int>(r.start - lineEnds), static_cast<int>(r.length));
+    }
+    window_.outputEdit->markLatin(places, latin1(latinFont));
     window_.outputEdit->repaint();
 }
 

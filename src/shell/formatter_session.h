@@ -74,6 +74,7 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     void showTitledMessage(std::string_view text, std::string_view title) override;
     // OutputPane.
     void setText(std::string_view text) override;
+    void setLatinRuns(const std::vector<TextRange>& runs, std::string_view latinFont) override;
     // UserMessages.
     void showMessage(std::string_view text) override;
 
@@ -86,6 +87,7 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     QtMeasureSurface measure_;
     QString fontsDir_;
     UnicodeDecoders decoders_;
+    std::string paneText_;  // the pane's text as the run gave it, to place its Latin runs
     std::string paneFont_;
     std::optional<Script> paneScript_;
 };

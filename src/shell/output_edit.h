@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace tavilkora {
 
@@ -13,9 +15,14 @@ class OutputEdit : public QPlainTextEdit {
   public:
     using QPlainTextEdit::QPlainTextEdit;
 
-    // Makes the data for the selected text (lines separated by U+2029); null leaves the pane's
-    // own plain-text copy.
-    std::function<QMimeData*(const QString& selection)> mimeDataForSelection;
+    // Makes the data for the selected text (lines separated by U+2029), told which of its
+    // characters are Latin text rather than codes; null leaves the pane's own plain-text copy.
+    std::function<QMimeData*(const QString& selection, const std::vector<bool>& latin)>
+        mimeDataForSelection;
+
+    // Shows the text in `ranges` (start and length in the pane's characters) as Latin text: its
+    // bytes as their Windows-1252 characters, in `family`. Copying reads them as they are.
+    void markLatin(const std::vector<std::pair<int, int>>& ranges, const QString& family);
 
   protected:
     QMimeData* createMimeDataFromSelection() const override;

@@ -49,44 +49,65 @@ QString noUnicodeDataText(std::string_view fontName) {
 }
 
 QString decodeOutputSelection(const QString& selection, const GlyphDecoder& decoder,
-                              UnknownCodes* unknown) {
-    QString text = selection;
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    const QStringList lines = text.split(QLatin1Char('\n'));
+                              UnknownCodes* unknown, const std::vector<bool>* latin) {
     QStringList decoded;
-    decoded.reserve(lines.size());
     bool emptyBefore = false;
     std::string codes;
     std::string utf8;
-    for (const QString& line : lines) {
-        // The pane's characters are the font's codes; blanks are the layout's (margin, indent,
-        // justification), not the writer's.
-        codes.clear();
-        bool blankBefore = false;
-        for (QChar c : line) {
-            const char16_t unit = c.unicode();
-            if (unit == u' ') {
-                blankBefore = !codes.empty();
-                continue;
-            }
-            if (blankBefore) codes += ' ';
-            blankBefore = false;
-            // The pane holds nothing but codes, each a Latin-1 character.
-            if (unit <= 0xFF) codes += static_cast<char>(unit);
-        }
-        // Lines of blanks are the top margin and the gaps between pages, or empty lines of the
-        // text: one empty line stands for a run of them, and none at the ends.
-        if (codes.empty()) {
-            emptyBefore = !decoded.isEmpty();
-            continue;
-        }
-        if (emptyBefore) decoded << QString();
-        emptyBefore = false;
+    QString line;
+    bool lineHasText = false;
+    bool blankBefore = false;
+    const auto decodeCodes = [&] {
+        if (codes.empty()) return;
         utf8.clear();
         decoder.decodeAppend(codes, utf8, unknown);
-        decoded << QString::fromStdString(utf8);
+        line += QString::fromStdString(utf8);
+        codes.clear();
+    };
+    const auto endLine = [&] {
+        decodeCodes();
+        // Lines of blanks are the top margin and the gaps between pages, or empty lines of the
+        // text: one empty line stands for a run of them, and none at the ends.
+        if (!lineHasText) {
+            emptyBefore = !decoded.isEmpty();
+        } else {
+            if (emptyBefore) decoded << QString();
+            emptyBefore = false;
+            decoded << line;
+        }
+        line.clear();
+        lineHasText = false;
+        blankBefore = false;
+    };
+    for (qsizetype i = 0; i < selection.size(); ++i) {
+        const char16_t unit = selection[i].unicode();
+        if (unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator || unit == u'\n') {
+            endLine();
+            continue;
+        }
+        // Blanks are the layout's (margin, indent, justification), not the writer's.
+        if (unit == u' ') {
+            blankBefore = lineHasText;
+            continue;
+        }
+        const bool isLatin =
+            latin != nullptr && static_cast<std::size_t>(i) < latin->size() && (*latin)[i];
+        // The pane holds nothing but codes, each a Latin-1 character, and Latin text.
+        if (!isLatin && unit > 0xFF) continue;
+        if (blankBefore) {
+            decodeCodes();
+            line += QLatin1Char(' ');
+        }
+        blankBefore = false;
+        lineHasText = true;
+        if (isLatin) {
+            decodeCodes();
+            line += QChar(unit);
+        } else {
+            codes += static_cast<char>(unit);
+        }
     }
+    endLine();
     return decoded.join(QLatin1Char('\n'));
 }
 

@@ -52,8 +52,10 @@ QString noUnicodeDataText(std::string_view fontName);
 // dropped and runs of blanks made one, runs of empty lines (margins, page gaps) made one and
 // none kept at the ends, so that laid-out and justified lines paste as ordinary text; lines
 // joined by "\n". Unknown codes become U+FFFD and are counted in `unknown`.
+// Characters that `latin` marks (one flag a character, when given) are Latin text already and
+// are taken as they are.
 QString decodeOutputSelection(const QString& selection, const GlyphDecoder& decoder,
-                              UnknownCodes* unknown);
+                              UnknownCodes* unknown, const std::vector<bool>* latin = nullptr);
 
 // An HTML fragment for the clipboard: the character set, then `bodyHtml` inside a <div> labelled
 // with the language and the Unicode fonts that draw it (justified when `justify`).

@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <cstdlib>
 #include <memory>
 
 #include "shell/main_window.h"
@@ -150,7 +152,7 @@ TEST_F(UnicodeEditorTest, CopyMenuEntriesAndTheirShortcut) {
     EXPECT_EQ(w().copyAction->shortcut(), QKeySequence(QKeySequence::Copy));
     QStringList exports;
     for (QAction* a : w().exportMenu->actions()) exports << a->text();
-    EXPECT_EQ(exports, (QStringList{"Unicode &Text...", "Unicode &Web Page..."}));
+    EXPECT_EQ(exports, (QStringList{"Unicode &Text...", "Unicode &Web Page...", "&PDF..."}));
 }
 
 // Laid-out lines carry the margin and, justified, blanks between the words: none of that is the
@@ -231,6 +233,27 @@ TEST_F(UnicodeEditorTest, ThePaneIsReadInTheFontItWasWrittenIn) {
     w().outputEdit->selectAll();
     w().copyAction->trigger();
     EXPECT_EQ(copiedText(), kNamaste);
+}
+
+// Text between "##" marks stands in the pane in the English table's font, as typed, and is
+// copied as typed.
+TEST_F(UnicodeEditorTest, PassedThroughTextShowsInTheEnglishFontAndCopiesAsTyped) {
+    showInOutputPane(QStringLiteral("namaste ##TRUE \u201Cq\u201D## gujaraatii"));
+    const QString pane = w().outputEdit->toPlainText();
+    const qsizetype at = pane.indexOf(QStringLiteral("TRUE"));
+    ASSERT_GE(at, 0) << pane.toStdString();
+    QTextCursor cursor(w().outputEdit->document());
+    cursor.setPosition(static_cast<int>(at) + 1);
+    EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList(), QStringList{"Tavtest"});
+    EXPECT_TRUE(pane.contains(QStringLiteral("\u201Cq\u201D")));
+    w().copyAction->trigger();
+    EXPECT_EQ(copiedText(), kNamaste + QStringLiteral(" TRUE \u201Cq\u201D ") + kGujarati);
+}
+
+TEST_F(UnicodeEditorTest, AMarkLeftOpenIsNamedInTheStatusBar) {
+    showInOutputPane(QStringLiteral("namaste\r\n##open"));
+    EXPECT_EQ(statusText(),
+              QStringLiteral("line 2: \"##\" left open; it is closed at the end of the line"));
 }
 
 // ---------------------------------------------------------------- Copy All as Unicode
@@ -322,6 +345,24 @@ TEST_F(UnicodeEditorTest, ExportUnicodeWebPageIsTitledWithTheDocumentsName) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("Web pages (*.html *.htm)"));
     EXPECT_EQ(dialogs.fileRequests[0].defaultSuffix, QStringLiteral("html"));
+}
+
+TEST_F(UnicodeEditorTest, ExportPdfIsThePrintedPageWithSearchableWords) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+    setText(QStringLiteral("namaste gujaraatii<br>##PDF 2026##"));
+    const QString path = workPath(QStringLiteral("story.pdf"));
+    exportWith(w().exportPdfAction, path);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("PDF files (*.pdf)"));
+    EXPECT_EQ(statusText(), QStringLiteral("Exported to ") + path);
+    const QString text = workPath(QStringLiteral("story.txt"));
+    const std::string command =
+        "pdftotext '" + path.toStdString() + "' '" + text.toStdString() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const QString words = QString::fromUtf8(readFile(text));
+    EXPECT_TRUE(words.contains(kNamaste + ' ' + kGujarati)) << words.toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("PDF 2026"))) << words.toStdString();
 }
 
 struct ExportProposalCase {

@@ -545,11 +545,11 @@ class Linter {
                         letter(r.key[static_cast<std::size_t>(p)]) + " never reaches vowel text");
         }
         const std::string anyText = consText_ + vowelText_ + (hasConsonantR_ ? "r" : "");
-        for (int n = 1; n <= t_.specialCount; ++n) {
-            const std::string& key = t_.special(n).key;
+        for (int s = 1; s <= t_.specialCount; ++s) {
+            const std::string& key = t_.special(s).key;
             int p = firstStray(key, anyText, 0);
             if (p >= 0)
-                add(ProblemKind::kUnreachable, lineOf(3, n),
+                add(ProblemKind::kUnreachable, lineOf(3, s),
                     "special key " + inQuotes(key) +
                         " can never be typed: " + letter(key[static_cast<std::size_t>(p)]) +
                         " never reaches a syllable's text");
