@@ -163,6 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "4   &om; 200     0",
                  "4   &om  200     0",
                  {{K::kUnreachable, 14}}},
+        // The formatter takes ## out of the text before any table sees it.
+        LintCase{"EscapeKeyHoldingThePassThroughMark",
+                 "4   &om; 200     0",
+                 "4   &##; 200     0",
+                 {{K::kUnreachable, 14}}},
         LintCase{"AmpersandInTheMapHidesEveryEscape",
                  "2   !   33",
                  "2   &   38",

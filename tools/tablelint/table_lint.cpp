@@ -67,6 +67,7 @@ class Linter {
         checkGrouped(cons_, "consonant");
         checkGrouped(vowels_, "vowel");
         checkKeyLetters();
+        checkPassThroughMarks();
         checkEscapeValues();
         checkVowelText();
         if (font_) checkCodes();
@@ -510,6 +511,21 @@ class Linter {
 
     // A key with a character that the scanner never puts into consonant or vowel text can
     // never match.
+    // The formatter takes "##" out of the text before any table sees it.
+    void checkPassThroughMarks() {
+        const auto check = [&](const std::string& key, int line, const char* kind) {
+            if (key.find("##") != std::string::npos)
+                add(ProblemKind::kUnreachable, line,
+                    std::string(kind) + " key " + inQuotes(key) +
+                        " can never be typed: ## marks text that passes unconverted");
+        };
+        for (int n = 1; n <= t_.escapeCount; ++n) check(t_.escape(n).key, lineOf(4, n), "escape");
+        for (int n = 1; n <= t_.specialCount; ++n)
+            check(t_.special(n).key, lineOf(3, n), "special");
+        for (const Rec& r : cons_) check(r.key, r.line, "consonant");
+        for (const Rec& r : vowels_) check(r.key, r.line, "vowel");
+    }
+
     void checkKeyLetters() {
         auto firstStray = [](std::string_view key, std::string_view allowed, std::size_t from) {
             for (std::size_t p = from; p < key.size(); ++p)
