@@ -231,23 +231,29 @@ def main(argv):
     if messages:
         print("gujcheck: the engine reported %d unmatched vowel texts" %
               messages.count("not found"))
+    return finish("gujcheck", args, "word\tromanised\tours\tsource", report, stale,
+                  "now agree", unexplained, pct)
+
+
+def finish(tool, args, report_header, report, stale, stale_state, unexplained, pct):
+    """What every word check does at its end: the report file, the known-list notes, the
+    unexplained differences, and the verdict as an exit status."""
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:
-            f.write("word\tromanised\tours\tsource\n")
+            f.write(report_header + "\n")
             f.write("\n".join(report) + ("\n" if report else ""))
     if stale:
-        print("gujcheck: %d words of the known list now agree; remove them, e.g. %s" %
-              (len(stale), ", ".join(stale[:5])))
+        print("%s: %d words of the known list %s; remove them, e.g. %s" %
+              (tool, len(stale), stale_state, ", ".join(stale[:5])))
     for line in unexplained[:20]:
         print("  differs: " + line)
     if len(unexplained) > 20:
         print("  ... and %d more" % (len(unexplained) - 20))
-    failed = pct < args.min or unexplained
     if pct < args.min:
-        print("gujcheck: FAILED: below the bar of %.2f%%" % args.min)
+        print("%s: FAILED: below the bar of %.2f%%" % (tool, args.min))
     if unexplained:
-        print("gujcheck: FAILED: %d differences are not in the known list" % len(unexplained))
-    return 1 if failed else 0
+        print("%s: FAILED: %d differences are not in the known list" % (tool, len(unexplained)))
+    return 1 if pct < args.min or unexplained else 0
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ import unicodedata
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gujcheck import DEFAULT_DICT, read_known, read_words, sample, write_known  # noqa: E402
+from gujcheck import DEFAULT_DICT, finish, read_known, read_words, sample, write_known  # noqa: E402
 from romanise import Unromanisable, romanise, romanise_itrans  # noqa: E402
 
 KNOWN = os.path.join(HERE, "known-roundtrip.tsv")
@@ -135,22 +135,8 @@ def main(argv):
     print(("roundtrip (ITRANS): " if args.itrans else "roundtrip: ") + "%d of %d words come back as themselves (%.3f%%), %d differ (%d named in %s)"
           % (back, total, pct, total - back, total - back - len(unexplained),
              os.path.basename(args.known)))
-    if args.report:
-        with open(args.report, "w", encoding="utf-8") as f:
-            f.write("word\tromanised\tdecoded\treason\n")
-            f.write("\n".join(report) + ("\n" if report else ""))
-    if stale:
-        print("roundtrip: %d words of the known list now come back; remove them, e.g. %s" %
-              (len(stale), ", ".join(stale[:5])))
-    for line in unexplained[:20]:
-        print("  differs: " + line)
-    if len(unexplained) > 20:
-        print("  ... and %d more" % (len(unexplained) - 20))
-    if pct < args.min:
-        print("roundtrip: FAILED: below the bar of %.2f%%" % args.min)
-    if unexplained:
-        print("roundtrip: FAILED: %d differences are not in the known list" % len(unexplained))
-    return 1 if pct < args.min or unexplained else 0
+    return finish("roundtrip", args, "word\tromanised\tdecoded\treason", report, stale,
+                  "now come back", unexplained, pct)
 
 
 if __name__ == "__main__":
