@@ -86,15 +86,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         services);
     if (result.status != tavilkora::RunStatus::Complete) return 0;
 
-    // Words and tag-free text keep their characters, in order.
+    // Words and tag-free text keep their characters, in order, but for the "##" marks that
+    // each word (text between blanks, line ends and tags) loses from its left.
     const std::string& out = screen ? pane.text : printer.printed;
     std::string wanted;
+    std::string word;
+    const auto endWord = [&] {
+        for (std::size_t at; (at = word.find("##")) != std::string::npos;) {
+            wanted += word.substr(0, at);
+            word.erase(0, at + 2);
+        }
+        wanted += word;
+        word.clear();
+    };
     bool inTag = false;
     for (char c : settings.inputText) {
-        if (c == '<') inTag = true;
-        if (!inTag && c != ' ' && c != '\r' && c != '\n') wanted += c;
+        if (c == '<') {
+            endWord();
+            inTag = true;
+        }
+        if (!inTag && c != ' ' && c != '\r' && c != '\n') word += c;
+        if (!inTag && (c == ' ' || c == '\r' || c == '\n')) endWord();
         if (c == '>') inTag = false;
     }
+    endWord();
     std::string got;
     for (char c : out)
         if (c != ' ' && c != '\r' && c != '\n') got += c;
