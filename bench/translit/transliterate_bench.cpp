@@ -67,18 +67,24 @@ void BM_TransliterateWord(benchmark::State& state) {
 }
 BENCHMARK(BM_TransliterateWord);
 
-// The same words through a 256-entry byte map: the cost of touching every byte once.
+// The same words' bytes through a 256-entry byte map in one pass into a buffer sized once: the
+// floor of any converter, touching every byte once and doing nothing else.
 void BM_ByteTableLookup(benchmark::State& state) {
     const Corpus& c = corpus();
+    std::string text;
+    text.reserve(c.bytes + c.words.size());
+    for (const std::string& word : c.words) {
+        text += word;
+        text += ' ';
+    }
     std::array<char, 256> map{};
     for (int i = 0; i < 256; ++i) map[static_cast<std::size_t>(i)] = static_cast<char>(255 - i);
-    std::string converted;
+    std::string converted(text.size(), '\0');
     for (auto _ : state) {
-        for (const std::string& word : c.words) {
-            converted.clear();
-            for (unsigned char ch : word) converted += map[ch];
-            benchmark::DoNotOptimize(converted.data());
-        }
+        for (std::size_t i = 0; i < text.size(); ++i)
+            converted[i] = map[static_cast<unsigned char>(text[i])];
+        benchmark::DoNotOptimize(converted.data());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.words.size()));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(c.bytes));
