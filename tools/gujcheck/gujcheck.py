@@ -147,45 +147,68 @@ def shape(words):
     return [[g["g"] for g in s] for s in shaped]
 
 
-def main(argv):
+def word_check_arguments():
+    """The options every word check takes."""
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", help="build folder")
     ap.add_argument("--table")
     ap.add_argument("--codes", help="the gujcheck-codes program")
     ap.add_argument("--manifest")
     ap.add_argument("--dict", default=DEFAULT_DICT)
-    ap.add_argument("--known", default=KNOWN)
+    ap.add_argument("--known")
     ap.add_argument("--sample", type=int, default=0)
     ap.add_argument("--min", type=float, default=99.5)
     ap.add_argument("--report")
     ap.add_argument("--write-known", action="store_true",
                     help="rewrite the known list with every difference of this run")
-    args = ap.parse_args(argv[1:])
+    return ap
+
+
+def locate_files(tool, args):
+    """The table, the engine front end and the manifest, from --build or given one by one; or
+    the exit status when one is missing (2) or no word list is installed (77)."""
     build = args.build or ""
     table = args.table or os.path.join(build, "app", "gujarati1.fi")
     conv = args.codes or os.path.join(build, "tools", "gujcheck", "gujcheck-codes")
     manifest = args.manifest or os.path.join(build, "app", "fonts", "Gopika.manifest.tsv")
     for path in (table, conv, manifest):
         if not os.path.exists(path):
-            print("gujcheck: %s not found (give --build or the file itself)" % path, file=sys.stderr)
+            print("%s: %s not found (give --build or the file itself)" % (tool, path),
+                  file=sys.stderr)
             return 2
     if not os.path.exists(args.dict):
-        print("gujcheck: no word list at %s (apt-get install hunspell-gu); skipped" % args.dict)
+        print("%s: no word list at %s (apt-get install hunspell-gu); skipped" % (tool, args.dict))
         return 77
+    return table, conv, manifest
+
+
+def romanise_all(words, spell):
+    """Each word romanised by `spell` ("" when it cannot be), and why those could not be."""
+    romanised, problems = [], {}
+    for w in words:
+        try:
+            romanised.append(spell(w))
+        except Unromanisable as e:
+            romanised.append("")
+            problems[w] = str(e)
+    return romanised, problems
+
+
+def main(argv):
+    ap = word_check_arguments()
+    ap.set_defaults(known=KNOWN)
+    args = ap.parse_args(argv[1:])
+    files = locate_files("gujcheck", args)
+    if isinstance(files, int):
+        return files
+    table, conv, manifest = files
 
     words = sample(read_words(args.dict), args.sample)
     known = read_known(args.known)
     codes_of = read_manifest(manifest)
     cn = canon.Canon(fontsource.SOURCE_FONT)
 
-    romanised = []
-    problems = {}
-    for w in words:
-        try:
-            romanised.append(romanise(w))
-        except Unromanisable as e:
-            romanised.append("")
-            problems[w] = str(e)
+    romanised, problems = romanise_all(words, romanise)
     converted, messages = convert(conv, table, [r or "." for r in romanised])
     theirs = shape(words)
 

@@ -20,7 +20,6 @@ writes every difference; --write-known rewrites the known list with this run's d
 Exit status: 0 passed, 1 failed, 2 usage or setup error, 77 no word list installed.
 """
 
-import argparse
 import os
 import subprocess
 import sys
@@ -29,8 +28,9 @@ import unicodedata
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gujcheck import DEFAULT_DICT, finish, read_known, read_words, sample, write_known  # noqa: E402
-from romanise import Unromanisable, romanise, romanise_itrans  # noqa: E402
+from gujcheck import (finish, locate_files, read_known, read_words, romanise_all, sample,
+                      word_check_arguments, write_known)  # noqa: E402
+from romanise import romanise, romanise_itrans  # noqa: E402
 
 KNOWN = os.path.join(HERE, "known-roundtrip.tsv")
 KNOWN_ITRANS = os.path.join(HERE, "known-roundtrip-itrans.tsv")
@@ -72,45 +72,22 @@ def reason(word, problem, ours):
 
 
 def main(argv):
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--build", help="build folder")
-    ap.add_argument("--table")
-    ap.add_argument("--codes", help="the gujcheck-codes program")
-    ap.add_argument("--manifest")
-    ap.add_argument("--dict", default=DEFAULT_DICT)
-    ap.add_argument("--known")
+    ap = word_check_arguments()
+    ap.description = __doc__.split("\n")[0]
     ap.add_argument("--itrans", action="store_true", help="romanise in standard ITRANS")
-    ap.add_argument("--sample", type=int, default=0)
-    ap.add_argument("--min", type=float, default=99.5)
-    ap.add_argument("--report")
-    ap.add_argument("--write-known", action="store_true")
     args = ap.parse_args(argv[1:])
     args.known = args.known or (KNOWN_ITRANS if args.itrans else KNOWN)
     spell = romanise_itrans if args.itrans else romanise
     header = KNOWN_HEADER.replace("when romanised,", "when romanised in ITRANS,") \
         if args.itrans else KNOWN_HEADER
-    build = args.build or ""
-    table = args.table or os.path.join(build, "app", "gujarati1.fi")
-    conv = args.codes or os.path.join(build, "tools", "gujcheck", "gujcheck-codes")
-    manifest = args.manifest or os.path.join(build, "app", "fonts", "Gopika.manifest.tsv")
-    for path in (table, conv, manifest):
-        if not os.path.exists(path):
-            print("roundtrip: %s not found (give --build or the file itself)" % path,
-                  file=sys.stderr)
-            return 2
-    if not os.path.exists(args.dict):
-        print("roundtrip: no word list at %s (apt-get install hunspell-gu); skipped" % args.dict)
-        return 77
+    files = locate_files("roundtrip", args)
+    if isinstance(files, int):
+        return files
+    table, conv, manifest = files
 
     words = sample(read_words(args.dict), args.sample)
     known = read_known(args.known)
-    romanised, problems = [], {}
-    for w in words:
-        try:
-            romanised.append(spell(w))
-        except Unromanisable as e:
-            romanised.append("")
-            problems[w] = str(e)
+    romanised, problems = romanise_all(words, spell)
     decoded = decode_all(conv, manifest, table, [r or "." for r in romanised])
 
     back = 0
