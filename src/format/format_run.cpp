@@ -153,6 +153,7 @@ class FormatRun {
         std::string token;
         while (readLine(line) >= 0) {
             ++linesRead;
+            target_->atSourceLine(linesRead);
             if (line.empty()) {
                 target_->writeLine();
                 target_->endLine();

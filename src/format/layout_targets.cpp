@@ -107,6 +107,12 @@ class ScreenTarget : public LaidOutTarget {
         return true;
     }
 
+    void atSourceLine(std::int64_t number) override {
+        // The line being built starts where the text so far ends.
+        if (number == static_cast<std::int64_t>(lineStarts_.size()) + 1)
+            lineStarts_.push_back(text_.size());
+    }
+
     void writeLine() override {
         for (const TextRange& r : context_.latinRuns())
             latinRuns_.push_back({text_.size() + r.start, r.length});
@@ -137,6 +143,7 @@ class ScreenTarget : public LaidOutTarget {
         OutputPane* pane = context_.services.outputPane;
         pane->setText(text_);
         pane->setLatinRuns(latinRuns_, context_.settings.latinFont);
+        pane->setSourceLineStarts(lineStarts_);
     }
 
     bool endDocument(std::string& /*error*/) override {
@@ -161,6 +168,7 @@ class ScreenTarget : public LaidOutTarget {
 
     std::string text_;                  // the output pane's text, handed over at each repaint
     std::vector<TextRange> latinRuns_;  // where in text_ it passed unconverted
+    std::vector<std::size_t> lineStarts_;  // where in text_ each source line begins
 };
 
 class PrinterTarget : public LaidOutTarget {

@@ -87,6 +87,9 @@ class OutputTarget {
     // Applies one markup tag (its text without "<" and ">").
     virtual void applyTag(std::string_view tag) = 0;
 
+    // Each source line as the run reads it, numbered from 1, blank ones too.
+    virtual void atSourceLine(std::int64_t number) { (void)number; }
+
     // The start of a source line that has text; `continued` when it goes on from the line
     // before, after the one blank the run puts before it.
     virtual void beginSourceLine(bool continued) { (void)continued; }

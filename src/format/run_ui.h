@@ -73,6 +73,10 @@ class OutputPane {
         (void)runs;
         (void)latinFont;
     }
+
+    // Where each source line's text begins in the text last set: entry n is the byte offset of
+    // the output line that holds the start of source line n + 1. Called after every setText().
+    virtual void setSourceLineStarts(const std::vector<std::size_t>& starts) { (void)starts; }
 };
 
 }  // namespace tavilkora

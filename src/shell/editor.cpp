@@ -10,7 +10,11 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QApplication>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
 
 #include "commands/markup.h"
@@ -43,8 +47,13 @@ Editor::Editor(QString appDir, Dialogs& dialogs)
       documents_(appDir_, *window_, input_, dialogs_, *this),
       output_(*window_, dialogs_, formatter_),
       clipboard_(*window_, formatter_),
-      exports_(*window_, dialogs_, formatter_) {
+      exports_(*window_, dialogs_, formatter_),
+      preferencesPath_(QDir(appDir_).filePath(QStringLiteral("window.ini"))) {
     pageSetup_ = new PageSetupDialog(window_.get());
+    previewTimer_ = new QTimer(window_.get());
+    previewTimer_->setSingleShot(true);
+    previewTimer_->setInterval(kPreviewPauseMs);
+    QObject::connect(previewTimer_, &QTimer::timeout, window_.get(), [this] { previewNow(); });
     if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_)) qt->setParent(window_.get());
     endSystem = [this] { window_->close(); };
     output_.makePrinter = [this](QString& error) {
@@ -70,8 +79,19 @@ QString Editor::appPath(const QString& name) const {
 
 void Editor::connectCommands() {
     MainWindow* w = window_.get();
-    QObject::connect(w->inputEdit, &QPlainTextEdit::textChanged, w,
-                     [this] { documents_.onInputChanged(); });
+    QObject::connect(w->inputEdit, &QPlainTextEdit::textChanged, w, [this] {
+        documents_.onInputChanged();
+        schedulePreview();
+    });
+    QObject::connect(w->inputEdit, &QPlainTextEdit::cursorPositionChanged, w,
+                     [this] { followCaret(); });
+    QObject::connect(w->sideBySideAction, &QAction::triggered, w, [this](bool on) {
+        setPaneLayout(on ? PaneLayout::SideBySide : PaneLayout::Single);
+    });
+    QObject::connect(w->livePreviewAction, &QAction::triggered, w, [this](bool on) {
+        rememberWindow();
+        if (on) schedulePreview();
+    });
     // The controls keep the settings of the next run.
     QObject::connect(w->scriptSelector, &QComboBox::currentIndexChanged, w, [this](int index) {
         if (index < 0) return;
@@ -138,7 +158,6 @@ bool Editor::start() {
     }
     log_.add("Gopika");
 
-    window_->fontsLabel->resize(window_->width(), window_->fontsLabel->height());
     scripts_ = discoverScripts(appDir_, log_);
     {
         const QSignalBlocker block(window_->scriptSelector);
@@ -189,6 +208,11 @@ bool Editor::start() {
     documents_.startUntitled();
     log_.add("Caption written");
 
+    const WindowPreferences prefs = readWindowPreferences(preferencesPath_);
+    window_->livePreviewAction->setChecked(prefs.livePreview);
+    window_->setPaneLayout(prefs.layout);
+    if (!prefs.windowGeometry.isEmpty()) window_->restoreGeometry(prefs.windowGeometry);
+    if (!prefs.splitterState.isEmpty()) window_->paneSplitter->restoreState(prefs.splitterState);
     window_->show();
     window_->inputEdit->setFocus();
     return true;
@@ -200,8 +224,7 @@ void Editor::showPageParams() {
     pageSetup_->setFields(formatter_.state().pageParams);
     const double outWidth =
         (static_cast<double>(formatter_.state().pageParams.width) + 0.2) * 1440.0;
-    window_->outputEdit->resize(window_->px(outWidth), window_->px(5760));
-    window_->inputEdit->resize(window_->px(8640), window_->px(5760));
+    window_->setOutputPageWidth(window_->px(outWidth));
 }
 
 DocumentSettings Editor::documentSettings() const {
@@ -242,6 +265,7 @@ void Editor::exit() {
     // A failed save keeps the program running so the text is not lost; a cancelled dialog ends it.
     if (!documents_.maybeSave() && documents_.savePromptFailed()) return;
     exiting_ = true;
+    rememberWindow();
     endSystem();
 }
 
@@ -249,15 +273,71 @@ bool Editor::closeRequested() {
     if (exiting_) return true;
     if (!documents_.maybeSave() && documents_.savePromptFailed()) return false;
     exiting_ = true;
+    rememberWindow();
     return true;
 }
 
 void Editor::refresh() {
+    previewTimer_->stop();  // this run does all the preview would
     tavilkora::refresh(*this);
 }
 
 void Editor::toggleView() {
-    tavilkora::toggleView(*this);
+    if (window_->paneLayout() == PaneLayout::Single) {
+        tavilkora::toggleView(*this);
+        return;
+    }
+    // Side by side, F6 moves between the panes.
+    if (window_->inputEdit->hasFocus())
+        focusOutputPane();
+    else
+        focusInputPane();
+}
+
+void Editor::setPaneLayout(PaneLayout layout) {
+    window_->setPaneLayout(layout);
+    rememberWindow();
+    schedulePreview();
+}
+
+void Editor::rememberWindow() {
+    WindowPreferences prefs;
+    prefs.layout = window_->paneLayout();
+    prefs.livePreview = window_->livePreviewAction->isChecked();
+    prefs.splitterState = window_->paneSplitter->saveState();
+    prefs.windowGeometry = window_->saveGeometry();
+    writeWindowPreferences(prefs, preferencesPath_);
+}
+
+void Editor::schedulePreview() {
+    if (window_->paneLayout() != PaneLayout::SideBySide ||
+        !window_->livePreviewAction->isChecked() || !window_->isVisible())
+        return;
+    previewTimer_->start();
+}
+
+void Editor::previewNow() {
+    if (scripts_.empty() || window_->paneLayout() != PaneLayout::SideBySide ||
+        !window_->livePreviewAction->isChecked())
+        return;
+    // Never inside another run or while a box waits for an answer: try again after the pause.
+    if (formatter_.busy() || QApplication::activeModalWidget() != nullptr) {
+        previewTimer_->start();
+        return;
+    }
+    window_->statusBar()->clearMessage();
+    QStringList notes;
+    const RunResult result = formatter_.runLive(runSettings(), notes);
+    updateUnicodeCommands();
+    showRunNotes(result, notes);
+    followCaret();
+}
+
+void Editor::followCaret() {
+    if (!window_->outputEdit->isVisible()) return;
+    const int line =
+        formatter_.outputLineOfInputLine(window_->inputEdit->textCursor().block().blockNumber());
+    if (line >= 0) window_->scrollOutputToLine(line);
 }
 
 void Editor::formatToScreen() {
@@ -270,21 +350,29 @@ void Editor::formatToScreen() {
         focusInputPane();
     }
     formatter_.reportError(result);
+    showRunNotes(result, {});
+    followCaret();
+}
+
+void Editor::showRunNotes(const RunResult& result, QStringList notes) {
     // What the table could not write is said once, in the status bar, not per occurrence.
     UnwrittenLog unwritten;
     unwritten.merge(charactersOutsideCp1252(input_.text()));
     unwritten.merge(result.unwritten);
     // And what the run went on from, such as a "##" left open.
-    QStringList warnings;
+    QStringList warnings = notes;
     for (const std::string& warning : result.warnings) warnings << messageText(warning);
-    if (unwritten.empty() && warnings.isEmpty()) return;
+    if (unwritten.empty() && warnings.isEmpty()) {
+        window_->statusBar()->setToolTip(QString());
+        return;
+    }
     const std::vector<std::string> lines = describeUnwritten(
         unwritten.characters(), scripts_[static_cast<std::size_t>(settings_.scriptIndex)].fileName);
     QStringList shown;
     for (const std::string& line : lines) shown << messageText(line);
-    QStringList notes = warnings;
-    if (!shown.isEmpty()) notes << QStringLiteral("Not written: ") + shown.join(QStringLiteral("; "));
-    window_->statusBar()->showMessage(notes.join(QStringLiteral(". ")));
+    QStringList said = warnings;
+    if (!shown.isEmpty()) said << QStringLiteral("Not written: ") + shown.join(QStringLiteral("; "));
+    window_->statusBar()->showMessage(said.join(QStringLiteral(". ")));
     window_->statusBar()->setToolTip((warnings + shown).join(QLatin1Char('\n')));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@
 #include "shell/output_commands.h"
 #include "shell/startup.h"
 #include "shell/startup_log.h"
+#include "shell/window_preferences.h"
+
+class QTimer;
 
 namespace tavilkora {
 
@@ -50,6 +54,11 @@ class Editor : public EditorView, private DocumentHost {
     void exit();
     void refresh();
     void toggleView();
+    // The live preview's run: the output follows the text without saving or asking anything.
+    void previewNow();
+    void setPaneLayout(PaneLayout layout);
+    // Keeps the window's layout, size and splitter for the next session.
+    void rememberWindow();
     void print();
     void writeHtml();
     void copy() { clipboard_.copy(); }
@@ -72,6 +81,9 @@ class Editor : public EditorView, private DocumentHost {
     const std::vector<ScriptInfo>& scripts() const { return scripts_; }
     EditorSettings& settings() { return settings_; }
     SearchState& search() { return search_; }
+    // The pause after the last keystroke before the live preview runs.
+    QTimer& previewTimer() { return *previewTimer_; }
+    static constexpr int kPreviewPauseMs = 400;
 
     // EditorView.
     QString inputText() const override;
@@ -103,6 +115,11 @@ class Editor : public EditorView, private DocumentHost {
     // otherwise they say why not.
     void updateUnicodeCommands();
     QString appPath(const QString& name) const;
+    void schedulePreview();
+    // Scrolls the output to the paragraph that holds the input pane's caret.
+    void followCaret();
+    // Says in the status bar what a run could not write and what it went on from, and `notes`.
+    void showRunNotes(const RunResult& result, QStringList notes);
 
     const QString appDir_;
     Dialogs& dialogs_;
@@ -121,6 +138,8 @@ class Editor : public EditorView, private DocumentHost {
     OutputCommands output_;
     ClipboardCommands clipboard_;
     ExportCommands exports_;
+    QString preferencesPath_;
+    QTimer* previewTimer_ = nullptr;  // owned by the window
     bool exiting_ = false;
 };
 

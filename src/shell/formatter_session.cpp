@@ -18,6 +18,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("Tavilkora");
 
+// Counts a run as under way for as long as it lives.
+class RunUnderWay {
+  public:
+    explicit RunUnderWay(int& count) : count_(count) { ++count_; }
+    ~RunUnderWay() { --count_; }
+    RunUnderWay(const RunUnderWay&) = delete;
+    RunUnderWay& operator=(const RunUnderWay&) = delete;
+
+  private:
+    int& count_;
+};
+
 QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -37,6 +49,7 @@ FormatterSession::FormatterSession(MainWindow& window, InputPane& input, Dialogs
 
 RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
                                 PrinterDevice* printer) {
+    const RunUnderWay underWay(runsUnderWay_);
     RunServices services{tables_, measure_};
     services.ui = this;
     services.outputPane = this;
@@ -46,8 +59,24 @@ RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
     return formatDocument(state_, mode, settings, services);
 }
 
+RunResult FormatterSession::runLive(const RunSettings& settings, QStringList& notes) {
+    liveNotes_ = &notes;
+    RunResult result = run(OutputMode::Screen, settings);
+    liveNotes_ = nullptr;
+    if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag &&
+        !notes.contains(messageText(result.error)))
+        notes << messageText(result.error);
+    return result;
+}
+
+int FormatterSession::outputLineOfInputLine(int line) const {
+    if (line < 0 || line >= static_cast<int>(sourceLineOutputLines_.size())) return -1;
+    return sourceLineOutputLines_[static_cast<std::size_t>(line)];
+}
+
 RunResult FormatterSession::runUnicode(OutputMode mode, const RunSettings& settings,
                                        std::string& bytes) {
+    const RunUnderWay underWay(runsUnderWay_);
     bytes.clear();
     MemoryOutput output;
     RunServices services{tables_, measure_};
@@ -65,6 +94,7 @@ RunResult FormatterSession::runUnicode(OutputMode mode, const RunSettings& setti
 RunResult FormatterSession::runPdf(
     const RunSettings& settings, std::string& bytes,
     std::vector<std::pair<unsigned char, std::int64_t>>& unknownCodes) {
+    const RunUnderWay underWay(runsUnderWay_);
     bytes.clear();
     const GlyphDecoder* decoder = decoders_.decoderFor(settings.script, state_.script);
     PdfJob job(
@@ -107,6 +137,7 @@ TagCheckResult FormatterSession::checkTag(const QString& inputText) {
 }
 
 void FormatterSession::setWaitVisible(bool visible) {
+    if (liveNotes_ != nullptr) return;  // the preview must not flicker while the user types
     window_.setWaitVisible(visible);
 }
 
@@ -124,26 +155,30 @@ void FormatterSession::setActivityBarText(std::string_view text) {
 }
 
 void FormatterSession::setInputPaneVisible(bool visible) {
-    window_.inputEdit->setVisible(visible);
-    if (visible) window_.inputEdit->repaint();
+    if (liveNotes_ != nullptr) return;
+    window_.setPaneVisible(window_.inputEdit, visible);
 }
 
 void FormatterSession::setOutputPaneVisible(bool visible) {
-    window_.outputEdit->setVisible(visible);
-    if (visible) window_.outputEdit->repaint();
+    if (liveNotes_ != nullptr) return;
+    window_.setPaneVisible(window_.outputEdit, visible);
 }
 
 void FormatterSession::focusInputPane() {
+    if (liveNotes_ != nullptr) return;
     window_.inputEdit->setFocus();
 }
 
 void FormatterSession::selectInput(std::int64_t start, std::int64_t length) {
+    // The caret stays where the user is typing.
+    if (liveNotes_ != nullptr) return;
     input_.setSelection(static_cast<qsizetype>(start), static_cast<qsizetype>(length));
     window_.inputEdit->repaint();
 }
 
-void FormatterSession::setOutputPaneSize(double widthTwips, double heightTwips) {
-    window_.outputEdit->resize(window_.px(widthTwips), window_.px(heightTwips));
+void FormatterSession::setOutputPaneSize(double widthTwips, double /*heightTwips*/) {
+    // The pane's height is the window's; its width follows the page.
+    window_.setOutputPageWidth(window_.px(widthTwips));
 }
 
 void FormatterSession::setOutputPaneFont(std::string_view, int) {
@@ -154,6 +189,10 @@ void FormatterSession::setOutputPaneFont(std::string_view, int) {
 }
 
 void FormatterSession::showTitledMessage(std::string_view text, std::string_view title) {
+    if (liveNotes_ != nullptr) {
+        if (!liveNotes_->contains(messageText(text))) *liveNotes_ << messageText(text);
+        return;
+    }
     const BoxCursor cursor;
     dialogs_.message(messageText(text), messageText(title));
 }
@@ -186,11 +225,28 @@ void FormatterSession::setLatinRuns(const std::vector<TextRange>& runs,
     window_.outputEdit->repaint();
 }
 
+void FormatterSession::setSourceLineStarts(const std::vector<std::size_t>& starts) {
+    // Offsets in the pane's text become line numbers: one forward count of its line ends.
+    sourceLineOutputLines_.clear();
+    sourceLineOutputLines_.reserve(starts.size());
+    std::size_t scanned = 0;
+    int line = 0;
+    for (std::size_t start : starts) {
+        for (; scanned < start && scanned < paneText_.size(); ++scanned)
+            if (paneText_[scanned] == '\n') ++line;
+        sourceLineOutputLines_.push_back(line);
+    }
+}
+
 void FormatterSession::showMessage(std::string_view text) {
     // The engine's messages quote the typed text, which is in the document's set.
+    const QString shown = fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    if (liveNotes_ != nullptr) {
+        if (!liveNotes_->contains(shown)) *liveNotes_ << shown;
+        return;
+    }
     const BoxCursor cursor;
-    dialogs_.message(fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size()))),
-                     kTitle);
+    dialogs_.message(shown, kTitle);
 }
 
 }  // namespace tavilkora

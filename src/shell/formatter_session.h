@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "format/format_run.h"
@@ -29,6 +30,14 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     // runs need `printer`.
     RunResult run(OutputMode mode, const RunSettings& settings, PrinterDevice* printer = nullptr);
 
+    // A screen run for the live preview: it neither moves the panes, the focus or the selection
+    // nor shows a box; what it would have said goes into `notes`, once each.
+    RunResult runLive(const RunSettings& settings, QStringList& notes);
+
+    // The output pane's line (0-based) that holds the start of input line `line` (0-based), as
+    // the last screen run laid it out; -1 when that run did not reach it.
+    int outputLineOfInputLine(int line) const;
+
     // One Unicode run (UnicodeText or UnicodeHtml) of `settings` into `bytes`, read back through
     // the decoder of the selected script. `bytes` holds what the run wrote, complete only when
     // the run completed. Nothing is told: the caller reports the result.
@@ -39,6 +48,9 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     // codes the data does not know. Nothing is told: the caller reports the result.
     RunResult runPdf(const RunSettings& settings, std::string& bytes,
                      std::vector<std::pair<unsigned char, std::int64_t>>& unknownCodes);
+
+    // True while a run is under way (a box it shows runs the event loop).
+    bool busy() const { return runsUnderWay_ > 0; }
 
     // The decoders of the fonts, from the application's fonts folder.
     UnicodeDecoders& decoders() { return decoders_; }
@@ -75,6 +87,7 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     // OutputPane.
     void setText(std::string_view text) override;
     void setLatinRuns(const std::vector<TextRange>& runs, std::string_view latinFont) override;
+    void setSourceLineStarts(const std::vector<std::size_t>& starts) override;
     // UserMessages.
     void showMessage(std::string_view text) override;
 
@@ -88,8 +101,12 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     QString fontsDir_;
     UnicodeDecoders decoders_;
     std::string paneText_;  // the pane's text as the run gave it, to place its Latin runs
+    std::vector<int> sourceLineOutputLines_;  // output line of each source line
     std::string paneFont_;
     std::optional<Script> paneScript_;
+    // Set during a live preview run: the notes it collects instead of showing them.
+    QStringList* liveNotes_ = nullptr;
+    int runsUnderWay_ = 0;
 };
 
 // A message the formatter wrote as bytes: file names in it are the file system's (UTF-8), the

@@ -13,7 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tavilkora {
 
@@ -39,98 +45,135 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     buildControls();
     buildMenus();
+    nameForAccessibility();
+    statusBar();  // created now, so the window's size below includes it
+    // The window's design size is where it starts and the least it shrinks to.
     move(px(60), px(1680));
-    resize(px(11820), px(6990));
-}
-
-void MainWindow::placeTwips(QWidget* w, double left, double top, double width, double height) const {
-    w->setGeometry(px(left), px(top), px(width), px(height));
+    const QSize designSize(px(11820), px(6990));
+    setMinimumSize(designSize);
+    resize(designSize);
 }
 
 void MainWindow::buildControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, px(50), 0, 0);
+    column->setSpacing(px(90));
 
-    fontsLabel = new QLabel(QStringLiteral(" Fonts       "), central);
-    fontsLabel->setObjectName(QStringLiteral("fontsLabel"));
-    setBackground(fontsLabel, kBand);
-    placeTwips(fontsLabel, 0, 50, 6975, 500);
+    // The top row: the selectors and boxes on a band as wide as the window, with inch marks
+    // behind them.
+    topBar = new QWidget(central);
+    topBar->setObjectName(QStringLiteral("topBar"));
+    setBackground(topBar, kBand);
+    auto* row = new QHBoxLayout(topBar);
+    row->setContentsMargins(0, px(70), px(120), px(50));
+    row->setSpacing(px(105));
+    column->addWidget(topBar);
 
-    // Inch marks behind the top row.
     for (int i = 0; i < 8; ++i) {
-        auto* line = new QFrame(central);
+        auto* line = new QFrame(topBar);
         line->setObjectName(QStringLiteral("inchMark%1").arg(i));
         line->setFrameShape(QFrame::VLine);
         line->setFrameShadow(QFrame::Plain);
         if (i == 0)
-            placeTwips(line, 360, 360, 15, 360);
+            line->setGeometry(px(360), px(310), px(15), px(360));
         else
-            placeTwips(line, 360 + i * 1440, 240, 15, 360);
+            line->setGeometry(px(360 + i * 1440), px(190), px(15), px(360));
         inchMarks[i] = line;
     }
 
-    scriptSelector = new QComboBox(central);
+    // A control keeps its design width at least; the row's slack goes to the script selector.
+    auto add = [&](QWidget* w, double minWidthTwips, int stretch = 0) {
+        w->setMinimumWidth(px(minWidthTwips));
+        row->addWidget(w, stretch);
+    };
+
+    fontsLabel = new QLabel(tr(" Fonts       "), topBar);
+    fontsLabel->setObjectName(QStringLiteral("fontsLabel"));
+    add(fontsLabel, 495);
+
+    scriptSelector = new QComboBox(topBar);
     scriptSelector->setObjectName(QStringLiteral("scriptSelector"));
     scriptSelector->setFont(designFont(QStringLiteral("Courier New"), 8.25, true, QFont::Monospace));
-    placeTwips(scriptSelector, 600, 120, 3375, 330);
+    scriptSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    add(scriptSelector, 3375, 1);
+    fontsLabel->setBuddy(scriptSelector);
 
-    sizeLabel = new QLabel(QStringLiteral("Size"), central);
+    sizeLabel = new QLabel(tr("Size"), topBar);
     sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
-    setBackground(sizeLabel, kBand);
-    placeTwips(sizeLabel, 4080, 150, 495, 195);
+    add(sizeLabel, 495);
 
-    sizeSelector = new QComboBox(central);
+    sizeSelector = new QComboBox(topBar);
     sizeSelector->setObjectName(QStringLiteral("sizeSelector"));
-    placeTwips(sizeSelector, 4680, 120, 855, 315);
+    add(sizeSelector, 855);
+    sizeLabel->setBuddy(sizeSelector);
 
-    justifyCheck = new QCheckBox(QStringLiteral("Right Justify"), central);
+    justifyCheck = new QCheckBox(tr("Right Justify"), topBar);
     justifyCheck->setObjectName(QStringLiteral("justifyCheck"));
-    setBackground(justifyCheck, kBand);
-    placeTwips(justifyCheck, 5760, 120, 1455, 375);
+    add(justifyCheck, 1455);
 
-    writeHtmlButton = new QPushButton(QStringLiteral("Write HTM"), central);
+    writeHtmlButton = new QPushButton(tr("Write HTM"), topBar);
     writeHtmlButton->setObjectName(QStringLiteral("writeHtmlButton"));
-    placeTwips(writeHtmlButton, 7320, 120, 1215, 350);
+    add(writeHtmlButton, 1215);
 
-    activityBar = new QLineEdit(QStringLiteral("|") + QString(20, QLatin1Char(' ')), central);
+    activityBar = new QLineEdit(QStringLiteral("|") + QString(20, QLatin1Char(' ')), topBar);
     activityBar->setObjectName(QStringLiteral("activityBar"));
     activityBar->setFont(designFont(QStringLiteral("Courier New"), 9.75, true, QFont::Monospace));
     activityBar->setReadOnly(true);
     activityBar->setFocusPolicy(Qt::NoFocus);
     activityBar->setCursorPosition(0);
-    placeTwips(activityBar, 8640, 120, 1455, 360);
+    activityBar->setMaximumWidth(px(1455));
+    add(activityBar, 1455);
 
-    wordsLabel = new QLabel(QStringLiteral("Words"), central);
+    wordsLabel = new QLabel(tr("Words"), topBar);
     wordsLabel->setObjectName(QStringLiteral("wordsLabel"));
-    setBackground(wordsLabel, kBand);
-    placeTwips(wordsLabel, 10200, 120, 615, 255);
+    add(wordsLabel, 615);
 
-    wordCountBox = new QLineEdit(QStringLiteral(" "), central);
+    wordCountBox = new QLineEdit(QStringLiteral(" "), topBar);
     wordCountBox->setObjectName(QStringLiteral("wordCountBox"));
     wordCountBox->setReadOnly(true);
     wordCountBox->setFocusPolicy(Qt::NoFocus);
-    placeTwips(wordCountBox, 10920, 120, 855, 375);
+    wordCountBox->setMaximumWidth(px(855));
+    add(wordCountBox, 855);
+    for (QFrame* mark : inchMarks) mark->lower();
 
-    inputEdit = new QPlainTextEdit(central);
+    // The panes: side by side in a splitter, or one at a time.
+    auto* paneArea = new QWidget(central);
+    paneArea->setObjectName(QStringLiteral("paneArea"));
+    auto* paneBox = new QVBoxLayout(paneArea);
+    paneBox->setContentsMargins(px(360), 0, px(120), px(60));
+    column->addWidget(paneArea, 1);
+
+    paneSplitter = new QSplitter(Qt::Horizontal, paneArea);
+    paneSplitter->setObjectName(QStringLiteral("paneSplitter"));
+    paneSplitter->setChildrenCollapsible(false);
+    paneBox->addWidget(paneSplitter);
+
+    inputEdit = new QPlainTextEdit(paneSplitter);
     inputEdit->setObjectName(QStringLiteral("inputEdit"));
     inputEdit->setFont(designFont(QStringLiteral("Times New Roman"), 9.75, true, QFont::Serif));
     inputEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     inputEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputEdit->setMinimumSize(px(2880), px(1700));
     setBackground(inputEdit, QColor(255, 255, 128));
-    placeTwips(inputEdit, 360, 600, 10000, 1700);
+    paneSplitter->addWidget(inputEdit);
 
-    outputEdit = new OutputEdit(central);
+    outputEdit = new OutputEdit(paneSplitter);
     outputEdit->setObjectName(QStringLiteral("outputEdit"));
     outputEdit->setReadOnly(true);
     outputEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     outputEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outputEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outputEdit->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    placeTwips(outputEdit, 360, 600, 10000, 3600);
-    outputEdit->hide();
+    outputEdit->setMinimumSize(px(2880), px(1700));
+    paneSplitter->addWidget(outputEdit);
+    paneSplitter->setStretchFactor(0, 1);
+    paneSplitter->setStretchFactor(1, 1);
 
-    waitIndicator = new QLineEdit(QStringLiteral("  Wait"), central);
+    // The red "  Wait" floats over the panes' top-left corner while a run lasts.
+    waitIndicator = new QLineEdit(tr("  Wait"), paneArea);
     waitIndicator->setObjectName(QStringLiteral("waitIndicator"));
     waitIndicator->setReadOnly(true);
     waitIndicator->setFocusPolicy(Qt::NoFocus);
@@ -141,16 +184,34 @@ void MainWindow::buildControls() {
         p.setColor(QPalette::Text, kBand);
         waitIndicator->setPalette(p);
     }
-    placeTwips(waitIndicator, 480, 1080, 1335, 975);
+    waitIndicator->setGeometry(px(480), px(480), px(1335), px(975));
     waitIndicator->hide();
 
+    // The measuring surface is never seen; it only carries the display font.
     measureSurface = new QLabel(central);
     measureSurface->setObjectName(QStringLiteral("measureSurface"));
     measureSurface->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    placeTwips(measureSurface, 360, 4440, 1695, 1095);
     measureSurface->hide();
 
     inputEdit->setFocus();
+}
+
+void MainWindow::nameForAccessibility() {
+    const std::pair<QWidget*, QString> names[] = {
+        {scriptSelector, tr("Script table")},
+        {sizeSelector, tr("Font size")},
+        {justifyCheck, tr("Right Justify")},
+        {writeHtmlButton, tr("Write HTM")},
+        {activityBar, tr("Activity")},
+        {wordCountBox, tr("Word count")},
+        {inputEdit, tr("Romanised text")},
+        {outputEdit, tr("Output")},
+        {waitIndicator, tr("Wait")},
+        {paneSplitter, tr("Panes")},
+    };
+    for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+    inputEdit->setAccessibleDescription(tr("Type romanised text here; Refresh (F5) writes it in the script"));
+    outputEdit->setAccessibleDescription(tr("The text in the script, laid out in lines and pages"));
 }
 
 void MainWindow::buildMenus() {
@@ -222,6 +283,16 @@ void MainWindow::buildMenus() {
     parametersAction = bar->addAction(QStringLiteral("&Parameters"));
     parametersAction->setObjectName(QStringLiteral("parametersAction"));
 
+    viewMenu = bar->addMenu(tr("&View"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    sideBySideAction = entry(viewMenu, "sideBySideAction", tr("&Side by Side"));
+    sideBySideAction->setCheckable(true);
+    sideBySideAction->setChecked(true);
+    livePreviewAction = entry(viewMenu, "livePreviewAction", tr("&Live Preview"));
+    livePreviewAction->setCheckable(true);
+    livePreviewAction->setChecked(true);
+    livePreviewAction->setStatusTip(tr("The output follows the typing after a short pause"));
+
     helpMenu = bar->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
     helpAction = entry(helpMenu, "helpAction", QStringLiteral("Help"));
@@ -237,14 +308,54 @@ void MainWindow::buildMenus() {
         addAction(a);
 }
 
+void MainWindow::setPaneLayout(PaneLayout layout) {
+    layout_ = layout;
+    sideBySideAction->setChecked(layout == PaneLayout::SideBySide);
+    livePreviewAction->setEnabled(layout == PaneLayout::SideBySide);
+    if (layout == PaneLayout::SideBySide) {
+        inputEdit->show();
+        outputEdit->show();
+        return;
+    }
+    // One at a time: the pane the user is in stays.
+    if (outputEdit->hasFocus())
+        showOutputPane();
+    else
+        showInputPane();
+}
+
 void MainWindow::showInputPane() {
-    outputEdit->hide();
+    if (layout_ == PaneLayout::Single) outputEdit->hide();
     inputEdit->show();
 }
 
 void MainWindow::showOutputPane() {
-    inputEdit->hide();
+    if (layout_ == PaneLayout::Single) inputEdit->hide();
     outputEdit->show();
+}
+
+void MainWindow::setPaneVisible(QWidget* pane, bool visible) {
+    pane->setVisible(visible || layout_ == PaneLayout::SideBySide);
+    if (pane->isVisible()) pane->repaint();
+}
+
+void MainWindow::setOutputPageWidth(int pixels) {
+    if (pixels == outputPageWidth_) return;
+    outputPageWidth_ = pixels;
+    // The page's lines, the scroll bar and the frame.
+    const int wanted = pixels + outputEdit->verticalScrollBar()->sizeHint().width() +
+                       2 * outputEdit->frameWidth();
+    const QList<int> sizes = paneSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0 || wanted > total * 2 / 3) return;
+    paneSplitter->setSizes({total - wanted, wanted});
+}
+
+void MainWindow::scrollOutputToLine(int line) {
+    QScrollBar* bar = outputEdit->verticalScrollBar();
+    // Without line wrap the scroll bar counts lines.
+    if (line >= bar->value() && line < bar->value() + bar->pageStep()) return;
+    bar->setValue(std::max(0, line - bar->pageStep() / 3));
 }
 
 void MainWindow::setWaitVisible(bool visible) {

@@ -6,6 +6,7 @@
 
 #include "dialogs/design.h"
 #include "shell/output_edit.h"
+#include "shell/window_preferences.h"
 
 class QAction;
 class QCheckBox;
@@ -16,24 +17,38 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 
 namespace tavilkora {
 
-// The main window: the top row of controls, the two panes on top of each other, the hidden
-// indicators and the menu bar. Commands are connected by the application object.
+// The main window: the top row of controls, the two panes (side by side in a splitter, or one
+// at a time), the hidden indicators, the menu bar and the status bar. Commands are connected by
+// the editor.
 class MainWindow : public QMainWindow {
+    Q_OBJECT
+
   public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     double dpi() const { return dpi_; }
     int px(double twips) const { return twipsToPixels(twips, dpi_); }
 
-    // Places a control given in twips.
-    void placeTwips(QWidget* w, double left, double top, double width, double height) const;
-
-    // Shows one pane and hides the other: the panes share one place.
+    // Side by side both panes always show; one at a time, showing one hides the other.
+    void setPaneLayout(PaneLayout layout);
+    PaneLayout paneLayout() const { return layout_; }
     void showInputPane();
     void showOutputPane();
+    // Shows or hides one pane as a run asks; side by side, a pane is never hidden.
+    void setPaneVisible(QWidget* pane, bool visible);
+
+    // The width the output pane wants: that of the page's lines. Side by side, the splitter gives
+    // it that much when the page width changes, as long as the input pane keeps a third of the
+    // room.
+    void setOutputPageWidth(int pixels);
+    int outputPageWidth() const { return outputPageWidth_; }
+
+    // Scrolls the output pane so that its line `line` (0-based) is in view, if it is not.
+    void scrollOutputToLine(int line);
 
     // Shows or hides the red "  Wait" indicator, painted at once.
     void setWaitVisible(bool visible);
@@ -46,6 +61,7 @@ class MainWindow : public QMainWindow {
     std::function<bool()> onCloseRequest;
 
     // Top row and panes.
+    QWidget* topBar = nullptr;
     QLabel* fontsLabel = nullptr;
     QComboBox* scriptSelector = nullptr;
     QLabel* sizeLabel = nullptr;
@@ -55,6 +71,7 @@ class MainWindow : public QMainWindow {
     QLineEdit* activityBar = nullptr;
     QLabel* wordsLabel = nullptr;
     QLineEdit* wordCountBox = nullptr;
+    QSplitter* paneSplitter = nullptr;
     QPlainTextEdit* inputEdit = nullptr;
     OutputEdit* outputEdit = nullptr;
     QLineEdit* waitIndicator = nullptr;
@@ -93,6 +110,9 @@ class MainWindow : public QMainWindow {
     QAction* toggleBarAction = nullptr;
     QAction* refreshBarAction = nullptr;
     QAction* parametersAction = nullptr;
+    QMenu* viewMenu = nullptr;
+    QAction* sideBySideAction = nullptr;
+    QAction* livePreviewAction = nullptr;
     QMenu* helpMenu = nullptr;
     QAction* helpAction = nullptr;
     QAction* aboutSeparator = nullptr;
@@ -104,8 +124,11 @@ class MainWindow : public QMainWindow {
   private:
     void buildControls();
     void buildMenus();
+    void nameForAccessibility();
 
     double dpi_ = 96.0;
+    PaneLayout layout_ = PaneLayout::SideBySide;
+    int outputPageWidth_ = 0;
 };
 
 }  // namespace tavilkora

@@ -172,7 +172,7 @@ TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
     EXPECT_EQ(app->formatter().state().pageParams.top, 2.0f);
     EXPECT_EQ(app->formatter().state().fontSize, 12);
     EXPECT_TRUE(app->formatter().state().rightJustify);
-    EXPECT_EQ(app->window().outputEdit->width(), app->window().px(8.7 * 1440));
+    EXPECT_EQ(app->window().outputPageWidth(), app->window().px(8.7 * 1440));
     EXPECT_FALSE(app->window().justifyCheck->isChecked());  // the controls stay as they were
     EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))), QStringList{path});
     EXPECT_TRUE(app->window().recentFileActions[0]->isChecked());

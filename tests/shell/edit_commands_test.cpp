@@ -14,6 +14,8 @@ class EditCommandsTest : public EditorTest {
     void SetUp() override {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
+        // These commands are pinned in the one-pane view, where a pane can be hidden.
+        app->setPaneLayout(PaneLayout::Single);
     }
     MainWindow& w() { return app->window(); }
     // A clean document holding `text`, caret at `caret`.

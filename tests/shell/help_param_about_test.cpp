@@ -138,7 +138,7 @@ TEST_F(ParamCommandTest, DoneStoresWhatTheFieldsSpell) {
     EXPECT_EQ(app->formatter().state().pageParams.indent, 0.0f);
     EXPECT_EQ(app->formatter().state().pageParams.height, 9.0f);
     // "Done" neither resizes the panes nor starts a run.
-    EXPECT_EQ(app->window().outputEdit->width(), app->window().px(7.2 * 1440));
+    EXPECT_EQ(app->window().outputPageWidth(), app->window().px(7.2 * 1440));
     EXPECT_TRUE(app->window().inputEdit->isVisible());
 }
 
@@ -165,7 +165,7 @@ TEST_F(ParamCommandTest, ClosingThroughTheFrameKeepsTheFieldsForTheNextRun) {
     QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka"));
     app->window().refreshBarAction->trigger();
     EXPECT_EQ(app->formatter().state().pageParams.width, 3.0f);  // but read by the run
-    EXPECT_EQ(app->window().outputEdit->width(), app->window().px(3 * 1440));
+    EXPECT_EQ(app->window().outputPageWidth(), app->window().px(3 * 1440));
 }
 
 TEST_F(ParamCommandTest, TheControlsKeepTheSettingsThatTheNextRunUses) {

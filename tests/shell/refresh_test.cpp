@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -21,6 +23,8 @@ class RefreshTest : public EditorTest {
     void SetUp() override {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
+        // Refresh and F6 in the one-pane view; side by side they are the window tests' part.
+        app->setPaneLayout(PaneLayout::Single);
         app->window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
     }
@@ -43,7 +47,7 @@ QStringList captions(const QList<QAction*>& actions) {
 
 TEST_F(RefreshTest, MenuBarHoldsEveryEntryWithItsCaption) {
     EXPECT_EQ(captions(w().menuBar()->actions()),
-              (QStringList{"&File", "Edit", "&ToggleView", "&Refresh", "&Parameters", "&Help"}));
+              (QStringList{"&File", "Edit", "&ToggleView", "&Refresh", "&Parameters", "&View", "&Help"}));
     EXPECT_EQ(captions(w().fileMenu->actions()),
               (QStringList{"&New", "&Open File", "&Save File", "&Save File &As", "-", "&Print",
                            "&Export", "-", "", "", "", "", "-", "E&xit"}));
@@ -66,12 +70,25 @@ TEST_F(RefreshTest, AltFOpensTheFileMenu) {
     QApplication::activePopupWidget()->close();
 }
 
-TEST_F(RefreshTest, ControlsArePlacedFromTwips) {
+TEST_F(RefreshTest, TheTopRowKeepsItsOrderAndDesignWidths) {
     const double dpi = w().dpi();
     EXPECT_EQ(twipsToPixels(1440, dpi), static_cast<int>(dpi));
-    EXPECT_EQ(w().scriptSelector->geometry(), QRect(w().px(600), w().px(120), w().px(3375), w().px(330)));
-    EXPECT_EQ(w().inputEdit->pos(), QPoint(w().px(360), w().px(600)));
-    EXPECT_EQ(w().outputEdit->pos(), w().inputEdit->pos());
+    // Left to right in one row, none narrower than its design or over its neighbour.
+    const std::pair<QWidget*, double> row[] = {
+        {w().fontsLabel, 495},    {w().scriptSelector, 3375}, {w().sizeLabel, 495},
+        {w().sizeSelector, 855},  {w().justifyCheck, 1455},   {w().writeHtmlButton, 1215},
+        {w().activityBar, 1455},  {w().wordsLabel, 615},      {w().wordCountBox, 855}};
+    int right = -1;
+    for (const auto& [widget, width] : row) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_EQ(widget->parentWidget(), w().topBar);
+        EXPECT_GE(widget->width(), w().px(width));
+        EXPECT_GT(widget->x(), right);
+        EXPECT_LE(widget->geometry().bottom(), w().topBar->height());
+        right = widget->geometry().right();
+    }
+    EXPECT_LE(right, w().topBar->width());
+    EXPECT_GT(w().inputEdit->mapTo(&w(), QPoint(0, 0)).y(), w().topBar->geometry().bottom());
     EXPECT_EQ(w().activityBar->text(), QStringLiteral("|") + QString(20, ' '));
     EXPECT_EQ(w().wordCountBox->text(), QStringLiteral(" "));
     EXPECT_EQ(w().waitIndicator->text(), QStringLiteral("  Wait"));

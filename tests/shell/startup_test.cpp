@@ -53,13 +53,13 @@ TEST_F(StartupTest, NewUnnamedDocumentAndDefaultControls) {
     QStringList fields;
     for (QLineEdit* f : app->pageSetup().fields) fields << f->text();
     EXPECT_EQ(fields, (QStringList{"7", "9", "1", "0.75", "0.25", "0.5", "0.5"}));
-    EXPECT_EQ(w.outputEdit->width(), w.px(7.2 * 1440));
-    EXPECT_EQ(w.inputEdit->width(), w.px(8640));
-    EXPECT_EQ(w.inputEdit->height(), w.px(5760));
-    EXPECT_EQ(w.outputEdit->height(), w.px(5760));
+    EXPECT_EQ(w.outputPageWidth(), w.px(7.2 * 1440));
+    // Both panes side by side, the caret in the input pane.
+    EXPECT_EQ(w.paneLayout(), PaneLayout::SideBySide);
     EXPECT_TRUE(w.inputEdit->isVisible());
-    EXPECT_FALSE(w.outputEdit->isVisible());
-    EXPECT_EQ(w.fontsLabel->width(), w.width());
+    EXPECT_TRUE(w.outputEdit->isVisible());
+    EXPECT_TRUE(w.livePreviewAction->isChecked());
+    EXPECT_EQ(w.topBar->width(), w.centralWidget()->width());
 }
 
 class MissingRequiredFile : public EditorTest, public ::testing::WithParamInterface<int> {};

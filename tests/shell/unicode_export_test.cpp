@@ -76,6 +76,8 @@ class UnicodeEditorTest : public EditorTest {
         setText(text);
         w().refreshMenuAction->trigger();
         ASSERT_TRUE(w().outputEdit->isVisible());
+        // As the user's click or drag in the pane would.
+        w().outputEdit->setFocus();
         w().outputEdit->selectAll();
     }
     void nameDocument(const QString& path) {

@@ -1,0 +1,221 @@
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "shell/main_window.h"
+#include "tests/shell/shell_test_support.h"
+
+namespace tavilkora::testing {
+namespace {
+
+class WindowLayoutTest : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    }
+    MainWindow& w() { return app->window(); }
+    void type(const QString& text) { QTest::keyClicks(w().inputEdit, text); }
+    // Waits out the live preview's pause, and a little more.
+    void waitForPreview() { QTest::qWait(Editor::kPreviewPauseMs + 150); }
+    QString output() const { return app->window().outputEdit->toPlainText(); }
+};
+
+TEST_F(WindowLayoutTest, PanesStartSideBySideAndGrowWithTheWindow) {
+    EXPECT_EQ(w().paneLayout(), PaneLayout::SideBySide);
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_TRUE(w().outputEdit->isVisible());
+    EXPECT_LT(w().inputEdit->geometry().right(), w().outputEdit->geometry().left());
+    EXPECT_EQ(w().inputEdit->y(), w().outputEdit->y());
+    // The design size is both the start and the least.
+    EXPECT_EQ(w().minimumSize(), QSize(w().px(11820), w().px(6990)));
+
+    const QSize inputBefore = w().inputEdit->size();
+    const QSize outputBefore = w().outputEdit->size();
+    const QRect barBefore = w().topBar->geometry();
+    w().resize(1366, 740);
+    QTRY_COMPARE(w().size(), QSize(1366, 740));
+    QApplication::processEvents();
+    EXPECT_GT(w().inputEdit->height(), inputBefore.height() + 200);
+    EXPECT_EQ(w().outputEdit->height(), w().inputEdit->height());
+    EXPECT_GT(w().inputEdit->width() + w().outputEdit->width(),
+              inputBefore.width() + outputBefore.width() + 400);
+    EXPECT_EQ(w().topBar->height(), barBefore.height());
+    EXPECT_EQ(w().topBar->width(), w().centralWidget()->width());
+    // Nothing runs past the window or under the status bar.
+    const QRect panes(w().outputEdit->mapTo(&w(), QPoint(0, 0)), w().outputEdit->size());
+    EXPECT_LE(panes.right(), w().width());
+    EXPECT_LE(panes.bottom(), w().statusBar()->geometry().top());
+}
+
+TEST_F(WindowLayoutTest, SplitterSharesTheWidthAndTheOutputGetsThePageWidth) {
+    w().resize(1366, 740);
+    QTRY_COMPARE(w().size(), QSize(1366, 740));
+    // A run asks for the page's width (7 inches) and the splitter gives it.
+    type(QStringLiteral("ka"));
+    app->refresh();
+    const int page = w().outputPageWidth();
+    EXPECT_EQ(page, w().px(7 * 1440));
+    EXPECT_GE(w().outputEdit->viewport()->width(), page);
+    EXPECT_LE(w().outputEdit->viewport()->width(), page + w().px(200));
+    // The user's own division stays, run after run.
+    const QList<int> dragged{900, 400};
+    w().paneSplitter->setSizes(dragged);
+    const QList<int> sizes = w().paneSplitter->sizes();
+    app->refresh();
+    EXPECT_EQ(w().paneSplitter->sizes(), sizes);
+}
+
+TEST_F(WindowLayoutTest, RefreshSideBySideKeepsBothPanesAndTheCaret) {
+    type(QStringLiteral("ka ga"));
+    QTest::keyClick(w().inputEdit, Qt::Key_F5);
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_TRUE(w().outputEdit->isVisible());
+    EXPECT_TRUE(w().inputEdit->hasFocus());
+    EXPECT_TRUE(output().contains(QStringLiteral("K %")));
+    EXPECT_FALSE(app->previewTimer().isActive());  // the Refresh did the preview's work
+
+    // A run that stops at a tag still selects it for the user, with the box.
+    app->setInputText(QStringLiteral("ka <p> ga <br"));
+    app->refresh();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
+    EXPECT_TRUE(w().inputEdit->textCursor().hasSelection());
+    EXPECT_TRUE(w().inputEdit->hasFocus());
+    EXPECT_TRUE(w().outputEdit->isVisible());
+}
+
+TEST_F(WindowLayoutTest, SingleViewShowsOnePaneAtATimeAndTheChoiceIsRemembered) {
+    // Side by side, F6 moves the focus between the panes and hides nothing.
+    w().inputEdit->setFocus();
+    app->toggleView();
+    EXPECT_TRUE(w().outputEdit->hasFocus());
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    app->toggleView();
+    EXPECT_TRUE(w().inputEdit->hasFocus());
+
+    w().sideBySideAction->trigger();
+    EXPECT_EQ(w().paneLayout(), PaneLayout::Single);
+    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_FALSE(w().outputEdit->isVisible());
+    EXPECT_FALSE(w().livePreviewAction->isEnabled());
+    app->toggleView();
+    EXPECT_FALSE(w().inputEdit->isVisible());
+    EXPECT_TRUE(w().outputEdit->isVisible());
+    app->toggleView();
+
+    w().resize(1000, 600);
+    app->rememberWindow();
+    app.reset();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(w().paneLayout(), PaneLayout::Single);
+    EXPECT_FALSE(w().sideBySideAction->isChecked());
+    EXPECT_EQ(w().size(), QSize(1000, 600));
+    // And back: both panes again, remembered as well.
+    w().sideBySideAction->trigger();
+    EXPECT_TRUE(w().outputEdit->isVisible());
+    app.reset();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(w().paneLayout(), PaneLayout::SideBySide);
+}
+
+TEST_F(WindowLayoutTest, LivePreviewFollowsTheTypingWithoutSavingOrAsking) {
+    type(QStringLiteral("ka ga"));
+    EXPECT_TRUE(app->previewTimer().isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K %")), 3000);
+    // Nothing was saved anywhere, nor asked, and the caret stayed where the typing is.
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+    EXPECT_TRUE(app->documents().state().fileUnnamed);
+    EXPECT_TRUE(app->documents().state().textModified);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(w().inputEdit->hasFocus());
+    EXPECT_EQ(w().inputEdit->textCursor().position(), 5);
+    EXPECT_TRUE(w().inputEdit->isVisible());
+
+    type(QStringLiteral(" kha"));
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K % X")), 3000);
+}
+
+TEST_F(WindowLayoutTest, LivePreviewCollectsWhatARunWouldSayIntoOneNote) {
+    // "q" is a vowel letter the table has no record for: Refresh would say so once per
+    // occurrence in a box.
+    type(QStringLiteral("kq tq <br"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w().statusBar()->currentMessage().isEmpty(), 3000);
+    EXPECT_TRUE(dialogs.messages.empty());
+    // Both "q" say the same, which the note says once, with the incomplete tag after it.
+    const QString note = w().statusBar()->currentMessage();
+    EXPECT_EQ(note.count(QStringLiteral("string q ")), 1) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("Incomplete Tag"))) << note.toStdString();
+    // The incomplete tag did not move the caret.
+    EXPECT_EQ(w().inputEdit->textCursor().position(), 9);
+
+    // Refresh still says it the way it always has.
+    app->refresh();
+    EXPECT_FALSE(dialogs.messages.empty());
+}
+
+TEST_F(WindowLayoutTest, NoLivePreviewWhenTurnedOffOrOnePaneAtATime) {
+    for (QAction* off : {w().livePreviewAction, w().sideBySideAction}) {
+        SCOPED_TRACE(off->objectName().toStdString());
+        off->trigger();
+        type(QStringLiteral("ka "));
+        waitForPreview();
+        EXPECT_EQ(output().trimmed(), QString());
+        off->trigger();
+    }
+    // Turned back on, the text shows.
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K K")), 3000);
+}
+
+TEST_F(WindowLayoutTest, OutputKeepsTheCaretsParagraphInView) {
+    QString text;
+    for (int i = 0; i < 200; ++i) text += QStringLiteral(" ka%1\r\n").arg(i % 2 == 0 ? "" : " ga");
+    app->setInputText(text);
+    app->refresh();
+    QScrollBar* bar = w().outputEdit->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    // The caret to the input's 150th line: the output follows.
+    QTextCursor c = w().inputEdit->textCursor();
+    c.setPosition(w().inputEdit->document()->findBlockByNumber(150).position());
+    w().inputEdit->setTextCursor(c);
+    const int line = app->formatter().outputLineOfInputLine(150);
+    ASSERT_GE(line, 150);
+    EXPECT_GE(line, bar->value());
+    EXPECT_LT(line, bar->value() + bar->pageStep());
+
+    // And back to the top.
+    c.setPosition(0);
+    w().inputEdit->setTextCursor(c);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(WindowPreferencesFile, MissingOrDamagedFilesGiveTheDefaults) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("window.ini"));
+    WindowPreferences prefs = readWindowPreferences(path);
+    EXPECT_EQ(prefs.layout, PaneLayout::SideBySide);
+    EXPECT_TRUE(prefs.livePreview);
+    writeFile(path, "[window]\nlayout=upside-down\nlivePreview=false\n\x01\x02garbage\n");
+    prefs = readWindowPreferences(path);
+    EXPECT_EQ(prefs.layout, PaneLayout::SideBySide);
+    EXPECT_FALSE(prefs.livePreview);
+
+    prefs.layout = PaneLayout::Single;
+    prefs.splitterState = QByteArray("\0\1\2", 3);
+    ASSERT_TRUE(writeWindowPreferences(prefs, path));
+    const WindowPreferences back = readWindowPreferences(path);
+    EXPECT_EQ(back.layout, PaneLayout::Single);
+    EXPECT_EQ(back.splitterState, prefs.splitterState);
+    // A folder that cannot be: its parent is a file.
+    EXPECT_FALSE(writeWindowPreferences(prefs, path + QStringLiteral("/w.ini")));
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
