@@ -1,6 +1,6 @@
 #!/bin/sh
-# Makes docs/screenshot.png: the editor with romanised Gujarati typed in and, beside it, the same
-# window after Refresh (F5) showing the Gujarati.
+# Makes docs/screenshot.png: the editor at 1100x560 with romanised Gujarati typed into the input
+# pane and, beside it, the Gujarati after Refresh (F5).
 #
 # usage: tools/screenshot/make-screenshot.sh [BUILD_DIR]    (default: build)
 #
@@ -28,5 +28,5 @@ done
 mkdir -p "$root/docs"
 cd "$work"
 QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/tavilkora-screenshot" \
-    "$work/app" "$here/sample.txt" "$root/docs/screenshot.png"
+    "$work/app" "$here/sample.txt" "$root/docs/screenshot.png" 1100x560
 echo "wrote $root/docs/screenshot.png"

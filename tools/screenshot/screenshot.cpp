@@ -1,14 +1,14 @@
-// tavilkora-screenshot APPDIR INPUT.txt OUT.png
+// tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT]
 //
 // Starts the editor on APPDIR, types the romanised text of INPUT.txt (UTF-8) into the input pane
-// key by key, grabs the window, presses F5, grabs it again and writes both pictures side by side
-// to OUT.png: the romanised text on the left, its Gujarati on the right.
+// key by key, presses F5 and writes the window to OUT.png: the romanised text on the left, its
+// Gujarati on the right. The window has the given size, or its default one.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <cstdio>
 
 #include "dialogs/dialogs.h"
@@ -44,9 +44,18 @@ class ReportingDialogs : public tavilkora::Dialogs {
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: tavilkora-screenshot APPDIR INPUT.txt OUT.png\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT]\n");
         return 2;
+    }
+    QSize size;
+    if (argc == 5) {
+        const QStringList parts = QString::fromLocal8Bit(argv[4]).split(QLatin1Char('x'));
+        if (parts.size() == 2) size = QSize(parts[0].toInt(), parts[1].toInt());
+        if (!size.isValid() || size.isEmpty()) {
+            std::fprintf(stderr, "tavilkora-screenshot: size %s is not WIDTHxHEIGHT\n", argv[4]);
+            return 2;
+        }
     }
     QFile input(QString::fromLocal8Bit(argv[2]));
     if (!input.open(QIODevice::ReadOnly)) {
@@ -61,6 +70,7 @@ int main(int argc, char** argv) {
     tavilkora::Editor app(QString::fromLocal8Bit(argv[1]), dialogs);
     if (!app.start()) return 1;
     tavilkora::MainWindow& w = app.window();
+    if (size.isValid()) w.resize(size);
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
     // Without a window manager nothing makes the window active, and keys go nowhere.
@@ -73,22 +83,15 @@ int main(int argc, char** argv) {
         if (i > 0) QTest::keyClick(w.inputEdit, Qt::Key_Return);
         QTest::keyClicks(w.inputEdit, lines[i]);
     }
-    QTest::qWait(50);
-    const QImage before = w.grab().toImage();
     QTest::keyClick(w.inputEdit, Qt::Key_F5);
+    // The caret back to the top, so the picture shows the text from its start.
+    QTextCursor top = w.inputEdit->textCursor();
+    top.setPosition(0);
+    w.inputEdit->setTextCursor(top);
     QTest::qWait(50);
-    const QImage after = w.grab().toImage();
+    const QImage shot = w.grab().toImage();
     if (dialogs.failed) return 1;
-
-    const int gap = 16;
-    QImage both(before.width() + gap + after.width(), std::max(before.height(), after.height()),
-                QImage::Format_RGB32);
-    both.fill(Qt::white);
-    QPainter p(&both);
-    p.drawImage(0, 0, before);
-    p.drawImage(before.width() + gap, 0, after);
-    p.end();
-    if (!both.save(QString::fromLocal8Bit(argv[3]))) {
+    if (!shot.save(QString::fromLocal8Bit(argv[3]))) {
         std::fprintf(stderr, "tavilkora-screenshot: cannot write %s\n", argv[3]);
         return 1;
     }
