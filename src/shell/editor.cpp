@@ -33,14 +33,15 @@ const QString kTitle = QStringLiteral("Tavilkora");
 
 }  // namespace
 
-Editor::Editor(QString appDir, Dialogs& dialogs)
+Editor::Editor(QString appDir, Dialogs& dialogs, QString autosaveFolder)
     : appDir_(std::move(appDir)),
       dialogs_(dialogs),
       log_(QDir(appDir_).filePath(QStringLiteral("log.txt"))),
       window_(std::make_unique<MainWindow>()),
       input_(window_->inputEdit),
       formatter_(*window_, input_, dialogs_, log_, QDir(appDir_).filePath(QStringLiteral("fonts"))),
-      documents_(appDir_, *window_, input_, dialogs_, *this),
+      autosave_(std::move(autosaveFolder)),
+      documents_(appDir_, *window_, input_, dialogs_, *this, autosave_),
       output_(*window_, dialogs_, formatter_),
       clipboard_(*window_, formatter_),
       exports_(*window_, dialogs_, formatter_) {
@@ -191,6 +192,7 @@ bool Editor::start() {
 
     window_->show();
     window_->inputEdit->setFocus();
+    documents_.offerLeftAutosaves();
     return true;
 }
 
