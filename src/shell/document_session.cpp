@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include "dialogs/dialogs.h"
 #include "files/cp1252.h"
+#include "shell/autosave.h"
 #include "shell/input_pane.h"
 #include "shell/main_window.h"
 
@@ -21,11 +24,76 @@ QString escapeAmpersands(QString text) {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// True when `result` says the file at `path` was written; otherwise the user is told why.
+bool reportSave(const SaveResult& result, const QString& path, Dialogs& dialogs) {
+    switch (result.outcome) {
+        case SaveResult::Saved:
+            return true;
+        case SaveResult::NoSuchFolder:
+            dialogs.message(QStringLiteral("No such directory"), kTitle);
+            return false;
+        case SaveResult::WriteFailed:
+            dialogs.message(QStringLiteral("Cannot save %1: %2").arg(path, result.reason), kTitle);
+            return false;
+    }
+    return false;
+}
+
+// The document file at `path`, read and split; nothing, with the message for the user in
+// `failure`, when it cannot be used. `emptyFile` tells a file of no bytes at all.
+std::optional<LoadedDocument> readDocumentFile(const QString& path, QString& failure,
+                                               bool* emptyFile = nullptr) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failure = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    file.close();
+    if (emptyFile != nullptr) *emptyFile = bytes.isEmpty();
+    LoadedDocument doc =
+        parseDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    switch (doc.problem) {
+        case LoadedDocument::None:
+            return doc;
+        case LoadedDocument::NotText:
+            failure = QStringLiteral("%1 is not a text document").arg(path);
+            return std::nullopt;
+        case LoadedDocument::FontSizeOutOfRange:
+            failure = QStringLiteral("Cannot open %1: the font size in its first line is out of "
+                                     "range")
+                          .arg(path);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The first line of `text` that holds more than blanks, shortened for a question.
+QString beginningOf(const QString& text) {
+    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n]"));
+    for (const QString& line : text.split(lineEnd, Qt::SkipEmptyParts)) {
+        const QString words = line.simplified();
+        if (words.isEmpty()) continue;
+        constexpr qsizetype kShown = 60;
+        return words.size() > kShown ? words.left(kShown) + QStringLiteral("...") : words;
+    }
+    return {};
+}
+
 }  // namespace
 
 DocumentSession::DocumentSession(QString appDir, MainWindow& window, InputPane& input,
-                                 Dialogs& dialogs, DocumentHost& host)
-    : appDir_(std::move(appDir)), window_(window), input_(input), dialogs_(dialogs), host_(host) {}
+                                 Dialogs& dialogs, DocumentHost& host, AutosaveStore& autosave)
+    : appDir_(std::move(appDir)),
+      window_(window),
+      input_(input),
+      dialogs_(dialogs),
+      host_(host),
+      autosave_(autosave) {}
 
 void DocumentSession::readRecentFiles(const QString& historyPath) {
     historyPath_ = historyPath;
@@ -73,9 +141,9 @@ void DocumentSession::rememberInHistory() {
 
 // ---------------------------------------------------------------- reading and writing
 
-bool DocumentSession::writeDocument() {
+std::optional<QByteArray> DocumentSession::encodedText() {
     qsizetype bad = -1;
-    const QByteArray bytes = toCp1252(input_.text(), &bad);
+    QByteArray bytes = toCp1252(input_.text(), &bad);
     if (bad >= 0) {
         // A lossy file would silently replace what the user typed.
         const QString text = input_.text();
@@ -86,60 +154,85 @@ bool DocumentSession::writeDocument() {
                 .arg(text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1))
                 .arg(line),
             kTitle);
-        return false;
+        return std::nullopt;
     }
-    const SaveResult result = writeDocumentFile(edit_.currentFile, host_.documentSettings(), bytes);
-    switch (result.outcome) {
-        case SaveResult::Saved:
-            return true;
-        case SaveResult::NoSuchFolder:
-            dialogs_.message(QStringLiteral("No such directory"), kTitle);
-            return false;
-        case SaveResult::WriteFailed:
-            dialogs_.message(
-                QStringLiteral("Cannot save %1: %2").arg(edit_.currentFile, result.reason), kTitle);
-            return false;
-    }
-    return false;
+    return bytes;
+}
+
+bool DocumentSession::writeDocument() {
+    const std::optional<QByteArray> bytes = encodedText();
+    if (!bytes) return false;
+    return reportSave(writeDocumentFile(edit_.currentFile, host_.documentSettings(), *bytes),
+                      edit_.currentFile, dialogs_);
+}
+
+bool DocumentSession::autosave() {
+    const std::optional<QByteArray> bytes = encodedText();
+    if (!bytes) return false;
+    const SaveResult result = autosave_.write(host_.documentSettings(), *bytes);
+    return reportSave(result, autosave_.path().isEmpty() ? autosave_.folder() : autosave_.path(),
+                      dialogs_);
 }
 
 bool DocumentSession::loadDocument(QString& failure) {
     const QString path = edit_.currentFile;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failure = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        failure = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    file.close();
-    const LoadedDocument doc =
-        parseDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    switch (doc.problem) {
-        case LoadedDocument::None:
-            break;
-        case LoadedDocument::NotText:
-            failure = QStringLiteral("%1 is not a text document").arg(path);
-            return false;
-        case LoadedDocument::FontSizeOutOfRange:
-            failure = QStringLiteral("Cannot open %1: the font size in its first line is out of "
-                                     "range")
-                          .arg(path);
-            return false;
-    }
-    input_.setText(fromCp1252(QByteArray::fromStdString(doc.text)));
-    window_.showInputPane();
-    host_.documentLoaded(doc.settings);
-    input_.setSelection(1, 0);
+    bool emptyFile = false;
+    const std::optional<LoadedDocument> doc = readDocumentFile(path, failure, &emptyFile);
+    if (!doc) return false;
+    showDocument(*doc);
     // Text that would have been read as settings stays text; say why the page is the default.
-    if (!doc.hasSettingsLine && !bytes.isEmpty())
+    if (!doc->hasSettingsLine && !emptyFile)
         dialogs_.message(QStringLiteral("%1 has no settings line: its first line is text, and it "
                                         "opens with the default page settings.")
                              .arg(path),
                          kTitle);
+    return true;
+}
+
+void DocumentSession::showDocument(const LoadedDocument& doc) {
+    input_.setText(fromCp1252(QByteArray::fromStdString(doc.text)));
+    window_.showInputPane();
+    host_.documentLoaded(doc.settings);
+    input_.setSelection(1, 0);
+}
+
+// ---------------------------------------------------------------- autosaves left behind
+
+void DocumentSession::offerLeftAutosaves() {
+    bool taken = false;
+    for (const LeftAutosave& left : autosave_.claimLeftAutosaves()) {
+        QString failure;
+        const std::optional<LoadedDocument> doc = readDocumentFile(left.path, failure);
+        // One this editor cannot read stays where it is, for the user to look at.
+        if (!doc) continue;
+        if (doc->text.empty())
+            autosave_.discard(left.path);  // nothing to recover
+        else if (!taken)  // one document at a time: the rest wait for a later start
+            taken = offerLeftAutosave(left, *doc);
+    }
+    autosave_.releaseClaims();
+}
+
+bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc) {
+    const QString text = fromCp1252(QByteArray::fromStdString(doc.text));
+    const QString question =
+        QStringLiteral(
+            "Tavilkora did not close properly. Recover the unsaved document from "
+            "%1?\n\nIt begins: %2\n\nNo deletes it.")
+            .arg(QLocale().toString(left.savedAt, QLocale::ShortFormat), beginningOf(text));
+    if (!dialogs_.askYesNo(question, QStringLiteral("Recover"))) {
+        autosave_.discard(left.path);
+        return false;
+    }
+    showDocument(doc);
+    // It never had a name, and it is not saved anywhere the user chose: the save prompt guards it.
+    edit_.currentFile = kUnnamed;
+    edit_.fileUnnamed = true;
+    edit_.textModified = true;
+    autosave_.adopt(left.path);
+    showCaption();
+    updateFileMenu();
+    window_.inputEdit->setFocus();
     return true;
 }
 
@@ -170,6 +263,7 @@ bool DocumentSession::maybeSave() {
         return false;
     }
     edit_.fileUnnamed = false;
+    autosave_.remove();  // the text is in the file the user chose
     updateFileMenu();
     return true;
 }
@@ -193,6 +287,7 @@ bool DocumentSession::chooseDocumentName(const QString& title) {
 
 void DocumentSession::newDocument() {
     if (!maybeSave()) return;
+    autosave_.remove();  // the text was saved or the user chose to let it go
     input_.setText(QString());
     window_.outputEdit->clear();
     edit_.fileUnnamed = true;
@@ -232,16 +327,15 @@ void DocumentSession::open() {
     rememberInHistory();
     edit_.fileUnnamed = false;
     edit_.textModified = false;
+    autosave_.remove();  // the untitled text it replaced was saved or let go
     updateFileMenu();
 }
 
 bool DocumentSession::save() {
     window_.setWaitVisible(true);
-    const bool saved = writeDocument();
-    if (saved) {
-        edit_.fileUnnamed = false;
-        edit_.textModified = false;
-    }
+    // An untitled document is only copied aside: the copy is no file the user chose.
+    const bool saved = edit_.fileUnnamed ? autosave() : writeDocument();
+    if (saved && !edit_.fileUnnamed) edit_.textModified = false;
     updateFileMenu();
     window_.setWaitVisible(false);
     return saved;
@@ -255,6 +349,7 @@ void DocumentSession::saveAs() {
         rememberInHistory();
         edit_.fileUnnamed = false;
         edit_.textModified = false;
+        autosave_.remove();
     } else {
         edit_ = before;
         showCaption();
@@ -285,6 +380,7 @@ void DocumentSession::openRecentFile(int index) {
     }
     edit_.fileUnnamed = false;
     edit_.textModified = false;
+    autosave_.remove();
     updateFileMenu();
 }
 

@@ -8,9 +8,11 @@
 
 namespace tavilkora {
 
+class AutosaveStore;
 class Dialogs;
 class InputPane;
 class MainWindow;
+struct LeftAutosave;
 
 // What the document commands need of the editor around them.
 class DocumentHost {
@@ -24,20 +26,26 @@ class DocumentHost {
 
 // The open document: New, Open, Save, Save As, the recent files of the File menu and the save
 // prompt before a modified text is discarded. Keeps the window's caption and the File menu in
-// step with it.
+// step with it. A document without a name is saved to `autosave` instead, never to the current
+// folder.
 class DocumentSession {
   public:
     DocumentSession(QString appDir, MainWindow& window, InputPane& input, Dialogs& dialogs,
-                    DocumentHost& host);
+                    DocumentHost& host, AutosaveStore& autosave);
 
     // Startup: the recent files kept in `historyPath`, then an unnamed, unmodified document in
     // the application folder.
     void readRecentFiles(const QString& historyPath);
     void startUntitled();
+    // Startup, once the window shows: offers the autosaves of editors that did not end cleanly,
+    // newest first, until the user takes one; it opens untitled and modified. One declined is
+    // deleted; the others wait for a later start.
+    void offerLeftAutosaves();
 
     void newDocument();
     void open();
-    // Saves under the current name; false, with the user told why, when it was not saved.
+    // Saves under the current name; false, with the user told why, when it was not saved. A
+    // document without a name goes to its autosave file and stays unnamed and modified.
     bool save();
     void saveAs();
     void openRecentFile(int index);
@@ -61,9 +69,17 @@ class DocumentSession {
 
   private:
     bool writeDocument();
+    bool autosave();
+    // The input text in the document files' 8-bit set; nothing, with the user told why, when a
+    // character has no place in it.
+    std::optional<QByteArray> encodedText();
     // Reads the document named by the current file into the pane; false, with the message for
     // the user in `failure`, when nothing was loaded.
     bool loadDocument(QString& failure);
+    void showDocument(const LoadedDocument& doc);
+    // Asks whether to take the left autosave `left` (whose file holds `doc`); true when it was
+    // taken.
+    bool offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc);
     bool chooseDocumentName(const QString& title);
     void showCaption();
     void updateFileMenu();
@@ -75,6 +91,7 @@ class DocumentSession {
     InputPane& input_;
     Dialogs& dialogs_;
     DocumentHost& host_;
+    AutosaveStore& autosave_;
     QString historyPath_;
     EditState edit_;
     RecentFiles recent_;

@@ -37,14 +37,15 @@ const QString kTitle = QStringLiteral("Tavilkora");
 
 }  // namespace
 
-Editor::Editor(QString appDir, Dialogs& dialogs)
+Editor::Editor(QString appDir, Dialogs& dialogs, QString autosaveFolder)
     : appDir_(std::move(appDir)),
       dialogs_(dialogs),
       log_(QDir(appDir_).filePath(QStringLiteral("log.txt"))),
       window_(std::make_unique<MainWindow>()),
       input_(window_->inputEdit),
       formatter_(*window_, input_, dialogs_, log_, QDir(appDir_).filePath(QStringLiteral("fonts"))),
-      documents_(appDir_, *window_, input_, dialogs_, *this),
+      autosave_(std::move(autosaveFolder)),
+      documents_(appDir_, *window_, input_, dialogs_, *this, autosave_),
       output_(*window_, dialogs_, formatter_),
       clipboard_(*window_, formatter_),
       exports_(*window_, dialogs_, formatter_),
@@ -215,6 +216,7 @@ bool Editor::start() {
     if (!prefs.splitterState.isEmpty()) window_->paneSplitter->restoreState(prefs.splitterState);
     window_->show();
     window_->inputEdit->setFocus();
+    documents_.offerLeftAutosaves();
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "commands/editor_view.h"
 #include "commands/find.h"
+#include "shell/autosave.h"
 #include "shell/clipboard_commands.h"
 #include "shell/document_session.h"
 #include "shell/editor_settings.h"
@@ -31,10 +32,11 @@ class MainWindow;
 class PageSetupDialog;
 
 // The editor: the main window and its dialogs, wired to the document, the formatter and the
-// editing commands. Everything it shows the user goes through `dialogs`.
+// editing commands. Everything it shows the user goes through `dialogs`. A document without a
+// name is autosaved in `autosaveFolder`.
 class Editor : public EditorView, private DocumentHost {
   public:
-    Editor(QString appDir, Dialogs& dialogs);
+    Editor(QString appDir, Dialogs& dialogs, QString autosaveFolder = defaultAutosaveFolder());
     ~Editor() override;
 
     // Checks the data files and fonts, finds the scripts, loads the default table and shows the
@@ -71,6 +73,7 @@ class Editor : public EditorView, private DocumentHost {
 
     MainWindow& window() { return *window_; }
     DocumentSession& documents() { return documents_; }
+    AutosaveStore& autosave() { return autosave_; }
     FormatterSession& formatter() { return formatter_; }
     OutputCommands& output() { return output_; }
     ClipboardCommands& clipboard() { return clipboard_; }
@@ -134,6 +137,7 @@ class Editor : public EditorView, private DocumentHost {
     EditorSettings settings_;
     SearchState search_;
     FormatterSession formatter_;
+    AutosaveStore autosave_;
     DocumentSession documents_;
     OutputCommands output_;
     ClipboardCommands clipboard_;

@@ -96,20 +96,22 @@ TEST_F(RefreshTest, TheTopRowKeepsItsOrderAndDesignWidths) {
     EXPECT_FALSE(w().measureSurface->isVisible());
 }
 
-TEST_F(RefreshTest, EmptyTextIsSavedAsUnnamedAndShowsTheOutputPane) {
+TEST_F(RefreshTest, EmptyTextIsAutosavedAndShowsTheOutputPane) {
     QTest::keyClick(w().inputEdit, Qt::Key_F5);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(readFile(workPath(QStringLiteral("unnamed"))),
-              QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n"));
+    EXPECT_EQ(readFile(app->autosave().path()), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n"));
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
     EXPECT_TRUE(w().outputEdit->isVisible());
     EXPECT_FALSE(w().inputEdit->isVisible());
     EXPECT_TRUE(outputWords().isEmpty());
     EXPECT_EQ(w().wordCountBox->text(), QStringLiteral(" 0"));
+    // Still the document of startup: untitled and clean.
     EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
     EXPECT_EQ(w().windowTitle(), captionFor(QStringLiteral("unnamed")));
-    EXPECT_FALSE(app->documents().state().fileUnnamed);
+    EXPECT_TRUE(app->documents().state().fileUnnamed);
     EXPECT_FALSE(app->documents().state().textModified);
-    EXPECT_TRUE(w().saveAsAction->isEnabled());
+    EXPECT_FALSE(w().saveAction->isEnabled());
+    EXPECT_FALSE(w().saveAsAction->isEnabled());
     EXPECT_FALSE(w().waitIndicator->isVisible());
     EXPECT_TRUE(w().outputEdit->hasFocus());
 }
@@ -121,7 +123,7 @@ TEST_F(RefreshTest, IncompleteFirstTagStopsBeforeSaving) {
     w().refreshBarAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete tag 1"});
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
-    EXPECT_FALSE(QFile::exists(workPath(QStringLiteral("unnamed"))));
+    EXPECT_EQ(app->autosave().path(), QString());  // nothing written, not even a slot taken
     EXPECT_TRUE(w().inputEdit->isVisible());
     EXPECT_FALSE(w().outputEdit->isVisible());
     // Everything after the "<" is selected, the line break counting as CR LF.
@@ -137,7 +139,7 @@ TEST_F(RefreshTest, IncompleteSecondTagIsReportedByTheRunAfterSaving) {
     QTest::keyClick(w().inputEdit, Qt::Key_Return);
     QTest::keyClick(w().inputEdit, Qt::Key_F5);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
-    EXPECT_TRUE(QFile::exists(workPath(QStringLiteral("unnamed"))));
+    EXPECT_TRUE(QFile::exists(app->autosave().path()));
     EXPECT_TRUE(w().inputEdit->isVisible());
     EXPECT_FALSE(w().outputEdit->isVisible());
     EXPECT_TRUE(w().inputEdit->hasFocus());
@@ -160,7 +162,7 @@ TEST_F(RefreshTest, TypedTextConvertsToGlyphCodesInTheDisplayFont) {
     EXPECT_EQ(w().outputEdit->font().pointSize(), 16);
     EXPECT_EQ(app->formatter().state().fontName, "Gopika");
     EXPECT_EQ(app->selectionStart(), app->inputText().size());  // caret at the end
-    EXPECT_EQ(readFile(workPath(QStringLiteral("unnamed"))),
+    EXPECT_EQ(readFile(app->autosave().path()),
               QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka ki\r\nkha gi"));
 
     // The size selector and the pane follow each other.

@@ -141,8 +141,8 @@ class FakeDialogs : public Dialogs {
     std::vector<FileDialogRequest> fileRequests;
 };
 
-// A started editor in its own application folder, with the process's current folder moved to a
-// scratch folder of its own (an unnamed document is saved there).
+// A started editor in its own application folder and autosave folder, with the process's current
+// folder moved to a scratch folder of its own (so a test can see that nothing lands there).
 class EditorTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -155,14 +155,18 @@ class EditorTest : public ::testing::Test {
     }
     // Builds the editor and runs startup; true when it started.
     bool start() {
-        app = std::make_unique<Editor>(folder.root(), dialogs);
+        app = std::make_unique<Editor>(folder.root(), dialogs, autosaveFolder());
         app->endSystem = [this] { ended = true; };
         return app->start();
     }
     QString workPath(const QString& name) const { return QDir(work.path()).filePath(name); }
+    QString autosaveFolder() const {
+        return QDir(userData.path()).filePath(QStringLiteral("autosave"));
+    }
 
     AppFolder folder;
     QTemporaryDir work;
+    QTemporaryDir userData;
     FakeDialogs dialogs;
     std::unique_ptr<Editor> app;
     bool ended = false;  // the editor asked to end the program

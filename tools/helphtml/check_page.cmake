@@ -9,7 +9,7 @@ if(NOT rc EQUAL 0)
 endif()
 file(READ "${OUT}" page)
 foreach(expected "<title>Tavilkora help: Gujarati</title>" "<h2>General notes</h2>"
-                 "TAVILKORA - HOW TO TYPE GUJARATI" "&quot;unnamed&quot;"
+                 "TAVILKORA - HOW TO TYPE GUJARATI" "&quot;string ... not found&quot;"
                  "<h2>Consonants</h2>" "width=\"2\" height=\"2\" src=\"data:image/png;base64,iVBORw0KGgo"
                  "TAVILKORA - GUJARATI EXAMPLES" "</html>")
     string(FIND "${page}" "${expected}" at)

@@ -1,0 +1,496 @@
+#include "shell/autosave.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/page_setup_dialog.h"
+#include "shell/main_window.h"
+#include "tests/shell/shell_test_support.h"
+
+namespace tavilkora::testing {
+namespace {
+
+const QByteArray kDefaultLine = "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n";
+
+// Every file in `folder`, hidden ones included, sorted.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList textsIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+}
+
+// Writes `bytes` to `path` and dates the file `secondsAgo` back.
+void writeDated(const QString& path, const QByteArray& bytes, int secondsAgo) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+    ASSERT_TRUE(f.flush());  // a write after the dating would date it now
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                              QFileDevice::FileModificationTime));
+}
+
+// ---------------------------------------------------------------- the store alone
+
+class AutosaveStoreTest : public ::testing::Test {
+  protected:
+    QString folder() const { return QDir(root.path()).filePath(QStringLiteral("autosave")); }
+    QString inFolder(const QString& name) const { return QDir(folder()).filePath(name); }
+    QTemporaryDir root;
+};
+
+TEST_F(AutosaveStoreTest, EachStoreWritesADocumentFileOfItsOwnInAPrivateFolder) {
+    AutosaveStore first(folder());
+    AutosaveStore second(folder());
+    EXPECT_EQ(first.path(), QString());  // no slot before the first write
+    ASSERT_EQ(first.write(DocumentSettings{}, "ka\r\nki").outcome, SaveResult::Saved);
+    ASSERT_EQ(second.write(DocumentSettings{}, "kha").outcome, SaveResult::Saved);
+    ASSERT_NE(first.path(), second.path());
+    EXPECT_EQ(QFileInfo(first.path()).absolutePath(), folder());
+    EXPECT_EQ(readFile(first.path()), kDefaultLine + "ka\r\nki");
+    EXPECT_EQ(readFile(second.path()), kDefaultLine + "kha");
+    // A second write replaces the first in the same file.
+    ASSERT_EQ(first.write(DocumentSettings{}, "gi").outcome, SaveResult::Saved);
+    EXPECT_EQ(readFile(first.path()), kDefaultLine + "gi");
+    EXPECT_EQ(textsIn(folder()).size(), 2);
+    EXPECT_EQ(QFile::permissions(folder()) & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
+}
+
+TEST_F(AutosaveStoreTest, AFolderThatCannotBeMadeIsAFailureWithItsReason) {
+    writeFile(QDir(root.path()).filePath(QStringLiteral("plain")), "x");
+    const QString blocked = QDir(root.path()).filePath(QStringLiteral("plain/autosave"));
+    AutosaveStore store(blocked);
+    const SaveResult result = store.write(DocumentSettings{}, "ka");
+    EXPECT_EQ(result.outcome, SaveResult::WriteFailed);
+    EXPECT_EQ(result.reason, QStringLiteral("cannot create the folder ") + blocked);
+}
+
+TEST_F(AutosaveStoreTest, ARunningStoresFileIsNeverTakenForALeftOneHoweverOld) {
+    AutosaveStore running(folder());
+    ASSERT_EQ(running.write(DocumentSettings{}, "mine").outcome, SaveResult::Saved);
+    // Hours without a write must not make the slot look abandoned.
+    for (const QString& name : filesIn(folder()))
+        writeDated(inFolder(name), readFile(inFolder(name)), 3 * 3600);
+    AutosaveStore starting(folder());
+    EXPECT_TRUE(starting.claimLeftAutosaves().empty());
+    ASSERT_EQ(running.write(DocumentSettings{}, "still mine").outcome, SaveResult::Saved);
+    EXPECT_EQ(readFile(running.path()), kDefaultLine + "still mine");
+}
+
+TEST_F(AutosaveStoreTest, LeftAutosavesComeNewestFirstAndAreHeldUntilLetGo) {
+    QDir().mkpath(folder());
+    writeDated(inFolder(QStringLiteral("untitled-old.txt")), kDefaultLine + "old", 300);
+    writeDated(inFolder(QStringLiteral("untitled-new.txt")), kDefaultLine + "new", 10);
+    AutosaveStore finder(folder());
+    const std::vector<LeftAutosave> found = finder.claimLeftAutosaves();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].path, inFolder(QStringLiteral("untitled-new.txt")));
+    EXPECT_EQ(found[1].path, inFolder(QStringLiteral("untitled-old.txt")));
+    EXPECT_GT(found[0].savedAt, found[1].savedAt);
+
+    // While held, an editor starting beside it is not offered them.
+    AutosaveStore other(folder());
+    EXPECT_TRUE(other.claimLeftAutosaves().empty());
+
+    finder.discard(found[1].path);
+    EXPECT_FALSE(QFile::exists(found[1].path));
+    finder.releaseClaims();
+    EXPECT_TRUE(QFile::exists(found[0].path));
+    const std::vector<LeftAutosave> again = other.claimLeftAutosaves();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].path, found[0].path);
+}
+
+TEST_F(AutosaveStoreTest, AnAdoptedAutosaveIsTheStoresOwnFileAndGoesAtTheCleanEnd) {
+    QDir().mkpath(folder());
+    const QString left = inFolder(QStringLiteral("untitled-left.txt"));
+    writeFile(left, kDefaultLine + "left");
+    {
+        AutosaveStore store(folder());
+        ASSERT_EQ(store.write(DocumentSettings{}, "before").outcome, SaveResult::Saved);
+        const QString before = store.path();
+        ASSERT_EQ(store.claimLeftAutosaves().size(), 1u);
+        store.adopt(left);
+        EXPECT_EQ(store.path(), left);
+        EXPECT_FALSE(QFile::exists(before));  // one autosave per editor
+        ASSERT_EQ(store.write(DocumentSettings{}, "recovered").outcome, SaveResult::Saved);
+        EXPECT_EQ(readFile(left), kDefaultLine + "recovered");
+        EXPECT_TRUE(AutosaveStore(folder()).claimLeftAutosaves().empty());
+    }
+    EXPECT_EQ(filesIn(folder()), QStringList());
+}
+
+// Runs the crash helper with `arguments` under `env` until it is killed; its output, or empty
+// after a failure.
+QString runUntilKilled(const QStringList& arguments,
+                       const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                       const QString& workingFolder = QString()) {
+    QProcess helper;
+    helper.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty()) helper.setWorkingDirectory(workingFolder);
+    helper.start(QStringLiteral(AUTOSAVE_CRASH_HELPER), arguments);
+    if (!helper.waitForFinished(60000)) {
+        ADD_FAILURE() << "the helper did not end: " << helper.errorString().toStdString();
+        return {};
+    }
+    if (helper.exitStatus() != QProcess::CrashExit) {
+        ADD_FAILURE() << "the helper was not killed but exited with " << helper.exitCode() << ": "
+                      << helper.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromLocal8Bit(helper.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(AutosaveStoreTest, TheLockOfAKilledEditorWithNoTextLeftIsClearedAway) {
+    const QString slot = runUntilKilled({QStringLiteral("--text-removed"), folder()});
+    ASSERT_FALSE(slot.isEmpty());
+    ASSERT_EQ(filesIn(folder()), QStringList{QFileInfo(slot).fileName() + ".lock"});
+    AutosaveStore starting(folder());
+    EXPECT_TRUE(starting.claimLeftAutosaves().empty());
+    EXPECT_EQ(filesIn(folder()), QStringList());
+}
+
+// ---------------------------------------------------------------- the editor
+
+class AutosaveTest : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        QDir().mkpath(autosaveFolder());
+    }
+    void startEditor() {
+        ASSERT_TRUE(start());
+        app->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
+    }
+    void type(const QString& text) { QTest::keyClicks(app->window().inputEdit, text); }
+    void refresh() { QTest::keyClick(app->window().inputEdit, Qt::Key_F5); }
+    QString autosavePath(const QString& name) const {
+        return QDir(autosaveFolder()).filePath(name);
+    }
+    const EditState& state() { return app->documents().state(); }
+};
+
+TEST_F(AutosaveTest, RefreshKeepsAnUntitledTextInTheAutosaveFolderAndNowhereElse) {
+    startEditor();
+    type(QStringLiteral("ka ki"));
+    refresh();
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    const QString path = app->autosave().path();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), autosaveFolder());
+    EXPECT_EQ(readFile(path), kDefaultLine + "ka ki");
+    EXPECT_TRUE(QDir(work.path()).isEmpty());  // the current folder
+    EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("unnamed"))));
+    // The document is as untitled and as unsaved as before.
+    EXPECT_EQ(state().currentFile, QStringLiteral("unnamed"));
+    EXPECT_TRUE(state().fileUnnamed);
+    EXPECT_TRUE(state().textModified);
+    EXPECT_EQ(app->window().windowTitle(), captionFor(QStringLiteral("unnamed")));
+    EXPECT_FALSE(app->window().saveAction->isEnabled());
+    EXPECT_TRUE(app->window().saveAsAction->isEnabled());
+}
+
+TEST_F(AutosaveTest, FileDialogsAfterAnAutosaveProposeNothingInTheAutosaveFolder) {
+    startEditor();
+    type(QStringLiteral("ka"));
+    refresh();
+    ASSERT_FALSE(app->autosave().path().isEmpty());
+    dialogs.files = {std::nullopt, std::nullopt, std::nullopt};
+    app->window().writeHtmlButton->click();
+    app->exportUnicodeText();
+    app->window().saveAsAction->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[0].fileName, QString());  // Write HTM: its last name
+    EXPECT_EQ(dialogs.fileRequests[1].fileName, folder.path(QStringLiteral("untitled.txt")));
+    EXPECT_EQ(dialogs.fileRequests[2].fileName, QString());  // Save As: a name to choose
+    for (const FileDialogRequest& r : dialogs.fileRequests) {
+        EXPECT_EQ(r.startDir, folder.root()) << r.title.toStdString();
+        EXPECT_FALSE(r.fileName.startsWith(autosaveFolder())) << r.title.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(app->autosave().path()));  // nothing was chosen
+}
+
+TEST_F(AutosaveTest, TwoEditorsWithUntitledDocumentsKeepTheirOwnAutosaves) {
+    startEditor();
+    FakeDialogs otherDialogs;
+    auto other = std::make_unique<Editor>(folder.root(), otherDialogs, autosaveFolder());
+    other->endSystem = [] {};
+    type(QStringLiteral("ka"));
+    refresh();
+    // The first editor's autosave is no left one: the second starts without asking.
+    ASSERT_TRUE(other->start());
+    EXPECT_TRUE(otherDialogs.questions.empty());
+    QTest::keyClicks(other->window().inputEdit, QStringLiteral("kha"));
+    other->refresh();
+    type(QStringLiteral(" ki"));
+    refresh();
+    ASSERT_NE(app->autosave().path(), other->autosave().path());
+    EXPECT_EQ(readFile(app->autosave().path()), kDefaultLine + "ka ki");
+    EXPECT_EQ(readFile(other->autosave().path()), kDefaultLine + "kha");
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+
+    // One ending leaves the other's text alone.
+    const QString otherPath = other->autosave().path();
+    otherDialogs.yesNo.push_back(false);  // "Text modified. Want to save": no
+    other->exit();
+    other.reset();
+    EXPECT_FALSE(QFile::exists(otherPath));
+    EXPECT_EQ(readFile(app->autosave().path()), kDefaultLine + "ka ki");
+}
+
+TEST_F(AutosaveTest, ACleanEndRemovesTheAutosaveAndItsLock) {
+    startEditor();
+    type(QStringLiteral("ka"));
+    refresh();
+    ASSERT_EQ(textsIn(autosaveFolder()).size(), 1);
+    dialogs.yesNo.push_back(false);
+    app->exit();
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(dialogs.questions.size(), 1u);  // the save prompt still guards the text
+    EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));
+    app.reset();
+    EXPECT_EQ(filesIn(autosaveFolder()), QStringList());
+}
+
+TEST_F(AutosaveTest, AnAutosaveFolderThatCannotBeMadeIsReportedAndTheRunGoesOn) {
+    const QString plain = QDir(userData.path()).filePath(QStringLiteral("plain"));
+    writeFile(plain, "x");
+    const QString blocked = plain + QStringLiteral("/autosave");
+    app = std::make_unique<Editor>(folder.root(), dialogs, blocked);
+    app->endSystem = [] {};
+    ASSERT_TRUE(app->start());
+    type(QStringLiteral("ka"));
+    app->refresh();
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList{QStringLiteral("Cannot save %1: cannot create the folder %1").arg(blocked)});
+    EXPECT_TRUE(app->window().outputEdit->isVisible());
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+    EXPECT_TRUE(state().textModified);
+}
+
+// What becomes of the autosave when the untitled document gets a name or is let go.
+struct LeavingCase {
+    const char* name;
+    QAction* MainWindow::*command;
+    std::vector<bool> yesNo;  // the save prompt's answers
+    bool fileDialog;          // a file dialog comes up
+    const char* chosen;       // its answer, in the current folder; null: cancelled
+    bool removed;
+};
+
+class LeavingTheUntitledDocument : public AutosaveTest,
+                                   public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingTheUntitledDocument, RemovesItsAutosaveOnlyOnceTheTextIsSavedOrLetGo) {
+    startEditor();
+    writeFile(workPath(QStringLiteral("other.txt")), kDefaultLine + "other");
+    type(QStringLiteral("ka"));
+    refresh();
+    const QString path = app->autosave().path();
+    ASSERT_TRUE(QFile::exists(path));
+    for (bool answer : GetParam().yesNo) dialogs.yesNo.push_back(answer);
+    if (GetParam().fileDialog)
+        dialogs.files.push_back(GetParam().chosen == nullptr
+                                    ? std::nullopt
+                                    : std::optional(workPath(QLatin1String(GetParam().chosen))));
+    (app->window().*GetParam().command)->trigger();
+    EXPECT_TRUE(dialogs.yesNo.empty());
+    EXPECT_TRUE(dialogs.files.empty());
+    EXPECT_EQ(QFile::exists(path), !GetParam().removed);
+    if (!GetParam().removed) {
+        EXPECT_EQ(readFile(path), kDefaultLine + "ka");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LeavingTheUntitledDocument,
+    ::testing::Values(
+        LeavingCase{"SaveAs", &MainWindow::saveAsAction, {}, true, "named.txt", true},
+        LeavingCase{"SaveAsCancelled", &MainWindow::saveAsAction, {}, true, nullptr, false},
+        LeavingCase{"SaveAsFailing", &MainWindow::saveAsAction, {}, true, "no/such/dir.txt", false},
+        LeavingCase{
+            "NewSavingAtThePrompt", &MainWindow::newAction, {true}, true, "named.txt", true},
+        LeavingCase{"NewWhenThePromptsFileDialogIsCancelled",
+                    &MainWindow::newAction,
+                    {true},
+                    true,
+                    nullptr,
+                    false},
+        LeavingCase{"NewDiscarding", &MainWindow::newAction, {false}, false, nullptr, true},
+        LeavingCase{"OpenDiscarding", &MainWindow::openAction, {false}, true, "other.txt", true},
+        LeavingCase{"OpenCancelled", &MainWindow::openAction, {false}, true, nullptr, false},
+        LeavingCase{"OpenFailing", &MainWindow::openAction, {false}, true, "missing.txt", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------- offered back at startup
+
+TEST_F(AutosaveTest, ALeftAutosaveComesBackUntitledModifiedAndWithItsSettings) {
+    const QString left = autosavePath(QStringLiteral("untitled-1-left.txt"));
+    writeFile(left, "8.5,11,1.25,0.5,1,0.5,0.25,12,0,\r\nnamaste\r\nkem chho\r\n");
+    dialogs.yesNo.push_back(true);
+    startEditor();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Recover"));
+    EXPECT_TRUE(dialogs.questions[0].text.startsWith(
+        QStringLiteral("Tavilkora did not close properly. Recover the unsaved document from ")))
+        << dialogs.questions[0].text.toStdString();
+    EXPECT_TRUE(dialogs.questions[0].text.contains(QStringLiteral("It begins: namaste\n")));
+    EXPECT_TRUE(dialogs.questions[0].text.endsWith(QStringLiteral("No deletes it.")));
+
+    EXPECT_EQ(app->inputText(), QStringLiteral("namaste\r\nkem chho\r\n"));
+    const PageParams& page = app->formatter().state().pageParams;
+    EXPECT_EQ(page.width, 8.5f);
+    EXPECT_EQ(page.height, 11.0f);
+    EXPECT_EQ(page.left, 1.25f);
+    EXPECT_EQ(page.indent, 0.25f);
+    EXPECT_EQ(app->formatter().state().fontSize, 12);
+    EXPECT_EQ(app->pageSetup().fields[0]->text(), QStringLiteral("8.5"));
+    EXPECT_EQ(state().currentFile, QStringLiteral("unnamed"));
+    EXPECT_TRUE(state().fileUnnamed);
+    EXPECT_TRUE(state().textModified);
+    EXPECT_EQ(app->window().windowTitle(), captionFor(QStringLiteral("unnamed")));
+    EXPECT_TRUE(app->window().saveAsAction->isEnabled());
+
+    // The recovered file is this editor's autosave now: the next Refresh replaces it.
+    EXPECT_EQ(app->autosave().path(), left);
+    type(QStringLiteral("ka"));
+    refresh();
+    EXPECT_EQ(textsIn(autosaveFolder()), QStringList{QStringLiteral("untitled-1-left.txt")});
+    EXPECT_EQ(readFile(left), "8.5,11,1.25,0.5,1,0.5,0.25,12,0,\r\n" + app->inputText().toLatin1());
+    EXPECT_TRUE(app->inputText().contains(QStringLiteral("ka")));
+
+    // And the save prompt guards it.
+    dialogs.yesNo.push_back(false);
+    app->window().newAction->trigger();
+    EXPECT_EQ(dialogs.questions.back().text, QStringLiteral("Text modified. Want to save"));
+    EXPECT_FALSE(QFile::exists(left));
+}
+
+// Several left autosaves: the newest "third", an empty one, the oldest "first", and one that is
+// no document at all.
+struct OfferCase {
+    const char* name;
+    std::vector<bool> answers;
+    QStringList asked;  // the beginnings the questions showed
+    QString text;       // the input pane afterwards
+    QStringList kept;   // the autosave files afterwards
+};
+
+class SeveralLeftAutosaves : public AutosaveTest,
+                             public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(SeveralLeftAutosaves, AreOfferedNewestFirstUntilOneIsTaken) {
+    writeDated(autosavePath(QStringLiteral("a-binary.txt")), QByteArray("\0\0\0\0ka", 6), 5);
+    writeDated(autosavePath(QStringLiteral("b-third.txt")), kDefaultLine + "third\r\n", 10);
+    writeDated(autosavePath(QStringLiteral("c-empty.txt")), kDefaultLine, 20);
+    writeDated(autosavePath(QStringLiteral("d-first.txt")), kDefaultLine + "\r\n  first  \r\n", 30);
+    for (bool answer : GetParam().answers) dialogs.yesNo.push_back(answer);
+    startEditor();
+    QStringList asked;
+    for (const FakeDialogs::Shown& q : dialogs.questions)
+        asked << q.text.section(QStringLiteral("It begins: "), 1).section('\n', 0, 0);
+    EXPECT_EQ(asked, GetParam().asked);
+    EXPECT_TRUE(dialogs.yesNo.empty());
+    EXPECT_EQ(app->inputText(), GetParam().text);
+    EXPECT_EQ(state().textModified, !GetParam().text.isEmpty());
+    // Once the questions are over only the taken text is held: no other lock stays behind.
+    EXPECT_EQ(filesIn(autosaveFolder()), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SeveralLeftAutosaves,
+    ::testing::Values(OfferCase{"TakingTheNewestKeepsTheOthersForLater",
+                                {true},
+                                {"third"},
+                                QStringLiteral("third\r\n"),
+                                {"a-binary.txt", "b-third.txt", "b-third.txt.lock", "d-first.txt"}},
+                      OfferCase{"DecliningDeletesAndAsksAboutTheNext",
+                                {false, true},
+                                {"third", "first"},
+                                QStringLiteral("\r\n  first  \r\n"),
+                                {"a-binary.txt", "d-first.txt", "d-first.txt.lock"}},
+                      OfferCase{"DecliningAllLeavesOnlyWhatCannotBeRead",
+                                {false, false},
+                                {"third", "first"},
+                                QString(),
+                                {"a-binary.txt"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AutosaveTest, WhatWasNotTakenIsOfferedAgainAtTheNextStart) {
+    writeDated(autosavePath(QStringLiteral("newer.txt")), kDefaultLine + "newer", 10);
+    writeDated(autosavePath(QStringLiteral("older.txt")), kDefaultLine + "older", 20);
+    dialogs.yesNo.push_back(true);
+    startEditor();
+    ASSERT_EQ(app->inputText(), QStringLiteral("newer\r\n"));
+    dialogs.yesNo.push_back(false);  // the save prompt at the end: the user lets it go
+    app->exit();
+    app.reset();
+    EXPECT_EQ(textsIn(autosaveFolder()), QStringList{QStringLiteral("older.txt")});
+
+    FakeDialogs next;
+    next.yesNo.push_back(true);
+    Editor again(folder.root(), next, autosaveFolder());
+    again.endSystem = [] {};
+    ASSERT_TRUE(again.start());
+    ASSERT_EQ(next.questions.size(), 1u);
+    EXPECT_EQ(again.inputText(), QStringLiteral("older\r\n"));
+}
+
+// ---------------------------------------------------------------- a real crash
+
+TEST_F(AutosaveTest, AKilledEditorsAutosaveIsOfferedAtTheNextStart) {
+    // A real editor process under a home of its own autosaves an untitled text, then is killed.
+    const QTemporaryDir home;
+    const QString dataHome = QDir(home.path()).filePath(QStringLiteral("data"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString written = runUntilKilled({folder.root()}, env, work.path());
+    ASSERT_FALSE(written.isEmpty());
+
+    // It wrote where the user's data folder is, and nowhere else.
+    const QString leftFolder = dataHome + QStringLiteral("/tavilkora/autosave");
+    EXPECT_EQ(QFileInfo(written).absolutePath(), leftFolder);
+    EXPECT_EQ(readFile(written),
+              QByteArray("8.5,9,0.75,0.25,1,0.5,0.5,10,0,\r\nnamaste\r\nkem chho"));
+    EXPECT_TRUE(QFile::exists(written + QStringLiteral(".lock")));  // its lock went down with it
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+
+    dialogs.yesNo.push_back(true);
+    app = std::make_unique<Editor>(folder.root(), dialogs, leftFolder);
+    app->endSystem = [] {};
+    ASSERT_TRUE(app->start());
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_TRUE(dialogs.questions[0].text.contains(QStringLiteral("It begins: namaste\n")));
+    EXPECT_EQ(app->inputText(), QStringLiteral("namaste\r\nkem chho\r\n"));
+    EXPECT_EQ(app->formatter().state().pageParams.width, 8.5f);
+    EXPECT_EQ(app->formatter().state().fontSize, 10);
+    EXPECT_TRUE(state().textModified);
+    EXPECT_TRUE(state().fileUnnamed);
+    EXPECT_EQ(app->autosave().path(), written);  // the dead editor's slot is this one's now
+
+    // Another editor starting now sees a running editor's autosave, not a leftFolder one.
+    FakeDialogs otherDialogs;
+    Editor other(folder.root(), otherDialogs, leftFolder);
+    other.endSystem = [] {};
+    ASSERT_TRUE(other.start());
+    EXPECT_TRUE(otherDialogs.questions.empty());
+
+    // The taken-over slot goes with a clean end like any other.
+    dialogs.yesNo.push_back(false);
+    app->exit();
+    app.reset();
+    EXPECT_EQ(filesIn(leftFolder), QStringList());
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
