@@ -33,14 +33,14 @@ const QString kTitle = QStringLiteral("Tavilkora");
 
 }  // namespace
 
-Editor::Editor(QString appDir, Dialogs& dialogs)
-    : appDir_(std::move(appDir)),
+Editor::Editor(const AppFolders& folders, Dialogs& dialogs)
+    : folders_(folders),
       dialogs_(dialogs),
-      log_(QDir(appDir_).filePath(QStringLiteral("log.txt"))),
+      log_(folders_.logFile()),
       window_(std::make_unique<MainWindow>()),
       input_(window_->inputEdit),
-      formatter_(*window_, input_, dialogs_, log_, QDir(appDir_).filePath(QStringLiteral("fonts"))),
-      documents_(appDir_, *window_, input_, dialogs_, *this),
+      formatter_(*window_, input_, dialogs_, log_, dataPath(QStringLiteral("fonts"))),
+      documents_(folders_.documentsDir, *window_, input_, dialogs_, *this),
       output_(*window_, dialogs_, formatter_),
       clipboard_(*window_, formatter_),
       exports_(*window_, dialogs_, formatter_) {
@@ -64,8 +64,8 @@ Editor::~Editor() {
     window_.reset();
 }
 
-QString Editor::appPath(const QString& name) const {
-    return QDir(appDir_).filePath(name);
+QString Editor::dataPath(const QString& name) const {
+    return QDir(folders_.dataDir).filePath(name);
 }
 
 void Editor::connectCommands() {
@@ -128,10 +128,13 @@ void Editor::connectCommands() {
 // ---------------------------------------------------------------- startup
 
 bool Editor::start() {
+    // A first start makes the folders of the log and the recent files; without them the editor
+    // runs on, unrecorded.
+    makeUserFolders(folders_);
     log_.clear();
-    if (!checkDataFiles(appDir_, log_, dialogs_)) return false;
+    if (!checkDataFiles(folders_.dataDir, log_, dialogs_)) return false;
 
-    fonts_.emplace(appPath(QStringLiteral("fonts")));
+    fonts_.emplace(dataPath(QStringLiteral("fonts")));
     if (!fontInstalled(QStringLiteral("Gopika    :"))) {
         dialogs_.message(QStringLiteral("Load Gopika fonts"), QStringLiteral("No fonts"));
         return false;
@@ -139,7 +142,7 @@ bool Editor::start() {
     log_.add("Gopika");
 
     window_->fontsLabel->resize(window_->width(), window_->fontsLabel->height());
-    scripts_ = discoverScripts(appDir_, log_);
+    scripts_ = discoverScripts(folders_.dataDir, log_);
     {
         const QSignalBlocker block(window_->scriptSelector);
         window_->scriptSelector->clear();
@@ -161,7 +164,7 @@ bool Editor::start() {
 
     const TableLoadResult load = loadScriptTable(
         formatter_.tables(),
-        appPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
+        dataPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
             .toStdString(),
         &log_);
     if (!load.ok) {
@@ -178,7 +181,7 @@ bool Editor::start() {
         window_->sizeSelector->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
     window_->sizeSelector->setCurrentIndex(3);
 
-    documents_.readRecentFiles(appPath(QStringLiteral("hist.txt")));
+    documents_.readRecentFiles(folders_.historyFile());
     log_.add("History read");
 
     formatter_.state().pageParams = PageParams{};
@@ -227,7 +230,7 @@ void Editor::documentLoaded(const DocumentSettings& settings) {
 RunSettings Editor::runSettings() const {
     RunSettings s;
     s.script = scripts_[static_cast<std::size_t>(settings_.scriptIndex)];
-    s.tablePath = appPath(QString::fromStdString(s.script.fileName)).toStdString();
+    s.tablePath = dataPath(QString::fromStdString(s.script.fileName)).toStdString();
     s.fontSize = settings_.fontSize;
     s.rightJustify = settings_.rightJustify;
     s.page = settings_.page;
@@ -336,7 +339,7 @@ void Editor::showPageSetup() {
 }
 
 void Editor::showHelp() {
-    if (help_ == nullptr) help_ = new HelpWindow(appDir_, dialogs_, window_.get());
+    if (help_ == nullptr) help_ = new HelpWindow(folders_.dataDir, dialogs_, window_.get());
     const int index = settings_.scriptIndex;
     const std::string description =
         index >= 0 && index < static_cast<int>(scripts_.size())

@@ -8,6 +8,7 @@
 
 #include "commands/editor_view.h"
 #include "commands/find.h"
+#include "shell/app_folders.h"
 #include "shell/clipboard_commands.h"
 #include "shell/document_session.h"
 #include "shell/editor_settings.h"
@@ -27,10 +28,11 @@ class MainWindow;
 class PageSetupDialog;
 
 // The editor: the main window and its dialogs, wired to the document, the formatter and the
-// editing commands. Everything it shows the user goes through `dialogs`.
+// editing commands. Everything it shows the user goes through `dialogs`. It reads its data from
+// `folders.dataDir` and keeps the startup log and the recent files in the user's folders.
 class Editor : public EditorView, private DocumentHost {
   public:
-    Editor(QString appDir, Dialogs& dialogs);
+    Editor(const AppFolders& folders, Dialogs& dialogs);
     ~Editor() override;
 
     // Checks the data files and fonts, finds the scripts, loads the default table and shows the
@@ -61,6 +63,7 @@ class Editor : public EditorView, private DocumentHost {
     void toggleAbout();
 
     MainWindow& window() { return *window_; }
+    const AppFolders& folders() const { return folders_; }
     DocumentSession& documents() { return documents_; }
     FormatterSession& formatter() { return formatter_; }
     OutputCommands& output() { return output_; }
@@ -102,9 +105,10 @@ class Editor : public EditorView, private DocumentHost {
     // Enables the Unicode commands when the selected script's font can be read back as Unicode;
     // otherwise they say why not.
     void updateUnicodeCommands();
-    QString appPath(const QString& name) const;
+    // A file of the data folder.
+    QString dataPath(const QString& name) const;
 
-    const QString appDir_;
+    const AppFolders folders_;
     Dialogs& dialogs_;
     StartupLog log_;
     std::optional<BundledFonts> fonts_;  // outlives the window that shows them
