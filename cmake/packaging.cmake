@@ -3,11 +3,12 @@ set(CPACK_PACKAGE_NAME "tavilkora")
 set(CPACK_PACKAGE_VENDOR "The Tavilkora developers")
 set(CPACK_PACKAGE_CONTACT "Tavilkora developers <tavilkora@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Write Gujarati on a Latin keyboard")
+# The package's long description, in lines as short as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "An editor for Indic-script text, Gujarati by default: romanised, phonetic text is \
-transliterated through hand-editable script tables, laid out in pages, shown, printed, and \
-exported as Unicode text, web pages and searchable PDF files. tavilkora-convert does the same \
-without a window.")
+    "An editor for Indic-script text, Gujarati by default: romanised, phonetic\n\
+text is transliterated through hand-editable script tables, laid out in\n\
+pages, shown, printed, and exported as Unicode text, web pages and\n\
+searchable PDF files. tavilkora-convert does the same without a window.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tavilkora.example.org")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "tavilkora")
 set(CPACK_STRIP_FILES ON)
