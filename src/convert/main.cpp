@@ -271,8 +271,8 @@ int main(int argc, char** argv) {
             pdfFile = std::make_unique<tavilkora::PdfFileWriter>(output.path());
             pdf = std::make_unique<tavilkora::PdfJob>(
                 pdfFile->writer(), options.page.width, options.page.height,
-                tavilkora::fontsInFolders({fontFolder, tableFolder / "fonts",
-                                           tableFolder.empty() ? "." : tableFolder}),
+                tavilkora::fontsInFolders(
+                    {fontFolder, tableFolder / "fonts", tableFolder.empty() ? "." : tableFolder}),
                 settings.script.font, decoder ? &*decoder : nullptr);
             break;
         }

@@ -35,7 +35,8 @@ class DataFolderLayout : public ::testing::Test {
     std::filesystem::path root;
 };
 
-class DataFolderLookup : public DataFolderLayout, public ::testing::WithParamInterface<LayoutCase> {};
+class DataFolderLookup : public DataFolderLayout,
+                         public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(DataFolderLookup, FindsTheFolderThatHoldsTheData) {
     const LayoutCase& c = GetParam();
@@ -70,8 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "opt/t/bin",
                    "opt/t/share/tavilkora"},
-        LayoutCase{"TheProgramsFolderWhenNeitherHoldsData", {"usr/bin", "usr/share"}, {},
-                   "usr/bin", "usr/bin"},
+        LayoutCase{"TheProgramsFolderWhenNeitherHoldsData",
+                   {"usr/bin", "usr/share"},
+                   {},
+                   "usr/bin",
+                   "usr/bin"},
         LayoutCase{"NotAFileNamedLikeTheDataFolder",
                    {"usr/bin"},
                    {"usr/share/tavilkora"},
