@@ -1,6 +1,7 @@
 // tavilkora-convert: the window-less twin of the editor's Refresh, "&Print" and "Write HTM",
 // on the same formatter.
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <array>
@@ -23,6 +24,7 @@
 #include "format/format_run.h"
 #include "format/pdf/pdf_job.h"
 #include "format/qt/qt_measure.h"
+#include "script/data_folder.h"
 #include "script/numbers.h"
 #include "script/script_catalogue.h"
 #include "translit/unwritten.h"
@@ -155,8 +157,8 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     }
 }
 
-void registerFonts(const QString& appDir) {
-    QDir fonts(appDir + "/fonts");
+void registerFonts(const std::filesystem::path& fontFolder) {
+    QDir fonts(QFile::decodeName(fontFolder.c_str()));
     for (const QString& name : fonts.entryList(QDir::Files, QDir::Name)) {
         QFontDatabase::addApplicationFont(fonts.filePath(name));
     }
@@ -178,15 +180,17 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
     QGuiApplication app(argc, argv);
-    const QString appDir = QCoreApplication::applicationDirPath();
-    registerFonts(appDir);
+    // The tables and fonts: beside the program, or in ../share/tavilkora once installed.
+    const std::filesystem::path folder = tavilkora::dataFolderFor(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const std::filesystem::path fontFolder = folder / "fonts";
+    registerFonts(fontFolder);
 
     tavilkora::RunSettings settings;
     const QStringList families = QFontDatabase::families();
     auto installed = [&](const std::string& font) {
         return families.contains(QString::fromLatin1(font.c_str()), Qt::CaseSensitive);
     };
-    const std::filesystem::path folder = appDir.toStdString();
     const std::vector<tavilkora::ScriptInfo> scripts = tavilkora::listScripts(folder, installed);
     // Text between "##" marks is drawn in the English table's font, as in the editor.
     if (std::optional<std::string> latin = tavilkora::latinFontOf(scripts))
@@ -253,7 +257,7 @@ int main(int argc, char** argv) {
                        : tavilkora::OutputMode::UnicodeHtml;
             settings.htmlPath = output.path();
             settings.title = std::filesystem::path(options.inputPath).stem().string();
-            decoder = decoderFor(settings, appDir.toStdString() + "/fonts", error);
+            decoder = decoderFor(settings, fontFolder, error);
             if (!decoder) return fileError(error);
             break;
         case tavilkora::Target::Screen:
@@ -262,13 +266,13 @@ int main(int argc, char** argv) {
             mode = tavilkora::OutputMode::Printer;
             // The words carry their Unicode text, so that the PDF can be searched and copied
             // from; without the font's data it is still the printed page, drawn only.
-            decoder = decoderFor(settings, appDir.toStdString() + "/fonts", pdfWithoutText);
+            decoder = decoderFor(settings, fontFolder, pdfWithoutText);
             const std::filesystem::path tableFolder = settings.tablePath.parent_path();
             pdfFile = std::make_unique<tavilkora::PdfFileWriter>(output.path());
             pdf = std::make_unique<tavilkora::PdfJob>(
                 pdfFile->writer(), options.page.width, options.page.height,
-                tavilkora::fontsInFolders({appDir.toStdString() + "/fonts", tableFolder / "fonts",
-                                           tableFolder.empty() ? "." : tableFolder}),
+                tavilkora::fontsInFolders(
+                    {fontFolder, tableFolder / "fonts", tableFolder.empty() ? "." : tableFolder}),
                 settings.script.font, decoder ? &*decoder : nullptr);
             break;
         }

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace tavilkora {
@@ -31,11 +30,6 @@ std::unique_ptr<QLockFile> lockSlot(const QString& documentPath,
 }
 
 }  // namespace
-
-QString defaultAutosaveFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/tavilkora/autosave");
-}
 
 AutosaveStore::AutosaveStore(QString folder) : folder_(std::move(folder)) {}
 

@@ -13,9 +13,6 @@ class QLockFile;
 
 namespace tavilkora {
 
-// The folder the editor keeps its autosaves in: "tavilkora/autosave" in the user's data folder.
-QString defaultAutosaveFolder();
-
 // An autosave whose editor ended without removing it (it crashed or was killed).
 struct LeftAutosave {
     QString path;

@@ -86,9 +86,9 @@ QString beginningOf(const QString& text) {
 
 }  // namespace
 
-DocumentSession::DocumentSession(QString appDir, MainWindow& window, InputPane& input,
+DocumentSession::DocumentSession(QString startFolder, MainWindow& window, InputPane& input,
                                  Dialogs& dialogs, DocumentHost& host, AutosaveStore& autosave)
-    : appDir_(std::move(appDir)),
+    : startFolder_(std::move(startFolder)),
       window_(window),
       input_(input),
       dialogs_(dialogs),
@@ -102,7 +102,7 @@ void DocumentSession::readRecentFiles(const QString& historyPath) {
 }
 
 void DocumentSession::startUntitled() {
-    edit_.workDir = appDir_;
+    edit_.workDir = startFolder_;
     edit_.currentFile = kUnnamed;
     showCaption();
     edit_.fileUnnamed = true;
@@ -246,7 +246,7 @@ bool DocumentSession::maybeSave() {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
     request.title = QStringLiteral("Save File");
-    request.startDir = appDir_;
+    request.startDir = startFolder_;
     request.fileName = edit_.fileUnnamed ? QString() : edit_.currentFile;
     request.filter = kDocumentFilter;
     dialogFileName_ = request.fileName;

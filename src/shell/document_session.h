@@ -27,10 +27,10 @@ class DocumentHost {
 // The open document: New, Open, Save, Save As, the recent files of the File menu and the save
 // prompt before a modified text is discarded. Keeps the window's caption and the File menu in
 // step with it. A document without a name is saved to `autosave` instead, never to the current
-// folder.
+// folder. The document dialogs first open in `startFolder`.
 class DocumentSession {
   public:
-    DocumentSession(QString appDir, MainWindow& window, InputPane& input, Dialogs& dialogs,
+    DocumentSession(QString startFolder, MainWindow& window, InputPane& input, Dialogs& dialogs,
                     DocumentHost& host, AutosaveStore& autosave);
 
     // Startup: the recent files kept in `historyPath`, then an unnamed, unmodified document in
@@ -86,7 +86,7 @@ class DocumentSession {
     void syncHistoryMenu();
     void rememberInHistory();
 
-    const QString appDir_;
+    const QString startFolder_;
     MainWindow& window_;
     InputPane& input_;
     Dialogs& dialogs_;

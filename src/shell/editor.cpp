@@ -37,19 +37,20 @@ const QString kTitle = QStringLiteral("Tavilkora");
 
 }  // namespace
 
-Editor::Editor(QString appDir, Dialogs& dialogs, QString autosaveFolder)
-    : appDir_(std::move(appDir)),
+Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFolder)
+    : folders_(folders),
       dialogs_(dialogs),
-      log_(QDir(appDir_).filePath(QStringLiteral("log.txt"))),
+      log_(folders_.logFile()),
       window_(std::make_unique<MainWindow>()),
       input_(window_->inputEdit),
-      formatter_(*window_, input_, dialogs_, log_, QDir(appDir_).filePath(QStringLiteral("fonts"))),
-      autosave_(std::move(autosaveFolder)),
-      documents_(appDir_, *window_, input_, dialogs_, *this, autosave_),
+      formatter_(*window_, input_, dialogs_, log_, dataPath(QStringLiteral("fonts"))),
+      autosave_(autosaveFolder.isEmpty() ? folders_.userDataDir + QStringLiteral("/autosave")
+                                         : std::move(autosaveFolder)),
+      documents_(folders_.documentsDir, *window_, input_, dialogs_, *this, autosave_),
       output_(*window_, dialogs_, formatter_),
       clipboard_(*window_, formatter_),
       exports_(*window_, dialogs_, formatter_),
-      preferencesPath_(QDir(appDir_).filePath(QStringLiteral("window.ini"))) {
+      preferencesPath_(QDir(folders_.configDir).filePath(QStringLiteral("window.ini"))) {
     pageSetup_ = new PageSetupDialog(window_.get());
     previewTimer_ = new QTimer(window_.get());
     previewTimer_->setSingleShot(true);
@@ -74,8 +75,8 @@ Editor::~Editor() {
     window_.reset();
 }
 
-QString Editor::appPath(const QString& name) const {
-    return QDir(appDir_).filePath(name);
+QString Editor::dataPath(const QString& name) const {
+    return QDir(folders_.dataDir).filePath(name);
 }
 
 void Editor::connectCommands() {
@@ -149,17 +150,20 @@ void Editor::connectCommands() {
 // ---------------------------------------------------------------- startup
 
 bool Editor::start() {
+    // A first start makes the folders of the log and the recent files; without them the editor
+    // runs on, unrecorded.
+    makeUserFolders(folders_);
     log_.clear();
-    if (!checkDataFiles(appDir_, log_, dialogs_)) return false;
+    if (!checkDataFiles(folders_.dataDir, log_, dialogs_)) return false;
 
-    fonts_.emplace(appPath(QStringLiteral("fonts")));
+    fonts_.emplace(dataPath(QStringLiteral("fonts")));
     if (!fontInstalled(QStringLiteral("Gopika    :"))) {
         dialogs_.message(QStringLiteral("Load Gopika fonts"), QStringLiteral("No fonts"));
         return false;
     }
     log_.add("Gopika");
 
-    scripts_ = discoverScripts(appDir_, log_);
+    scripts_ = discoverScripts(folders_.dataDir, log_);
     {
         const QSignalBlocker block(window_->scriptSelector);
         window_->scriptSelector->clear();
@@ -181,7 +185,7 @@ bool Editor::start() {
 
     const TableLoadResult load = loadScriptTable(
         formatter_.tables(),
-        appPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
+        dataPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
             .toStdString(),
         &log_);
     if (!load.ok) {
@@ -198,7 +202,7 @@ bool Editor::start() {
         window_->sizeSelector->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
     window_->sizeSelector->setCurrentIndex(3);
 
-    documents_.readRecentFiles(appPath(QStringLiteral("hist.txt")));
+    documents_.readRecentFiles(folders_.historyFile());
     log_.add("History read");
 
     formatter_.state().pageParams = PageParams{};
@@ -252,7 +256,7 @@ void Editor::documentLoaded(const DocumentSettings& settings) {
 RunSettings Editor::runSettings() const {
     RunSettings s;
     s.script = scripts_[static_cast<std::size_t>(settings_.scriptIndex)];
-    s.tablePath = appPath(QString::fromStdString(s.script.fileName)).toStdString();
+    s.tablePath = dataPath(QString::fromStdString(s.script.fileName)).toStdString();
     s.fontSize = settings_.fontSize;
     s.rightJustify = settings_.rightJustify;
     s.page = settings_.page;
@@ -426,7 +430,7 @@ void Editor::showPageSetup() {
 }
 
 void Editor::showHelp() {
-    if (help_ == nullptr) help_ = new HelpWindow(appDir_, dialogs_, window_.get());
+    if (help_ == nullptr) help_ = new HelpWindow(folders_.dataDir, dialogs_, window_.get());
     const int index = settings_.scriptIndex;
     const std::string description =
         index >= 0 && index < static_cast<int>(scripts_.size())

@@ -10,6 +10,7 @@
 #include "commands/editor_view.h"
 #include "commands/find.h"
 #include "shell/autosave.h"
+#include "shell/app_folders.h"
 #include "shell/clipboard_commands.h"
 #include "shell/document_session.h"
 #include "shell/editor_settings.h"
@@ -32,11 +33,13 @@ class MainWindow;
 class PageSetupDialog;
 
 // The editor: the main window and its dialogs, wired to the document, the formatter and the
-// editing commands. Everything it shows the user goes through `dialogs`. A document without a
-// name is autosaved in `autosaveFolder`.
+// editing commands. Everything it shows the user goes through `dialogs`. It reads its data from
+// `folders.dataDir` and keeps the startup log, the recent files and the window's layout in the
+// user's folders. A document without a name is autosaved in `autosaveFolder`, by default the
+// user's data folder's "autosave".
 class Editor : public EditorView, private DocumentHost {
   public:
-    Editor(QString appDir, Dialogs& dialogs, QString autosaveFolder = defaultAutosaveFolder());
+    Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFolder = {});
     ~Editor() override;
 
     // Checks the data files and fonts, finds the scripts, loads the default table and shows the
@@ -72,6 +75,7 @@ class Editor : public EditorView, private DocumentHost {
     void toggleAbout();
 
     MainWindow& window() { return *window_; }
+    const AppFolders& folders() const { return folders_; }
     DocumentSession& documents() { return documents_; }
     AutosaveStore& autosave() { return autosave_; }
     FormatterSession& formatter() { return formatter_; }
@@ -117,14 +121,15 @@ class Editor : public EditorView, private DocumentHost {
     // Enables the Unicode commands when the selected script's font can be read back as Unicode;
     // otherwise they say why not.
     void updateUnicodeCommands();
-    QString appPath(const QString& name) const;
     void schedulePreview();
     // Scrolls the output to the paragraph that holds the input pane's caret.
     void followCaret();
     // Says in the status bar what a run could not write and what it went on from, and `notes`.
     void showRunNotes(const RunResult& result, QStringList notes);
+    // A file of the data folder.
+    QString dataPath(const QString& name) const;
 
-    const QString appDir_;
+    const AppFolders folders_;
     Dialogs& dialogs_;
     StartupLog log_;
     std::optional<BundledFonts> fonts_;  // outlives the window that shows them

@@ -2,16 +2,22 @@
 #include <QApplication>
 
 #include "dialogs/dialogs.h"
+#include "shell/app_folders.h"
 #include "shell/editor.h"
 #include "shell/main_window.h"
 
 int main(int argc, char** argv) {
+    // The name of the user's folders and of the desktop entry; no organisation, so that the
+    // folders are plain "tavilkora".
+    QCoreApplication::setApplicationName(QStringLiteral("tavilkora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavilkora"));
     QApplication qapp(argc, argv);
-    // The application folder is the executable's folder: tables, help files and fonts sit beside
-    // it.
-    const QString appDir = QCoreApplication::applicationDirPath();
+    // The data lies beside the executable or, installed, in ../share/tavilkora; the user's files
+    // go to the XDG folders unless the executable's folder is a portable copy.
+    const tavilkora::AppFolders folders =
+        tavilkora::appFoldersFor(QCoreApplication::applicationDirPath());
     tavilkora::QtDialogs dialogs;
-    tavilkora::Editor editor(appDir, dialogs);
+    tavilkora::Editor editor(folders, dialogs);
     editor.endSystem = [&editor] {
         editor.window().close();
         QCoreApplication::quit();

@@ -255,6 +255,24 @@ TEST_F(ConvertDefaults, WithoutAUsableTableItSaysSo) {
                          app.path.string() + "; give one with --table\n");
 }
 
+// Installed, the program lies in bin/ and its tables and fonts in ../share/tavilkora.
+TEST_F(ConvertDefaults, InstalledItReadsTheTablesAndFontsInShare) {
+    const std::filesystem::path bin = app.path / "usr" / "bin";
+    const std::filesystem::path share = app.path / "usr" / "share" / "tavilkora";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(share / "fonts");
+    std::filesystem::rename(program, bin / "tavilkora-convert");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, share / "fonts" / "GopikaTest.ttf");
+    std::ofstream(share / "gujarati1.fi", std::ios::binary)
+        << fixtureTable().replace(0, 4, "GopikaTest");
+    Outcome o =
+        convert(app.path, {"--html", "out.htm", "in.txt"}, (bin / "tavilkora-convert").string());
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string html = app.read("out.htm");
+    EXPECT_NE(html.find("FACE=GopikaTest SIZE=4"), std::string::npos) << html;
+    EXPECT_NE(html.find("\r\n K\r\n"), std::string::npos) << html;
+}
+
 }  // namespace
 }  // namespace tavilkora::testing
 

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     tavilkora::QtDialogs dialogs;
-    tavilkora::Editor app(QString::fromLocal8Bit(argv[1]), dialogs);
+    tavilkora::Editor app(tavilkora::appFoldersFor(QString::fromLocal8Bit(argv[1])), dialogs);
     if (!app.start()) return 1;
     app.window().move(0, 0);
     app.setInputText(QStringLiteral("namaste. tame kem chho?"));

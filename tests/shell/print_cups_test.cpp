@@ -1,6 +1,9 @@
 // "&Print" on the system's default printer. In CI that is a CUPS queue "PDF" that writes PDF
 // files (cups-pdf, set up by .ci/run); the printed pages are read back with pdftotext. On any
 // other machine these tests print nothing: they would reach a real printer.
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -59,7 +62,11 @@ TEST_F(PrintOnTheDefaultPrinter, TwoPagesComeOutWithEveryLineInItsPlace) {
     if (!pdfQueueIsTheDefault())
         GTEST_SKIP() << "the default printer is not the CUPS PDF queue: nothing is printed here";
     if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
-    const QDir out(QDir::home().filePath(QStringLiteral("PDF")));
+    // cups-pdf writes into the job owner's home as the user database names it: the tests' HOME
+    // is a scratch folder.
+    const passwd* owner = ::getpwuid(::getuid());
+    ASSERT_NE(owner, nullptr);
+    const QDir out(QFile::decodeName(owner->pw_dir) + QStringLiteral("/PDF"));
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
 
     ASSERT_TRUE(start());

@@ -61,7 +61,7 @@ class RealDialogsTest : public ::testing::Test {
     void SetUp() override {
         // The fixture font can be read back as Unicode, so the exports are enabled.
         writeFile(folder.path(QStringLiteral("fonts/Gopika.manifest.tsv")), kFixtureManifest);
-        app = std::make_unique<Editor>(folder.root(), dialogs);
+        app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs);
         app->endSystem = [] {};
         ASSERT_TRUE(app->start());
     }

@@ -60,23 +60,29 @@ inline QStringList readLines(const QString& path) {
     return lines;
 }
 
-// A temporary application folder holding what the editor needs to start: the required help
-// files, the Gujarati table (the fixture table under the font "Gopika") and fonts/ with the
-// families "Gopika", "Tavtest" and "GopikaPlus".
+// Fills `folder` with what the editor needs to start: the required help files, the Gujarati
+// table (the fixture table under the font "Gopika") and fonts/ with the families "Gopika",
+// "Tavtest" and "GopikaPlus".
+inline void writeDataFiles(const QString& folder) {
+    const QDir dir(folder);
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("fonts"))) << folder.toStdString();
+    for (const char* name : {"gujg.txt", "guje.txt"})
+        writeFile(dir.filePath(QLatin1String(name)), "help\r\n");
+    for (const char* name : {"gujc.bmp", "gujv.bmp", "gujs.bmp"})
+        writeFile(dir.filePath(QLatin1String(name)), "BM");
+    writeFile(dir.filePath(QStringLiteral("gujarati1.fi")), fixtureTableFor("Gopika    :Gujarati"));
+    for (const char* name : {"Gopika.ttf", "Tavtest.ttf", "GopikaPlus.ttf"})
+        QFile::copy(QStringLiteral(TEST_FONT_DIR "/") + QLatin1String(name),
+                    dir.filePath(QStringLiteral("fonts/") + QLatin1String(name)));
+}
+
+// A temporary, portable application folder: the data files, and the log and recent files
+// beside them, as in the build's application folder.
 class AppFolder {
   public:
     AppFolder() {
-        for (const char* name : {"gujg.txt", "guje.txt"})
-            writeFile(path(QLatin1String(name)), "help\r\n");
-        for (const char* name : {"gujc.bmp", "gujv.bmp", "gujs.bmp"})
-            writeFile(path(QLatin1String(name)), "BM");
-        writeFile(path(QStringLiteral("gujarati1.fi")), fixtureTableFor("Gopika    :Gujarati"));
-        QDir(dir.path()).mkdir(QStringLiteral("fonts"));
-        QFile::copy(QStringLiteral(TEST_FONT_DIR "/Gopika.ttf"),
-                    path(QStringLiteral("fonts/Gopika.ttf")));
-        for (const char* name : {"Tavtest.ttf", "GopikaPlus.ttf"})
-            QFile::copy(QStringLiteral(TEST_FONT_DIR "/") + QLatin1String(name),
-                        path(QStringLiteral("fonts/") + QLatin1String(name)));
+        writeDataFiles(dir.path());
+        writeFile(path(QLatin1String(kPortableMarker)), QByteArray());
     }
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     QString root() const { return dir.path(); }
@@ -155,7 +161,7 @@ class EditorTest : public ::testing::Test {
     }
     // Builds the editor and runs startup; true when it started.
     bool start() {
-        app = std::make_unique<Editor>(folder.root(), dialogs, autosaveFolder());
+        app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs, autosaveFolder());
         app->endSystem = [this] { ended = true; };
         return app->start();
     }

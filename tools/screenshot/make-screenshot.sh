@@ -4,8 +4,8 @@
 #
 # usage: tools/screenshot/make-screenshot.sh [BUILD_DIR]    (default: build)
 #
-# Runs on a copy of the application folder, so the build's own folder gets no log, history or
-# document written into it. Needs no display: the editor runs on Qt's offscreen platform.
+# Runs on a portable copy of the application folder, so neither the build's own folder nor the
+# user's folders get a log, history or document written into them. Needs no display: the editor runs on Qt's offscreen platform.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -17,6 +17,8 @@ app="$build/app"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$app" "$work/app"
+# A portable copy keeps its log and history beside it, out of the user's folders.
+touch "$work/app/portable"
 # The help pages are not shown in the picture; a copy that lacks some still starts.
 for name in gujg.txt gujc.bmp gujv.bmp gujs.bmp guje.txt; do
     if [ ! -e "$work/app/$name" ]; then

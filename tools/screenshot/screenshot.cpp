@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 
     ReportingDialogs dialogs;
-    tavilkora::Editor app(QString::fromLocal8Bit(argv[1]), dialogs);
+    tavilkora::Editor app(tavilkora::appFoldersFor(QString::fromLocal8Bit(argv[1])), dialogs);
     if (!app.start()) return 1;
     tavilkora::MainWindow& w = app.window();
     if (size.isValid()) w.resize(size);

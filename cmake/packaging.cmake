@@ -1,0 +1,25 @@
+# `cpack -G DEB` in the build folder makes tavilkora_VERSION_ARCH.deb from the install rules.
+set(CPACK_PACKAGE_NAME "tavilkora")
+set(CPACK_PACKAGE_VENDOR "The Tavilkora developers")
+set(CPACK_PACKAGE_CONTACT "Tavilkora developers <tavilkora@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Write Gujarati on a Latin keyboard")
+# The package's long description, in lines as short as Debian's tools show them.
+set(CPACK_PACKAGE_DESCRIPTION
+    "An editor for Indic-script text, Gujarati by default: romanised, phonetic\n\
+text is transliterated through hand-editable script tables, laid out in\n\
+pages, shown, printed, and exported as Unicode text, web pages and\n\
+searchable PDF files. tavilkora-convert does the same without a window.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://tavilkora.example.org")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "tavilkora")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "editors")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries come from what the programs link (dpkg-shlibdeps); the English table's font is
+# read by name only, so it is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+
+include(CPack)

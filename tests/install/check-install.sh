@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Installs a finished build the way a system would get it and checks the result:
+#   - `cmake --install` into a scratch DESTDIR with the prefix /usr puts the programs in bin/ and
+#     their data in share/tavilkora, with the desktop entry, icon and metainfo, which
+#     desktop-file-validate and appstreamcli accept;
+#   - the installed editor, started offscreen with a scratch HOME, finds its data and gets to the
+#     end of its startup (the last line of its log), and the installed converter converts; neither
+#     writes anywhere but under that HOME's XDG folders;
+#   - `cpack -G DEB` makes a package that holds those files and depends on no -dev package.
+# usage: tests/install/check-install.sh BUILD_DIR
+# Exit status 77 (skipped) where a checking tool is not installed.
+set -euo pipefail
+build=$(cd "${1:?usage: check-install.sh BUILD_DIR}" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack timeout; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tavilkora-install.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+echo "-- cmake --install into a DESTDIR"
+stage=$scratch/stage
+DESTDIR=$stage cmake --install "$build" --prefix /usr >"$scratch/install.log" ||
+    { cat "$scratch/install.log"; fail "cmake --install failed"; }
+prefix=$stage/usr
+
+data=share/tavilkora
+desktop=share/applications/tavilkora.desktop
+icon=share/icons/hicolor/scalable/apps/tavilkora.svg
+metainfo=share/metainfo/org.example.tavilkora.metainfo.xml
+expected=(
+    bin/tavilkora bin/tavilkora-convert
+    "$data/gujarati1.fi" "$data/english.fi" "$data/gujg.txt" "$data/guje.txt"
+    "$data/gujc.bmp" "$data/gujv.bmp" "$data/gujs.bmp" "$data/gujhelp.htm"
+    "$data/fonts/Gopika.ttf" "$data/fonts/Gopika.manifest.tsv" "$data/fonts/OFL.txt"
+    "$data/fonts/Gopika-NOTICE.txt"
+    "$desktop" "$icon" "$metainfo"
+)
+for file in "${expected[@]}"; do
+    [ -s "$prefix/$file" ] || fail "not installed: $file"
+done
+# The programs' folder holds programs only: the editor must find its data through ../share.
+for file in "$prefix"/bin/*; do
+    [ -x "$file" ] || fail "bin/ holds a file that is not a program: ${file#"$prefix"/}"
+done
+# Nothing of the build or the tests goes along.
+if find "$stage" \( -name '*_tests' -o -name '*.a' -o -name 'CMake*' -o -name '*.h' \) | grep .; then
+    fail "build or test files were installed"
+fi
+
+echo "-- desktop entry and metainfo"
+desktop-file-validate "$prefix/$desktop"
+appstreamcli validate --no-net "$prefix/$metainfo"
+grep -qx 'Exec=tavilkora %f' "$prefix/$desktop" || fail "the desktop entry does not run tavilkora %f"
+grep -qx 'Icon=tavilkora' "$prefix/$desktop" || fail "the desktop entry names another icon"
+
+echo "-- the installed programs, with a scratch HOME"
+home=$scratch/home
+work=$scratch/work
+mkdir -p "$home" "$work"
+# Qt wants its runtime folder private; it lies under HOME, so that it counts as HOME's too.
+mkdir -m 700 "$home/runtime"
+run() {
+    (cd "$work" && env -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME \
+        -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u DISPLAY -u WAYLAND_DISPLAY \
+        HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$@")
+}
+touch "$scratch/stamp"
+sleep 1  # file times of a coarse file system still tell later files from the stamp
+
+# The editor runs until stopped; stopped by the timeout counts as running. A message box (such
+# as "Missing gujarati1.fi") would hold it before the end of its startup, which the log shows.
+status=0
+run timeout 5 "$prefix/bin/tavilkora" >"$scratch/editor.out" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$scratch/editor.out"; fail "the editor ended by itself (status $status)"; }
+log=$home/.local/state/tavilkora/log.txt
+[ -f "$log" ] || fail "no startup log in ~/.local/state/tavilkora"
+last=$(tail -n 1 "$log" | tr -d '\r')
+[ "$last" = "Caption written" ] || { cat "$log"; fail "the startup stopped after \"$last\""; }
+grep -qx $'gujarati1.fi\r' "$log" || fail "the log does not show the data check"
+
+# The converter finds the same data; Gujarati letters are the bytes E0 AA / E0 AB in UTF-8.
+run "$prefix/bin/tavilkora-convert" --unicode - "$source_dir/samples/sample.txt" \
+    >"$scratch/sample.utf8" 2>"$scratch/convert.err" ||
+    { cat "$scratch/convert.err"; fail "the installed converter failed"; }
+grep -q $'\xe0\xaa' "$scratch/sample.utf8" || fail "the installed converter wrote no Gujarati"
+
+# What the programs wrote: nothing in the installed tree or the current folder, and in HOME only
+# its XDG folders.
+if find "$stage" "$work" -newer "$scratch/stamp" | grep .; then
+    fail "the programs wrote into the installed files or the current folder"
+fi
+outside=$(cd "$home" && find . -newer "$scratch/stamp" ! -type d |
+          grep -Ev '^\./(\.config/tavilkora|\.local/state/tavilkora|\.local/share/tavilkora|\.cache|runtime)/' || true)
+[ -z "$outside" ] || fail "written outside HOME's XDG folders: $outside"
+
+echo "-- cpack -G DEB"
+(cd "$build" && cpack --config CPackConfig.cmake -G DEB -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) ||
+    { cat "$scratch/cpack.log"; fail "cpack failed"; }
+debs=("$scratch"/deb/tavilkora_*.deb)
+[ -f "${debs[0]}" ] || fail "cpack made no tavilkora_*.deb"
+deb=${debs[0]}
+dpkg-deb -c "$deb" | awk '{print $NF}' >"$scratch/contents"
+for file in "${expected[@]}"; do
+    grep -qx "\./usr/$file" "$scratch/contents" || fail "the package lacks /usr/$file"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = tavilkora ] || fail "the package is not named tavilkora"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+if echo "$depends" | tr ',|' '\n\n' | grep -E -e '-dev( |$)|gtest|gmock|benchmark|clang'; then
+    fail "the package depends on build or test packages"
+fi
+echo "$depends" | grep -q libqt6widgets6 || fail "the package does not depend on Qt's widgets"
+echo "== the installation is complete"
