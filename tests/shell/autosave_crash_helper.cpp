@@ -17,6 +17,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/page_setup_dialog.h"
 #include "shell/autosave.h"
+#include "shell/app_folders.h"
 #include "shell/editor.h"
 #include "shell/main_window.h"
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     }
     CountingDialogs dialogs;
     // The editor's own choice of folder: the user's data folder.
-    tavilkora::Editor app(QString::fromLocal8Bit(argv[1]), dialogs);
+    tavilkora::Editor app(tavilkora::appFoldersFor(QString::fromLocal8Bit(argv[1])), dialogs);
     app.endSystem = [] {};
     if (!app.start()) return 3;
     // Page settings and a font size that the recovered document must bring back.

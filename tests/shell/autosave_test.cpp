@@ -220,7 +220,7 @@ TEST_F(AutosaveTest, FileDialogsAfterAnAutosaveProposeNothingInTheAutosaveFolder
 TEST_F(AutosaveTest, TwoEditorsWithUntitledDocumentsKeepTheirOwnAutosaves) {
     startEditor();
     FakeDialogs otherDialogs;
-    auto other = std::make_unique<Editor>(folder.root(), otherDialogs, autosaveFolder());
+    auto other = std::make_unique<Editor>(appFoldersFor(folder.root()), otherDialogs, autosaveFolder());
     other->endSystem = [] {};
     type(QStringLiteral("ka"));
     refresh();
@@ -263,7 +263,7 @@ TEST_F(AutosaveTest, AnAutosaveFolderThatCannotBeMadeIsReportedAndTheRunGoesOn) 
     const QString plain = QDir(userData.path()).filePath(QStringLiteral("plain"));
     writeFile(plain, "x");
     const QString blocked = plain + QStringLiteral("/autosave");
-    app = std::make_unique<Editor>(folder.root(), dialogs, blocked);
+    app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs, blocked);
     app->endSystem = [] {};
     ASSERT_TRUE(app->start());
     type(QStringLiteral("ka"));
@@ -437,7 +437,7 @@ TEST_F(AutosaveTest, WhatWasNotTakenIsOfferedAgainAtTheNextStart) {
 
     FakeDialogs next;
     next.yesNo.push_back(true);
-    Editor again(folder.root(), next, autosaveFolder());
+    Editor again(appFoldersFor(folder.root()), next, autosaveFolder());
     again.endSystem = [] {};
     ASSERT_TRUE(again.start());
     ASSERT_EQ(next.questions.size(), 1u);
@@ -454,6 +454,8 @@ TEST_F(AutosaveTest, AKilledEditorsAutosaveIsOfferedAtTheNextStart) {
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Installed, not a portable copy: the editor keeps its files in the user's folders.
+    ASSERT_TRUE(QFile::remove(folder.path(QLatin1String(kPortableMarker))));
     const QString written = runUntilKilled({folder.root()}, env, work.path());
     ASSERT_FALSE(written.isEmpty());
 
@@ -466,7 +468,7 @@ TEST_F(AutosaveTest, AKilledEditorsAutosaveIsOfferedAtTheNextStart) {
     EXPECT_TRUE(QDir(work.path()).isEmpty());
 
     dialogs.yesNo.push_back(true);
-    app = std::make_unique<Editor>(folder.root(), dialogs, leftFolder);
+    app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs, leftFolder);
     app->endSystem = [] {};
     ASSERT_TRUE(app->start());
     ASSERT_EQ(dialogs.questions.size(), 1u);
@@ -480,7 +482,7 @@ TEST_F(AutosaveTest, AKilledEditorsAutosaveIsOfferedAtTheNextStart) {
 
     // Another editor starting now sees a running editor's autosave, not a leftFolder one.
     FakeDialogs otherDialogs;
-    Editor other(folder.root(), otherDialogs, leftFolder);
+    Editor other(appFoldersFor(folder.root()), otherDialogs, leftFolder);
     other.endSystem = [] {};
     ASSERT_TRUE(other.start());
     EXPECT_TRUE(otherDialogs.questions.empty());
