@@ -338,6 +338,10 @@ void HelpWindow::addScriptExamples() {
     // Indic letters read small beside Latin ones of the same size.
     scriptFormat.setFontPointSize(textPage->font().pointSizeF() * 1.25);
     scriptFormat.setFontWeight(QFont::Normal);
+    // The further lines of an example start with the label unseen: blanks of a proportional
+    // font would not reach as far, and this way they stand under the first line's text exactly.
+    QTextCharFormat unseen;
+    unseen.setForeground(Qt::transparent);
     for (std::size_t i = 0; i < exampleLines.size(); ++i) {
         const QString typed = exampleLines[i].text();
         const qsizetype textStart = exampleTextStart(typed);
@@ -349,8 +353,7 @@ void HelpWindow::addScriptExamples() {
         cursor.setPosition(exampleLines[i].position() + exampleLines[i].length() - 1);
         for (qsizetype n = 0; n < lines.size(); ++n) {
             cursor.insertBlock();
-            cursor.insertText(n == 0 ? label : QString(label.size(), QLatin1Char(' ')),
-                              QTextCharFormat());
+            cursor.insertText(label, n == 0 ? QTextCharFormat() : unseen);
             cursor.insertText(lines[n], scriptFormat);
         }
     }

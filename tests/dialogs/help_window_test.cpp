@@ -2,10 +2,12 @@
 // in their script, Print Help, Done, and pages that cannot be shown.
 #include "dialogs/help_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -476,15 +478,20 @@ class HelpExamples : public HelpWindowTest {
                           {QStringLiteral("ka<br>ga"), QStringLiteral("ક\nગ\n")},
                           {QStringLiteral("<p>kha"), QStringLiteral("\nખ\n")}};
     }
-    // The fonts of the fragments of textPage's line that starts with `start`, with their text.
+    // The fragments of textPage's lines that start with `start`: each one's text and its font,
+    // or "unseen" for text drawn in no colour.
     QStringList fragmentsOf(const QString& start) const {
         QStringList out;
         for (QTextBlock b = help->textPage->document()->begin(); b.isValid(); b = b.next()) {
             if (!b.text().startsWith(start)) continue;
-            for (auto it = b.begin(); !it.atEnd(); ++it)
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const bool unseen = format.hasProperty(QTextFormat::ForegroundBrush) &&
+                                    format.foreground().color().alpha() == 0;
                 out << it.fragment().text() + QStringLiteral("|") +
-                           it.fragment().charFormat().fontFamilies().toStringList().join(
-                               QLatin1Char(','));
+                           (unseen ? QStringLiteral("unseen")
+                                   : format.fontFamilies().toStringList().join(QLatin1Char(',')));
+            }
         }
         return out;
     }
@@ -508,7 +515,7 @@ TEST_F(HelpExamples, EachExampleShowsItsScriptTextUnderItsSpelling) {
                                                             "2. A line break\n"
                                                             "   Type:  ka<br>ga\n"
                                                             "   Gives: ક\n"
-                                                            "          ગ\n"
+                                                            "   Gives: ગ\n"
                                                             "   Note:  Two lines.\n"
                                                             "Type: <p>kha\n"
                                                             "Gives: ખ\n"));
@@ -516,13 +523,34 @@ TEST_F(HelpExamples, EachExampleShowsItsScriptTextUnderItsSpelling) {
     EXPECT_EQ(help->pageText(), fromCp1252(kExamplesPage));
     EXPECT_EQ(state(), QStringLiteral("Help          Examples|text"));
     // The script text is drawn in the script's font, the label in the page's.
-    EXPECT_EQ(fragmentsOf(QStringLiteral("   Gives:")),
-              (QStringList{QStringLiteral("   Gives: |"), QStringLiteral("ક ગ|Noto Sans Gujarati"),
-                           QStringLiteral("   Gives: |"), QStringLiteral("ક|Noto Sans Gujarati")}));
+    EXPECT_EQ(
+        fragmentsOf(QStringLiteral("   Gives:")),
+        (QStringList{QStringLiteral("   Gives: |"), QStringLiteral("ક ગ|Noto Sans Gujarati"),
+                     QStringLiteral("   Gives: |"), QStringLiteral("ક|Noto Sans Gujarati"),
+                     QStringLiteral("   Gives: |unseen"), QStringLiteral("ગ|Noto Sans Gujarati")}));
     EXPECT_EQ(
         fragmentsOf(QStringLiteral("   Type:")),
         (QStringList{QStringLiteral("   Type:  ka ga|"), QStringLiteral("   Type:  ka<br>ga|")}));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(HelpExamples, FurtherLinesOfAnExampleStandUnderItsFirst) {
+    help->openHelp("Gujarati", QPoint(0, 0), script.renderer());
+    help->examplesButton->click();
+    QCoreApplication::processEvents();
+    // Where the script text starts on the example's two lines, as the page lays them out.
+    std::vector<qreal> starts;
+    QTextDocument* page = help->textPage->document();
+    const QRegularExpression scriptLetter(QStringLiteral("[કગ]"));
+    for (QTextBlock b = page->begin(); b.isValid(); b = b.next()) {
+        const qsizetype first = b.text().indexOf(scriptLetter);
+        if (first < 0) continue;
+        page->documentLayout()->blockBoundingRect(b);  // lays the block out
+        starts.push_back(b.layout()->lineAt(0).cursorToX(static_cast<int>(first)));
+    }
+    ASSERT_EQ(starts.size(), 3u);  // "ક ગ", then "ક" and "ગ" of the line break
+    EXPECT_NEAR(starts[2], starts[1], 0.5);
+    EXPECT_NEAR(starts[1], starts[0], 0.5);
 }
 
 TEST_F(HelpExamples, AreWrittenAgainEachTimeThePageIsShown) {

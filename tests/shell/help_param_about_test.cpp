@@ -166,8 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {QStringLiteral("   Gives: ૐ શાંતિઃ શાંતિઃ શાંતિઃ")}},
         ShippedExample{"LineBreak",
                        "ek hato raajaa.<br>tene be diikaraa hataa.",
+                       // The label of the further line is there, drawn in no colour.
                        {QStringLiteral("   Gives: એક હતો રાજા."),
-                        QStringLiteral("          તેને બે દીકરા હતા.")}},
+                        QStringLiteral("   Gives: તેને બે દીકરા હતા.")}},
         ShippedExample{"Paragraph",
                        "<p>kaale ame amadaavaad ja^iishu~.",
                        {QStringLiteral("   Gives: કાલે અમે અમદાવાદ જઈશું.")}}),
@@ -175,9 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShippedHelpExamples, EveryExampleHasItsGujaratiInAGujaratiFont) {
     const QStringList lines = app->helpWindow()->textPage->toPlainText().split(QLatin1Char('\n'));
-    const qsizetype typed = lines.filter(QStringLiteral("   Type:  ")).size();
-    EXPECT_GE(typed, 10);
-    EXPECT_EQ(lines.filter(QStringLiteral("   Gives: ")).size(), typed);
+    qsizetype typed = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].startsWith(QStringLiteral("   Type:  "))) continue;
+        ++typed;
+        EXPECT_TRUE(lines[i + 1].startsWith(QStringLiteral("   Gives: ")))
+            << lines[i].toStdString();
+    }
+    EXPECT_GE(typed, 16);
     for (QTextBlock b = app->helpWindow()->textPage->document()->begin(); b.isValid();
          b = b.next()) {
         if (!b.text().startsWith(QStringLiteral("   Gives: "))) continue;
