@@ -9,10 +9,10 @@ namespace tavilkora {
 
 AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window), dpi_(screenDpi()) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(twipsToPixels(4395, dpi_), twipsToPixels(2265, dpi_));
 
-    productName = new QLabel(QStringLiteral("Tavilkora"), this);
+    productName = new QLabel(tr("Tavilkora"), this);
     productName->setObjectName(QStringLiteral("productName"));
     productName->setFont(designFont(QStringLiteral("Arial"), 18, true));
     productName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -32,6 +32,9 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window), dpi_(screenDp
     };
     versionLabel = infoLabel("versionLabel", 360);
     dateLabel = infoLabel("dateLabel", 600);
+    // The labels show bare values; a screen reader says what they are.
+    versionLabel->setAccessibleDescription(tr("Version"));
+    dateLabel->setAccessibleDescription(tr("Release date"));
 
     line = new QFrame(this);
     line->setObjectName(QStringLiteral("line"));
@@ -46,8 +49,8 @@ void AboutBox::toggle(int mainTop, int screenLeft) {
         hide();
     else
         show();
-    versionLabel->setText(QStringLiteral("1.2"));
-    dateLabel->setText(QStringLiteral("Jan 18,2001"));
+    versionLabel->setText(tr("1.2", "version number"));
+    dateLabel->setText(tr("Jan 18,2001", "release date"));
 }
 
 }  // namespace tavilkora

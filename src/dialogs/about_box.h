@@ -11,6 +11,8 @@ namespace tavilkora {
 // The About box: the product name, a line, the version and the release date. No buttons; the
 // About command shows and hides it in turn.
 class AboutBox : public QWidget {
+    Q_OBJECT
+
   public:
     explicit AboutBox(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "dialogs/help_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -10,11 +11,15 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <limits>
+#include <vector>
 
-#include "files/cp1252.h"
 #include "dialogs/design.h"
 #include "dialogs/dialogs.h"
+#include "files/cp1252.h"
 #include "files/file_checks.h"
 
 namespace tavilkora {
@@ -26,9 +31,19 @@ const char* const kHindi[5] = {"hing.txt", "hinc.bmp", "hinv.bmp", "hins.bmp", "
 const char* const kMarathi[5] = {"marg.txt", "marc.bmp", "marv.bmp", "mars.bmp", "mare.txt"};
 const char* const kBengali[5] = {"beng.txt", "benc.bmp", "benv.bmp", "bend.bmp", "bene.txt"};
 
-// The page names as the window's captions spell them.
-const char* const kPageNames[5] = {"Genaral Notes", "Consonents", "Vowels", "Special characters",
-                                   "Examples"};
+// The page names as the window's captions spell them; also what the page buttons are called
+// for those who cannot see their short captions.
+const char* const kPageNames[5] = {QT_TRANSLATE_NOOP("tavilkora::HelpWindow", "General Notes"),
+                                   QT_TRANSLATE_NOOP("tavilkora::HelpWindow", "Consonants"),
+                                   QT_TRANSLATE_NOOP("tavilkora::HelpWindow", "Vowels"),
+                                   QT_TRANSLATE_NOOP("tavilkora::HelpWindow", "Special characters"),
+                                   QT_TRANSLATE_NOOP("tavilkora::HelpWindow", "Examples")};
+
+constexpr int kExamplesSlot = 4;
+
+// What starts an example's romanised line on an Examples page. Part of the help files, not of
+// the interface: it is not translated.
+const QString kTypeMarker = QStringLiteral("Type:");
 
 HelpFiles filesOf(const char* const (&names)[5]) {
     HelpFiles files;
@@ -77,14 +92,18 @@ std::optional<TwipSize> bitmapTwipSize(const QString& path, QString* error) {
     }
     const QByteArray head = file.read(26);
     if (head.size() < 26) {
-        if (error) *error = QStringLiteral("the file is too short to be a bitmap");
+        if (error)
+            *error = QCoreApplication::translate("tavilkora::HelpWindow",
+                                                 "the file is too short to be a bitmap");
         return std::nullopt;
     }
     const std::int64_t width = readInt32(head, 18);
     std::int64_t height = readInt32(head, 22);
     if (height < 0) height = -height;  // a top-down bitmap
     if (width < 0) {
-        if (error) *error = QStringLiteral("the bitmap's header gives a negative width");
+        if (error)
+            *error = QCoreApplication::translate("tavilkora::HelpWindow",
+                                                 "the bitmap's header gives a negative width");
         return std::nullopt;
     }
     return TwipSize{pixelsToTwips(width), pixelsToTwips(height)};
@@ -125,7 +144,7 @@ HelpWindow::HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent)
       dialogs_(dialogs),
       dpi_(screenDpi()) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Help "));
+    setWindowTitle(tr("Help") + QLatin1Char(' '));
     // The design size is the smallest the window gets; it may grow to show a chart whole.
     setMinimumSize(twipsToPixels(6675, dpi_), twipsToPixels(3885, dpi_));
     resize(minimumSize());
@@ -133,6 +152,7 @@ HelpWindow::HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent)
 
     textPage = new QPlainTextEdit(this);
     textPage->setObjectName(QStringLiteral("textPage"));
+    textPage->setAccessibleName(tr("Help page"));
     textPage->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     textPage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textPage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -141,6 +161,7 @@ HelpWindow::HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent)
 
     pictureFrame = new QScrollArea(this);
     pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
+    pictureFrame->setAccessibleName(tr("Chart"));
     pictureFrame->setFrameShape(QFrame::NoFrame);
     pictureFrame->setWidgetResizable(false);
     pictureFrame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -156,22 +177,32 @@ HelpWindow::HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent)
         QPushButton** button;
         const char* name;
         const char* caption;
+        // What a screen reader calls the button: the page it shows, where the caption is short.
+        const char* accessibleName;
         double left;
         double width;
         void (HelpWindow::*click)();
     };
     const ButtonPlace buttons[] = {
-        {&generalButton, "generalButton", "General", 120, 855, &HelpWindow::showGeneralNotes},
-        {&consonantsButton, "consonantsButton", "Consonents", 960, 975, &HelpWindow::showConsonants},
-        {&vowelsButton, "vowelsButton", "Vowels", 1920, 735, &HelpWindow::showVowels},
-        {&specialButton, "specialButton", "Special", 2640, 855, &HelpWindow::showSpecialCharacters},
-        {&examplesButton, "examplesButton", "Examples", 3480, 855, &HelpWindow::showExamples},
-        {&printHelpButton, "printHelpButton", "Print Help", 4320, 975, &HelpWindow::printHelp},
-        {&doneButton, "doneButton", "Done", 5280, 735, &HelpWindow::done},
+        {&generalButton, "generalButton", QT_TR_NOOP("General"), kPageNames[0], 120, 855,
+         &HelpWindow::showGeneralNotes},
+        {&consonantsButton, "consonantsButton", QT_TR_NOOP("Consonants"), kPageNames[1], 960, 975,
+         &HelpWindow::showConsonants},
+        {&vowelsButton, "vowelsButton", QT_TR_NOOP("Vowels"), kPageNames[2], 1920, 735,
+         &HelpWindow::showVowels},
+        {&specialButton, "specialButton", QT_TR_NOOP("Special"), kPageNames[3], 2640, 855,
+         &HelpWindow::showSpecialCharacters},
+        {&examplesButton, "examplesButton", QT_TR_NOOP("Examples"), kPageNames[4], 3480, 855,
+         &HelpWindow::showExamples},
+        {&printHelpButton, "printHelpButton", QT_TR_NOOP("Print Help"), QT_TR_NOOP("Print Help"),
+         4320, 975, &HelpWindow::printHelp},
+        {&doneButton, "doneButton", QT_TR_NOOP("Done"), QT_TR_NOOP("Done"), 5280, 735,
+         &HelpWindow::done},
     };
     for (const ButtonPlace& b : buttons) {
-        auto* button = new QPushButton(QLatin1String(b.caption), this);
+        auto* button = new QPushButton(tr(b.caption), this);
         button->setObjectName(QLatin1String(b.name));
+        button->setAccessibleName(tr(b.accessibleName));
         placeTwips(button, dpi_, b.left, 3240, b.width, 495);
         connect(button, &QPushButton::clicked, this, b.click);
         *b.button = button;
@@ -205,27 +236,34 @@ void HelpWindow::layoutPage() {
 }
 
 QString HelpWindow::pageCaption(int slot) {
-    return QStringLiteral("Help") + QString(10, QLatin1Char(' ')) + QLatin1String(kPageNames[slot]);
+    return tr("Help") + QString(10, QLatin1Char(' ')) + tr(kPageNames[slot]);
+}
+
+QString HelpWindow::scriptLineLabel() {
+    return tr("Gives:");
 }
 
 QString HelpWindow::pagePath(int slot) const {
     return QDir(appDir_).filePath(helpFiles[static_cast<std::size_t>(slot)]);
 }
 
-void HelpWindow::openHelp(std::string_view description, QPoint mainTopLeft) {
+void HelpWindow::openHelp(std::string_view description, QPoint mainTopLeft,
+                          ExampleRenderer renderer) {
     helpFiles = helpFileSet(description, appDir_);
-    setWindowTitle(QStringLiteral("Help "));
+    renderer_ = std::move(renderer);
+    setWindowTitle(tr("Help") + QLatin1Char(' '));
     move(mainTopLeft + QPoint(twipsToPixels(2760, dpi_), twipsToPixels(576, dpi_)));
     textPage->hide();
     pictureFrame->hide();
     show();
     raise();
     activateWindow();
+    // Opened on the notes that explain everything else.
+    showGeneralNotes();
 }
 
 void HelpWindow::cannotShow(const QString& path, const QString& reason) {
-    dialogs_.message(QStringLiteral("Cannot show the help page %1: %2").arg(path, reason),
-                     QStringLiteral("Tavilkora"));
+    dialogs_.message(tr("Cannot show the help page %1: %2").arg(path, reason), tr("Tavilkora"));
 }
 
 void HelpWindow::showTextPage(int slot) {
@@ -238,12 +276,87 @@ void HelpWindow::showTextPage(int slot) {
         return;
     }
     setWindowTitle(pageCaption(slot));
+    textPage->setAccessibleName(tr(kPageNames[slot]));
     textPage->show();
     pictureFrame->hide();
     pageText_ = *text;
     QString shown = pageText_;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     textPage->setPlainText(shown);
+    if (slot == kExamplesSlot && renderer_) addScriptExamples();
+}
+
+namespace {
+
+// An example's romanised line: where its text starts after the marker, or -1 for another line.
+qsizetype exampleTextStart(const QString& line) {
+    const qsizetype marker = line.indexOf(kTypeMarker);
+    if (marker < 0) return -1;
+    qsizetype start = marker + kTypeMarker.size();
+    while (start < line.size() && line[start] == QLatin1Char(' ')) ++start;
+    return start;
+}
+
+// The lines of a script text, without the empty lines that a paragraph tag or the text's own end
+// leave at its ends.
+QStringList shownLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.first().trimmed().isEmpty()) lines.removeFirst();
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+void HelpWindow::addScriptExamples() {
+    QTextDocument* page = textPage->document();
+    std::vector<QTextBlock> exampleLines;
+    QStringList romanised;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        const qsizetype start = exampleTextStart(block.text());
+        if (start < 0) continue;
+        exampleLines.push_back(block);
+        romanised << block.text().mid(start).trimmed();
+    }
+    if (exampleLines.empty()) return;
+    const ScriptExamples examples = renderer_(romanised);
+
+    QTextCursor cursor(page);
+    if (!examples.problem.isEmpty() || examples.texts.size() != romanised.size()) {
+        // Said once, above the examples, which stay readable as they are typed.
+        QTextCharFormat note;
+        note.setFontItalic(true);
+        cursor.insertText(
+            tr("The examples cannot be shown in their script: %1").arg(examples.problem), note);
+        cursor.insertBlock();
+        cursor.insertBlock();
+        return;
+    }
+
+    QTextCharFormat scriptFormat;
+    scriptFormat.setFontFamilies(examples.fontFamilies);
+    // Indic letters read small beside Latin ones of the same size.
+    scriptFormat.setFontPointSize(textPage->font().pointSizeF() * 1.25);
+    scriptFormat.setFontWeight(QFont::Normal);
+    // The further lines of an example start with the label unseen: blanks of a proportional
+    // font would not reach as far, and this way they stand under the first line's text exactly.
+    QTextCharFormat unseen;
+    unseen.setForeground(Qt::transparent);
+    for (std::size_t i = 0; i < exampleLines.size(); ++i) {
+        const QString typed = exampleLines[i].text();
+        const qsizetype textStart = exampleTextStart(typed);
+        const qsizetype indent = typed.indexOf(kTypeMarker);
+        // Aligned with the typed text, as "Means:" and "Note:" are.
+        QString label = typed.left(indent) + scriptLineLabel() + QLatin1Char(' ');
+        if (label.size() < textStart) label += QString(textStart - label.size(), QLatin1Char(' '));
+        const QStringList lines = shownLines(examples.texts[static_cast<qsizetype>(i)]);
+        cursor.setPosition(exampleLines[i].position() + exampleLines[i].length() - 1);
+        for (qsizetype n = 0; n < lines.size(); ++n) {
+            cursor.insertBlock();
+            cursor.insertText(label, n == 0 ? QTextCharFormat() : unseen);
+            cursor.insertText(lines[n], scriptFormat);
+        }
+    }
 }
 
 void HelpWindow::showBitmapPage(int slot) {
@@ -258,12 +371,12 @@ void HelpWindow::showBitmapPage(int slot) {
     reader.setDecideFormatFromContent(false);
     const QImage image = reader.read();
     if (image.isNull()) {
-        cannotShow(
-            path,
-            QStringLiteral("it is not a bitmap Tavilkora can read (%1)").arg(reader.errorString()));
+        cannotShow(path,
+                   tr("it is not a bitmap Tavilkora can read (%1)").arg(reader.errorString()));
         return;
     }
     setWindowTitle(pageCaption(slot));
+    chart->setAccessibleName(tr(kPageNames[slot]));
     textPage->hide();
     pictureFrame->show();
     chart->resize(twipsToPixels(size->width, dpi_), twipsToPixels(size->height, dpi_));
@@ -280,9 +393,9 @@ void HelpWindow::showBitmapPage(int slot) {
 }
 
 void HelpWindow::printHelp() {
-    dialogs_.message(QStringLiteral("Print the following file\r\nUsing your browser\r\n\r\n") +
+    dialogs_.message(tr("Print the following file\r\nUsing your browser\r\n\r\n") +
                          QDir(appDir_).filePath(QStringLiteral("gujhelp.htm")),
-                     QStringLiteral("Print Help"));
+                     tr("Print Help"));
 }
 
 }  // namespace tavilkora

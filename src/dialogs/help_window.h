@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -38,16 +40,37 @@ std::optional<TwipSize> bitmapTwipSize(const QString& path, QString* error = nul
 // are Windows-1252. Nothing, with `error` saying why, when the file cannot be read.
 std::optional<QString> readHelpText(const QString& path, QString* error = nullptr);
 
+// The examples of an Examples page written in their script.
+struct ScriptExamples {
+    // One text for each romanised line asked for, in order; a text may hold several lines
+    // ("\n"), as a line break or a paragraph tag in the example gives them.
+    QStringList texts;
+    // The fonts that draw the texts, first choice first.
+    QStringList fontFamilies;
+    // Why the examples cannot be written (the table or the font's data cannot be read); the
+    // texts are empty then.
+    QString problem;
+};
+
+// Writes the romanised example lines of an Examples page (each as a user types it in the input
+// pane) in their script, with the table selected at the Help command. Called each time the page
+// is shown.
+using ExampleRenderer = std::function<ScriptExamples(const QStringList& romanised)>;
+
 // The help window. Not modal: it stays beside the main window until "Done". A page whose file is
 // missing or unreadable is reported and the window stays as it was.
 class HelpWindow : public QWidget {
+    Q_OBJECT
+
   public:
     HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // showHelp's work: chooses the help set for `description`, captions the window "Help ",
-    // places it 576 twips below and 2760 twips right of the main window's top-left corner
-    // `mainTopLeft` (pixels), hides the page and shows the window.
-    void openHelp(std::string_view description, QPoint mainTopLeft);
+    // showHelp's work: chooses the help set for `description`, places the window 576 twips below
+    // and 2760 twips right of the main window's top-left corner `mainTopLeft` (pixels), shows it
+    // and opens the general notes (a window without a page, captioned "Help ", when they cannot
+    // be read). Until the next openHelp, the Examples page shows each example's script text from
+    // `renderer` under its romanised line; without one, only the romanised lines.
+    void openHelp(std::string_view description, QPoint mainTopLeft, ExampleRenderer renderer = {});
 
     void showGeneralNotes() { showTextPage(0); }
     void showConsonants() { showBitmapPage(1); }
@@ -72,11 +95,15 @@ class HelpWindow : public QWidget {
     QPushButton* printHelpButton = nullptr;
     QPushButton* doneButton = nullptr;
 
-    // The text page as it was read (lines with CR LF), for the page now in textPage.
+    // The text page as it was read (lines with CR LF), for the page now in textPage; the
+    // examples' script lines that the Examples page adds are not part of it.
     const QString& pageText() const { return pageText_; }
 
     // The caption of page `slot` (0 to 4): "Help", ten blanks and the page's name.
     static QString pageCaption(int slot);
+
+    // The label of the line that gives an example's script text, under its "Type:" line.
+    static QString scriptLineLabel();
 
   protected:
     // The page area stretches with the window and the buttons stay along its bottom edge, so a
@@ -87,6 +114,7 @@ class HelpWindow : public QWidget {
     void layoutPage();
     void showTextPage(int slot);
     void showBitmapPage(int slot);
+    void addScriptExamples();
     QString pagePath(int slot) const;
     void cannotShow(const QString& path, const QString& reason);
 
@@ -94,6 +122,7 @@ class HelpWindow : public QWidget {
     Dialogs& dialogs_;
     double dpi_;
     QString pageText_;
+    ExampleRenderer renderer_;
 };
 
 }  // namespace tavilkora

@@ -25,16 +25,28 @@ struct LabelPlace {
 };
 
 constexpr LabelPlace kLabels[9] = {
-    {"Page Parameters", 120, 120, 1695},
-    {"Width", 1560, 600, 735},
-    {"Height", 1560, 1200, 735},
-    {"Margins", 2520, 120, 735},
-    {"Top", 3840, 600, 735},
-    {"Left", 3840, 1080, 735},
-    {"Right", 3840, 1560, 735},
-    {"Bottom", 3840, 2040, 735},
-    {"Indent", 3840, 2520, 735},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Page Parameters"), 120, 120, 1695},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Width"), 1560, 600, 735},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Height"), 1560, 1200, 735},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Margins"), 2520, 120, 735},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Top"), 3840, 600, 735},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Left"), 3840, 1080, 735},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Right"), 3840, 1560, 735},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Bottom"), 3840, 2040, 735},
+    {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Indent"), 3840, 2520, 735},
 };
+
+// Each field's label in kLabels, and what the field holds, for those who cannot see where the
+// label stands.
+constexpr std::size_t kFieldLabels[7] = {1, 2, 4, 5, 6, 7, 8};
+constexpr const char* kFieldDescriptions[7] = {
+    QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Page width in inches"),
+    QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Page height in inches"),
+    QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Top margin in inches"),
+    QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Left margin in inches"),
+    QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Right margin in inches"),
+    QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Bottom margin in inches"),
+    QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Paragraph indent in inches")};
 
 // Left and top of each field in twips; every field is 1215 x 480, so that the column of margin
 // fields stands edge to edge. Width and height stand under "Page Parameters", the margins and the
@@ -46,14 +58,14 @@ constexpr double kFieldPlaces[7][2] = {{240, 480},   {240, 1080},  {2520, 480}, 
 
 PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), dpi_(screenDpi()) {
     setObjectName(QStringLiteral("pageSetupDialog"));
-    setWindowTitle(QStringLiteral("Page Layout Parameters"));
+    setWindowTitle(tr("Page Layout Parameters"));
     setModal(false);
     setFixedSize(twipsToPixels(4680, dpi_), twipsToPixels(3840, dpi_));
 
     const QFont labelFont = designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const LabelPlace& l = kLabels[i];
-        auto* label = new QLabel(QLatin1String(l.caption), this);
+        auto* label = new QLabel(tr(l.caption), this);
         label->setObjectName(QStringLiteral("label%1").arg(i));
         label->setFont(labelFont);
         QPalette p = label->palette();
@@ -67,6 +79,10 @@ PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), dpi_(screen
         fields[i] = new QLineEdit(this);
         fields[i]->setObjectName(QStringLiteral("field%1").arg(i));
         fields[i]->setGeometry(twipsRect(kFieldPlaces[i][0], kFieldPlaces[i][1], 1215, 480));
+        QLabel* label = labels[kFieldLabels[i]];
+        label->setBuddy(fields[i]);
+        fields[i]->setAccessibleName(label->text());
+        fields[i]->setAccessibleDescription(tr(kFieldDescriptions[i]));
         connect(fields[i], &QLineEdit::textChanged, this, [this] {
             if (onFieldsChanged) onFieldsChanged(readFields());
         });
@@ -85,7 +101,8 @@ PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), dpi_(screen
     horizontalRule->setFrameShadow(QFrame::Plain);
     horizontalRule->setGeometry(twipsRect(120, 1680, 2160, 15));
 
-    doneButton = new QPushButton(QStringLiteral("Done"), this);
+    doneButton = new QPushButton(tr("Done"), this);
+    doneButton->setAccessibleName(doneButton->text());
     doneButton->setObjectName(QStringLiteral("doneButton"));
     doneButton->setAutoDefault(false);
     doneButton->setGeometry(twipsRect(3360, 3120, 1215, 495));

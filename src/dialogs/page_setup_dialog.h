@@ -17,6 +17,8 @@ namespace tavilkora {
 // indent, in inches. Not modal; it exists (hidden) from startup on, and the numbers its fields
 // spell are what the next formatting run uses, whether or not "Done" was pressed.
 class PageSetupDialog : public QDialog {
+    Q_OBJECT
+
   public:
     explicit PageSetupDialog(QWidget* parent = nullptr);
 

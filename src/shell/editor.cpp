@@ -25,6 +25,7 @@
 #include "dialogs/page_setup_dialog.h"
 #include "files/cp1252.h"
 #include "script/numbers.h"
+#include "shell/help_examples.h"
 #include "shell/main_window.h"
 #include "shell/print_job.h"
 #include "translit/unwritten.h"
@@ -432,11 +433,19 @@ void Editor::showPageSetup() {
 void Editor::showHelp() {
     if (help_ == nullptr) help_ = new HelpWindow(folders_.dataDir, dialogs_, window_.get());
     const int index = settings_.scriptIndex;
-    const std::string description =
-        index >= 0 && index < static_cast<int>(scripts_.size())
-            ? scripts_[static_cast<std::size_t>(index)].description
-            : std::string();
-    help_->openHelp(description, window_->pos());
+    if (index < 0 || index >= static_cast<int>(scripts_.size())) {
+        help_->openHelp(std::string(), window_->pos());
+        return;
+    }
+    const ScriptInfo& entry = scripts_[static_cast<std::size_t>(index)];
+    // The examples are written with the table selected now, as the next run would write them.
+    RunSettings examples;
+    examples.script = entry;
+    examples.tablePath = appPath(QString::fromStdString(entry.fileName)).toStdString();
+    if (std::optional<std::string> latin = latinFontOf(scripts_)) examples.latinFont = *latin;
+    help_->openHelp(entry.description, window_->pos(),
+                    unicodeExampleRenderer(std::move(examples), formatter_.decoders(),
+                                           formatter_.state().script));
 }
 
 void Editor::toggleAbout() {

@@ -1,15 +1,22 @@
-// The help window: the help sets, bitmapTwipSize, text pages, bitmap pages, captions, Print Help, Done,
-// and pages that cannot be shown.
+// The help window: the help sets, bitmapTwipSize, text pages, bitmap pages, captions, the examples
+// in their script, Print Help, Done, and pages that cannot be shown.
+#include "dialogs/help_window.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "dialogs/design.h"
-#include "dialogs/help_window.h"
+#include "files/cp1252.h"
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace tavilkora::testing {
@@ -187,10 +194,13 @@ class HelpWindowTest : public ::testing::Test {
     std::unique_ptr<HelpWindow> help;
 };
 
-TEST_F(HelpWindowTest, OpensWithItsButtonsOnlyBesideTheMainWindow) {
+TEST_F(HelpWindowTest, OpensOnTheGeneralNotesBesideTheMainWindow) {
     help->openHelp("Gujarati", QPoint(100, 50));
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(state(), QStringLiteral("Help |"));
+    EXPECT_EQ(state(), QStringLiteral("Help          General Notes|text"));
+    EXPECT_EQ(help->textPage->toPlainText(),
+              QStringLiteral("General one\nGeneral two\nGeneral three\n"));
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(help->pos(), QPoint(100 + px(2760), 50 + px(576)));
     EXPECT_FALSE(help->isModal());
     EXPECT_EQ(help->windowModality(), Qt::NonModal);
@@ -216,12 +226,12 @@ TEST_P(HelpPage, ShowsItsPageUnderItsCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, HelpPage,
-    ::testing::Values(PageCase{"General", &HelpWindow::generalButton, "Help          Genaral Notes", true},
-                      PageCase{"Consonents", &HelpWindow::consonantsButton, "Help          Consonents", false},
-                      PageCase{"Vowels", &HelpWindow::vowelsButton, "Help          Vowels", false},
-                      PageCase{"Special", &HelpWindow::specialButton, "Help          Special characters",
-                               false},
-                      PageCase{"Examples", &HelpWindow::examplesButton, "Help          Examples", true}),
+    ::testing::Values(
+        PageCase{"General", &HelpWindow::generalButton, "Help          General Notes", true},
+        PageCase{"Consonants", &HelpWindow::consonantsButton, "Help          Consonants", false},
+        PageCase{"Vowels", &HelpWindow::vowelsButton, "Help          Vowels", false},
+        PageCase{"Special", &HelpWindow::specialButton, "Help          Special characters", false},
+        PageCase{"Examples", &HelpWindow::examplesButton, "Help          Examples", true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HelpWindowTest, TheButtonsStandWhereDesigned) {
@@ -230,12 +240,13 @@ TEST_F(HelpWindowTest, TheButtonsStandWhereDesigned) {
         const char* caption;
         double left, width;
     };
-    for (const Place& p :
-         {Place{help->generalButton, "General", 120, 855}, Place{help->consonantsButton, "Consonents", 960, 975},
-          Place{help->vowelsButton, "Vowels", 1920, 735}, Place{help->specialButton, "Special", 2640, 855},
-          Place{help->examplesButton, "Examples", 3480, 855},
-          Place{help->printHelpButton, "Print Help", 4320, 975},
-          Place{help->doneButton, "Done", 5280, 735}}) {
+    for (const Place& p : {Place{help->generalButton, "General", 120, 855},
+                           Place{help->consonantsButton, "Consonants", 960, 975},
+                           Place{help->vowelsButton, "Vowels", 1920, 735},
+                           Place{help->specialButton, "Special", 2640, 855},
+                           Place{help->examplesButton, "Examples", 3480, 855},
+                           Place{help->printHelpButton, "Print Help", 4320, 975},
+                           Place{help->doneButton, "Done", 5280, 735}}) {
         EXPECT_EQ(p.button->text(), QLatin1String(p.caption));
         EXPECT_EQ(p.button->geometry(), QRect(px(p.left), px(3240), px(p.width), px(495)))
             << p.caption;
@@ -319,7 +330,7 @@ TEST_F(HelpWindowTest, OnlyOnePageIsVisibleAtATime) {
     help->openHelp("Gujarati", QPoint(0, 0));
     help->vowelsButton->click();
     help->generalButton->click();
-    EXPECT_EQ(state(), QStringLiteral("Help          Genaral Notes|text"));
+    EXPECT_EQ(state(), QStringLiteral("Help          General Notes|text"));
     help->vowelsButton->click();
     EXPECT_EQ(state(), QStringLiteral("Help          Vowels|picture"));
 }
@@ -341,6 +352,7 @@ TEST_P(HelpPageBroken, IsReportedAndTheWindowStaysAsItWas) {
         writeBytes(path(c.file), c.bytes);
     help->openHelp("Gujarati", QPoint(0, 0));
     help->vowelsButton->click();  // a page is showing
+    dialogs.messages.clear();     // a missing general page was reported at the opening
     const QString before = state();
     const QRect pictureBefore = help->chart->geometry();
     QTest::mouseClick(help.get()->*(c.button), Qt::LeftButton);
@@ -362,12 +374,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  QByteArray("GIF89a") + QByteArray(40, '\x01'), &HelpWindow::consonantsButton}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(HelpWindowTest, WithoutItsGeneralNotesItOpensWithoutAPageAndSaysWhy) {
+    QFile::remove(path("gujg.txt"));
+    help->openHelp("Gujarati", QPoint(0, 0));
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(state(), QStringLiteral("Help |"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(path("gujg.txt")));
+    help->vowelsButton->click();  // the other pages still open
+    EXPECT_EQ(state(), QStringLiteral("Help          Vowels|picture"));
+}
+
 TEST_F(HelpWindowTest, AFolderInPlaceOfAPageIsReported) {
     QFile::remove(path("guje.txt"));
     QDir(dir.path()).mkdir(QStringLiteral("guje.txt"));
     help->openHelp("Gujarati", QPoint(0, 0));
     help->examplesButton->click();
-    EXPECT_EQ(state(), QStringLiteral("Help |"));
+    EXPECT_EQ(state(), QStringLiteral("Help          General Notes|text"));
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
@@ -380,10 +403,10 @@ TEST_F(HelpWindowTest, PrintHelpNamesThePrintablePageWhetherOrNotItExists) {
     EXPECT_EQ(dialogs.messages[0].text,
               QStringLiteral("Print the following file\r\nUsing your browser\r\n\r\n") +
                   dir.path() + QStringLiteral("/gujhelp.htm"));
-    EXPECT_EQ(state(), QStringLiteral("Help          Genaral Notes|text"));
+    EXPECT_EQ(state(), QStringLiteral("Help          General Notes|text"));
 }
 
-TEST_F(HelpWindowTest, DoneHidesAndHelpShowsItAgainAtItsPlaceWithoutAPage) {
+TEST_F(HelpWindowTest, DoneHidesAndHelpShowsItAgainAtItsPlaceOnTheGeneralNotes) {
     help->openHelp("Gujarati", QPoint(10, 20));
     help->consonantsButton->click();
     help->move(400, 300);
@@ -392,20 +415,174 @@ TEST_F(HelpWindowTest, DoneHidesAndHelpShowsItAgainAtItsPlaceWithoutAPage) {
     help->openHelp("Gujarati", QPoint(10, 20));
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->pos(), QPoint(10 + px(2760), 20 + px(576)));
-    EXPECT_EQ(state(), QStringLiteral("Help |"));
+    EXPECT_EQ(state(), QStringLiteral("Help          General Notes|text"));
+    EXPECT_EQ(help->pageText(), QStringLiteral("General one\r\nGeneral two\r\nGeneral three\r\n"));
 }
 
 TEST_F(HelpWindowTest, TheSetIsChosenAgainAtEachHelpCommand) {
     writeBytes(path("hing.txt"), "Hindi notes\r\n");
     writeBytes(path("hins.bmp"), bmpBytes(7, 7));
     help->openHelp("Hindi", QPoint(0, 0));
-    help->generalButton->click();
     EXPECT_EQ(help->pageText(), QStringLiteral("Hindi notes\r\n"));
     help->specialButton->click();
     EXPECT_EQ(help->chart->pixmap().size(), QSize(7, 7));
     help->openHelp("Gujarati", QPoint(0, 0));
-    help->generalButton->click();
     EXPECT_EQ(help->pageText(), QStringLiteral("General one\r\nGeneral two\r\nGeneral three\r\n"));
+}
+
+// ---------------------------------------------------------------- the examples in their script
+
+// A made-up examples page: examples indented as the shipped page has them, one that is not,
+// and lines that are no examples.
+const QByteArray kExamplesPage =
+    "EXAMPLES\r\n"
+    "Type one of these lines.\r\n"
+    "\r\n"
+    "1. Two words\r\n"
+    "   Type:  ka ga\r\n"
+    "   Means: Two\r\n"
+    "2. A line break\r\n"
+    "   Type:  ka<br>ga\r\n"
+    "   Note:  Two lines.\r\n"
+    "Type: <p>kha\r\n";
+
+// Answers with the script text it was given for each romanised line, and records what it was
+// asked.
+class ScriptedRenderer {
+  public:
+    ExampleRenderer renderer() {
+        return [this](const QStringList& romanised) {
+            asked.push_back(romanised);
+            ScriptExamples out;
+            out.problem = problem;
+            if (!problem.isEmpty()) return out;
+            out.fontFamilies = {QStringLiteral("Noto Sans Gujarati")};
+            for (const QString& line : romanised)
+                out.texts << answers.value(line, QStringLiteral("?"));
+            return out;
+        };
+    }
+    QMap<QString, QString> answers;
+    QString problem;
+    std::vector<QStringList> asked;
+};
+
+class HelpExamples : public HelpWindowTest {
+  protected:
+    void SetUp() override {
+        HelpWindowTest::SetUp();
+        writeBytes(path("guje.txt"), kExamplesPage);
+        // As the Unicode text of a run gives them: a line end after each line, an empty line
+        // before a paragraph.
+        script.answers = {{QStringLiteral("ka ga"), QStringLiteral("ક ગ\n")},
+                          {QStringLiteral("ka<br>ga"), QStringLiteral("ક\nગ\n")},
+                          {QStringLiteral("<p>kha"), QStringLiteral("\nખ\n")}};
+    }
+    // The fragments of textPage's lines that start with `start`: each one's text and its font,
+    // or "unseen" for text drawn in no colour.
+    QStringList fragmentsOf(const QString& start) const {
+        QStringList out;
+        for (QTextBlock b = help->textPage->document()->begin(); b.isValid(); b = b.next()) {
+            if (!b.text().startsWith(start)) continue;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const bool unseen = format.hasProperty(QTextFormat::ForegroundBrush) &&
+                                    format.foreground().color().alpha() == 0;
+                out << it.fragment().text() + QStringLiteral("|") +
+                           (unseen ? QStringLiteral("unseen")
+                                   : format.fontFamilies().toStringList().join(QLatin1Char(',')));
+            }
+        }
+        return out;
+    }
+
+    ScriptedRenderer script;
+};
+
+TEST_F(HelpExamples, EachExampleShowsItsScriptTextUnderItsSpelling) {
+    help->openHelp("Gujarati", QPoint(0, 0), script.renderer());
+    help->examplesButton->click();
+    ASSERT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(script.asked[0], (QStringList{QStringLiteral("ka ga"), QStringLiteral("ka<br>ga"),
+                                            QStringLiteral("<p>kha")}));
+    EXPECT_EQ(help->textPage->toPlainText(), QStringLiteral("EXAMPLES\n"
+                                                            "Type one of these lines.\n"
+                                                            "\n"
+                                                            "1. Two words\n"
+                                                            "   Type:  ka ga\n"
+                                                            "   Gives: ક ગ\n"
+                                                            "   Means: Two\n"
+                                                            "2. A line break\n"
+                                                            "   Type:  ka<br>ga\n"
+                                                            "   Gives: ક\n"
+                                                            "   Gives: ગ\n"
+                                                            "   Note:  Two lines.\n"
+                                                            "Type: <p>kha\n"
+                                                            "Gives: ખ\n"));
+    // The page as read stays the file's text.
+    EXPECT_EQ(help->pageText(), fromCp1252(kExamplesPage));
+    EXPECT_EQ(state(), QStringLiteral("Help          Examples|text"));
+    // The script text is drawn in the script's font, the label in the page's.
+    EXPECT_EQ(
+        fragmentsOf(QStringLiteral("   Gives:")),
+        (QStringList{QStringLiteral("   Gives: |"), QStringLiteral("ક ગ|Noto Sans Gujarati"),
+                     QStringLiteral("   Gives: |"), QStringLiteral("ક|Noto Sans Gujarati"),
+                     QStringLiteral("   Gives: |unseen"), QStringLiteral("ગ|Noto Sans Gujarati")}));
+    EXPECT_EQ(
+        fragmentsOf(QStringLiteral("   Type:")),
+        (QStringList{QStringLiteral("   Type:  ka ga|"), QStringLiteral("   Type:  ka<br>ga|")}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(HelpExamples, FurtherLinesOfAnExampleStandUnderItsFirst) {
+    help->openHelp("Gujarati", QPoint(0, 0), script.renderer());
+    help->examplesButton->click();
+    QCoreApplication::processEvents();
+    // Where the script text starts on the example's two lines, as the page lays them out.
+    std::vector<qreal> starts;
+    QTextDocument* page = help->textPage->document();
+    const QRegularExpression scriptLetter(QStringLiteral("[કગ]"));
+    for (QTextBlock b = page->begin(); b.isValid(); b = b.next()) {
+        const qsizetype first = b.text().indexOf(scriptLetter);
+        if (first < 0) continue;
+        page->documentLayout()->blockBoundingRect(b);  // lays the block out
+        starts.push_back(b.layout()->lineAt(0).cursorToX(static_cast<int>(first)));
+    }
+    ASSERT_EQ(starts.size(), 3u);  // "ક ગ", then "ક" and "ગ" of the line break
+    EXPECT_NEAR(starts[2], starts[1], 0.5);
+    EXPECT_NEAR(starts[1], starts[0], 0.5);
+}
+
+TEST_F(HelpExamples, AreWrittenAgainEachTimeThePageIsShown) {
+    help->openHelp("Gujarati", QPoint(0, 0), script.renderer());
+    EXPECT_TRUE(script.asked.empty());  // the general notes have no examples
+    help->examplesButton->click();
+    script.answers[QStringLiteral("ka ga")] = QStringLiteral("ખ ગ\n");  // the table was edited
+    help->examplesButton->click();
+    EXPECT_EQ(script.asked.size(), 2u);
+    EXPECT_TRUE(help->textPage->toPlainText().contains(QStringLiteral("   Gives: ખ ગ\n")));
+    EXPECT_FALSE(help->textPage->toPlainText().contains(QStringLiteral("ક ગ")));
+}
+
+TEST_F(HelpExamples, WithoutARendererThePageIsTheFileAlone) {
+    help->openHelp("Gujarati", QPoint(0, 0), script.renderer());
+    help->openHelp("Gujarati", QPoint(0, 0));  // the next Help command brings none
+    help->examplesButton->click();
+    EXPECT_TRUE(script.asked.empty());
+    EXPECT_EQ(help->textPage->toPlainText(),
+              fromCp1252(kExamplesPage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+TEST_F(HelpExamples, WhatStopsTheScriptTextIsSaidOnceAboveTheExamples) {
+    script.problem = QStringLiteral("The font Gopika has no Unicode data");
+    help->openHelp("Gujarati", QPoint(0, 0), script.renderer());
+    help->examplesButton->click();
+    EXPECT_EQ(help->textPage->toPlainText(),
+              QStringLiteral("The examples cannot be shown in their script: The font Gopika has no "
+                             "Unicode data\n\n") +
+                  fromCp1252(kExamplesPage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(state(), QStringLiteral("Help          Examples|text"));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

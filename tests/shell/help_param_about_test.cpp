@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "dialogs/about_box.h"
 #include "dialogs/help_window.h"
@@ -32,16 +34,18 @@ class HelpCommandTest : public EditorTest {
     }
 };
 
-TEST_F(HelpCommandTest, OpensBesideTheMainWindowWithoutAPage) {
+TEST_F(HelpCommandTest, OpensBesideTheMainWindowOnTheGeneralNotes) {
     app->window().move(30, 40);
     app->window().helpAction->trigger();
     ASSERT_NE(app->helpWindow(), nullptr);
     EXPECT_TRUE(app->helpWindow()->isVisible());
-    EXPECT_EQ(app->helpWindow()->windowTitle(), QStringLiteral("Help "));
+    EXPECT_EQ(app->helpWindow()->windowTitle(), QStringLiteral("Help          General Notes"));
     EXPECT_EQ(app->helpWindow()->pos(),
               app->window().pos() + QPoint(app->window().px(2760), app->window().px(576)));
-    EXPECT_FALSE(app->helpWindow()->textPage->isVisibleTo(app->helpWindow()));
+    EXPECT_TRUE(app->helpWindow()->textPage->isVisibleTo(app->helpWindow()));
+    EXPECT_EQ(app->helpWindow()->pageText(), QStringLiteral("Gujarati notes\r\n"));
     EXPECT_FALSE(app->helpWindow()->chart->isVisibleTo(app->helpWindow()));
+    EXPECT_TRUE(dialogs.messages.empty());
     // Not modal: the main window goes on taking commands.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka"));
@@ -87,8 +91,164 @@ TEST_F(HelpCommandTest, DoneAndHelpAgain) {
     app->window().helpAction->trigger();
     EXPECT_EQ(app->helpWindow(), first);  // one window, shown again
     EXPECT_TRUE(app->helpWindow()->isVisible());
-    EXPECT_EQ(app->helpWindow()->windowTitle(), QStringLiteral("Help "));
-    EXPECT_FALSE(app->helpWindow()->textPage->isVisibleTo(app->helpWindow()));
+    EXPECT_EQ(app->helpWindow()->windowTitle(), QStringLiteral("Help          General Notes"));
+    EXPECT_TRUE(app->helpWindow()->textPage->isVisibleTo(app->helpWindow()));
+}
+
+// The Examples page with the Gujarati of each example, written by the selected table.
+class HelpExamplesCommandTest : public EditorTest {
+  protected:
+    // The lines of the Examples page that follow the line holding `typed`, up to the next
+    // line with a label ("Means:", "Note:") or the page's end.
+    QStringList linesAfter(const QString& typed) const {
+        QStringList lines = app->helpWindow()->textPage->toPlainText().split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's end
+        QStringList out;
+        const qsizetype at = lines.indexOf(QStringLiteral("   Type:  ") + typed);
+        if (at < 0) return {QStringLiteral("<no example ") + typed + QStringLiteral(">")};
+        for (qsizetype i = at + 1; i < lines.size(); ++i) {
+            if (lines[i].contains(QStringLiteral("Means:")) ||
+                lines[i].contains(QStringLiteral("Note:")))
+                break;
+            out << lines[i];
+        }
+        return out;
+    }
+    void showExamples() {
+        app->window().helpAction->trigger();
+        app->helpWindow()->examplesButton->click();
+    }
+};
+
+// The shipped table, font data and examples page that the build made.
+class ShippedHelpExamples : public HelpExamplesCommandTest {
+  protected:
+    void SetUp() override {
+        HelpExamplesCommandTest::SetUp();
+        const QString built = QStringLiteral(TAVILKORA_APP_DIR "/");
+        for (const char* name : {"gujarati1.fi", "guje.txt", "fonts/Gopika.manifest.tsv"}) {
+            QFile::remove(folder.path(QLatin1String(name)));
+            ASSERT_TRUE(QFile::copy(built + QLatin1String(name), folder.path(QLatin1String(name))))
+                << name;
+        }
+        ASSERT_TRUE(start());
+        showExamples();
+    }
+};
+
+struct ShippedExample {
+    const char* name;
+    const char* typed;  // the romanised line of data/guje.txt
+    QStringList shown;  // the lines under it
+};
+void PrintTo(const ShippedExample& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ShippedExampleLine : public ShippedHelpExamples,
+                           public ::testing::WithParamInterface<ShippedExample> {};
+
+TEST_P(ShippedExampleLine, ShowsTheGujaratiTheTableWrites) {
+    EXPECT_EQ(linesAfter(QString::fromLatin1(GetParam().typed)), GetParam().shown);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShippedExampleLine,
+    ::testing::Values(
+        ShippedExample{
+            "Greeting", "namaste. tame kem chho?", {QStringLiteral("   Gives: નમસ્તે. તમે કેમ છો?")}},
+        ShippedExample{"Digits",
+                       "bhaarat 15 ogasT 1947naa roj aajhaad thayu~.",
+                       {QStringLiteral("   Gives: ભારત ૧૫ ઓગસ્ટ ૧૯૪૭ના રોજ આઝાદ થયું.")}},
+        ShippedExample{"Escape",
+                       "&om; shaa~ti: shaa~ti: shaa~ti:",
+                       {QStringLiteral("   Gives: ૐ શાંતિઃ શાંતિઃ શાંતિઃ")}},
+        ShippedExample{"LineBreak",
+                       "ek hato raajaa.<br>tene be diikaraa hataa.",
+                       // The label of the further line is there, drawn in no colour.
+                       {QStringLiteral("   Gives: એક હતો રાજા."),
+                        QStringLiteral("   Gives: તેને બે દીકરા હતા.")}},
+        ShippedExample{"Paragraph",
+                       "<p>kaale ame amadaavaad ja^iishu~.",
+                       {QStringLiteral("   Gives: કાલે અમે અમદાવાદ જઈશું.")}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ShippedHelpExamples, EveryExampleHasItsGujaratiInAGujaratiFont) {
+    const QStringList lines = app->helpWindow()->textPage->toPlainText().split(QLatin1Char('\n'));
+    qsizetype typed = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].startsWith(QStringLiteral("   Type:  "))) continue;
+        ++typed;
+        EXPECT_TRUE(lines[i + 1].startsWith(QStringLiteral("   Gives: ")))
+            << lines[i].toStdString();
+    }
+    EXPECT_GE(typed, 16);
+    for (QTextBlock b = app->helpWindow()->textPage->document()->begin(); b.isValid();
+         b = b.next()) {
+        if (!b.text().startsWith(QStringLiteral("   Gives: "))) continue;
+        const QTextFragment script = (--b.end()).fragment();
+        EXPECT_EQ(script.charFormat().fontFamilies().toStringList().value(0),
+                  QStringLiteral("Noto Sans Gujarati"))
+            << b.text().toStdString();
+        // Nothing the font's data does not know, and no Latin letter left unconverted.
+        for (QChar c : script.text())
+            EXPECT_TRUE(c.script() == QChar::Script_Gujarati || !c.isLetter())
+                << b.text().toStdString();
+        EXPECT_FALSE(script.text().contains(QChar(0xFFFD))) << b.text().toStdString();
+    }
+}
+
+// A made-up table and font data, whose codes read as letters: what the page shows follows the
+// table as it is when the page is shown.
+class FixtureHelpExamples : public HelpExamplesCommandTest {
+  protected:
+    void SetUp() override {
+        HelpExamplesCommandTest::SetUp();
+        writeFile(folder.path(QStringLiteral("guje.txt")), "   Type:  ka ga kha\r\n");
+        writeFile(folder.path(QStringLiteral("fonts/Gopika.manifest.tsv")), kFixtureManifest);
+        ASSERT_TRUE(start());
+    }
+};
+
+TEST_F(FixtureHelpExamples, FollowTheTableAsItIsWhenThePageIsShown) {
+    showExamples();
+    EXPECT_EQ(linesAfter(QStringLiteral("ka ga kha")),
+              QStringList{QStringLiteral("   Gives: ક ગ ખ")});
+    // The table now writes "ga" with the code of KHA.
+    QByteArray table = readFile(folder.path(QStringLiteral("gujarati1.fi")));
+    const qsizetype row = table.indexOf("ga");
+    ASSERT_GT(row, 0);
+    const qsizetype code = table.indexOf("37", row);
+    ASSERT_GT(code, row);
+    table.replace(code, 2, "88");
+    writeFile(folder.path(QStringLiteral("gujarati1.fi")), table);
+    app->helpWindow()->examplesButton->click();
+    EXPECT_EQ(linesAfter(QStringLiteral("ka ga kha")),
+              QStringList{QStringLiteral("   Gives: ક ખ ખ")});
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FixtureHelpExamples, ATableThatCannotBeReadIsSaidOnTheExamplesPage) {
+    app->window().helpAction->trigger();
+    ASSERT_TRUE(QFile::remove(folder.path(QStringLiteral("gujarati1.fi"))));
+    app->helpWindow()->examplesButton->click();
+    const QStringList lines = app->helpWindow()->textPage->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("The examples cannot be shown in their script: ")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("gujarati1.fi"))) << lines[0].toStdString();
+    EXPECT_EQ(linesAfter(QStringLiteral("ka ga kha")), QStringList());
+}
+
+TEST_F(HelpExamplesCommandTest, AFontWithoutUnicodeDataIsSaidOnTheExamplesPage) {
+    writeFile(folder.path(QStringLiteral("guje.txt")), "   Type:  ka ga kha\r\n");
+    ASSERT_TRUE(start());
+    showExamples();
+    EXPECT_EQ(app->helpWindow()->textPage->toPlainText(),
+              QStringLiteral("The examples cannot be shown in their script: The font Gopika has no "
+                             "Unicode data (fonts/Gopika.manifest.tsv)\n\n   Type:  ka ga kha\n"));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 using AboutCommandTest = EditorTest;
