@@ -145,11 +145,17 @@ bool DocumentSession::loadDocument(QString& failure) {
 
 // ---------------------------------------------------------------- commands
 
-bool DocumentSession::maybeSave() {
-    savePromptFailed_ = false;
-    if (!edit_.textModified) return true;
-    if (!dialogs_.askYesNo(QStringLiteral("Text modified. Want to save"), QStringLiteral("Save")))
-        return true;
+SavePromptResult DocumentSession::maybeSave() {
+    if (!edit_.textModified) return SavePromptResult::TextSafe;
+    switch (dialogs_.askYesNoCancel(QStringLiteral("Text modified. Want to save"),
+                                    QStringLiteral("Save"))) {
+        case YesNoCancel::Yes:
+            break;
+        case YesNoCancel::No:
+            return SavePromptResult::TextSafe;
+        case YesNoCancel::Cancel:
+            return SavePromptResult::Cancelled;
+    }
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
     request.title = QStringLiteral("Save File");
@@ -158,7 +164,7 @@ bool DocumentSession::maybeSave() {
     request.filter = kDocumentFilter;
     dialogFileName_ = request.fileName;
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
-    if (!chosen) return false;
+    if (!chosen) return SavePromptResult::NoNameChosen;
     dialogFileName_ = *chosen;
     const EditState before = edit_;
     edit_.currentFile = *chosen;
@@ -166,12 +172,11 @@ bool DocumentSession::maybeSave() {
     if (!writeDocument()) {
         // The text was not saved: the command that asked must not discard it.
         edit_ = before;
-        savePromptFailed_ = true;
-        return false;
+        return SavePromptResult::SaveFailed;
     }
     edit_.fileUnnamed = false;
     updateFileMenu();
-    return true;
+    return SavePromptResult::TextSafe;
 }
 
 bool DocumentSession::chooseDocumentName(const QString& title) {
@@ -192,7 +197,7 @@ bool DocumentSession::chooseDocumentName(const QString& title) {
 }
 
 void DocumentSession::newDocument() {
-    if (!maybeSave()) return;
+    if (maybeSave() != SavePromptResult::TextSafe) return;
     input_.setText(QString());
     window_.outputEdit->clear();
     edit_.fileUnnamed = true;
@@ -205,7 +210,7 @@ void DocumentSession::newDocument() {
 }
 
 void DocumentSession::open() {
-    if (!maybeSave()) return;
+    if (maybeSave() != SavePromptResult::TextSafe) return;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Open;
     request.title = QStringLiteral("Open File");
@@ -214,9 +219,13 @@ void DocumentSession::open() {
     dialogFileName_.clear();
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
     if (!chosen) return;
-    dialogFileName_ = *chosen;
+    openFile(*chosen);
+}
+
+void DocumentSession::openFile(const QString& path) {
+    dialogFileName_ = path;
     const EditState before = edit_;
-    edit_.currentFile = *chosen;
+    edit_.currentFile = path;
     edit_.workDir = folderOf(edit_.currentFile);
     showCaption();
     QString failure;
@@ -265,7 +274,7 @@ void DocumentSession::saveAs() {
 
 void DocumentSession::openRecentFile(int index) {
     if (index < 0 || index >= kHistorySize || !recent_.entries[index].visible) return;
-    if (!maybeSave()) return;
+    if (maybeSave() != SavePromptResult::TextSafe) return;
     const RecentFiles recentBefore = recent_;
     const EditState before = edit_;
     moveHistoryToTop(recent_, index);

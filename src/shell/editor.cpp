@@ -45,6 +45,7 @@ Editor::Editor(QString appDir, Dialogs& dialogs)
       clipboard_(*window_, formatter_),
       exports_(*window_, dialogs_, formatter_) {
     pageSetup_ = new PageSetupDialog(window_.get());
+    editActions_ = new EditActions(*window_);
     if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_)) qt->setParent(window_.get());
     endSystem = [this] { window_->close(); };
     output_.makePrinter = [this](QString& error) {
@@ -106,7 +107,6 @@ void Editor::connectCommands() {
                      [this] { exportUnicodeWebPage(); });
     QObject::connect(w->exportPdfAction, &QAction::triggered, w,
                      [this] { exports_.exportPdf(documents_.state(), runSettings()); });
-    QObject::connect(w->copyAction, &QAction::triggered, w, [this] { copy(); });
     QObject::connect(w->copyAllUnicodeAction, &QAction::triggered, w,
                      [this] { copyAllAsUnicode(); });
     QObject::connect(w->findAction, &QAction::triggered, w, [this] { findText(*this, search_); });
@@ -194,6 +194,10 @@ bool Editor::start() {
     return true;
 }
 
+void Editor::openAtStart(const QString& path) {
+    documents_.openFile(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
 // ---------------------------------------------------------------- settings
 
 void Editor::showPageParams() {
@@ -238,16 +242,22 @@ RunSettings Editor::runSettings() const {
 
 // ---------------------------------------------------------------- commands
 
+bool Editor::mayEnd() {
+    // Cancel and a failed save keep the program running with the text as it was; a cancelled
+    // file dialog after Yes ends it without saving.
+    const SavePromptResult result = documents_.maybeSave();
+    return result != SavePromptResult::Cancelled && result != SavePromptResult::SaveFailed;
+}
+
 void Editor::exit() {
-    // A failed save keeps the program running so the text is not lost; a cancelled dialog ends it.
-    if (!documents_.maybeSave() && documents_.savePromptFailed()) return;
+    if (!mayEnd()) return;
     exiting_ = true;
     endSystem();
 }
 
 bool Editor::closeRequested() {
     if (exiting_) return true;
-    if (!documents_.maybeSave() && documents_.savePromptFailed()) return false;
+    if (!mayEnd()) return false;
     exiting_ = true;
     return true;
 }
@@ -358,6 +368,9 @@ QString Editor::inputText() const {
 }
 void Editor::setInputText(const QString& text) {
     input_.setText(text);
+}
+void Editor::replaceInputText(qsizetype start, qsizetype length, const QString& text) {
+    input_.replace(start, length, text);
 }
 qsizetype Editor::selectionStart() const {
     return input_.selectionStart();

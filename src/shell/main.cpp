@@ -1,5 +1,6 @@
 // tavilkora: the editor.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "dialogs/dialogs.h"
 #include "shell/editor.h"
@@ -7,6 +8,13 @@
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVILKORA_VERSION));
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The document to open."),
+                                  QStringLiteral("[file]"));
+    options.process(qapp);
     // The application folder is the executable's folder: tables, help files and fonts sit beside
     // it.
     const QString appDir = QCoreApplication::applicationDirPath();
@@ -17,5 +25,7 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     };
     if (!editor.start()) return 1;
+    if (const QStringList files = options.positionalArguments(); !files.isEmpty())
+        editor.openAtStart(files.first());
     return QApplication::exec();
 }

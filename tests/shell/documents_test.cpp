@@ -71,7 +71,7 @@ TEST_F(DocumentsTest, NewPageDoesNothing) {
 // The save prompt before New.
 TEST_F(DocumentsTest, SavePromptNoDiscardsWithoutWriting) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     app->window().newAction->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));
@@ -83,7 +83,7 @@ TEST_F(DocumentsTest, SavePromptNoDiscardsWithoutWriting) {
 
 TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(std::nullopt);
     app->window().newAction->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
 
 TEST_F(DocumentsTest, SavePromptYesSavesUnderTheChosenName) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("kept.txt")));
     app->window().newAction->trigger();
     EXPECT_EQ(readFile(docPath(QStringLiteral("kept.txt"))), kDefaultLine + "text");
@@ -109,7 +109,7 @@ TEST_F(DocumentsTest, SavePromptYesSavesUnderTheChosenName) {
 
 TEST_F(DocumentsTest, SavePromptWhoseSaveFailsKeepsTheText) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("gone/kept.txt")));
     app->window().newAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
@@ -120,7 +120,7 @@ TEST_F(DocumentsTest, SavePromptWhoseSaveFailsKeepsTheText) {
 
 TEST_F(DocumentsTest, ExitWithACancelledSavePromptEndsWithoutSaving) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(std::nullopt);
     app->window().exitAction->trigger();
     EXPECT_TRUE(ended);
@@ -135,7 +135,7 @@ TEST_F(DocumentsTest, ExitOfACleanDocumentAsksNothing) {
 
 TEST_F(DocumentsTest, CloseBoxAsksTheSavePromptToo) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("closing.txt")));
     EXPECT_TRUE(app->window().close());
     EXPECT_EQ(dialogs.questions.size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(DocumentsTest, CloseBoxAsksTheSavePromptToo) {
 
 TEST_F(DocumentsTest, CloseBoxStaysOpenWhenTheSaveFails) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("gone/closing.txt")));
     EXPECT_FALSE(app->window().close());
     EXPECT_EQ(app->inputText(), QStringLiteral("text"));
@@ -181,7 +181,7 @@ TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
 
 TEST_F(DocumentsTest, OpenThatFailsRollsBackAndSaysSo) {
     type(QStringLiteral("mine"));
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     dialogs.files.push_back(docPath(QStringLiteral("missing.txt")));
     app->window().openAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -276,7 +276,7 @@ TEST_F(DocumentsTest, AFileThatIsNotTextIsRefusedAndNothingChanges) {
     const QString path = docPath(QStringLiteral("program"));
     writeFile(path, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0namaste", 17));
     const QByteArray before = readFile(path);
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     dialogs.files.push_back(path);
     app->window().openAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{path + QStringLiteral(" is not a text document")});

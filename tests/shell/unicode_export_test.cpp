@@ -146,9 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Routes, UnicodeCopyRoute,
 
 TEST_F(UnicodeEditorTest, CopyMenuEntriesAndTheirShortcut) {
     QStringList edit;
-    for (QAction* a : w().editMenu->actions().mid(0, 3))
+    for (QAction* a : w().editMenu->actions().mid(3, 6))
         edit << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(edit, (QStringList{"&Copy", "Copy All as &Unicode", "-"}));
+    EXPECT_EQ(edit, (QStringList{"Cu&t", "&Copy", "&Paste", "Select &All", "Copy All as &Unicode",
+                                 "-"}));
     EXPECT_EQ(w().copyAction->shortcut(), QKeySequence(QKeySequence::Copy));
     QStringList exports;
     for (QAction* a : w().exportMenu->actions()) exports << a->text();
