@@ -57,8 +57,7 @@ bool TypingUndoSteps::startsStep(const QKeyEvent& key) const {
 }
 
 bool TypingUndoSteps::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != edit_ || event->type() != QEvent::KeyPress || edit_->isReadOnly())
-        return false;
+    if (watched != edit_ || event->type() != QEvent::KeyPress || edit_->isReadOnly()) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
     // The pane handles the key here, so that the edit block closes after it.

@@ -24,7 +24,7 @@ class TypingUndoSteps : public QObject {
     bool startsStep(const QKeyEvent& key) const;
 
     QPlainTextEdit* edit_;
-    int changes_ = 0;               // changes of the document so far
+    int changes_ = 0;              // changes of the document so far
     int changesAfterTyping_ = -1;  // the count right after the last typed character
 };
 

@@ -78,11 +78,13 @@ TEST_P(BadFile, IsReportedAsOpenReportsItAndTheUntitledDocumentStays) {
     EXPECT_TRUE(dialogs.messages[0].text.contains(path)) << dialogs.messages[0].text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadFile,
-    ::testing::Values(BadFileCase{"Missing", "missing.txt", {}},
-                      BadFileCase{"NotText", "program", QByteArray("\x7f" "ELF\x02\x01\0\0", 8)}),
-    [](const auto& row) { return std::string(row.param.name); });
+// The start of a program file: not text.
+const QByteArray kProgramBytes("\x7f\x45LF\x02\x01\0\0", 8);
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFile,
+                         ::testing::Values(BadFileCase{"Missing", "missing.txt", {}},
+                                           BadFileCase{"NotText", "program", kProgramBytes}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------- the program itself
 
@@ -91,8 +93,8 @@ const QString kEditor = QStringLiteral(TAVILKORA_APP_DIR "/tavilkora");
 // The editor's environment: no display and a home of its own.
 QProcessEnvironment editorEnvironment(const QString& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME",
-                             "XDG_CACHE_HOME", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                             "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -107,8 +109,7 @@ TEST(EditorProgram, PrintsItsVersion) {
     ASSERT_TRUE(editor.waitForFinished(30000)) << "still running";
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
-    EXPECT_EQ(editor.readAllStandardOutput().trimmed(),
-              QByteArray("tavilkora " TAVILKORA_VERSION));
+    EXPECT_EQ(editor.readAllStandardOutput().trimmed(), QByteArray("tavilkora " TAVILKORA_VERSION));
 }
 
 // Started with a file, the running editor opens it: the file appears in its recent files. A box

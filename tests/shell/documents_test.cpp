@@ -155,15 +155,22 @@ enum class PromptPath { New, Open, RecentFile, Exit, CloseBox };
 
 const char* pathName(PromptPath path) {
     switch (path) {
-        case PromptPath::New: return "New";
-        case PromptPath::Open: return "Open";
-        case PromptPath::RecentFile: return "RecentFile";
-        case PromptPath::Exit: return "Exit";
-        case PromptPath::CloseBox: return "CloseBox";
+        case PromptPath::New:
+            return "New";
+        case PromptPath::Open:
+            return "Open";
+        case PromptPath::RecentFile:
+            return "RecentFile";
+        case PromptPath::Exit:
+            return "Exit";
+        case PromptPath::CloseBox:
+            return "CloseBox";
     }
     return "";
 }
-void PrintTo(PromptPath path, std::ostream* os) { *os << pathName(path); }
+void PrintTo(PromptPath path, std::ostream* os) {
+    *os << pathName(path);
+}
 
 class SavePromptCancel : public DocumentsTest, public ::testing::WithParamInterface<PromptPath> {};
 
@@ -185,11 +192,21 @@ TEST_P(SavePromptCancel, EndsTheCommandWithNothingChanged) {
 
     dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
     switch (GetParam()) {
-        case PromptPath::New: app->window().newAction->trigger(); break;
-        case PromptPath::Open: app->window().openAction->trigger(); break;
-        case PromptPath::RecentFile: app->window().recentFileActions[1]->trigger(); break;
-        case PromptPath::Exit: app->window().exitAction->trigger(); break;
-        case PromptPath::CloseBox: EXPECT_FALSE(app->window().close()); break;
+        case PromptPath::New:
+            app->window().newAction->trigger();
+            break;
+        case PromptPath::Open:
+            app->window().openAction->trigger();
+            break;
+        case PromptPath::RecentFile:
+            app->window().recentFileActions[1]->trigger();
+            break;
+        case PromptPath::Exit:
+            app->window().exitAction->trigger();
+            break;
+        case PromptPath::CloseBox:
+            EXPECT_FALSE(app->window().close());
+            break;
     }
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));

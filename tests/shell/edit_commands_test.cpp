@@ -63,11 +63,13 @@ TEST_F(EditCommandsTest, EditCommandsCarryThePlatformsShortcuts) {
 
 struct TypingCase {
     const char* name;
-    QString keys;            // typed key by key; "\r" is Return, "\b" Backspace
-    QStringList afterUndo;   // the text after each Undo, until nothing is left to undo
+    QString keys;           // typed key by key; "\r" is Return, "\b" Backspace
+    QStringList afterUndo;  // the text after each Undo, until nothing is left to undo
 };
 
-void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TypingUndo : public EditCommandsTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -86,11 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TypingUndo,
     ::testing::Values(
         TypingCase{"TwoWords", QStringLiteral("namaste gujarat"), {"namaste ", ""}},
-        TypingCase{"BlanksAndPunctuationStayWithTheirWord", QStringLiteral("ka,  ki. ku"),
+        TypingCase{"BlanksAndPunctuationStayWithTheirWord",
+                   QStringLiteral("ka,  ki. ku"),
                    {"ka,  ki. ", "ka,  ", ""}},
-        TypingCase{"ALineBreakIsAStepOfItsOwn", QStringLiteral("ka\rki"),
-                   {"ka\r\n", "ka", ""}},
-        TypingCase{"ABackspaceIsAStepAndTypingAfterItAnother", QStringLiteral("kax\bi"),
+        TypingCase{"ALineBreakIsAStepOfItsOwn", QStringLiteral("ka\rki"), {"ka\r\n", "ka", ""}},
+        TypingCase{"ABackspaceIsAStepAndTypingAfterItAnother",
+                   QStringLiteral("kax\bi"),
                    {"ka", "kax", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -99,8 +102,8 @@ TEST_F(EditCommandsTest, UndoAndEveryRedoKeyWorkFromAnywhereInTheWindow) {
     w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
     type(QStringLiteral("ka ki"));
-    for (QWidget* target : {static_cast<QWidget*>(w().inputEdit),
-                            static_cast<QWidget*>(w().scriptSelector)}) {
+    for (QWidget* target :
+         {static_cast<QWidget*>(w().inputEdit), static_cast<QWidget*>(w().scriptSelector)}) {
         target->setFocus();
         for (const QKeySequence& redoKey : w().redoAction->shortcuts()) {
             const std::string where =
@@ -184,13 +187,15 @@ TEST_F(EditCommandsTest, CommandsAreEnabledFromTheFocusedPane) {
 struct UndoableCommandCase {
     const char* name;
     QAction* MainWindow::*command;
-    qsizetype caret;     // where the command runs in "ka ki"
-    const char* after;   // the text after the command
-    qsizetype typeAt;    // where typing goes on after the command
-    const char* typed;   // the text after typing "x" there
+    qsizetype caret;    // where the command runs in "ka ki"
+    const char* after;  // the text after the command
+    qsizetype typeAt;   // where typing goes on after the command
+    const char* typed;  // the text after typing "x" there
 };
 
-void PrintTo(const UndoableCommandCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UndoableCommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UndoableCommand : public EditCommandsTest,
                         public ::testing::WithParamInterface<UndoableCommandCase> {};
@@ -221,8 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         UndoableCommandCase{"UpperLower", &MainWindow::switchCaseAction, 3, "ka Ki", 4, "ka Kxi"},
         UndoableCommandCase{"LineBreak", &MainWindow::lineBreakAction, 3, "ka <br>ki", 7,
                             "ka <br>xki"},
-        UndoableCommandCase{"NewPara", &MainWindow::newParaAction, 5, "ka ki<p>", 8,
-                            "ka ki<p>x"}),
+        UndoableCommandCase{"NewPara", &MainWindow::newParaAction, 5, "ka ki<p>", 8, "ka ki<p>x"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditCommandsTest, CommandsReplaceOnlyTheirRangeCountingLineBreaksAsTwo) {

@@ -1,5 +1,6 @@
 // A few commands through the real boxes: the Find prompt, the Print Help message, the save
-// prompt, and Write HTM's save dialog and its closing message. A timer answers each modal box as a user would.
+// prompt, and Write HTM's save dialog and its closing message. A timer answers each modal box as a
+// user would.
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>

@@ -184,6 +184,17 @@ TEST_F(UnicodeEditorTest, JustifiedLinesCopyAsOrdinaryText) {
     EXPECT_TRUE(copiedHtml().contains(lines[0] + QStringLiteral("<br>\n") + lines[1]));
 }
 
+// The Edit menu's Select All and Copy act on the output pane when it has the focus.
+TEST_F(UnicodeEditorTest, SelectAllAndCopyOfTheEditMenuCopyTheOutputPaneAsUnicode) {
+    showInOutputPane(QStringLiteral("namaste gujaraatii"));
+    w().outputEdit->moveCursor(QTextCursor::Start);  // nothing selected: nothing to copy
+    EXPECT_FALSE(w().copyAction->isEnabled());
+    w().selectAllAction->trigger();
+    w().copyAction->trigger();
+    EXPECT_EQ(copiedText(), kNamaste + ' ' + kGujarati);
+    EXPECT_TRUE(copiedHtml().contains(QStringLiteral("lang=\"gu\"")));
+}
+
 TEST_F(UnicodeEditorTest, LinesBrokenByTagsAreLinesOfThePastedText) {
     showInOutputPane(QStringLiteral("namaste<br>gujaraatii"));
     w().copyAction->trigger();
