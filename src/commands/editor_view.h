@@ -14,8 +14,9 @@ class EditorView {
     virtual ~EditorView() = default;
 
     virtual QString inputText() const = 0;
-    // Replaces the whole input text; an edit like typing (the document becomes modified).
-    virtual void setInputText(const QString& text) = 0;
+    // Replaces `length` characters from `start` with `text`: an edit like typing (the document
+    // becomes modified) that Undo takes back in one step; the caret ends after `text`.
+    virtual void replaceInputText(qsizetype start, qsizetype length, const QString& text) = 0;
     virtual qsizetype selectionStart() const = 0;
     virtual void setSelection(qsizetype start, qsizetype length) = 0;
 

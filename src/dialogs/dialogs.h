@@ -20,6 +20,9 @@ struct FileDialogRequest {
     QString defaultSuffix;
 };
 
+// The answer to a question with Yes, No and Cancel.
+enum class YesNoCancel { Yes, No, Cancel };
+
 // Every box the shell shows the user goes through here, so tests can answer them.
 class Dialogs {
   public:
@@ -28,6 +31,8 @@ class Dialogs {
     virtual void message(const QString& text, const QString& title) = 0;
     // A question with Yes and No and no icon; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& title) = 0;
+    // A question with Yes, No and Cancel and no icon; closing the box is Cancel.
+    virtual YesNoCancel askYesNoCancel(const QString& text, const QString& title) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(const FileDialogRequest& request) = 0;
     // The answer, or nothing when the user cancelled.
@@ -41,6 +46,7 @@ class QtDialogs : public Dialogs {
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(const QString& text, const QString& title) override;
     bool askYesNo(const QString& text, const QString& title) override;
+    YesNoCancel askYesNoCancel(const QString& text, const QString& title) override;
     std::optional<QString> chooseFile(const FileDialogRequest& request) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultAnswer) override;

@@ -29,6 +29,22 @@ bool QtDialogs::askYesNo(const QString& text, const QString& title) {
     return box.exec() == QMessageBox::Yes;
 }
 
+YesNoCancel QtDialogs::askYesNoCancel(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, shown(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return YesNoCancel::Yes;
+        case QMessageBox::No:
+            return YesNoCancel::No;
+        default:
+            return YesNoCancel::Cancel;
+    }
+}
+
 std::optional<QString> QtDialogs::chooseFile(const FileDialogRequest& r) {
     QFileDialog dialog(parent_, r.title, r.startDir, r.filter);
     dialog.setAcceptMode(r.kind == FileDialogRequest::Open ? QFileDialog::AcceptOpen

@@ -18,15 +18,6 @@ namespace tavilkora {
 ClipboardCommands::ClipboardCommands(MainWindow& window, FormatterSession& formatter)
     : window_(window), formatter_(formatter) {}
 
-void ClipboardCommands::copy() {
-    // The shortcut reaches this command from anywhere in the window; the pane the user is in
-    // decides what is copied.
-    if (QApplication::focusWidget() == window_.inputEdit || !window_.outputEdit->isVisible())
-        window_.inputEdit->copy();
-    else
-        window_.outputEdit->copy();
-}
-
 QMimeData* ClipboardCommands::outputSelectionData(const QString& selection,
                                                   const std::vector<bool>& latin) {
     const std::string& font = formatter_.outputPaneFont();

@@ -13,15 +13,11 @@ namespace tavilkora {
 class FormatterSession;
 class MainWindow;
 
-// Edit > "&Copy" and "Copy All as &Unicode": what leaves the output pane for the clipboard is
-// Unicode text (and an HTML fragment labelled with its language), never the font's codes.
+// What leaves the output pane for the clipboard (Edit > "&Copy" there, "Copy All as &Unicode")
+// is Unicode text and an HTML fragment labelled with its language, never the font's codes.
 class ClipboardCommands {
   public:
     ClipboardCommands(MainWindow& window, FormatterSession& formatter);
-
-    // Copies the selection of the input pane when it has the focus (ordinary text, as typed),
-    // else that of the output pane when it shows.
-    void copy();
 
     // Formats the whole text as Unicode with the settings of the next run and puts it on the
     // clipboard: the text, and the web page's body as HTML. Nothing is put there when the run

@@ -238,11 +238,17 @@ bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDo
 
 // ---------------------------------------------------------------- commands
 
-bool DocumentSession::maybeSave() {
-    savePromptFailed_ = false;
-    if (!edit_.textModified) return true;
-    if (!dialogs_.askYesNo(QStringLiteral("Text modified. Want to save"), QStringLiteral("Save")))
-        return true;
+SavePromptResult DocumentSession::maybeSave() {
+    if (!edit_.textModified) return SavePromptResult::TextSafe;
+    switch (dialogs_.askYesNoCancel(QStringLiteral("Text modified. Want to save"),
+                                    QStringLiteral("Save"))) {
+        case YesNoCancel::Yes:
+            break;
+        case YesNoCancel::No:
+            return SavePromptResult::TextSafe;
+        case YesNoCancel::Cancel:
+            return SavePromptResult::Cancelled;
+    }
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
     request.title = QStringLiteral("Save File");
@@ -251,7 +257,7 @@ bool DocumentSession::maybeSave() {
     request.filter = kDocumentFilter;
     dialogFileName_ = request.fileName;
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
-    if (!chosen) return false;
+    if (!chosen) return SavePromptResult::NoNameChosen;
     dialogFileName_ = *chosen;
     const EditState before = edit_;
     edit_.currentFile = *chosen;
@@ -259,13 +265,12 @@ bool DocumentSession::maybeSave() {
     if (!writeDocument()) {
         // The text was not saved: the command that asked must not discard it.
         edit_ = before;
-        savePromptFailed_ = true;
-        return false;
+        return SavePromptResult::SaveFailed;
     }
     edit_.fileUnnamed = false;
     autosave_.remove();  // the text is in the file the user chose
     updateFileMenu();
-    return true;
+    return SavePromptResult::TextSafe;
 }
 
 bool DocumentSession::chooseDocumentName(const QString& title) {
@@ -286,7 +291,7 @@ bool DocumentSession::chooseDocumentName(const QString& title) {
 }
 
 void DocumentSession::newDocument() {
-    if (!maybeSave()) return;
+    if (maybeSave() != SavePromptResult::TextSafe) return;
     autosave_.remove();  // the text was saved or the user chose to let it go
     input_.setText(QString());
     window_.outputEdit->clear();
@@ -300,7 +305,7 @@ void DocumentSession::newDocument() {
 }
 
 void DocumentSession::open() {
-    if (!maybeSave()) return;
+    if (maybeSave() != SavePromptResult::TextSafe) return;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Open;
     request.title = QStringLiteral("Open File");
@@ -309,9 +314,13 @@ void DocumentSession::open() {
     dialogFileName_.clear();
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
     if (!chosen) return;
-    dialogFileName_ = *chosen;
+    openFile(*chosen);
+}
+
+void DocumentSession::openFile(const QString& path) {
+    dialogFileName_ = path;
     const EditState before = edit_;
-    edit_.currentFile = *chosen;
+    edit_.currentFile = path;
     edit_.workDir = folderOf(edit_.currentFile);
     showCaption();
     QString failure;
@@ -360,7 +369,7 @@ void DocumentSession::saveAs() {
 
 void DocumentSession::openRecentFile(int index) {
     if (index < 0 || index >= kHistorySize || !recent_.entries[index].visible) return;
-    if (!maybeSave()) return;
+    if (maybeSave() != SavePromptResult::TextSafe) return;
     const RecentFiles recentBefore = recent_;
     const EditState before = edit_;
     moveHistoryToTop(recent_, index);

@@ -24,6 +24,14 @@ class DocumentHost {
     virtual void documentLoaded(const DocumentSettings& settings) = 0;
 };
 
+// What became of the text at the save prompt.
+enum class SavePromptResult {
+    TextSafe,      // not modified, saved, or given up at the user's word: the command goes on
+    Cancelled,     // the user cancelled the question: the command ends with nothing changed
+    NoNameChosen,  // Yes, then the file dialog was cancelled: nothing was saved
+    SaveFailed,    // the save failed and the user has been told why: nothing changed
+};
+
 // The open document: New, Open, Save, Save As, the recent files of the File menu and the save
 // prompt before a modified text is discarded. Keeps the window's caption and the File menu in
 // step with it. A document without a name is saved to `autosave` instead, never to the current
@@ -44,17 +52,17 @@ class DocumentSession {
 
     void newDocument();
     void open();
+    // Opens the document at `path` as Open does once a file is chosen; a file that cannot be
+    // loaded is reported and leaves the document as it was.
+    void openFile(const QString& path);
     // Saves under the current name; false, with the user told why, when it was not saved. A
     // document without a name goes to its autosave file and stays unnamed and modified.
     bool save();
     void saveAs();
     void openRecentFile(int index);
 
-    // Asks whether to save a modified text and saves it when the user says so. False when the
-    // command that asked must not discard the text: the dialog was cancelled, or the save failed
-    // (savePromptFailed() tells which).
-    bool maybeSave();
-    bool savePromptFailed() const { return savePromptFailed_; }
+    // Asks whether to save a modified text (Yes, No, Cancel) and saves it when the user says so.
+    SavePromptResult maybeSave();
 
     // The input pane's text changed.
     void onInputChanged() { setModified(true); }
@@ -96,7 +104,6 @@ class DocumentSession {
     EditState edit_;
     RecentFiles recent_;
     QString dialogFileName_;  // the document dialogs keep the name of their last use
-    bool savePromptFailed_ = false;
 };
 
 }  // namespace tavilkora

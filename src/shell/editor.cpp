@@ -57,6 +57,7 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(kPreviewPauseMs);
     QObject::connect(previewTimer_, &QTimer::timeout, window_.get(), [this] { previewNow(); });
+    editActions_ = new EditActions(*window_);
     if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_)) qt->setParent(window_.get());
     endSystem = [this] { window_->close(); };
     output_.makePrinter = [this](QString& error) {
@@ -129,7 +130,6 @@ void Editor::connectCommands() {
                      [this] { exportUnicodeWebPage(); });
     QObject::connect(w->exportPdfAction, &QAction::triggered, w,
                      [this] { exports_.exportPdf(documents_.state(), runSettings()); });
-    QObject::connect(w->copyAction, &QAction::triggered, w, [this] { copy(); });
     QObject::connect(w->copyAllUnicodeAction, &QAction::triggered, w,
                      [this] { copyAllAsUnicode(); });
     QObject::connect(w->findAction, &QAction::triggered, w, [this] { findText(*this, search_); });
@@ -225,6 +225,10 @@ bool Editor::start() {
     return true;
 }
 
+void Editor::openAtStart(const QString& path) {
+    documents_.openFile(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
 // ---------------------------------------------------------------- settings
 
 void Editor::showPageParams() {
@@ -268,9 +272,14 @@ RunSettings Editor::runSettings() const {
 
 // ---------------------------------------------------------------- commands
 
+bool Editor::mayEnd() {
+    // Only a text that is safe lets the program end: Cancel, a failed save and a file dialog
+    // cancelled after "Yes" (the user wanted the text kept) all keep it running as it was.
+    return documents_.maybeSave() == SavePromptResult::TextSafe;
+}
+
 void Editor::exit() {
-    // A failed save keeps the program running so the text is not lost; a cancelled dialog ends it.
-    if (!documents_.maybeSave() && documents_.savePromptFailed()) return;
+    if (!mayEnd()) return;
     exiting_ = true;
     rememberWindow();
     endSystem();
@@ -278,7 +287,7 @@ void Editor::exit() {
 
 bool Editor::closeRequested() {
     if (exiting_) return true;
-    if (!documents_.maybeSave() && documents_.savePromptFailed()) return false;
+    if (!mayEnd()) return false;
     exiting_ = true;
     rememberWindow();
     return true;
@@ -461,6 +470,9 @@ QString Editor::inputText() const {
 }
 void Editor::setInputText(const QString& text) {
     input_.setText(text);
+}
+void Editor::replaceInputText(qsizetype start, qsizetype length, const QString& text) {
+    input_.replace(start, length, text);
 }
 qsizetype Editor::selectionStart() const {
     return input_.selectionStart();

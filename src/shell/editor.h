@@ -13,6 +13,7 @@
 #include "shell/app_folders.h"
 #include "shell/clipboard_commands.h"
 #include "shell/document_session.h"
+#include "shell/edit_actions.h"
 #include "shell/editor_settings.h"
 #include "shell/export_commands.h"
 #include "shell/formatter_session.h"
@@ -45,6 +46,10 @@ class Editor : public EditorView, private DocumentHost {
     // Checks the data files and fonts, finds the scripts, loads the default table and shows the
     // window. False when the program has to end (the user has been told why).
     bool start();
+    // Opens `path` (relative to the current folder) as File > Open would, after start(): its
+    // caption, recent files and settings line follow. A file that cannot be opened is reported
+    // as Open reports it, and the untitled document stays.
+    void openAtStart(const QString& path);
 
     // Ends the program (Exit, or the close box once the text is safe); by default closes the
     // main window.
@@ -66,7 +71,7 @@ class Editor : public EditorView, private DocumentHost {
     void rememberWindow();
     void print();
     void writeHtml();
-    void copy() { clipboard_.copy(); }
+    void copy() { editActions_->copy(); }
     void copyAllAsUnicode();
     void exportUnicodeText();
     void exportUnicodeWebPage();
@@ -81,6 +86,7 @@ class Editor : public EditorView, private DocumentHost {
     FormatterSession& formatter() { return formatter_; }
     OutputCommands& output() { return output_; }
     ClipboardCommands& clipboard() { return clipboard_; }
+    EditActions& editActions() { return *editActions_; }
     ExportCommands& exports() { return exports_; }
     PageSetupDialog& pageSetup() { return *pageSetup_; }
     HelpWindow* helpWindow() { return help_; }  // null before the first Help command
@@ -92,9 +98,13 @@ class Editor : public EditorView, private DocumentHost {
     QTimer& previewTimer() { return *previewTimer_; }
     static constexpr int kPreviewPauseMs = 400;
 
+    // Replaces the whole input text, an edit like typing (the document becomes modified); the
+    // undo history starts again.
+    void setInputText(const QString& text);
+
     // EditorView.
     QString inputText() const override;
-    void setInputText(const QString& text) override;
+    void replaceInputText(qsizetype start, qsizetype length, const QString& text) override;
     qsizetype selectionStart() const override;
     void setSelection(qsizetype start, qsizetype length) override;
     bool inputPaneVisible() const override;
@@ -116,6 +126,8 @@ class Editor : public EditorView, private DocumentHost {
 
     void connectCommands();
     bool closeRequested();
+    // The save prompt of Exit and the close box: true when the program may end.
+    bool mayEnd();
     void showPageParams();
     RunSettings runSettings() const;
     // Enables the Unicode commands when the selected script's font can be read back as Unicode;
@@ -135,7 +147,8 @@ class Editor : public EditorView, private DocumentHost {
     std::optional<BundledFonts> fonts_;  // outlives the window that shows them
     std::unique_ptr<MainWindow> window_;
     InputPane input_;
-    PageSetupDialog* pageSetup_ = nullptr;  // owned by the window, like the two below
+    PageSetupDialog* pageSetup_ = nullptr;  // owned by the window, like the three below
+    EditActions* editActions_ = nullptr;
     HelpWindow* help_ = nullptr;
     AboutBox* about_ = nullptr;
     std::vector<ScriptInfo> scripts_;

@@ -1,5 +1,6 @@
 #include "shell/input_pane.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -41,12 +42,57 @@ QString fromWidgetText(const QString& raw) {
     return out;
 }
 
+TypingUndoSteps::TypingUndoSteps(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {
+    connect(edit->document(), &QTextDocument::contentsChange, this, [this] { ++changes_; });
+    edit->installEventFilter(this);
+}
+
+bool TypingUndoSteps::startsStep(const QKeyEvent& key) const {
+    if (changes_ != changesAfterTyping_) return true;
+    const QTextCursor cursor = edit_->textCursor();
+    if (cursor.hasSelection()) return true;
+    if (key.text().front().isSpace()) return false;  // blanks end the word they follow
+    return cursor.position() == 0 ||
+           edit_->document()->characterAt(cursor.position() - 1).isSpace();
+}
+
+bool TypingUndoSteps::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edit_ || event->type() != QEvent::KeyPress || edit_->isReadOnly()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
+    // The pane handles the key here, so that the edit block closes after it.
+    const bool newStep = startsStep(key);
+    QTextCursor block(edit_->document());
+    if (newStep) block.beginEditBlock();
+    static_cast<QObject*>(edit_)->event(event);
+    if (newStep) block.endEditBlock();
+    changesAfterTyping_ = changes_;
+    return true;
+}
+
+InputPane::InputPane(QPlainTextEdit* edit) : edit_(edit) {
+    new TypingUndoSteps(edit);
+}
+
 QString InputPane::text() const {
     return fromWidgetText(edit_->document()->toRawText());
 }
 
 void InputPane::setText(const QString& text) {
     edit_->setPlainText(toWidgetText(text));
+}
+
+void InputPane::replace(qsizetype start, qsizetype length, const QString& text) {
+    const qsizetype total = this->length();
+    start = std::clamp<qsizetype>(start, 0, total);
+    length = std::clamp<qsizetype>(length, 0, total - start);
+    QTextCursor cursor(edit_->document());
+    cursor.setPosition(toPosition(start));
+    cursor.setPosition(toPosition(start + length), QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.insertText(toWidgetText(text));
+    cursor.endEditBlock();
+    edit_->setTextCursor(cursor);
 }
 
 qsizetype InputPane::length() const {

@@ -1,10 +1,32 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+class QKeyEvent;
 class QPlainTextEdit;
 
 namespace tavilkora {
+
+// Makes typing undo a word at a time. The text document merges a whole run of typed characters
+// into one undo step; a character that begins a word, or that follows any edit other than
+// typing (a command, a paste, an undo), is typed inside an edit block of its own, which starts a
+// new step that the rest of the word then joins.
+class TypingUndoSteps : public QObject {
+  public:
+    // Watches the keys typed into `edit`; owned by it.
+    explicit TypingUndoSteps(QPlainTextEdit* edit);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool startsStep(const QKeyEvent& key) const;
+
+    QPlainTextEdit* edit_;
+    int changes_ = 0;              // changes of the document so far
+    int changesAfterTyping_ = -1;  // the count right after the last typed character
+};
 
 // The input pane's text as documents and commands see it: lines joined by CR LF (two
 // characters), an LF that follows no CR kept inside its line. The editor widget holds a line
@@ -12,10 +34,14 @@ namespace tavilkora {
 // between the two counts.
 class InputPane {
   public:
-    explicit InputPane(QPlainTextEdit* edit) : edit_(edit) {}
+    explicit InputPane(QPlainTextEdit* edit);
 
     QString text() const;
+    // Replaces the whole text; the undo history starts again, as for a newly opened document.
     void setText(const QString& text);
+    // Replaces `length` characters from `start` (both clamped to the text) with `text` as one
+    // undoable step, leaving the rest of the undo history alone; the caret ends after `text`.
+    void replace(qsizetype start, qsizetype length, const QString& text);
     qsizetype length() const;
 
     qsizetype selectionStart() const;

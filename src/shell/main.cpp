@@ -1,5 +1,6 @@
 // tavilkora: the editor.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "dialogs/dialogs.h"
 #include "shell/app_folders.h"
@@ -12,6 +13,13 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("tavilkora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tavilkora"));
     QApplication qapp(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVILKORA_VERSION));
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The document to open."),
+                                  QStringLiteral("[file]"));
+    options.process(qapp);
     // The data lies beside the executable or, installed, in ../share/tavilkora; the user's files
     // go to the XDG folders unless the executable's folder is a portable copy.
     const tavilkora::AppFolders folders =
@@ -23,5 +31,7 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     };
     if (!editor.start()) return 1;
+    if (const QStringList files = options.positionalArguments(); !files.isEmpty())
+        editor.openAtStart(files.first());
     return QApplication::exec();
 }

@@ -255,8 +255,23 @@ void MainWindow::buildMenus() {
 
     editMenu = bar->addMenu(QStringLiteral("Edit"));
     editMenu->setObjectName(QStringLiteral("editMenu"));
+    undoAction = entry(editMenu, "undoAction", QStringLiteral("&Undo"));
+    undoAction->setShortcuts(QKeySequence::Undo);
+    redoAction = entry(editMenu, "redoAction", QStringLiteral("&Redo"));
+    // Ctrl+Y redoes as well, wherever the platform's redo key is another one.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redoAction->setShortcuts(redoKeys);
+    undoSeparator = separator(editMenu, "undoSeparator");
+    cutAction = entry(editMenu, "cutAction", QStringLiteral("Cu&t"));
+    cutAction->setShortcuts(QKeySequence::Cut);
     copyAction = entry(editMenu, "copyAction", QStringLiteral("&Copy"));
-    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcuts(QKeySequence::Copy);
+    pasteAction = entry(editMenu, "pasteAction", QStringLiteral("&Paste"));
+    pasteAction->setShortcuts(QKeySequence::Paste);
+    selectAllAction = entry(editMenu, "selectAllAction", QStringLiteral("Select &All"));
+    selectAllAction->setShortcuts(QKeySequence::SelectAll);
     copyAllUnicodeAction =
         entry(editMenu, "copyAllUnicodeAction", QStringLiteral("Copy All as &Unicode"));
     copySeparator = separator(editMenu, "copySeparator");
@@ -303,7 +318,8 @@ void MainWindow::buildMenus() {
     for (QMenu* menu : {fileMenu, exportMenu, editMenu}) menu->setToolTipsVisible(true);
 
     // The shortcuts work wherever the focus is in the window, menus closed.
-    for (QAction* a : {copyAction, findAction, findNextAction, switchCaseAction, refreshMenuAction,
+    for (QAction* a : {undoAction, redoAction, cutAction, copyAction, pasteAction, selectAllAction,
+                       findAction, findNextAction, switchCaseAction, refreshMenuAction,
                        toggleMenuAction})
         addAction(a);
 }

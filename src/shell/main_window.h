@@ -95,7 +95,13 @@ class MainWindow : public QMainWindow {
     QAction* exitSeparator = nullptr;
     QAction* exitAction = nullptr;
     QMenu* editMenu = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* undoSeparator = nullptr;
+    QAction* cutAction = nullptr;
     QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* selectAllAction = nullptr;
     QAction* copyAllUnicodeAction = nullptr;
     QAction* copySeparator = nullptr;
     QAction* findAction = nullptr;

@@ -12,11 +12,12 @@ namespace tavilkora::testing {
 class FakeView : public EditorView {
   public:
     QString inputText() const override { return text; }
-    void setInputText(const QString& t) override {
-        text = t;
-        selStart = 0;  // replacing the whole text leaves the caret at the start
+    void replaceInputText(qsizetype start, qsizetype length, const QString& t) override {
+        text.replace(start, length, t);
+        selStart = start + t.size();  // the caret ends after the new text
         selLength = 0;
         ++edits;
+        lastEdit = {start, length, t};
         calls << QStringLiteral("edit");
     }
     qsizetype selectionStart() const override { return selStart; }
@@ -57,6 +58,13 @@ class FakeView : public EditorView {
     QString focus;
     QString bar = QStringLiteral("|    ");
     int edits = 0;
+    struct Edit {
+        qsizetype start = -1;
+        qsizetype length = -1;
+        QString text;
+        bool operator==(const Edit&) const = default;
+    };
+    Edit lastEdit;  // the range the last edit replaced, and its new text
     TagCheckResult tagResult = TagCheckResult::Complete;
     qsizetype tagSelStart = 0;
     bool runStopsAtTag = false;

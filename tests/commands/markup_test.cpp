@@ -31,6 +31,10 @@ TEST_P(InsertTag, GoesInFrontOfTheCaretAndTheCaretGoesToTheStart) {
     EXPECT_EQ(view.text, QString::fromLatin1(c.expected));
     EXPECT_EQ(view.selStart, 0);
     EXPECT_EQ(view.edits, 1);
+    // Only the tag is inserted: the rest of the text, and its undo history, stay as they are.
+    EXPECT_EQ(view.lastEdit.start, c.caret);
+    EXPECT_EQ(view.lastEdit.length, 0);
+    EXPECT_EQ(view.lastEdit.text, c.paragraph ? QStringLiteral("<p>") : QStringLiteral("<br>"));
     EXPECT_FALSE(view.inputVisible);
 }
 
@@ -48,6 +52,10 @@ TEST(UpperLower, SwitchesTheLetterAfterTheCaretAndBack) {
     switchCase(view);
     EXPECT_EQ(view.text, QStringLiteral("kata"));
     EXPECT_EQ(view.selStart, 2);
+    EXPECT_EQ(view.edits, 1);
+    EXPECT_EQ(view.lastEdit.start, 2);  // the one letter is replaced, nothing else
+    EXPECT_EQ(view.lastEdit.length, 1);
+    EXPECT_EQ(view.lastEdit.text, QStringLiteral("t"));
     switchCase(view);
     EXPECT_EQ(view.text, QStringLiteral("kaTa"));
 }

@@ -67,6 +67,10 @@ class RecordingDialogs : public Dialogs {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return false;
     }
+    YesNoCancel askYesNoCancel(const QString& text, const QString&) override {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return YesNoCancel::Cancel;
+    }
     std::optional<QString> chooseFile(const FileDialogRequest&) override {
         ADD_FAILURE() << "unexpected file dialog";
         return std::nullopt;

@@ -71,7 +71,7 @@ TEST_F(DocumentsTest, NewPageDoesNothing) {
 // The save prompt before New.
 TEST_F(DocumentsTest, SavePromptNoDiscardsWithoutWriting) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     app->window().newAction->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));
@@ -83,7 +83,7 @@ TEST_F(DocumentsTest, SavePromptNoDiscardsWithoutWriting) {
 
 TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(std::nullopt);
     app->window().newAction->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
 
 TEST_F(DocumentsTest, SavePromptYesSavesUnderTheChosenName) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("kept.txt")));
     app->window().newAction->trigger();
     EXPECT_EQ(readFile(docPath(QStringLiteral("kept.txt"))), kDefaultLine + "text");
@@ -109,7 +109,7 @@ TEST_F(DocumentsTest, SavePromptYesSavesUnderTheChosenName) {
 
 TEST_F(DocumentsTest, SavePromptWhoseSaveFailsKeepsTheText) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("gone/kept.txt")));
     app->window().newAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
@@ -118,12 +118,20 @@ TEST_F(DocumentsTest, SavePromptWhoseSaveFailsKeepsTheText) {
     EXPECT_TRUE(app->documents().state().textModified);
 }
 
-TEST_F(DocumentsTest, ExitWithACancelledSavePromptEndsWithoutSaving) {
+TEST_F(DocumentsTest, ExitOrCloseWithTheNameDialogCancelledAfterYesKeepsTheText) {
+    // The user asked for the text to be kept: giving up on its name must not lose it.
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
-    dialogs.files.push_back(std::nullopt);
-    app->window().exitAction->trigger();
-    EXPECT_TRUE(ended);
+    for (int closeBox = 0; closeBox < 2; ++closeBox) {
+        dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
+        dialogs.files.push_back(std::nullopt);
+        if (closeBox)
+            EXPECT_FALSE(app->window().close());
+        else
+            app->window().exitAction->trigger();
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(app->inputText(), QStringLiteral("text"));
+        EXPECT_TRUE(app->documents().state().textModified);
+    }
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
 }
 
@@ -135,7 +143,7 @@ TEST_F(DocumentsTest, ExitOfACleanDocumentAsksNothing) {
 
 TEST_F(DocumentsTest, CloseBoxAsksTheSavePromptToo) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("closing.txt")));
     EXPECT_TRUE(app->window().close());
     EXPECT_EQ(dialogs.questions.size(), 1u);
@@ -144,10 +152,112 @@ TEST_F(DocumentsTest, CloseBoxAsksTheSavePromptToo) {
 
 TEST_F(DocumentsTest, CloseBoxStaysOpenWhenTheSaveFails) {
     type(QStringLiteral("text"));
-    dialogs.yesNo.push_back(true);
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("gone/closing.txt")));
     EXPECT_FALSE(app->window().close());
     EXPECT_EQ(app->inputText(), QStringLiteral("text"));
+}
+
+// Cancel at the save prompt ends the command with nothing changed, whichever command asked.
+enum class PromptPath { New, Open, RecentFile, Exit, CloseBox };
+
+const char* pathName(PromptPath path) {
+    switch (path) {
+        case PromptPath::New:
+            return "New";
+        case PromptPath::Open:
+            return "Open";
+        case PromptPath::RecentFile:
+            return "RecentFile";
+        case PromptPath::Exit:
+            return "Exit";
+        case PromptPath::CloseBox:
+            return "CloseBox";
+    }
+    return "";
+}
+void PrintTo(PromptPath path, std::ostream* os) {
+    *os << pathName(path);
+}
+
+class SavePromptCancel : public DocumentsTest, public ::testing::WithParamInterface<PromptPath> {};
+
+TEST_P(SavePromptCancel, EndsTheCommandWithNothingChanged) {
+    // A named document, modified, with another file in the recent files.
+    const QString other = docPath(QStringLiteral("other.txt"));
+    const QString doc = docPath(QStringLiteral("doc.txt"));
+    writeFile(other, kDefaultLine + "other");
+    writeFile(doc, kDefaultLine + "old ");
+    for (const QString& path : {other, doc}) {
+        dialogs.files.push_back(path);
+        app->window().openAction->trigger();
+    }
+    app->setSelection(4, 0);
+    type(QStringLiteral("new"));
+    ASSERT_EQ(app->inputText(), QStringLiteral("old new\r\n"));
+    const QString caption = app->window().windowTitle();
+    const QByteArray history = readFile(folder.path(QStringLiteral("hist.txt")));
+
+    dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
+    switch (GetParam()) {
+        case PromptPath::New:
+            app->window().newAction->trigger();
+            break;
+        case PromptPath::Open:
+            app->window().openAction->trigger();
+            break;
+        case PromptPath::RecentFile:
+            app->window().recentFileActions[1]->trigger();
+            break;
+        case PromptPath::Exit:
+            app->window().exitAction->trigger();
+            break;
+        case PromptPath::CloseBox:
+            EXPECT_FALSE(app->window().close());
+            break;
+    }
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));
+    EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Save"));
+    EXPECT_EQ(dialogs.fileRequests.size(), 2u);  // the two Opens above, no more
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(app->inputText(), QStringLiteral("old new\r\n"));
+    EXPECT_EQ(app->documents().state().currentFile, doc);
+    EXPECT_TRUE(app->documents().state().textModified);
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(app->window().windowTitle(), caption);
+    EXPECT_EQ(app->window().recentFileActions[0]->text(), doc);
+    EXPECT_EQ(app->window().recentFileActions[1]->text(), other);
+    EXPECT_EQ(readFile(folder.path(QStringLiteral("hist.txt"))), history);
+    EXPECT_EQ(readFile(doc), kDefaultLine + "old ");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(app->window().isVisible());
+    // The typing is still there to undo.
+    app->window().undoAction->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("old \r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SavePromptCancel,
+                         ::testing::Values(PromptPath::New, PromptPath::Open,
+                                           PromptPath::RecentFile, PromptPath::Exit,
+                                           PromptPath::CloseBox),
+                         [](const auto& row) { return std::string(pathName(row.param)); });
+
+TEST_F(DocumentsTest, CloseBoxWithNoClosesWithoutWriting) {
+    type(QStringLiteral("text"));
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
+    EXPECT_TRUE(app->window().close());
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST_F(DocumentsTest, ExitWithNoEndsWithoutWriting) {
+    type(QStringLiteral("text"));
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
+    app->window().exitAction->trigger();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
 }
 
 TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
@@ -181,7 +291,7 @@ TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
 
 TEST_F(DocumentsTest, OpenThatFailsRollsBackAndSaysSo) {
     type(QStringLiteral("mine"));
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     dialogs.files.push_back(docPath(QStringLiteral("missing.txt")));
     app->window().openAction->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -276,7 +386,7 @@ TEST_F(DocumentsTest, AFileThatIsNotTextIsRefusedAndNothingChanges) {
     const QString path = docPath(QStringLiteral("program"));
     writeFile(path, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0namaste", 17));
     const QByteArray before = readFile(path);
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     dialogs.files.push_back(path);
     app->window().openAction->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{path + QStringLiteral(" is not a text document")});

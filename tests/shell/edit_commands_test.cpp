@@ -1,5 +1,10 @@
-// Find, Find Next, the markup commands and Upper/Lower on the real panes of the main window.
+// Undo, Redo, Cut, Copy, Paste, Select All, Find, Find Next, the markup commands and
+// Upper/Lower on the real panes of the main window.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -25,7 +30,219 @@ class EditCommandsTest : public EditorTest {
         app->setSelection(caret, 0);
     }
     QString selected() { return w().inputEdit->textCursor().selectedText(); }
+    // Types `keys` into the input pane key by key, as a user would.
+    void type(const QString& keys) { QTest::keyClicks(w().inputEdit, keys); }
+    // Undoes one step through the Edit menu and returns the text.
+    QString undo() {
+        w().undoAction->trigger();
+        return app->inputText();
+    }
+    QString redo() {
+        w().redoAction->trigger();
+        return app->inputText();
+    }
+    static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
 };
+
+// ---------------------------------------------------------------- Undo, Redo, clipboard
+
+TEST_F(EditCommandsTest, EditCommandsCarryThePlatformsShortcuts) {
+    const auto keys = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
+    EXPECT_EQ(w().undoAction->shortcuts(), keys(QKeySequence::Undo));
+    EXPECT_EQ(w().cutAction->shortcuts(), keys(QKeySequence::Cut));
+    EXPECT_EQ(w().copyAction->shortcuts(), keys(QKeySequence::Copy));
+    EXPECT_EQ(w().pasteAction->shortcuts(), keys(QKeySequence::Paste));
+    EXPECT_EQ(w().selectAllAction->shortcuts(), keys(QKeySequence::SelectAll));
+    // Redo answers the platform's keys and Ctrl+Y as well.
+    const QList<QKeySequence> redo = w().redoAction->shortcuts();
+    for (const QKeySequence& k : keys(QKeySequence::Redo)) EXPECT_TRUE(redo.contains(k));
+    EXPECT_TRUE(redo.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    // They work wherever the focus is in the window, the menu closed.
+    for (QAction* a : {w().undoAction, w().redoAction, w().cutAction, w().copyAction,
+                       w().pasteAction, w().selectAllAction})
+        EXPECT_TRUE(w().actions().contains(a)) << a->text().toStdString();
+}
+
+struct TypingCase {
+    const char* name;
+    QString keys;           // typed key by key; "\r" is Return, "\b" Backspace
+    QStringList afterUndo;  // the text after each Undo, until nothing is left to undo
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypingUndo : public EditCommandsTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(TypingUndo, TakesBackAWordAtATime) {
+    type(GetParam().keys);
+    const QString typed = app->inputText();
+    QStringList seen;
+    while (w().undoAction->isEnabled()) seen << undo();
+    EXPECT_EQ(seen, GetParam().afterUndo);
+    // Redo brings every step back.
+    while (w().redoAction->isEnabled()) redo();
+    EXPECT_EQ(app->inputText(), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypingUndo,
+    ::testing::Values(
+        TypingCase{"TwoWords", QStringLiteral("namaste gujarat"), {"namaste ", ""}},
+        TypingCase{"BlanksAndPunctuationStayWithTheirWord",
+                   QStringLiteral("ka,  ki. ku"),
+                   {"ka,  ki. ", "ka,  ", ""}},
+        TypingCase{"ALineBreakIsAStepOfItsOwn", QStringLiteral("ka\rki"), {"ka\r\n", "ka", ""}},
+        TypingCase{"ABackspaceIsAStepAndTypingAfterItAnother",
+                   QStringLiteral("kax\bi"),
+                   {"ka", "kax", ""}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The keys work in the input pane and, through the window's commands, from anywhere else in it.
+TEST_F(EditCommandsTest, UndoAndEveryRedoKeyWorkFromAnywhereInTheWindow) {
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    type(QStringLiteral("ka ki"));
+    for (QWidget* target :
+         {static_cast<QWidget*>(w().inputEdit), static_cast<QWidget*>(w().scriptSelector)}) {
+        target->setFocus();
+        for (const QKeySequence& redoKey : w().redoAction->shortcuts()) {
+            const std::string where =
+                target->objectName().toStdString() + " " + redoKey.toString().toStdString();
+            QTest::keySequence(target, QKeySequence::Undo);
+            ASSERT_EQ(app->inputText(), QStringLiteral("ka ")) << where;
+            QTest::keySequence(target, redoKey);
+            EXPECT_EQ(app->inputText(), QStringLiteral("ka ki")) << where;
+        }
+    }
+}
+
+TEST_F(EditCommandsTest, CutCopyPasteAndSelectAllActOnTheInputPane) {
+    w().inputEdit->setFocus();
+    type(QStringLiteral("ka ki ku"));
+    app->setSelection(3, 2);
+    w().cutAction->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("ka  ku"));
+    EXPECT_EQ(clipboard()->text(), QStringLiteral("ki"));
+    app->setSelection(6, 0);
+    w().pasteAction->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("ka  kuki"));
+    EXPECT_EQ(undo(), QStringLiteral("ka  ku"));
+    EXPECT_EQ(undo(), QStringLiteral("ka ki ku"));
+    EXPECT_EQ(redo(), QStringLiteral("ka  ku"));
+
+    // Lines copy as typed text, with no codes and no HTML.
+    app->setInputText(QStringLiteral("ka\r\nki"));
+    w().selectAllAction->trigger();
+    EXPECT_EQ(selected(), QStringLiteral("ka\u2029ki"));
+    w().copyAction->trigger();
+    EXPECT_EQ(clipboard()->text(), QStringLiteral("ka\nki"));
+    EXPECT_FALSE(clipboard()->mimeData()->html().contains(QStringLiteral("lang=")));
+}
+
+// What each command may do where the focus is: the output pane is read-only.
+TEST_F(EditCommandsTest, CommandsAreEnabledFromTheFocusedPane) {
+    const auto enabled = [this] {
+        QString out;
+        for (QAction* a : {w().undoAction, w().redoAction, w().cutAction, w().copyAction,
+                           w().pasteAction, w().selectAllAction})
+            out += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('-');
+        return out;  // undo redo cut copy paste selectAll
+    };
+    w().inputEdit->setFocus();
+    clipboard()->clear();
+    EXPECT_EQ(enabled(), QStringLiteral("-----1"));
+    type(QStringLiteral("ka ki"));
+    EXPECT_EQ(enabled(), QStringLiteral("1----1"));
+    clipboard()->setText(QStringLiteral("ku"));
+    EXPECT_EQ(enabled(), QStringLiteral("1---11"));
+    app->setSelection(0, 2);
+    EXPECT_EQ(enabled(), QStringLiteral("1-1111"));
+    undo();  // takes back "ki"; "ka" stays selected
+    EXPECT_EQ(enabled(), QStringLiteral("111111"));
+
+    // Refresh shows and focuses the output pane, whose text has its own history.
+    w().refreshMenuAction->trigger();
+    ASSERT_TRUE(w().outputEdit->isVisible());
+    EXPECT_EQ(app->editActions().pane(), w().outputEdit);
+    EXPECT_EQ(enabled(), QStringLiteral("-----1"));
+    w().selectAllAction->trigger();
+    EXPECT_TRUE(w().outputEdit->textCursor().hasSelection());
+    EXPECT_EQ(enabled(), QStringLiteral("---1-1"));
+    // Nothing changes the output pane.
+    const QString pane = w().outputEdit->toPlainText();
+    for (QAction* a : {w().undoAction, w().cutAction, w().pasteAction}) a->trigger();
+    app->editActions().cut();
+    app->editActions().paste();
+    app->editActions().undo();
+    EXPECT_EQ(w().outputEdit->toPlainText(), pane);
+
+    // Back in the input pane, its state counts again.
+    w().toggleMenuAction->trigger();
+    EXPECT_EQ(app->editActions().pane(), w().inputEdit);
+    EXPECT_EQ(enabled(), QStringLiteral("11--11"));
+}
+
+// ---------------------------------------------------------------- F4 and the markup commands
+
+struct UndoableCommandCase {
+    const char* name;
+    QAction* MainWindow::*command;
+    qsizetype caret;    // where the command runs in "ka ki"
+    const char* after;  // the text after the command
+    qsizetype typeAt;   // where typing goes on after the command
+    const char* typed;  // the text after typing "x" there
+};
+
+void PrintTo(const UndoableCommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoableCommand : public EditCommandsTest,
+                        public ::testing::WithParamInterface<UndoableCommandCase> {};
+
+TEST_P(UndoableCommand, IsOneStepAndKeepsTheHistoryBeforeIt) {
+    const UndoableCommandCase& c = GetParam();
+    type(QStringLiteral("ka ki"));
+    app->setSelection(c.caret, 0);
+    (w().*c.command)->trigger();
+    ASSERT_EQ(app->inputText(), QLatin1String(c.after));
+    EXPECT_TRUE(app->documents().state().textModified);
+    EXPECT_EQ(undo(), QStringLiteral("ka ki"));
+    EXPECT_EQ(redo(), QLatin1String(c.after));
+    // Typing after the command is a step of its own, even right behind what the command wrote.
+    app->setSelection(c.typeAt, 0);
+    type(QStringLiteral("x"));
+    ASSERT_EQ(app->inputText(), QLatin1String(c.typed));
+    EXPECT_EQ(undo(), QLatin1String(c.after));
+    // The typing before the command can still be undone, word by word.
+    EXPECT_EQ(undo(), QStringLiteral("ka ki"));
+    EXPECT_EQ(undo(), QStringLiteral("ka "));
+    EXPECT_EQ(undo(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UndoableCommand,
+    ::testing::Values(
+        UndoableCommandCase{"UpperLower", &MainWindow::switchCaseAction, 3, "ka Ki", 4, "ka Kxi"},
+        UndoableCommandCase{"LineBreak", &MainWindow::lineBreakAction, 3, "ka <br>ki", 7,
+                            "ka <br>xki"},
+        UndoableCommandCase{"NewPara", &MainWindow::newParaAction, 5, "ka ki<p>", 8, "ka ki<p>x"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(EditCommandsTest, CommandsReplaceOnlyTheirRangeCountingLineBreaksAsTwo) {
+    type(QStringLiteral("ab\rcd\ref"));
+    app->setSelection(8, 0);  // in front of "ef"
+    w().switchCaseAction->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\ncd\r\nEf"));
+    EXPECT_EQ(app->selectionStart(), 8);
+    app->replaceInputText(1, 5, QStringLiteral("X\r\nY"));  // "b", a line break, "cd"
+    EXPECT_EQ(app->inputText(), QStringLiteral("aX\r\nY\r\nEf"));
+    EXPECT_EQ(w().inputEdit->document()->blockCount(), 3);
+    EXPECT_EQ(undo(), QStringLiteral("ab\r\ncd\r\nEf"));
+    EXPECT_EQ(undo(), QStringLiteral("ab\r\ncd\r\nef"));
+}
 
 TEST_F(EditCommandsTest, LineBreakWithTheOutputPaneShowingEditsTheHiddenText) {
     load(QStringLiteral("ka ki"), 3);

@@ -1,5 +1,6 @@
-// A few commands through the real boxes: the Find prompt, the Print Help message, and Write HTM's
-// save dialog and its closing message. A timer answers each modal box as a user would.
+// A few commands through the real boxes: the Find prompt, the Print Help message, the save
+// prompt, and Write HTM's save dialog and its closing message. A timer answers each modal box as a
+// user would.
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -102,6 +104,39 @@ TEST_F(RealDialogsTest, PrintHelpShowsThePathOnItsOwnLine) {
     EXPECT_EQ(seen.title, QStringLiteral("Print Help"));
     EXPECT_EQ(seen.text, QStringLiteral("Print the following file\nUsing your browser\n\n") +
                              folder.root() + QStringLiteral("/gujhelp.htm"));
+}
+
+// The save prompt's Cancel, and the Escape key, end New with the text as it was.
+TEST_F(RealDialogsTest, TheSavePromptOffersYesNoAndCancel) {
+    app->window().inputEdit->setFocus();
+    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka ki"));
+    SeenBox seen;
+    QList<QMessageBox::StandardButton> buttons;
+    const auto answer = [&](bool escape) {
+        return [&, escape](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr) << w->metaObject()->className();
+            seen = {box->windowTitle(), box->text()};
+            buttons.clear();
+            for (QAbstractButton* b : box->buttons()) buttons << box->standardButton(b);
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        };
+    };
+    for (const bool escape : {false, true}) {
+        BoxAnswerer answers({answer(escape)});
+        app->window().newAction->trigger();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(seen.title, QStringLiteral("Save"));
+        EXPECT_EQ(seen.text, QStringLiteral("Text modified. Want to save"));
+        std::sort(buttons.begin(), buttons.end());
+        EXPECT_EQ(buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No,
+                                                               QMessageBox::Cancel}));
+        EXPECT_EQ(app->inputText(), QStringLiteral("ka ki"));
+        EXPECT_TRUE(app->documents().state().textModified);
+    }
 }
 
 TEST_F(RealDialogsTest, WriteHtmThroughTheSaveDialog) {

@@ -53,7 +53,8 @@ TEST_F(RefreshTest, MenuBarHoldsEveryEntryWithItsCaption) {
                            "&Export", "-", "", "", "", "", "-", "E&xit"}));
     EXPECT_EQ(
         captions(w().editMenu->actions()),
-        (QStringList{"&Copy", "Copy All as &Unicode", "-", "Find", "Find Next", "-", "Line Break",
+        (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Select &All",
+                     "Copy All as &Unicode", "-", "Find", "Find Next", "-", "Line Break",
                      "New Para", "New Page", "Upper/Lower", "Refresh", "Toggle"}));
     EXPECT_EQ(captions(w().helpMenu->actions()), (QStringList{"Help", "-", "About"}));
     EXPECT_EQ(w().findAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));

@@ -112,6 +112,16 @@ class FakeDialogs : public Dialogs {
         yesNo.pop_front();
         return answer;
     }
+    YesNoCancel askYesNoCancel(const QString& text, const QString& title) override {
+        questions.push_back({text, title});
+        if (yesNoCancel.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return YesNoCancel::Cancel;
+        }
+        const YesNoCancel answer = yesNoCancel.front();
+        yesNoCancel.pop_front();
+        return answer;
+    }
     std::optional<QString> chooseFile(const FileDialogRequest& request) override {
         fileRequests.push_back(request);
         if (files.empty()) {
@@ -139,6 +149,7 @@ class FakeDialogs : public Dialogs {
 
     std::function<void()> onMessage;  // runs as each message box comes up
     std::deque<bool> yesNo;
+    std::deque<YesNoCancel> yesNoCancel;
     std::deque<std::optional<QString>> files;
     std::deque<std::optional<QString>> answers;
     std::vector<Shown> messages;

@@ -148,9 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Routes, UnicodeCopyRoute,
 
 TEST_F(UnicodeEditorTest, CopyMenuEntriesAndTheirShortcut) {
     QStringList edit;
-    for (QAction* a : w().editMenu->actions().mid(0, 3))
+    for (QAction* a : w().editMenu->actions().mid(3, 6))
         edit << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(edit, (QStringList{"&Copy", "Copy All as &Unicode", "-"}));
+    EXPECT_EQ(edit, (QStringList{"Cu&t", "&Copy", "&Paste", "Select &All", "Copy All as &Unicode",
+                                 "-"}));
     EXPECT_EQ(w().copyAction->shortcut(), QKeySequence(QKeySequence::Copy));
     QStringList exports;
     for (QAction* a : w().exportMenu->actions()) exports << a->text();
@@ -183,6 +184,17 @@ TEST_F(UnicodeEditorTest, JustifiedLinesCopyAsOrdinaryText) {
     for (const QString& word : words) expected << (word == "namaste" ? kNamaste : kGujarati);
     EXPECT_EQ(copiedWords, expected);
     EXPECT_TRUE(copiedHtml().contains(lines[0] + QStringLiteral("<br>\n") + lines[1]));
+}
+
+// The Edit menu's Select All and Copy act on the output pane when it has the focus.
+TEST_F(UnicodeEditorTest, SelectAllAndCopyOfTheEditMenuCopyTheOutputPaneAsUnicode) {
+    showInOutputPane(QStringLiteral("namaste gujaraatii"));
+    w().outputEdit->moveCursor(QTextCursor::Start);  // nothing selected: nothing to copy
+    EXPECT_FALSE(w().copyAction->isEnabled());
+    w().selectAllAction->trigger();
+    w().copyAction->trigger();
+    EXPECT_EQ(copiedText(), kNamaste + ' ' + kGujarati);
+    EXPECT_TRUE(copiedHtml().contains(QStringLiteral("lang=\"gu\"")));
 }
 
 TEST_F(UnicodeEditorTest, LinesBrokenByTagsAreLinesOfThePastedText) {

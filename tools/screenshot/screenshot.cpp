@@ -28,6 +28,10 @@ class ReportingDialogs : public tavilkora::Dialogs {
         message(text, QStringLiteral("question"));
         return false;
     }
+    tavilkora::YesNoCancel askYesNoCancel(const QString& text, const QString&) override {
+        message(text, QStringLiteral("question"));
+        return tavilkora::YesNoCancel::Cancel;
+    }
     std::optional<QString> chooseFile(const tavilkora::FileDialogRequest& r) override {
         message(r.title, QStringLiteral("file dialog"));
         return std::nullopt;

@@ -1,0 +1,96 @@
+#include "shell/edit_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "shell/main_window.h"
+#include "shell/output_edit.h"
+
+namespace tavilkora {
+
+EditActions::EditActions(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.undoAction, &QAction::triggered, this, [this] { undo(); });
+    connect(window.redoAction, &QAction::triggered, this, [this] { redo(); });
+    connect(window.cutAction, &QAction::triggered, this, [this] { cut(); });
+    connect(window.copyAction, &QAction::triggered, this, [this] { copy(); });
+    connect(window.pasteAction, &QAction::triggered, this, [this] { paste(); });
+    connect(window.selectAllAction, &QAction::triggered, this, [this] { selectAll(); });
+
+    const auto update = [this] { updateEnabling(); };
+    for (QPlainTextEdit* p : {window.inputEdit, static_cast<QPlainTextEdit*>(window.outputEdit)}) {
+        connect(p, &QPlainTextEdit::undoAvailable, this, update);
+        connect(p, &QPlainTextEdit::redoAvailable, this, update);
+        connect(p, &QPlainTextEdit::copyAvailable, this, update);
+        p->installEventFilter(this);
+    }
+    connect(qApp, &QApplication::focusChanged, this, update);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, update);
+    connect(window.editMenu, &QMenu::aboutToShow, this, update);
+    updateEnabling();
+}
+
+QPlainTextEdit* EditActions::pane() const {
+    QPlainTextEdit* input = window_.inputEdit;
+    QPlainTextEdit* output = window_.outputEdit;
+    const bool inputShows = input->isVisibleTo(&window_);
+    const bool outputShows = output->isVisibleTo(&window_);
+    // The window's focus widget stays the same while a menu is open or the window is inactive.
+    const QWidget* focused = window_.focusWidget();
+    if (focused == input && inputShows) return input;
+    if (focused == output && outputShows) return output;
+    return outputShows && !inputShows ? output : input;
+}
+
+QPlainTextEdit* EditActions::editablePane() const {
+    QPlainTextEdit* p = pane();
+    return p->isReadOnly() ? nullptr : p;
+}
+
+void EditActions::undo() {
+    if (QPlainTextEdit* p = editablePane()) p->undo();
+}
+
+void EditActions::redo() {
+    if (QPlainTextEdit* p = editablePane()) p->redo();
+}
+
+void EditActions::cut() {
+    if (QPlainTextEdit* p = editablePane()) p->cut();
+}
+
+void EditActions::copy() {
+    // The output pane makes its clipboard data itself (OutputEdit::mimeDataForSelection).
+    pane()->copy();
+}
+
+void EditActions::paste() {
+    if (QPlainTextEdit* p = editablePane()) p->paste();
+}
+
+void EditActions::selectAll() {
+    pane()->selectAll();
+}
+
+void EditActions::updateEnabling() {
+    const QPlainTextEdit* p = pane();
+    const bool editable = !p->isReadOnly();
+    const bool selected = p->textCursor().hasSelection();
+    window_.undoAction->setEnabled(editable && p->document()->isUndoAvailable());
+    window_.redoAction->setEnabled(editable && p->document()->isRedoAvailable());
+    window_.cutAction->setEnabled(editable && selected);
+    window_.copyAction->setEnabled(selected);
+    window_.pasteAction->setEnabled(p->canPaste());
+    window_.selectAllAction->setEnabled(true);
+}
+
+bool EditActions::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) updateEnabling();
+    return false;
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QPlainTextEdit;
+
+namespace tavilkora {
+
+class MainWindow;
+
+// Undo, Redo, Cut, Copy, Paste and Select All of the Edit menu. They act on the pane that has
+// the focus, or else on the one that shows (the input pane when both do), and are enabled from
+// that pane's state: the output pane is read-only, so only Copy and Select All work there, and
+// its Copy puts Unicode text on the clipboard.
+class EditActions : public QObject {
+  public:
+    // Connects the window's actions; owned by the window.
+    explicit EditActions(MainWindow& window);
+
+    // The pane the commands act on.
+    QPlainTextEdit* pane() const;
+
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+
+    // Enables the commands from the state of the pane they act on.
+    void updateEnabling();
+
+  protected:
+    // A pane that is shown or hidden can change the pane the commands act on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The pane, unless it is read-only.
+    QPlainTextEdit* editablePane() const;
+
+    MainWindow& window_;
+};
+
+}  // namespace tavilkora
