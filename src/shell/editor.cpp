@@ -450,7 +450,7 @@ void Editor::showHelp() {
     // The examples are written with the table selected now, as the next run would write them.
     RunSettings examples;
     examples.script = entry;
-    examples.tablePath = appPath(QString::fromStdString(entry.fileName)).toStdString();
+    examples.tablePath = dataPath(QString::fromStdString(entry.fileName)).toStdString();
     if (std::optional<std::string> latin = latinFontOf(scripts_)) examples.latinFont = *latin;
     help_->openHelp(entry.description, window_->pos(),
                     unicodeExampleRenderer(std::move(examples), formatter_.decoders(),

@@ -31,6 +31,10 @@ class CountingDialogs : public tavilkora::Dialogs {
         note("question", text);
         return false;
     }
+    tavilkora::YesNoCancel askYesNoCancel(const QString& text, const QString&) override {
+        note("question", text);
+        return tavilkora::YesNoCancel::Cancel;
+    }
     std::optional<QString> chooseFile(const tavilkora::FileDialogRequest& request) override {
         note("file dialog", request.title);
         return std::nullopt;
