@@ -238,7 +238,7 @@ TEST_F(AutosaveTest, TwoEditorsWithUntitledDocumentsKeepTheirOwnAutosaves) {
 
     // One ending leaves the other's text alone.
     const QString otherPath = other->autosave().path();
-    otherDialogs.yesNo.push_back(false);  // "Text modified. Want to save": no
+    otherDialogs.yesNoCancel.push_back(YesNoCancel::No);  // "Text modified. Want to save": no
     other->exit();
     other.reset();
     EXPECT_FALSE(QFile::exists(otherPath));
@@ -250,7 +250,7 @@ TEST_F(AutosaveTest, ACleanEndRemovesTheAutosaveAndItsLock) {
     type(QStringLiteral("ka"));
     refresh();
     ASSERT_EQ(textsIn(autosaveFolder()).size(), 1);
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     app->exit();
     ASSERT_TRUE(ended);
     ASSERT_EQ(dialogs.questions.size(), 1u);  // the save prompt still guards the text
@@ -296,13 +296,13 @@ TEST_P(LeavingTheUntitledDocument, RemovesItsAutosaveOnlyOnceTheTextIsSavedOrLet
     refresh();
     const QString path = app->autosave().path();
     ASSERT_TRUE(QFile::exists(path));
-    for (bool answer : GetParam().yesNo) dialogs.yesNo.push_back(answer);
+    for (bool answer : GetParam().yesNo) dialogs.yesNoCancel.push_back(answer ? YesNoCancel::Yes : YesNoCancel::No);
     if (GetParam().fileDialog)
         dialogs.files.push_back(GetParam().chosen == nullptr
                                     ? std::nullopt
                                     : std::optional(workPath(QLatin1String(GetParam().chosen))));
     (app->window().*GetParam().command)->trigger();
-    EXPECT_TRUE(dialogs.yesNo.empty());
+    EXPECT_TRUE(dialogs.yesNoCancel.empty());
     EXPECT_TRUE(dialogs.files.empty());
     EXPECT_EQ(QFile::exists(path), !GetParam().removed);
     if (!GetParam().removed) {
@@ -368,7 +368,7 @@ TEST_F(AutosaveTest, ALeftAutosaveComesBackUntitledModifiedAndWithItsSettings) {
     EXPECT_TRUE(app->inputText().contains(QStringLiteral("ka")));
 
     // And the save prompt guards it.
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     app->window().newAction->trigger();
     EXPECT_EQ(dialogs.questions.back().text, QStringLiteral("Text modified. Want to save"));
     EXPECT_FALSE(QFile::exists(left));
@@ -430,7 +430,7 @@ TEST_F(AutosaveTest, WhatWasNotTakenIsOfferedAgainAtTheNextStart) {
     dialogs.yesNo.push_back(true);
     startEditor();
     ASSERT_EQ(app->inputText(), QStringLiteral("newer\r\n"));
-    dialogs.yesNo.push_back(false);  // the save prompt at the end: the user lets it go
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);  // the save prompt at the end: the user lets it go
     app->exit();
     app.reset();
     EXPECT_EQ(textsIn(autosaveFolder()), QStringList{QStringLiteral("older.txt")});
@@ -488,7 +488,7 @@ TEST_F(AutosaveTest, AKilledEditorsAutosaveIsOfferedAtTheNextStart) {
     EXPECT_TRUE(otherDialogs.questions.empty());
 
     // The taken-over slot goes with a clean end like any other.
-    dialogs.yesNo.push_back(false);
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
     app->exit();
     app.reset();
     EXPECT_EQ(filesIn(leftFolder), QStringList());
