@@ -254,7 +254,7 @@ class DevanagariCoverage(unittest.TestCase):
 
     def test_nukta_letters_half_forms_and_marathi_letters(self):
         self.assertReadable(["क़", "ख़", "ग़", "ज़", "ड़", "ढ़", "फ़"])
-        self.assertReadable(["क्", "प्", "स्", "ळ्", "ळ", "र्\u200d", "क्ष्", "ज्ञ्"])
+        self.assertReadable(["क्", "प्", "स्", "ळ्", "ळ", "ऱ्", "क्ष्", "ज्ञ्"])
         self.assertReadable(["र्\u25cc", "्र", "\u25cc" + "ि"])
 
 

@@ -32,6 +32,9 @@ DEVANAGARI_CASES = [
     ("ज्ञान", "GYaana", "j~naana"),
     ("क्षमा", "xamaa", "kShamaa"),
     ("ळ", "La", "La"),
+    ("करणाऱ्या", "karaNaa.ryaa", "karaNaa.ryaa"),
+    ("ऍक्शन", "Ekshana", "Ekshana"),
+    ("ॲप", "a.cpa", "a.cpa"),
     ("२०२४", "2024", "2024"),
     ("।", "|", "|"),
     ("॥", "&||;", "&||;"),
@@ -51,7 +54,7 @@ class DevanagariWords(unittest.TestCase):
         self.assertEqual(romanise_itrans("ड़्ह", DEVANAGARI), ".D{}ha")
 
     def test_text_the_scheme_cannot_type_is_refused(self):
-        for word in ("ि", "्क", "कऍ", "क\u200dख", "ઘર"):
+        for word in ("ि", "्क", "कॆ", "क\u200dख", "ઘર"):
             with self.subTest(word=word):
                 with self.assertRaises(Unromanisable):
                     romanise(word, DEVANAGARI)

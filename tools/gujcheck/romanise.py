@@ -12,6 +12,8 @@ that ends a word, {} between consonants that would read as one letter, a.i and a
 Both take the script's letters as `scheme`: GUJARATI (the default) or DEVANAGARI.
 """
 
+import unicodedata
+
 CONSONANTS = {
     "ક": "k", "ખ": "kh", "ગ": "g", "ઘ": "gh", "ઙ": "NG",
     "ચ": "ch", "છ": "chh", "જ": "j", "ઝ": "jh", "ઞ": "jN",
@@ -92,6 +94,8 @@ def open_or_cons(out, sc):
 
 def romanise(word, scheme=None):
     sc = scheme or GUJARATI
+    # Word lists may hold precomposed nukta letters (U+0958-U+095F); NFC splits them.
+    word = unicodedata.normalize("NFC", word)
     out = []
     i = 0
     n = len(word)
@@ -210,6 +214,7 @@ def _hiatus(prev_vowel, key):
 
 def romanise_itrans(word, scheme=None):
     sc = scheme or GUJARATI
+    word = unicodedata.normalize("NFC", word)
     out = []
     i = 0
     n = len(word)
@@ -301,14 +306,19 @@ def _devanagari():
     # The nukta letters of Hindi, typed as ITRANS types them.
     t["nukta_consonants"] = {"क": "q", "ख": "K", "ग": "G", "ज": "z", "ड": ".D", "ढ": ".Dh",
                              "फ": "f"}
-    # The candra a of Marathi is a with the candra sign, as E writes it; the candra e, rare in
-    # both languages, is left without a key.
+    # The eyelash ra of Marathi, written ऱ् (ra with nukta, NFC's ऱ) before the next consonant.
+    for name in ("consonants", "itrans_consonants"):
+        t[name]["\u0931"] = ".r"
+    # Devanagari's candra e is e with the candra sign (E); its candra a, which Gujarati lacks, is
+    # a with the candra sign (a.c).
+    t["independent"]["\u090D"] = "E"
+    t["itrans_independent"]["\u090D"] = "E"
     for name in ("independent", "itrans_independent"):
-        t[name]["\u0972"] = t[name].pop("\u090D")
+        t[name]["\u0972"] = "a.c"
     # The double danda has an escape of its own.
     for name in ("others", "itrans_others"):
         t[name]["\u0965"] = "&||;"
-    extra = {"K", "G", ".D", ".Dh"}
+    extra = {"K", "G", ".D", ".Dh", ".r"}
     t["keys"] |= extra
     t["itrans_keys"] |= extra
     # ड़ and ढ़ have no half form either.
