@@ -186,8 +186,8 @@ TEST_P(HelpPages, EverySpellingTheNotesShowConvertsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, HelpPages, ::testing::ValuesIn(kHelpSets),
-                         [](const ::testing::TestParamInfo<HelpSet>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<HelpSet>& set) {
+                             return std::string(set.param.name);
                          });
 
 class HelpChecks : public ::testing::Test, protected TableFixture {

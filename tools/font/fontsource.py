@@ -30,6 +30,8 @@ class FontProfile:
         self.mapping_file = os.path.join(HERE, mapping)
         self.followers = followers
         self.dropped = frozenset(dropped)
+        # The source names its glyphs with the script's suffix (kagujr, kadeva).
+        self.glyph_suffix = next(iter(dropped)).replace("dummymark", "")
 
 
 PROFILES = {

@@ -31,7 +31,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "font"))
 
 import canon  # noqa: E402
 import fontsource  # noqa: E402
-from romanise import Unromanisable, romanise  # noqa: E402
+from romanise import SCHEMES, Unromanisable, romanise  # noqa: E402
 
 DEFAULT_DICT = "/usr/share/hunspell/gu_IN.dic"
 KNOWN = os.path.join(HERE, "known-differences.tsv")
@@ -178,8 +178,8 @@ def reason(word, problem, ours, expected, covered):
                                                  " ".join(b[i:i + 3]) or "nothing")
 
 
-def shape(words):
-    shaped = fontsource.shape_lines(words)
+def shape(words, font=fontsource.SOURCE_FONT):
+    shaped = fontsource.shape_lines(words, font)
     return [[g["g"] for g in s] for s in shaped]
 
 
@@ -237,21 +237,25 @@ def romanise_all(words, spell):
 
 def main(argv):
     ap = word_check_arguments()
-    ap.set_defaults(known=KNOWN)
     args = ap.parse_args(argv[1:])
+    lang = LANGUAGES[args.language]
+    args.known = args.known or (KNOWN if args.language == "gujarati" else
+                                KNOWN.replace(".tsv", "-%s.tsv" % args.language))
     files = locate_files("gujcheck", args)
     if isinstance(files, int):
         return files
     table, conv, manifest = files
+    font = fontsource.profile(lang.font)
+    scheme = SCHEMES[lang.scheme]
 
     words = sample(read_words(args.dict), args.sample)
     known = read_known(args.known)
     codes_of = read_manifest(manifest)
-    cn = canon.Canon(fontsource.SOURCE_FONT)
+    cn = canon.Canon(font.source_font, font.glyph_suffix)
 
-    romanised, problems = romanise_all(words, romanise)
+    romanised, problems = romanise_all(words, lambda w: romanise(w, scheme))
     converted, messages = convert(conv, table, [r or "." for r in romanised])
-    theirs = shape(words)
+    theirs = shape(words, font.source_font)
 
     covered = set()
     for names in codes_of.values():
@@ -283,7 +287,10 @@ def main(argv):
             unexplained.append(report[-1])
 
     if args.write_known:
-        write_known(args.known, reasons)
+        write_known(args.known, reasons, KNOWN_HEADER.replace(
+            "hunspell-gu's gu_IN.dic", "the %s word list" % lang.package).replace(
+            "data/gujarati1.fi and the\n# Gopika font", "data/%s and the\n# %s font" %
+            (lang.table, lang.font)))
         known = reasons
         unexplained = []
         stale = []

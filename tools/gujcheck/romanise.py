@@ -315,6 +315,12 @@ def _devanagari():
     t["itrans_independent"]["\u090D"] = "E"
     for name in ("independent", "itrans_independent"):
         t[name]["\u0972"] = "a.c"
+    # Hindi and Marathi have no vocalic l and no long vocalic r: the Devanagari font gives
+    # their codes to frequent ligatures, and the tables have no keys for them.
+    for name in ("independent", "itrans_independent", "signs", "itrans_signs", "others",
+                 "itrans_others"):
+        for c in ("\u0960", "\u0944", "\u090C", "\u0961"):
+            t[name].pop(c, None)
     # The double danda has an escape of its own.
     for name in ("others", "itrans_others"):
         t[name]["\u0965"] = "&||;"

@@ -57,11 +57,27 @@ def decode_all(codes_path, manifest, table, romanised):
     return lines
 
 
+# Characters that word lists hold but the tables give no key, and why.
+NO_KEY = {
+    "U+0944": "the long vocalic r sign, written by mistake for the vocalic r sign",
+    "U+0960": "the long vocalic r, which the language does not use",
+    "U+0946": "the short e sign of transliterated Dravidian words",
+    "U+094A": "the short o sign of transliterated Dravidian words",
+    "U+0962": "the vocalic l sign, which the language does not use",
+}
+
+
 def reason(word, problem, ours):
     """Why a word does not come back, in a few words, for the known list."""
     if problem:
         if "no consonant" in problem or "no letter" in problem:
             return "misspelt entry: " + problem
+        if "with nukta" in problem:
+            return "misspelt entry: " + problem.replace("no key for", "nukta under") + \
+                ", a letter that takes none"
+        for code, why in NO_KEY.items():
+            if code in problem:
+                return "no key: %s (%s)" % (why, code)
         return "not text of the script: " + problem
     for rr in ("ર્ર", "र्र"):
         if rr in word:
