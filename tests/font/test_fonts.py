@@ -244,11 +244,13 @@ class DevanagariCoverage(unittest.TestCase):
     def test_letters_signs_marks_and_digits(self):
         consonants = [chr(c) for c in range(0x0915, 0x093A) if c not in (0x0929, 0x0931, 0x0934)]
         self.assertReadable(consonants)
+        # The vowels that are drawn as a and a sign (ओ औ ऑ ऍ) are left out, and so are the
+        # vocalic l and long vocalic r, which Hindi and Marathi do not use.
         self.assertReadable([chr(c) for c in range(0x0905, 0x0915)
-                             if c not in (0x090D, 0x090E, 0x0912, 0x0913, 0x0914, 0x0911)])
+                             if c not in (0x090C, 0x090D, 0x090E, 0x0912, 0x0913, 0x0914, 0x0911)])
         self.assertReadable(["\u25cc" + chr(c) for c in (0x093E, 0x0940, 0x0941, 0x0942, 0x0943,
-                                                         0x0944, 0x0945, 0x0947, 0x0948, 0x094D,
-                                                         0x0902, 0x0901, 0x0903)])
+                                                         0x0945, 0x0947, 0x0948, 0x094D, 0x0902,
+                                                         0x0901, 0x0903)])
         self.assertReadable([chr(0x0966 + d) for d in range(10)])
         self.assertReadable(["।", "॥", "ॐ", "ऽ"])
 
@@ -256,6 +258,10 @@ class DevanagariCoverage(unittest.TestCase):
         self.assertReadable(["क़", "ख़", "ग़", "ज़", "ड़", "ढ़", "फ़"])
         self.assertReadable(["क्", "प्", "स्", "ळ्", "ळ", "ऱ्", "क्ष्", "ज्ञ्"])
         self.assertReadable(["र्\u25cc", "्र", "\u25cc" + "ि"])
+
+    def test_frequent_ligatures_are_drawn_whole(self):
+        self.assertReadable(["दु", "दू", "हु", "हू", "रु", "रू", "स्प", "च्च", "च्छ", "ट्र", "ड्र",
+                             "ष्ट्र", "द्ध", "द्य", "त्त", "श्र", "क्ष", "ज्ञ"])
 
 
 if __name__ == "__main__":
