@@ -43,6 +43,9 @@ expected=(
     "$data/gujc.bmp" "$data/gujv.bmp" "$data/gujs.bmp" "$data/gujhelp.htm"
     "$data/fonts/Gopika.ttf" "$data/fonts/Gopika.manifest.tsv" "$data/fonts/OFL.txt"
     "$data/fonts/Gopika-NOTICE.txt"
+    "$data/hindi.fi" "$data/hing.txt" "$data/hine.txt" "$data/hinc.bmp"
+    "$data/marathi.fi" "$data/mar.txt" "$data/marg.txt" "$data/mare.txt" "$data/mars.bmp"
+    "$data/fonts/Tanvika.ttf" "$data/fonts/Tanvika.manifest.tsv" "$data/fonts/Tanvika-NOTICE.txt"
     "$desktop" "$icon" "$metainfo"
 )
 for file in "${expected[@]}"; do

@@ -9,7 +9,7 @@
 #include "script/script_tables.h"
 #include "translit/transliterate.h"
 
-// The Gujarati help pages against the Gujarati table: every spelling they teach must convert
+// The help pages of each script against its table: every spelling they teach must convert
 // cleanly, so that the help and the table cannot drift apart.
 namespace tavilkora {
 namespace {
@@ -123,13 +123,28 @@ std::vector<std::string> faultsOf(const ScriptTables& t, const std::string& word
     return faults;
 }
 
-class HelpPages : public ::testing::Test {
+// A help set: its table, its general page and its examples page.
+struct HelpSet {
+    const char* name;
+    const char* table;
+    const char* general;
+    const char* examples;
+};
+
+const HelpSet kHelpSets[] = {
+    {"Gujarati", "gujarati1.fi", "gujg.txt", "guje.txt"},
+    {"Hindi", "hindi.fi", "hing.txt", "hine.txt"},
+    {"Marathi", "marathi.fi", "marg.txt", "mare.txt"},
+};
+
+class TableFixture {
   protected:
-    void SetUp() override {
-        const std::string table = kDataDir + "/gujarati1.fi";
-        if (!std::filesystem::exists(table)) GTEST_SKIP() << "no " << table;
+    bool load(const std::string& tableName) {
+        const std::string table = kDataDir + "/" + tableName;
+        if (!std::filesystem::exists(table)) return false;
         TableLoadResult r = loadScriptTable(tables_, table, nullptr);
-        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.ok) << r.error;
+        return r.ok;
     }
 
     void expectClean(const std::vector<std::string>& words, const std::string& where) {
@@ -141,29 +156,49 @@ class HelpPages : public ::testing::Test {
     ScriptTables tables_;
 };
 
-TEST_F(HelpPages, EveryExampleSentenceConvertsCleanly) {
-    std::istringstream lines(readBytes(kDataDir + "/guje.txt"));
+class HelpPages : public ::testing::TestWithParam<HelpSet>, protected TableFixture {
+  protected:
+    void SetUp() override {
+        if (!load(GetParam().table)) GTEST_SKIP() << "no " << GetParam().table;
+    }
+};
+
+TEST_P(HelpPages, EveryExampleSentenceConvertsCleanly) {
+    const std::string page = GetParam().examples;
+    std::istringstream lines(readBytes(kDataDir + "/" + page));
     int examples = 0;
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::size_t type = line.find("Type:");
         if (type == std::string::npos) continue;
         ++examples;
-        expectClean(wordsOf(line.substr(type + 5)), "guje.txt \"" + line + "\"");
+        expectClean(wordsOf(line.substr(type + 5)), page + " \"" + line + "\"");
     }
     EXPECT_GE(examples, 10);
 }
 
-TEST_F(HelpPages, EverySpellingTheNotesShowConvertsCleanly) {
-    for (const char* page : {"gujg.txt", "guje.txt"}) {
+TEST_P(HelpPages, EverySpellingTheNotesShowConvertsCleanly) {
+    for (const char* page : {GetParam().general, GetParam().examples}) {
         std::vector<std::string> spellings = bracketed(readBytes(kDataDir + "/" + page));
         EXPECT_GE(spellings.size(), 10u) << page;
         expectClean(spellings, page);
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Scripts, HelpPages, ::testing::ValuesIn(kHelpSets),
+                         [](const ::testing::TestParamInfo<HelpSet>& set) {
+                             return std::string(set.param.name);
+                         });
+
+class HelpChecks : public ::testing::Test, protected TableFixture {
+  protected:
+    void SetUp() override {
+        if (!load("gujarati1.fi")) GTEST_SKIP() << "no gujarati1.fi";
+    }
+};
+
 // The checks themselves, on spellings that go wrong in each way they look for.
-TEST_F(HelpPages, FaultsAreFoundForBrokenSpellings) {
+TEST_F(HelpChecks, FaultsAreFoundForBrokenSpellings) {
     EXPECT_TRUE(faultsOf(tables_, "namaste.").empty());
     EXPECT_FALSE(faultsOf(tables_, "kR").empty());           // R starts no vowel on its own
     EXPECT_FALSE(faultsOf(tables_, "kSa").empty());          // S alone is no unit
@@ -177,7 +212,8 @@ TEST_F(HelpPages, FaultsAreFoundForBrokenSpellings) {
 
 // The help window shows the pages in a Windows-1252 text box, line by line.
 TEST(HelpPageFiles, AreWindows1252TextWithCrLfLineEnds) {
-    for (const char* page : {"gujg.txt", "guje.txt"}) {
+    for (const char* page :
+         {"gujg.txt", "guje.txt", "hing.txt", "hine.txt", "marg.txt", "mare.txt", "mar.txt"}) {
         std::string text = readBytes(kDataDir + "/" + page);
         ASSERT_FALSE(text.empty()) << page;
         EXPECT_TRUE(text.ends_with("\r\n")) << page;

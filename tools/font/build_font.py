@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Builds the 8-bit Gopika font, its manifest, licence and notice from the mapping file.
+"""Builds one of our 8-bit fonts, its manifest, licence and notice from its mapping file.
 
-    /usr/bin/python3 tools/font/build_font.py OUTDIR [--source FONT.ttf]
+    /usr/bin/python3 tools/font/build_font.py OUTDIR [--font FAMILY] [--source FONT.ttf]
 
-writes OUTDIR/Gopika.ttf, OUTDIR/Gopika.manifest.tsv, OUTDIR/OFL.txt and OUTDIR/Gopika-NOTICE.txt.
+writes OUTDIR/FAMILY.ttf, OUTDIR/FAMILY.manifest.tsv, OUTDIR/OFL.txt and OUTDIR/FAMILY-NOTICE.txt;
+FAMILY is Gopika (Gujarati, the default) or Tanvika (Devanagari), see fontsource.PROFILES.
 Every outline is the source glyph (or several) decomposed and moved by the offset the mapping
 gives, so positions that the source leaves to OpenType are baked in; the font itself has no
 substitution, positioning, kerning or hinting. The same inputs give the same bytes.
@@ -21,12 +22,9 @@ from fontTools.ttLib import TTFont
 
 import fontsource
 
-FAMILY = "Gopika"
 VERSION = "1.000"
 # Fixed dates keep the build reproducible (seconds since 1904-01-01, as the head table counts).
 TIMESTAMP = 3786825600  # 2024-01-01
-COPYRIGHT = ("Copyright 2019 Google Inc. All Rights Reserved. "
-             "Gopika re-encoding by the Tavilkora developers.")
 LICENSE = ("This Font Software is licensed under the SIL Open Font License, Version 1.1. "
            "This license is available with a FAQ at: https://openfontlicense.org")
 LICENSE_URL = "https://openfontlicense.org"
@@ -88,8 +86,9 @@ def check_decoding(r):
                                      "text %s" % (r.code, r.name, r.unicode, r.text))
 
 
-def build(rows, source, outdir):
-    fontsource.check_source_version(source)
+def build(rows, source, outdir, font=fontsource.DEFAULT_PROFILE):
+    fontsource.check_source_version(source, font)
+    family = font.family
     glyphset = source.getGlyphSet()
 
     seen = set()
@@ -147,15 +146,16 @@ def build(rows, source, outdir):
     fb.setupHorizontalMetrics(hmtx)
     fb.setupHorizontalHeader(ascent=ymax, descent=ymin)
     fb.setupNameTable({
-        "copyright": COPYRIGHT,
-        "familyName": FAMILY,
+        "copyright": "%s %s re-encoding by the Tavilkora developers." % (font.source_copyright,
+                                                                         family),
+        "familyName": family,
         "styleName": "Regular",
-        "uniqueFontIdentifier": "%s Regular %s" % (FAMILY, VERSION),
-        "fullName": FAMILY,
+        "uniqueFontIdentifier": "%s Regular %s" % (family, VERSION),
+        "fullName": family,
         "version": "Version " + VERSION,
-        "psName": FAMILY + "-Regular",
-        "description": "8-bit Gujarati display font of the Tavilkora editor, made from %s by "
-                       "tools/font/build_font.py" % fontsource.SOURCE_DESCRIPTION,
+        "psName": family + "-Regular",
+        "description": "8-bit %s display font of the Tavilkora editor, made from %s by "
+                       "tools/font/build_font.py" % (font.script, font.source_description),
         "licenseDescription": LICENSE,
         "licenseInfoURL": LICENSE_URL,
     }, mac=False)
@@ -169,20 +169,20 @@ def build(rows, source, outdir):
     fb.font.recalcTimestamp = False
 
     os.makedirs(outdir, exist_ok=True)
-    fb.font.save(os.path.join(outdir, FAMILY + ".ttf"))
-    write_manifest(rows, os.path.join(outdir, FAMILY + ".manifest.tsv"))
+    fb.font.save(os.path.join(outdir, family + ".ttf"))
+    write_manifest(rows, os.path.join(outdir, family + ".manifest.tsv"), font)
     shutil.copyfile(os.path.join(fontsource.HERE, "OFL.txt"), os.path.join(outdir, "OFL.txt"))
-    shutil.copyfile(os.path.join(fontsource.HERE, "NOTICE.txt"),
-                    os.path.join(outdir, FAMILY + "-NOTICE.txt"))
+    shutil.copyfile(font.notice_file, os.path.join(outdir, family + "-NOTICE.txt"))
 
 
-def write_manifest(rows, path):
+def write_manifest(rows, path, font=fontsource.DEFAULT_PROFILE):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("# Gopika %s: each code, the source glyphs it is drawn from (name@dx,dy), its "
+        f.write("# %s %s: each code, the source glyphs it is drawn from (name@dx,dy), its "
                 "advance, the Unicode text it stands for, and how a decoder reads it back "
-                "(role, and unicode with \u25cc for the cluster).\n" % VERSION)
+                "(role, and unicode with \u25cc for the cluster).\n" % (font.family, VERSION))
         f.write("# Source: %s. Written by tools/font/build_font.py from "
-                "tools/font/gopika-map.tsv.\n" % fontsource.SOURCE_DESCRIPTION)
+                "tools/font/%s.\n" % (font.source_description,
+                                      os.path.basename(font.mapping_file)))
         f.write("code\tname\tglyphs\tadvance\ttext\trole\tunicode\n")
         for r in sorted(rows, key=lambda r: r.code):
             if r.method == "box":
@@ -194,16 +194,17 @@ def write_manifest(rows, path):
 
 def main(argv):
     args = argv[1:]
-    source = fontsource.SOURCE_FONT
-    if len(args) == 3 and args[1] == "--source":
-        source = args[2]
-        args = args[:1]
+    options = {}
+    while len(args) >= 3 and args[-2] in ("--source", "--font"):
+        options[args[-2]] = args[-1]
+        args = args[:-2]
     if len(args) != 1:
-        print("usage: build_font.py OUTDIR [--source FONT.ttf]", file=sys.stderr)
+        print("usage: build_font.py OUTDIR [--font FAMILY] [--source FONT.ttf]", file=sys.stderr)
         return 2
     try:
-        rows = fontsource.read_mapping()
-        build(rows, TTFont(source), args[0])
+        font = fontsource.profile(options.get("--font", fontsource.DEFAULT_PROFILE.family))
+        rows = fontsource.read_mapping(font.mapping_file)
+        build(rows, TTFont(options.get("--source", font.source_font)), args[0], font)
     except (fontsource.SourceError, OSError) as e:
         print("build_font.py: %s" % e, file=sys.stderr)
         return 1

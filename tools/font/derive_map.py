@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Fills the glyphs and advance columns of the Gopika mapping file from HarfBuzz.
+"""Fills the glyphs and advance columns of a font's mapping file from HarfBuzz.
 
     /usr/bin/python3 tools/font/derive_map.py           # rewrite gopika-map.tsv in place
     /usr/bin/python3 tools/font/derive_map.py --check   # report rows that differ, change nothing
+    /usr/bin/python3 tools/font/derive_map.py --font Tanvika [--check]   # tanvika-map.tsv
 
 Each row's method says how its outline is found in the source font:
   text          the whole of the shaped text (a letter, a ligature, a syllable)
@@ -23,24 +24,23 @@ import sys
 
 import fontsource
 
-FOLLOWERS = "કખગઘચછજઝટઠડઢણતથદધનપફબભમયરલળવશષસહ"
 SLICE = re.compile(r"^text\[(-?\d*):(-?\d*)\]$")
-DROPPED = {"dummymarkgujr"}  # an empty mark the source inserts after some i-sign clusters
 
 
-def place(glyphs):
+def place(glyphs, dropped):
     """Source glyphs of one shaping result at their pen positions, and the total advance."""
     out = []
     pen = 0
     for g in glyphs:
-        if g["g"] not in DROPPED:
+        if g["g"] not in dropped:
             out.append((g["g"], pen + g["dx"], g["dy"]))
         pen += g["ax"]
     return out, pen
 
 
-def derive(rows):
+def derive(rows, font=fontsource.DEFAULT_PROFILE):
     """Returns {row index: (glyphs, advance)} for every row whose method HarfBuzz decides."""
+    dropped = font.dropped
     texts = []
     jobs = []
     for i, r in enumerate(rows):
@@ -49,13 +49,13 @@ def derive(rows):
             texts.append(r.text)
         elif r.method == "half":
             jobs.append((i, "half", len(texts)))
-            texts.extend(r.text + c for c in FOLLOWERS)
-    shaped = fontsource.shape_lines(texts)
+            texts.extend(r.text + c for c in font.followers)
+    shaped = fontsource.shape_lines(texts, font.source_font)
     result = {}
     for i, kind, start in jobs:
         r = rows[i]
         if kind == "one":
-            glyphs = [g for g in shaped[start] if g["g"] not in DROPPED]
+            glyphs = [g for g in shaped[start] if g["g"] not in dropped]
             m = SLICE.match(r.method)
             if m:
                 lo = int(m.group(1)) if m.group(1) else None
@@ -66,21 +66,21 @@ def derive(rows):
             if any(g["g"] in ("uni25CC", ".notdef") for g in glyphs):
                 raise fontsource.SourceError("%s: %s shapes with a dotted circle or a missing "
                                              "glyph" % (r.name, r.text))
-            result[i] = place(glyphs)
+            result[i] = place(glyphs, dropped)
         else:
             # Followers that ligate with the half form give no half glyph of their own; the
             # others must give one glyph for the whole half text.
             n = len(r.text)
             firsts = []
-            for k in range(len(FOLLOWERS)):
-                res = [g for g in shaped[start + k] if g["g"] not in DROPPED]
+            for k in range(len(font.followers)):
+                res = [g for g in shaped[start + k] if g["g"] not in dropped]
                 head = [g for g in res if g["cl"] < n]
                 if len(head) == 1 and len(head) < len(res):
                     firsts.append(head[0])
             names = sorted({g["g"] for g in firsts})
             # Contextual alternates of the half glyph (preformalt) are tightened variants; the
             # plain half glyph is the one kept.
-            plain = [n for n in names if not n.endswith("preformaltgujr")]
+            plain = [n for n in names if "preformalt" not in n]
             if len(plain) != 1:
                 raise fontsource.SourceError("%s: the half form of %s is not one glyph: %s" %
                                              (r.name, r.text, ", ".join(names) or "none"))
@@ -91,16 +91,18 @@ def derive(rows):
 
 def main(argv):
     check = "--check" in argv[1:]
+    family = argv[argv.index("--font") + 1] if "--font" in argv[1:-1] else "Gopika"
+    font = fontsource.profile(family)
     from fontTools.ttLib import TTFont
-    fontsource.check_source_version(TTFont(fontsource.SOURCE_FONT))
-    with open(fontsource.MAPPING_FILE, encoding="utf-8") as f:
+    fontsource.check_source_version(TTFont(font.source_font), font)
+    with open(font.mapping_file, encoding="utf-8") as f:
         preamble = ""
         for line in f:
             if not line.startswith("#"):
                 break
             preamble += line
-    rows = fontsource.read_mapping()
-    derived = derive(rows)
+    rows = fontsource.read_mapping(font.mapping_file)
+    derived = derive(rows, font)
     differ = 0
     for i, (glyphs, advance) in sorted(derived.items()):
         r = rows[i]
@@ -116,7 +118,7 @@ def main(argv):
             return 1
         print("all %d derived rows agree with HarfBuzz" % len(derived))
         return 0
-    fontsource.write_mapping(rows, preamble=preamble)
+    fontsource.write_mapping(rows, font.mapping_file, preamble=preamble)
     print("%d rows updated" % differ)
     return 0
 

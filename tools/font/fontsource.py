@@ -1,18 +1,64 @@
-"""What the Gopika tools share: the pinned source font, the mapping file and shaping."""
+"""What the font tools share: the fonts we build (each with its pinned source font and mapping
+file), reading and writing mapping files, and shaping."""
 
 import json
 import os
 import subprocess
 import tempfile
 
-SOURCE_FONT = "/usr/share/fonts/truetype/noto/NotoSansGujarati-Regular.ttf"
-# Glyph names and offsets in the mapping file belong to this release; another one may rename or
-# move glyphs, so every tool refuses to work with a different version.
-SOURCE_VERSION = "Version 2.001"
-SOURCE_DESCRIPTION = "Noto Sans Gujarati Regular " + SOURCE_VERSION + " (Debian fonts-noto-core)"
-
 HERE = os.path.dirname(os.path.abspath(__file__))
-MAPPING_FILE = os.path.join(HERE, "gopika-map.tsv")
+NOTO = "/usr/share/fonts/truetype/noto/"
+
+
+class FontProfile:
+    """One 8-bit font we build: its family name, the script it writes, the source font (pinned
+    to a release: glyph names and offsets in the mapping belong to it, another one may rename or
+    move glyphs, so every tool refuses a different version), its mapping file, the consonants a
+    half form is shaped before, and empty marks the source inserts that are dropped."""
+
+    def __init__(self, family, script, source_name, source_version, source_copyright, mapping,
+                 notice, followers, dropped):
+        self.family = family
+        self.source_copyright = source_copyright
+        self.notice_file = os.path.join(HERE, notice)
+        self.script = script
+        self.source_name = source_name
+        self.source_font = NOTO + source_name.replace(" ", "") + "-Regular.ttf"
+        self.source_version = source_version
+        self.source_description = "%s Regular %s (Debian fonts-noto-core)" % (source_name,
+                                                                               source_version)
+        self.mapping_file = os.path.join(HERE, mapping)
+        self.followers = followers
+        self.dropped = frozenset(dropped)
+        # The source names its glyphs with the script's suffix (kagujr, kadeva).
+        self.glyph_suffix = next(iter(dropped)).replace("dummymark", "")
+
+
+PROFILES = {
+    "Gopika": FontProfile("Gopika", "Gujarati", "Noto Sans Gujarati", "Version 2.001",
+                          "Copyright 2019 Google Inc. All Rights Reserved.",
+                          "gopika-map.tsv", "NOTICE.txt", "કખગઘચછજઝટઠડઢણતથદધનપફબભમયરલળવશષસહ",
+                          {"dummymarkgujr"}),
+    "Tanvika": FontProfile("Tanvika", "Devanagari", "Noto Sans Devanagari", "Version 2.001",
+                           "Copyright 2015 Google Inc. All Rights Reserved.",
+                           "tanvika-map.tsv", "tanvika-NOTICE.txt", "कखगघचजझञणतथधनपफबभमयलळवशषसह",
+                           {"dummymarkdeva"}),
+}
+DEFAULT_PROFILE = PROFILES["Gopika"]
+
+
+def profile(family):
+    """The profile of a font by family name; raises SourceError for an unknown one."""
+    if family not in PROFILES:
+        raise SourceError("no font \"%s\" (known: %s)" % (family, ", ".join(sorted(PROFILES))))
+    return PROFILES[family]
+
+
+# The Gujarati font's names, which the Gujarati tools and tests use.
+SOURCE_FONT = DEFAULT_PROFILE.source_font
+SOURCE_VERSION = DEFAULT_PROFILE.source_version
+SOURCE_DESCRIPTION = DEFAULT_PROFILE.source_description
+MAPPING_FILE = DEFAULT_PROFILE.mapping_file
 MAPPING_COLUMNS = ["code", "name", "method", "text", "glyphs", "advance", "role", "unicode"]
 # What a code can be for the decoder that reads the codes back as Unicode (src/decode).
 ROLES = ("letter", "conjunct", "half", "prebase", "sign", "reph", "nukta", "rakar", "digit",
@@ -30,14 +76,14 @@ class SourceError(Exception):
     pass
 
 
-def check_source_version(ttfont):
+def check_source_version(ttfont, font=DEFAULT_PROFILE):
     """Raises SourceError unless `ttfont` is the release the mapping was made from."""
     version = ttfont["name"].getDebugName(5) or ""
-    if not version.startswith(SOURCE_VERSION + ";") and version != SOURCE_VERSION:
+    if not version.startswith(font.source_version + ";") and version != font.source_version:
         raise SourceError(
-            "the source font is \"%s\", but the mapping was made from Noto Sans Gujarati %s; "
+            "the source font is \"%s\", but the mapping was made from %s %s; "
             "re-derive the mapping (derive_map.py) and check the result before building" %
-            (version.split(";")[0], SOURCE_VERSION))
+            (version.split(";")[0], font.source_name, font.source_version))
 
 
 class Row:

@@ -18,29 +18,34 @@ import re
 
 from fontTools.ttLib import TTFont
 
-_VARIANTS = {
-    "anusvaraleftgujr": "anusvaragujr",
-    "candrabinduleftgujr": "candrabindugujr",
-    "rephleftgujr": "rephgujr",
-    "rephanusvaraleftgujr": "rephanusvaragujr",
-    "uvowelsignlowgujr": "uvowelsigngujr",
-    "uvowelsignnarrowgujr": "uvowelsigngujr",
-    "uvowelsignnarrowlowgujr": "uvowelsigngujr",
-    "uuvowelsignlowgujr": "uuvowelsigngujr",
-    "rvocalicvowelsignlowgujr": "rvocalicvowelsigngujr",
-    "viramalowgujr": "viramagujr",
-    "nuktasmallgujr": "nuktagujr",
-    "phaaltgujr": "phagujr",
-    "pharaaltgujr": "pharagujr",
+# Positional variants and their base glyphs, by name without the script suffix (gujr, deva).
+_VARIANT_STEMS = {
+    "anusvaraleft": "anusvara",
+    "candrabinduleft": "candrabindu",
+    "rephleft": "reph",
+    "rephanusvaraleft": "rephanusvara",
+    "uvowelsignlow": "uvowelsign",
+    "uvowelsignnarrow": "uvowelsign",
+    "uvowelsignnarrowlow": "uvowelsign",
+    "uuvowelsignlow": "uuvowelsign",
+    "rvocalicvowelsignlow": "rvocalicvowelsign",
+    "viramalow": "virama",
+    "nuktasmall": "nukta",
+    "phaalt": "pha",
+    "pharaalt": "phara",
 }
-_WIDTH = re.compile(r"^(i{1,2}vowelsign(?:anusvara|reph|rephanusvara)?)(?:[1-6]|default)gujr$")
-_DROPPED = {"dummymarkgujr"}
+# The i-sign widths (Gujarati 1-6 and default, Devanagari 00-11) and ii-sign widths.
+_WIDTH_STEM = r"^(i{1,2}vowelsign(?:anusvara|reph|rephanusvara)?)(?:\d{1,2}|default)"
 
 
 class Canon:
-    def __init__(self, source_path):
+    def __init__(self, source_path, suffix="gujr"):
         self._glyf = TTFont(source_path)["glyf"]
         self._cache = {}
+        self._suffix = suffix
+        self._variants = {a + suffix: b + suffix for a, b in _VARIANT_STEMS.items()}
+        self._width = re.compile(_WIDTH_STEM + suffix + "$")
+        self._dropped = {"dummymark" + suffix}
 
     def _flat(self, name):
         glyph = self._glyf[name]
@@ -56,12 +61,13 @@ class Canon:
         if name not in self._cache:
             out = []
             for part in self._flat(name) if name in self._glyf else [name]:
-                if part in _DROPPED:
+                if part in self._dropped:
                     continue
-                part = _WIDTH.sub(r"\1gujr", part)
-                part = _VARIANTS.get(part, part)
-                part = re.sub(r"stemgujr$", "gujr", part)
-                part = re.sub(r"preformaltgujr$", "prehalfgujr", part)
+                sfx = self._suffix
+                part = self._width.sub(r"\1" + sfx, part)
+                part = self._variants.get(part, part)
+                part = re.sub(r"stem%s$" % sfx, sfx, part)
+                part = re.sub(r"preformalt%s$" % sfx, "prehalf" + sfx, part)
                 out.append(part)
             self._cache[name] = out
         return self._cache[name]

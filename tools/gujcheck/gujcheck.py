@@ -21,6 +21,7 @@ Exit status: 0 passed, 1 failed, 2 usage or setup error, 77 no word list install
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 
@@ -30,13 +31,48 @@ sys.path.insert(0, os.path.join(HERE, "..", "font"))
 
 import canon  # noqa: E402
 import fontsource  # noqa: E402
-from romanise import Unromanisable, romanise  # noqa: E402
+from romanise import SCHEMES, Unromanisable, romanise  # noqa: E402
 
 DEFAULT_DICT = "/usr/share/hunspell/gu_IN.dic"
 KNOWN = os.path.join(HERE, "known-differences.tsv")
 
 
+class Language:
+    """What the word checks need for one language: its table (in the application folder), the
+    font family, the word list (a hunspell .dic file, or "aspell:LANG" for an aspell master
+    dictionary), the Debian package that has it, and the romanising scheme of its script."""
+
+    def __init__(self, table, font, words, package, scheme):
+        self.table = table
+        self.font = font
+        self.words = words
+        self.package = package
+        self.scheme = scheme
+
+
+LANGUAGES = {
+    "gujarati": Language("gujarati1.fi", "Gopika", DEFAULT_DICT, "hunspell-gu", "gujarati"),
+    "hindi": Language("hindi.fi", "Tanvika", "/usr/share/hunspell/hi_IN.dic", "hunspell-hi",
+                      "devanagari"),
+    "marathi": Language("marathi.fi", "Tanvika", "aspell:mr", "aspell-mr", "devanagari"),
+}
+
+
+def word_list_exists(path):
+    if path.startswith("aspell:"):
+        res = subprocess.run(["aspell", "dump", "dicts"], capture_output=True, text=True) \
+            if shutil.which("aspell") else None
+        return bool(res) and path[len("aspell:"):] in res.stdout.split()
+    return os.path.exists(path)
+
+
 def read_words(path):
+    if path.startswith("aspell:"):
+        lines = subprocess.run(["aspell", "-d", path[len("aspell:"):], "dump", "master"],
+                               capture_output=True, check=True,
+                               text=True).stdout.split("\n")
+        # aspell lists words in no fixed order; sorted, a sample is the same on every run.
+        return sorted({l.strip() for l in lines if l.strip()})
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     words = []
@@ -142,8 +178,8 @@ def reason(word, problem, ours, expected, covered):
                                                  " ".join(b[i:i + 3]) or "nothing")
 
 
-def shape(words):
-    shaped = fontsource.shape_lines(words)
+def shape(words, font=fontsource.SOURCE_FONT):
+    shaped = fontsource.shape_lines(words, font)
     return [[g["g"] for g in s] for s in shaped]
 
 
@@ -151,10 +187,12 @@ def word_check_arguments():
     """The options every word check takes."""
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", help="build folder")
+    ap.add_argument("--language", choices=sorted(LANGUAGES), default="gujarati",
+                    help="the table, font, word list and romanising to check")
     ap.add_argument("--table")
     ap.add_argument("--codes", help="the gujcheck-codes program")
     ap.add_argument("--manifest")
-    ap.add_argument("--dict", default=DEFAULT_DICT)
+    ap.add_argument("--dict", help="word list (default: the language's)")
     ap.add_argument("--known")
     ap.add_argument("--sample", type=int, default=0)
     ap.add_argument("--min", type=float, default=99.5)
@@ -168,16 +206,19 @@ def locate_files(tool, args):
     """The table, the engine front end and the manifest, from --build or given one by one; or
     the exit status when one is missing (2) or no word list is installed (77)."""
     build = args.build or ""
-    table = args.table or os.path.join(build, "app", "gujarati1.fi")
+    lang = LANGUAGES[args.language]
+    args.dict = args.dict or lang.words
+    table = args.table or os.path.join(build, "app", lang.table)
     conv = args.codes or os.path.join(build, "tools", "gujcheck", "gujcheck-codes")
-    manifest = args.manifest or os.path.join(build, "app", "fonts", "Gopika.manifest.tsv")
+    manifest = args.manifest or os.path.join(build, "app", "fonts", lang.font + ".manifest.tsv")
     for path in (table, conv, manifest):
         if not os.path.exists(path):
             print("%s: %s not found (give --build or the file itself)" % (tool, path),
                   file=sys.stderr)
             return 2
-    if not os.path.exists(args.dict):
-        print("%s: no word list at %s (apt-get install hunspell-gu); skipped" % (tool, args.dict))
+    if not word_list_exists(args.dict):
+        print("%s: no word list at %s (apt-get install %s); skipped" % (tool, args.dict,
+                                                                        lang.package))
         return 77
     return table, conv, manifest
 
@@ -196,21 +237,25 @@ def romanise_all(words, spell):
 
 def main(argv):
     ap = word_check_arguments()
-    ap.set_defaults(known=KNOWN)
     args = ap.parse_args(argv[1:])
+    lang = LANGUAGES[args.language]
+    args.known = args.known or (KNOWN if args.language == "gujarati" else
+                                KNOWN.replace(".tsv", "-%s.tsv" % args.language))
     files = locate_files("gujcheck", args)
     if isinstance(files, int):
         return files
     table, conv, manifest = files
+    font = fontsource.profile(lang.font)
+    scheme = SCHEMES[lang.scheme]
 
     words = sample(read_words(args.dict), args.sample)
     known = read_known(args.known)
     codes_of = read_manifest(manifest)
-    cn = canon.Canon(fontsource.SOURCE_FONT)
+    cn = canon.Canon(font.source_font, font.glyph_suffix)
 
-    romanised, problems = romanise_all(words, romanise)
+    romanised, problems = romanise_all(words, lambda w: romanise(w, scheme))
     converted, messages = convert(conv, table, [r or "." for r in romanised])
-    theirs = shape(words)
+    theirs = shape(words, font.source_font)
 
     covered = set()
     for names in codes_of.values():
@@ -242,7 +287,10 @@ def main(argv):
             unexplained.append(report[-1])
 
     if args.write_known:
-        write_known(args.known, reasons)
+        write_known(args.known, reasons, KNOWN_HEADER.replace(
+            "hunspell-gu's gu_IN.dic", "the %s word list" % lang.package).replace(
+            "data/gujarati1.fi and the\n# Gopika font", "data/%s and the\n# %s font" %
+            (lang.table, lang.font)))
         known = reasons
         unexplained = []
         stale = []

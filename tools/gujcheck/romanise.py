@@ -1,4 +1,5 @@
-"""Turns Unicode Gujarati words into the romanised scheme of data/gujarati1.fi.
+"""Turns Unicode Gujarati or Devanagari words into the romanised scheme of data/gujarati1.fi
+(the Devanagari tables data/hindi.fi and data/marathi.fi take the same keys).
 
 romanise(word) returns the romanised text, or raises Unromanisable when the word holds
 characters the scheme cannot type or a sign with no letter to sit on. The spelling is the
@@ -7,7 +8,11 @@ scheme's main one (aa, ii, uu, chh, Sh ...); SCHEME.md lists every key.
 romanise_itrans(word) spells the word as an ITRANS user types it instead: M for the anusvara,
 H for the visarga, Ch, ~N, ~n, j~n, kSh, a.c and A.c for the candra vowels, .h for a virama
 that ends a word, {} between consonants that would read as one letter, a.i and a.u for hiatus.
+
+Both take the script's letters as `scheme`: GUJARATI (the default) or DEVANAGARI.
 """
+
+import unicodedata
 
 CONSONANTS = {
     "ક": "k", "ખ": "kh", "ગ": "g", "ઘ": "gh", "ઙ": "NG",
@@ -52,14 +57,14 @@ KEYS = set(CONSONANTS.values()) | set(NUKTA_CONSONANTS.values()) | set(CLUSTERS.
     "c", "shh", "kSh", "dny", "jN"}
 
 
-def _join(cluster):
+def _join(cluster, sc):
     """The keys of a cluster typed one after another, with "_" where two would run together."""
     out = cluster[0]
     for n in range(1, len(cluster)):
         prev = cluster[n - 1]
         joined = prev + "".join(cluster[n:])
-        runs_together = any(len(k) > len(prev) and joined.startswith(k) for k in KEYS)
-        out += ("_" if runs_together and prev in NO_HALF_FORM else "") + cluster[n]
+        runs_together = any(len(k) > len(prev) and joined.startswith(k) for k in sc.keys)
+        out += ("_" if runs_together and prev in sc.no_half_form else "") + cluster[n]
     return out
 
 
@@ -67,27 +72,30 @@ class Unromanisable(ValueError):
     pass
 
 
-def _consonant(word, i):
+def _consonant(word, i, sc):
     """The romanised consonant at word[i] (with a nukta or as a two-letter cluster) and the
     index after it."""
-    for text, key in CLUSTERS.items():
+    for text, key in sc.clusters.items():
         if word.startswith(text, i):
             return key, i + len(text)
     c = word[i]
-    if i + 1 < len(word) and word[i + 1] == NUKTA:
-        if c not in NUKTA_CONSONANTS:
+    if i + 1 < len(word) and word[i + 1] == sc.nukta:
+        if c not in sc.nukta_consonants:
             raise Unromanisable("no key for %s with nukta" % c)
-        return NUKTA_CONSONANTS[c], i + 2
-    return CONSONANTS[c], i + 1
+        return sc.nukta_consonants[c], i + 2
+    return sc.consonants[c], i + 1
 
 
-def open_or_cons(out):
+def open_or_cons(out, sc):
     """Whether the romanised text so far ends inside a syllable (a consonant or vowel key)."""
     last = out[-1]
-    return last not in OTHERS.values() and last != "_"
+    return last not in sc.others.values() and last != "_"
 
 
-def romanise(word):
+def romanise(word, scheme=None):
+    sc = scheme or GUJARATI
+    # Word lists may hold precomposed nukta letters (U+0958-U+095F); NFC splits them.
+    word = unicodedata.normalize("NFC", word)
     out = []
     i = 0
     n = len(word)
@@ -96,20 +104,20 @@ def romanise(word):
     open_vowel = False
     while i < n:
         c = word[i]
-        if c in CONSONANTS:
+        if c in sc.consonants:
             cluster = []
             while True:
-                key, i = _consonant(word, i)
+                key, i = _consonant(word, i, sc)
                 cluster.append(key)
-                if i + 1 < n and word[i] == VIRAMA and word[i + 1] in CONSONANTS:
+                if i + 1 < n and word[i] == sc.virama and word[i + 1] in sc.consonants:
                     i += 1
                     continue
                 break
-            out.append(_join(cluster))
-            if i < n and word[i] in SIGNS:
-                out.append(SIGNS[word[i]])
+            out.append(_join(cluster, sc))
+            if i < n and word[i] in sc.signs:
+                out.append(sc.signs[word[i]])
                 i += 1
-            elif i < n and word[i] == VIRAMA:
+            elif i < n and word[i] == sc.virama:
                 out.append("_")
                 i += 1
                 open_vowel = False
@@ -117,31 +125,31 @@ def romanise(word):
             else:
                 out.append("a")
             open_vowel = True
-        elif c in INDEPENDENT:
-            key = INDEPENDENT[c]
+        elif c in sc.independent:
+            key = sc.independent[c]
             if open_vowel and not key.startswith("&"):
                 out.append("^")
             out.append(key)
             i += 1
             open_vowel = not key.startswith("&")
-        elif c in MARKS:
+        elif c in sc.marks:
             if not out:
                 raise Unromanisable("%s with no letter before it" % c)
-            if MARKS[c].startswith("~") and out[-1].endswith("~"):
+            if sc.marks[c].startswith("~") and out[-1].endswith("~"):
                 out.append("^")  # two anusvaras typed together would read as candrabindu
-            out.append(MARKS[c])
+            out.append(sc.marks[c])
             i += 1
-            open_vowel = c != "ઃ"
-        elif c in OTHERS:
-            key = OTHERS[c]
+            open_vowel = sc.marks[c] != ":"
+        elif c in sc.others:
+            key = sc.others[c]
             # An escape typed inside a syllable is written before it; "^" first closes the
             # syllable so that the escape's glyphs follow it.
-            if key.startswith("&") and out and not out[-1].startswith("&") and open_or_cons(out):
+            if key.startswith("&") and out and not out[-1].startswith("&") and open_or_cons(out, sc):
                 out.append("^")
             out.append(key)
             i += 1
             open_vowel = False
-        elif c in SIGNS or c in (VIRAMA, NUKTA):
+        elif c in sc.signs or c in (sc.virama, sc.nukta):
             raise Unromanisable("sign %s with no consonant before it" % c)
         else:
             raise Unromanisable("character U+%04X has no key" % ord(c))
@@ -163,27 +171,27 @@ ITRANS_KEYS = (set(ITRANS_CONSONANTS.values()) | set(NUKTA_CONSONANTS.values()) 
 ITRANS_VOWEL_KEYS = {"aa", "ii", "uu", "ai", "au", "ee", "oo", "a.i", "a.u", "a.c", "aa.c"}
 
 
-def _itrans_join(cluster):
+def _itrans_join(cluster, sc):
     out = cluster[0]
     for n in range(1, len(cluster)):
         prev = cluster[n - 1]
         joined = prev + "".join(cluster[n:])
-        if any(len(k) > len(prev) and joined.startswith(k) for k in ITRANS_KEYS):
+        if any(len(k) > len(prev) and joined.startswith(k) for k in sc.itrans_keys):
             out += "{}"
         out += cluster[n]
     return out
 
 
-def _itrans_consonant(word, i):
-    for text, key in ITRANS_CLUSTERS.items():
+def _itrans_consonant(word, i, sc):
+    for text, key in sc.itrans_clusters.items():
         if word.startswith(text, i):
             return key, i + len(text)
     c = word[i]
-    if i + 1 < len(word) and word[i + 1] == NUKTA:
-        if c not in NUKTA_CONSONANTS:
+    if i + 1 < len(word) and word[i + 1] == sc.nukta:
+        if c not in sc.nukta_consonants:
             raise Unromanisable("no key for %s with nukta" % c)
-        return NUKTA_CONSONANTS[c], i + 2
-    return ITRANS_CONSONANTS[c], i + 1
+        return sc.nukta_consonants[c], i + 2
+    return sc.itrans_consonants[c], i + 1
 
 
 def _hiatus(prev_vowel, key):
@@ -204,7 +212,9 @@ def _hiatus(prev_vowel, key):
     return "^" + key
 
 
-def romanise_itrans(word):
+def romanise_itrans(word, scheme=None):
+    sc = scheme or GUJARATI
+    word = unicodedata.normalize("NFC", word)
     out = []
     i = 0
     n = len(word)
@@ -212,24 +222,24 @@ def romanise_itrans(word):
     open_vowel = ""
     while i < n:
         c = word[i]
-        if c in CONSONANTS:
+        if c in sc.consonants:
             cluster = []
             while True:
-                key, i = _itrans_consonant(word, i)
+                key, i = _itrans_consonant(word, i, sc)
                 cluster.append(key)
-                if i + 1 < n and word[i] == VIRAMA and word[i + 1] in CONSONANTS:
+                if i + 1 < n and word[i] == sc.virama and word[i + 1] in sc.consonants:
                     i += 1
                     continue
                 break
             # After a vowel, ~ is the anusvara (maa~nu); ITRANS's other spelling of nga, N^,
             # is the one that reads as nga there.
-            if out and out[-1] not in ITRANS_OTHERS.values() and cluster[0] == "~N":
+            if out and out[-1] not in sc.itrans_others.values() and cluster[0] == "~N":
                 cluster[0] = "N^"
-            out.append(_itrans_join(cluster))
-            if i < n and word[i] in SIGNS:
-                open_vowel = ITRANS_SIGNS[word[i]]
+            out.append(_itrans_join(cluster, sc))
+            if i < n and word[i] in sc.signs:
+                open_vowel = sc.itrans_signs[word[i]]
                 i += 1
-            elif i < n and word[i] == VIRAMA:
+            elif i < n and word[i] == sc.virama:
                 out.append(".h")
                 i += 1
                 open_vowel = ""
@@ -237,23 +247,90 @@ def romanise_itrans(word):
             else:
                 open_vowel = "a"
             out.append(open_vowel)
-        elif c in INDEPENDENT:
-            key = ITRANS_INDEPENDENT[c]
+        elif c in sc.independent:
+            key = sc.itrans_independent[c]
             out.append(_hiatus(open_vowel, key) if open_vowel else key)
             i += 1
             open_vowel = key
-        elif c in MARKS:
+        elif c in sc.marks:
             if not out:
                 raise Unromanisable("%s with no letter before it" % c)
-            out.append(ITRANS_MARKS[c])
+            out.append(sc.itrans_marks[c])
             i += 1
             open_vowel = ""
-        elif c in OTHERS:
-            out.append(ITRANS_OTHERS[c])
+        elif c in sc.others:
+            out.append(sc.itrans_others[c])
             i += 1
             open_vowel = ""
-        elif c in SIGNS or c in (VIRAMA, NUKTA):
+        elif c in sc.signs or c in (sc.virama, sc.nukta):
             raise Unromanisable("sign %s with no consonant before it" % c)
         else:
             raise Unromanisable("character U+%04X has no key" % ord(c))
     return "".join(out)
+
+
+class Scheme:
+    """The letters of one script and the keys that type them."""
+
+    def __init__(self, **tables):
+        for name, value in tables.items():
+            setattr(self, name, value)
+
+
+def _tables():
+    return {name.lower(): value for name, value in globals().items()
+            if name in ("CONSONANTS", "NUKTA_CONSONANTS", "CLUSTERS", "INDEPENDENT", "SIGNS",
+                        "VIRAMA", "NUKTA", "MARKS", "OTHERS", "NO_HALF_FORM", "KEYS",
+                        "ITRANS_CONSONANTS", "ITRANS_CLUSTERS", "ITRANS_INDEPENDENT",
+                        "ITRANS_SIGNS", "ITRANS_MARKS", "ITRANS_OTHERS", "ITRANS_KEYS")}
+
+
+GUJARATI = Scheme(**_tables())
+
+
+def _to_devanagari(value):
+    """Gujarati text moved to the same letters of the Devanagari block, which has them at the
+    same places 0x180 lower; keys and other characters stay."""
+    if isinstance(value, str):
+        return "".join(chr(ord(c) - 0x180) if 0x0A80 <= ord(c) <= 0x0AFF else c for c in value)
+    if isinstance(value, dict):
+        return {_to_devanagari(k): _to_devanagari(v) for k, v in value.items()}
+    return set(value)
+
+
+def _devanagari():
+    t = {name: _to_devanagari(value) for name, value in _tables().items()}
+    # Gujarati's zha has no counterpart in Hindi or Marathi text.
+    for name in ("consonants", "itrans_consonants"):
+        t[name].pop("\u0979", None)
+    # The nukta letters of Hindi, typed as ITRANS types them.
+    t["nukta_consonants"] = {"क": "q", "ख": "K", "ग": "G", "ज": "z", "ड": ".D", "ढ": ".Dh",
+                             "फ": "f"}
+    # The eyelash ra of Marathi, written ऱ् (ra with nukta, NFC's ऱ) before the next consonant.
+    for name in ("consonants", "itrans_consonants"):
+        t[name]["\u0931"] = ".r"
+    # Devanagari's candra e is e with the candra sign (E); its candra a, which Gujarati lacks, is
+    # a with the candra sign (a.c).
+    t["independent"]["\u090D"] = "E"
+    t["itrans_independent"]["\u090D"] = "E"
+    for name in ("independent", "itrans_independent"):
+        t[name]["\u0972"] = "a.c"
+    # Hindi and Marathi have no vocalic l and no long vocalic r: the Devanagari font gives
+    # their codes to frequent ligatures, and the tables have no keys for them.
+    for name in ("independent", "itrans_independent", "signs", "itrans_signs", "others",
+                 "itrans_others"):
+        for c in ("\u0960", "\u0944", "\u090C", "\u0961"):
+            t[name].pop(c, None)
+    # The double danda has an escape of its own.
+    for name in ("others", "itrans_others"):
+        t[name]["\u0965"] = "&||;"
+    extra = {"K", "G", ".D", ".Dh", ".r"}
+    t["keys"] |= extra
+    t["itrans_keys"] |= extra
+    # ड़ and ढ़ have no half form either.
+    t["no_half_form"] |= {".D", ".Dh"}
+    return Scheme(**t)
+
+
+DEVANAGARI = _devanagari()
+SCHEMES = {"gujarati": GUJARATI, "devanagari": DEVANAGARI}

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""Round trip of the Gujarati dictionary through the table, the font and the Unicode decoder.
+"""Round trip of a dictionary through a script table, its font and the Unicode decoder.
 
 Full run over every word of Debian's hunspell-gu word list:
 
     /usr/bin/python3 tools/gujcheck/roundtrip.py --build BUILD
+
+and of Hindi (hunspell-hi) or Marathi (aspell-mr) through data/hindi.fi or data/marathi.fi and
+the Tanvika font: add --language hindi or --language marathi.
 
 For each Unicode word: romanise it in our scheme (romanise.py), convert it with the engine and
 the table into the Gopika font's codes, and read the codes back as Unicode with the decoder and
@@ -12,7 +15,8 @@ passes when at least --min percent of the words do and every word that does not 
 the reason, in known-roundtrip.tsv.
 
 With --itrans the words are romanised as ITRANS users type them (romanise_itrans) and the
-differences are named in known-roundtrip-itrans.tsv.
+differences are named in known-roundtrip-itrans.tsv. The other languages have known lists of
+their own (known-roundtrip-hindi.tsv, known-roundtrip-itrans-hindi.tsv, and so on).
 
 Options: --sample N checks a fixed spread of N words instead (CTest runs this); --report FILE
 writes every difference; --write-known rewrites the known list with this run's differences;
@@ -28,9 +32,9 @@ import unicodedata
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gujcheck import (finish, locate_files, read_known, read_words, romanise_all, sample,
-                      word_check_arguments, write_known)  # noqa: E402
-from romanise import romanise, romanise_itrans  # noqa: E402
+from gujcheck import (LANGUAGES, finish, locate_files, read_known, read_words,  # noqa: E402
+                      romanise_all, sample, word_check_arguments, write_known)
+from romanise import SCHEMES, romanise, romanise_itrans  # noqa: E402
 
 KNOWN = os.path.join(HERE, "known-roundtrip.tsv")
 KNOWN_ITRANS = os.path.join(HERE, "known-roundtrip-itrans.tsv")
@@ -53,14 +57,31 @@ def decode_all(codes_path, manifest, table, romanised):
     return lines
 
 
+# Characters that word lists hold but the tables give no key, and why.
+NO_KEY = {
+    "U+0944": "the long vocalic r sign, written by mistake for the vocalic r sign",
+    "U+0960": "the long vocalic r, which the language does not use",
+    "U+0946": "the short e sign of transliterated Dravidian words",
+    "U+094A": "the short o sign of transliterated Dravidian words",
+    "U+0962": "the vocalic l sign, which the language does not use",
+}
+
+
 def reason(word, problem, ours):
     """Why a word does not come back, in a few words, for the known list."""
     if problem:
         if "no consonant" in problem or "no letter" in problem:
             return "misspelt entry: " + problem
-        return "not Gujarati text: " + problem
-    if "ર્ર" in word:
-        return "ર્ર: the engine turns only the first r of a cluster into a reph"
+        if "with nukta" in problem:
+            return "misspelt entry: " + problem.replace("no key for", "nukta under") + \
+                ", a letter that takes none"
+        for code, why in NO_KEY.items():
+            if code in problem:
+                return "no key: %s (%s)" % (why, code)
+        return "not text of the script: " + problem
+    for rr in ("ર્ર", "र्र"):
+        if rr in word:
+            return rr + ": the engine turns only the first r of a cluster into a reph"
     if ours.replace(ZWJ, "").replace(ZWNJ, "") == word:
         return "joiner kept where the font draws a visible virama or a lone half form"
     if sorted(ours) == sorted(word):
@@ -76,10 +97,20 @@ def main(argv):
     ap.description = __doc__.split("\n")[0]
     ap.add_argument("--itrans", action="store_true", help="romanise in standard ITRANS")
     args = ap.parse_args(argv[1:])
-    args.known = args.known or (KNOWN_ITRANS if args.itrans else KNOWN)
-    spell = romanise_itrans if args.itrans else romanise
+    known_file = KNOWN_ITRANS if args.itrans else KNOWN
     header = KNOWN_HEADER.replace("when romanised,", "when romanised in ITRANS,") \
         if args.itrans else KNOWN_HEADER
+    if args.language != "gujarati":
+        lang = LANGUAGES[args.language]
+        known_file = known_file.replace(".tsv", "-%s.tsv" % args.language)
+        header = header.replace("hunspell-gu's gu_IN.dic", "the %s word list" % lang.package)
+        header = header.replace("data/gujarati1.fi into the Gopika font",
+                                "data/%s into the %s font" % (lang.table, lang.font))
+    args.known = args.known or known_file
+    scheme = SCHEMES[LANGUAGES[args.language].scheme]
+
+    def spell(word):
+        return (romanise_itrans if args.itrans else romanise)(word, scheme)
     files = locate_files("roundtrip", args)
     if isinstance(files, int):
         return files

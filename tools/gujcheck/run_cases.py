@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Runs case files of the Gujarati table: romanised words and what they must become.
+"""Runs case files of a script table: romanised words and what they must become.
 
     run_cases.py --build BUILD FILE.tests...
     run_cases.py --table T.fi --codes gujcheck-codes --manifest Gopika.manifest.tsv FILE.tests...
+    run_cases.py --language hindi --build BUILD FILE.tests...   (Tanvika: tanvika-map.tsv names)
 
 A case line is one of
-    romanised -> name name ...   the codes written, by their glyph names in tools/font/gopika-map.tsv
+    romanised -> name name ...   the codes written, by their glyph names in the font's mapping
                                  ("-" for nothing at all)
     romanised => Unicode text    the same glyphs as HarfBuzz gives for the text on the source font,
                                  positional variants counted equal (as gujcheck.py compares)
@@ -59,18 +60,22 @@ def codes_of(codes_path, table, words):
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="")
+    ap.add_argument("--language", choices=sorted(gujcheck.LANGUAGES), default="gujarati")
     ap.add_argument("--table")
     ap.add_argument("--codes")
     ap.add_argument("--manifest")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args(argv[1:])
-    table = args.table or os.path.join(args.build, "app", "gujarati1.fi")
+    lang = gujcheck.LANGUAGES[args.language]
+    font = fontsource.profile(lang.font)
+    table = args.table or os.path.join(args.build, "app", lang.table)
     codes_path = args.codes or os.path.join(args.build, "tools", "gujcheck", "gujcheck-codes")
     manifest = gujcheck.read_manifest(args.manifest or os.path.join(
-        args.build, "app", "fonts", "Gopika.manifest.tsv"))
-    names = {r.code: r.name for r in fontsource.read_mapping() if r.method != "box"}
+        args.build, "app", "fonts", font.family + ".manifest.tsv"))
+    names = {r.code: r.name for r in fontsource.read_mapping(font.mapping_file)
+             if r.method != "box"}
     code_of_name = {n: c for c, n in names.items()}
-    cn = canon.Canon(fontsource.SOURCE_FONT)
+    cn = canon.Canon(font.source_font, font.glyph_suffix)
 
     cases = []
     for f in args.files:
@@ -78,7 +83,7 @@ def main(argv):
     words = [c[2] for c in cases]
     codes, flagged = codes_of(codes_path, table, words)
     unicode_cases = [c[4] for c in cases if c[3] == "=>"]
-    shaped = iter(gujcheck.shape(unicode_cases))
+    shaped = iter(gujcheck.shape(unicode_cases, font.source_font))
 
     failures = 0
     for (path, n, word, arrow, want), got, msg in zip(cases, codes, flagged):

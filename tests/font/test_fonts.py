@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Tests of the built Gopika font and its generator.
+"""Tests of one of our built fonts (Gopika, Tanvika) and its generator.
 
-    test_gopika_font.py FONTDIR [unittest arguments, e.g. a class name]
+    test_fonts.py FONTDIR FAMILY [unittest arguments, e.g. a class name]
 
 FONTDIR is the fonts/ folder of a build's application folder.
 """
@@ -22,27 +22,32 @@ from fontTools.ttLib import TTFont  # noqa: E402
 import fontsource  # noqa: E402
 
 FONTDIR = None
+FONT = fontsource.DEFAULT_PROFILE
 
 
-def built(name):
-    return os.path.join(FONTDIR, name)
+def built(suffix):
+    return os.path.join(FONTDIR, FONT.family + suffix)
 
 
 def run_builder(outdir, *extra):
     return subprocess.run([sys.executable, "-B", os.path.join(TOOLS, "build_font.py"), outdir,
-                           *extra], capture_output=True, text=True)
+                           "--font", FONT.family, *extra], capture_output=True, text=True)
+
+
+def read_mapping():
+    return fontsource.read_mapping(FONT.mapping_file)
 
 
 class FontNaming(unittest.TestCase):
     def setUp(self):
-        self.font = TTFont(built("Gopika.ttf"))
+        self.font = TTFont(built(".ttf"))
 
-    def test_family_is_gopika_and_regular(self):
+    def test_family_is_ours_and_regular(self):
         name = self.font["name"]
-        self.assertEqual(name.getDebugName(1), "Gopika")
+        self.assertEqual(name.getDebugName(1), FONT.family)
         self.assertEqual(name.getDebugName(2), "Regular")
-        self.assertEqual(name.getDebugName(4), "Gopika")
-        self.assertEqual(name.getDebugName(6), "Gopika-Regular")
+        self.assertEqual(name.getDebugName(4), FONT.family)
+        self.assertEqual(name.getDebugName(6), FONT.family + "-Regular")
 
     def test_source_trademark_is_not_in_our_names(self):
         name = self.font["name"]
@@ -51,23 +56,23 @@ class FontNaming(unittest.TestCase):
 
     def test_copyright_and_licence_of_the_source_are_kept(self):
         name = self.font["name"]
-        self.assertIn("Copyright 2019 Google Inc.", name.getDebugName(0))
+        self.assertIn(FONT.source_copyright, name.getDebugName(0))
         self.assertIn("Open Font License", name.getDebugName(13))
 
     def test_licence_and_notice_are_shipped_beside_the_font(self):
-        with open(built("OFL.txt"), encoding="utf-8") as f:
+        with open(os.path.join(FONTDIR, "OFL.txt"), encoding="utf-8") as f:
             ofl = f.read()
         self.assertIn("SIL OPEN FONT LICENSE Version 1.1", ofl)
         self.assertIn("PERMISSION & CONDITIONS", ofl)
-        with open(built("Gopika-NOTICE.txt"), encoding="utf-8") as f:
+        with open(built("-NOTICE.txt"), encoding="utf-8") as f:
             notice = f.read()
-        self.assertIn("Copyright 2019 Google Inc.", notice)
-        self.assertIn("Version 2.001", notice)
+        self.assertIn(FONT.source_copyright, notice)
+        self.assertIn(FONT.source_name + " Regular, " + FONT.source_version, notice)
 
 
 class FontTables(unittest.TestCase):
     def setUp(self):
-        self.font = TTFont(built("Gopika.ttf"))
+        self.font = TTFont(built(".ttf"))
 
     def test_no_layout_kerning_or_hinting_tables(self):
         for tag in ("GSUB", "GPOS", "GDEF", "kern", "morx", "fpgm", "prep", "cvt "):
@@ -86,7 +91,7 @@ class FontTables(unittest.TestCase):
 
 class CharacterMap(unittest.TestCase):
     def setUp(self):
-        self.font = TTFont(built("Gopika.ttf"))
+        self.font = TTFont(built(".ttf"))
         self.cmap = self.font.getBestCmap()
 
     def test_every_byte_but_the_free_ones_has_a_glyph(self):
@@ -110,12 +115,12 @@ class CharacterMap(unittest.TestCase):
     def test_blank_is_an_empty_glyph_as_wide_as_the_source_blank(self):
         glyph = self.cmap[0x20]
         self.assertEqual(self.font["glyf"][glyph].numberOfContours, 0)
-        source = TTFont(fontsource.SOURCE_FONT)
+        source = TTFont(FONT.source_font)
         self.assertEqual(self.font["hmtx"][glyph][0], source["hmtx"]["space"][0])
 
     def test_every_byte_that_stands_for_text_is_drawn(self):
         glyf = self.font["glyf"]
-        for row in fontsource.read_mapping():
+        for row in read_mapping():
             if row.code == 0x20:
                 continue
             glyph = glyf[self.cmap[row.code]]
@@ -126,11 +131,11 @@ class ManifestAndOutlines(unittest.TestCase):
     """The manifest says what each code is drawn from; the outlines must agree with it."""
 
     def setUp(self):
-        self.font = TTFont(built("Gopika.ttf"))
+        self.font = TTFont(built(".ttf"))
         self.cmap = self.font.getBestCmap()
-        self.source = TTFont(fontsource.SOURCE_FONT)
+        self.source = TTFont(FONT.source_font)
         self.manifest = {}
-        with open(built("Gopika.manifest.tsv"), encoding="utf-8") as f:
+        with open(built(".manifest.tsv"), encoding="utf-8") as f:
             header = None
             for line in f:
                 if line.startswith("#"):
@@ -143,7 +148,7 @@ class ManifestAndOutlines(unittest.TestCase):
                 self.manifest[int(row["code"])] = row
 
     def test_manifest_lists_every_code_of_the_mapping(self):
-        rows = [r for r in fontsource.read_mapping() if r.method != "box"]
+        rows = [r for r in read_mapping() if r.method != "box"]
         self.assertEqual(sorted(self.manifest), sorted(r.code for r in rows))
         for r in rows:
             self.assertEqual(self.manifest[r.code]["text"], r.text)
@@ -174,11 +179,13 @@ class ManifestAndOutlines(unittest.TestCase):
         self.assertGreater(checked, 150)
 
     def test_a_mark_keeps_the_offset_harfbuzz_gives_after_a_round_consonant(self):
+        # HarfBuzz moves the anusvara this far left over ka (Gujarati, Devanagari alike).
+        shift = {"Gopika": 122, "Tanvika": 221}[FONT.family]
         left = [c for c, r in self.manifest.items() if r["name"] == "anusvara.left"][0]
         plain = [c for c, r in self.manifest.items() if r["name"] == "anusvara"][0]
         lx0, _, lx1, _ = self.bounds(self.font, self.cmap[left])
         px0, _, px1, _ = self.bounds(self.font, self.cmap[plain])
-        self.assertEqual((lx0, lx1), (px0 - 122, px1 - 122))
+        self.assertEqual((lx0, lx1), (px0 - shift, px1 - shift))
 
 
 class Generator(unittest.TestCase):
@@ -186,15 +193,16 @@ class Generator(unittest.TestCase):
         with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:
             self.assertEqual(run_builder(a).returncode, 0)
             self.assertEqual(run_builder(b).returncode, 0)
-            for name in ("Gopika.ttf", "Gopika.manifest.tsv"):
+            for name in (FONT.family + ".ttf", FONT.family + ".manifest.tsv"):
                 with open(os.path.join(a, name), "rb") as fa, open(os.path.join(b, name), "rb") as fb:
                     self.assertEqual(fa.read(), fb.read(), name)
-            with open(os.path.join(a, "Gopika.ttf"), "rb") as fa, open(built("Gopika.ttf"), "rb") as fb:
+            with open(os.path.join(a, FONT.family + ".ttf"), "rb") as fa, \
+                    open(built(".ttf"), "rb") as fb:
                 self.assertEqual(fa.read(), fb.read(), "the build's font is not what the mapping gives")
 
     def test_another_source_release_is_refused(self):
         with tempfile.TemporaryDirectory() as tmp:
-            other = TTFont(fontsource.SOURCE_FONT)
+            other = TTFont(FONT.source_font)
             for rec in other["name"].names:
                 if rec.nameID == 5:
                     rec.string = "Version 2.002; ttfautohint"
@@ -203,24 +211,63 @@ class Generator(unittest.TestCase):
             res = run_builder(os.path.join(tmp, "out"), "--source", path)
             self.assertEqual(res.returncode, 1)
             self.assertIn("Version 2.002", res.stderr)
-            self.assertIn("Version 2.001", res.stderr)
-            self.assertFalse(os.path.exists(os.path.join(tmp, "out", "Gopika.ttf")))
+            self.assertIn(FONT.source_version, res.stderr)
+            self.assertFalse(os.path.exists(os.path.join(tmp, "out", FONT.family + ".ttf")))
 
     def test_mapping_agrees_with_harfbuzz(self):
-        res = subprocess.run([sys.executable, "-B", os.path.join(TOOLS, "derive_map.py"), "--check"],
+        res = subprocess.run([sys.executable, "-B", os.path.join(TOOLS, "derive_map.py"), "--check",
+                              "--font", FONT.family],
                              capture_output=True, text=True)
         self.assertEqual(res.returncode, 0, res.stdout + res.stderr)
 
     def test_mapping_keeps_the_free_codes_free_and_codes_unique(self):
-        rows = fontsource.read_mapping()
+        rows = read_mapping()
         codes = [r.code for r in rows]
         self.assertEqual(len(codes), len(set(codes)))
         self.assertFalse(set(codes) & fontsource.KEEP_FREE)
 
 
+class DevanagariCoverage(unittest.TestCase):
+    """What Hindi and Marathi text needs has a code that reads back as it (Tanvika only)."""
+
+    def setUp(self):
+        if FONT.script != "Devanagari":
+            self.skipTest("not a Devanagari font")
+        self.readings = {}
+        for r in read_mapping():
+            self.readings.setdefault(r.unicode, []).append(r.code)
+
+    def assertReadable(self, texts):
+        missing = [t for t in texts if t not in self.readings]
+        self.assertEqual(missing, [])
+
+    def test_letters_signs_marks_and_digits(self):
+        consonants = [chr(c) for c in range(0x0915, 0x093A) if c not in (0x0929, 0x0931, 0x0934)]
+        self.assertReadable(consonants)
+        # The vowels that are drawn as a and a sign (ओ औ ऑ ऍ) are left out, and so are the
+        # vocalic l and long vocalic r, which Hindi and Marathi do not use.
+        self.assertReadable([chr(c) for c in range(0x0905, 0x0915)
+                             if c not in (0x090C, 0x090D, 0x090E, 0x0912, 0x0913, 0x0914, 0x0911)])
+        self.assertReadable(["\u25cc" + chr(c) for c in (0x093E, 0x0940, 0x0941, 0x0942, 0x0943,
+                                                         0x0945, 0x0947, 0x0948, 0x094D, 0x0902,
+                                                         0x0901, 0x0903)])
+        self.assertReadable([chr(0x0966 + d) for d in range(10)])
+        self.assertReadable(["।", "॥", "ॐ", "ऽ"])
+
+    def test_nukta_letters_half_forms_and_marathi_letters(self):
+        self.assertReadable(["क़", "ख़", "ग़", "ज़", "ड़", "ढ़", "फ़"])
+        self.assertReadable(["क्", "प्", "स्", "ळ्", "ळ", "ऱ्", "क्ष्", "ज्ञ्"])
+        self.assertReadable(["र्\u25cc", "्र", "\u25cc" + "ि"])
+
+    def test_frequent_ligatures_are_drawn_whole(self):
+        self.assertReadable(["दु", "दू", "हु", "हू", "रु", "रू", "स्प", "च्च", "च्छ", "ट्र", "ड्र",
+                             "ष्ट्र", "द्ध", "द्य", "त्त", "श्र", "क्ष", "ज्ञ"])
+
+
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
+    if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     FONTDIR = sys.argv[1]
-    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+    FONT = fontsource.profile(sys.argv[2])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
