@@ -41,7 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dpi_ = screen->logicalDotsPerInch();
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Tavilkora"));
+    setWindowTitle(tr("Tavilkora"));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     buildControls();
     buildMenus();
@@ -227,21 +227,21 @@ void MainWindow::buildMenus() {
         return a;
     };
 
-    fileMenu = bar->addMenu(QStringLiteral("&File"));
+    fileMenu = bar->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    newAction = entry(fileMenu, "newAction", QStringLiteral("&New"));
-    openAction = entry(fileMenu, "openAction", QStringLiteral("&Open File"));
-    saveAction = entry(fileMenu, "saveAction", QStringLiteral("&Save File"));
-    saveAsAction = entry(fileMenu, "saveAsAction", QStringLiteral("&Save File &As"));
+    newAction = entry(fileMenu, "newAction", tr("&New"));
+    openAction = entry(fileMenu, "openAction", tr("&Open File"));
+    saveAction = entry(fileMenu, "saveAction", tr("&Save File"));
+    saveAsAction = entry(fileMenu, "saveAsAction", tr("&Save File &As"));
     printSeparator = separator(fileMenu, "printSeparator");
-    printAction = entry(fileMenu, "printAction", QStringLiteral("&Print"));
-    exportMenu = fileMenu->addMenu(QStringLiteral("&Export"));
+    printAction = entry(fileMenu, "printAction", tr("&Print"));
+    exportMenu = fileMenu->addMenu(tr("&Export"));
     exportMenu->setObjectName(QStringLiteral("exportMenu"));
     exportUnicodeTextAction =
-        entry(exportMenu, "exportUnicodeTextAction", QStringLiteral("Unicode &Text..."));
+        entry(exportMenu, "exportUnicodeTextAction", tr("Unicode &Text..."));
     exportUnicodeWebPageAction =
-        entry(exportMenu, "exportUnicodeWebPageAction", QStringLiteral("Unicode &Web Page..."));
-    exportPdfAction = entry(exportMenu, "exportPdfAction", QStringLiteral("&PDF..."));
+        entry(exportMenu, "exportUnicodeWebPageAction", tr("Unicode &Web Page..."));
+    exportPdfAction = entry(exportMenu, "exportPdfAction", tr("&PDF..."));
     historySeparator = separator(fileMenu, "historySeparator");
     for (int i = 0; i < 4; ++i) {
         recentFileActions[i] = entry(fileMenu, "recentFileAction", QString());
@@ -251,51 +251,51 @@ void MainWindow::buildMenus() {
     }
     exitSeparator = separator(fileMenu, "exitSeparator");
     exitSeparator->setVisible(false);
-    exitAction = entry(fileMenu, "exitAction", QStringLiteral("E&xit"));
+    exitAction = entry(fileMenu, "exitAction", tr("E&xit"));
 
-    editMenu = bar->addMenu(QStringLiteral("Edit"));
+    editMenu = bar->addMenu(tr("Edit"));
     editMenu->setObjectName(QStringLiteral("editMenu"));
-    undoAction = entry(editMenu, "undoAction", QStringLiteral("&Undo"));
+    undoAction = entry(editMenu, "undoAction", tr("&Undo"));
     undoAction->setShortcuts(QKeySequence::Undo);
-    redoAction = entry(editMenu, "redoAction", QStringLiteral("&Redo"));
+    redoAction = entry(editMenu, "redoAction", tr("&Redo"));
     // Ctrl+Y redoes as well, wherever the platform's redo key is another one.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
     redoAction->setShortcuts(redoKeys);
     undoSeparator = separator(editMenu, "undoSeparator");
-    cutAction = entry(editMenu, "cutAction", QStringLiteral("Cu&t"));
+    cutAction = entry(editMenu, "cutAction", tr("Cu&t"));
     cutAction->setShortcuts(QKeySequence::Cut);
-    copyAction = entry(editMenu, "copyAction", QStringLiteral("&Copy"));
+    copyAction = entry(editMenu, "copyAction", tr("&Copy"));
     copyAction->setShortcuts(QKeySequence::Copy);
-    pasteAction = entry(editMenu, "pasteAction", QStringLiteral("&Paste"));
+    pasteAction = entry(editMenu, "pasteAction", tr("&Paste"));
     pasteAction->setShortcuts(QKeySequence::Paste);
-    selectAllAction = entry(editMenu, "selectAllAction", QStringLiteral("Select &All"));
+    selectAllAction = entry(editMenu, "selectAllAction", tr("Select &All"));
     selectAllAction->setShortcuts(QKeySequence::SelectAll);
     copyAllUnicodeAction =
-        entry(editMenu, "copyAllUnicodeAction", QStringLiteral("Copy All as &Unicode"));
+        entry(editMenu, "copyAllUnicodeAction", tr("Copy All as &Unicode"));
     copySeparator = separator(editMenu, "copySeparator");
-    findAction = entry(editMenu, "findAction", QStringLiteral("Find"));
+    findAction = entry(editMenu, "findAction", tr("Find"));
     findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
-    findNextAction = entry(editMenu, "findNextAction", QStringLiteral("Find Next"));
+    findNextAction = entry(editMenu, "findNextAction", tr("Find Next"));
     findNextAction->setShortcut(QKeySequence(Qt::Key_F3));
     markupSeparator = separator(editMenu, "markupSeparator");
-    lineBreakAction = entry(editMenu, "lineBreakAction", QStringLiteral("Line Break"));
-    newParaAction = entry(editMenu, "newParaAction", QStringLiteral("New Para"));
-    newPageAction = entry(editMenu, "newPageAction", QStringLiteral("New Page"));
-    switchCaseAction = entry(editMenu, "switchCaseAction", QStringLiteral("Upper/Lower"));
+    lineBreakAction = entry(editMenu, "lineBreakAction", tr("Line Break"));
+    newParaAction = entry(editMenu, "newParaAction", tr("New Para"));
+    newPageAction = entry(editMenu, "newPageAction", tr("New Page"));
+    switchCaseAction = entry(editMenu, "switchCaseAction", tr("Upper/Lower"));
     switchCaseAction->setShortcut(QKeySequence(Qt::Key_F4));
-    refreshMenuAction = entry(editMenu, "refreshMenuAction", QStringLiteral("Refresh"));
+    refreshMenuAction = entry(editMenu, "refreshMenuAction", tr("Refresh"));
     refreshMenuAction->setShortcut(QKeySequence(Qt::Key_F5));
-    toggleMenuAction = entry(editMenu, "toggleMenuAction", QStringLiteral("Toggle"));
+    toggleMenuAction = entry(editMenu, "toggleMenuAction", tr("Toggle"));
     toggleMenuAction->setShortcut(QKeySequence(Qt::Key_F6));
 
     // Commands that stand on the menu bar itself.
-    toggleBarAction = bar->addAction(QStringLiteral("&ToggleView"));
+    toggleBarAction = bar->addAction(tr("&ToggleView"));
     toggleBarAction->setObjectName(QStringLiteral("toggleBarAction"));
-    refreshBarAction = bar->addAction(QStringLiteral("&Refresh"));
+    refreshBarAction = bar->addAction(tr("&Refresh"));
     refreshBarAction->setObjectName(QStringLiteral("refreshBarAction"));
-    parametersAction = bar->addAction(QStringLiteral("&Parameters"));
+    parametersAction = bar->addAction(tr("&Parameters"));
     parametersAction->setObjectName(QStringLiteral("parametersAction"));
 
     viewMenu = bar->addMenu(tr("&View"));
@@ -308,11 +308,11 @@ void MainWindow::buildMenus() {
     livePreviewAction->setChecked(true);
     livePreviewAction->setStatusTip(tr("The output follows the typing after a short pause"));
 
-    helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu = bar->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    helpAction = entry(helpMenu, "helpAction", QStringLiteral("Help"));
+    helpAction = entry(helpMenu, "helpAction", tr("Help"));
     aboutSeparator = separator(helpMenu, "aboutSeparator");
-    aboutAction = entry(helpMenu, "aboutAction", QStringLiteral("About"));
+    aboutAction = entry(helpMenu, "aboutAction", tr("About"));
 
     // A command that cannot run says why when the pointer rests on it.
     for (QMenu* menu : {fileMenu, exportMenu, editMenu}) menu->setToolTipsVisible(true);

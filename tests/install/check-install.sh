@@ -46,7 +46,7 @@ expected=(
     "$data/hindi.fi" "$data/hing.txt" "$data/hine.txt" "$data/hinc.bmp"
     "$data/marathi.fi" "$data/mar.txt" "$data/marg.txt" "$data/mare.txt" "$data/mars.bmp"
     "$data/fonts/Tanvika.ttf" "$data/fonts/Tanvika.manifest.tsv" "$data/fonts/Tanvika-NOTICE.txt"
-    "$desktop" "$icon" "$metainfo"
+    "$desktop" "$icon" "$metainfo" share/doc/tavilkora/copyright
 )
 for file in "${expected[@]}"; do
     [ -s "$prefix/$file" ] || fail "not installed: $file"

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
@@ -7,9 +8,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <functional>
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/interface_checks.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -194,6 +197,24 @@ TEST_F(WindowLayoutTest, OutputKeepsTheCaretsParagraphInView) {
     c.setPosition(0);
     w().inputEdit->setTextCursor(c);
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(MainWindowInterface, EveryControlHasANameAndEveryTextGoesThroughTranslation) {
+    const MarkingTranslator translator;
+    MainWindow w;
+    EXPECT_EQ(namelessControls(w), QStringList());
+    EXPECT_EQ(untranslatedTexts(w), QStringList());
+    // The menus, their entries and the commands on the menu bar itself.
+    QStringList plain;
+    const std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (const QAction* a : actions) {
+            if (a->isSeparator() || a->text().isEmpty()) continue;  // recent files: the paths
+            if (!a->text().startsWith(QLatin1String("[tavilkora::MainWindow|"))) plain << a->text();
+            if (a->menu() != nullptr) walk(a->menu()->actions());
+        }
+    };
+    walk(w.menuBar()->actions());
+    EXPECT_EQ(plain, QStringList());
 }
 
 TEST(WindowPreferencesFile, MissingOrDamagedFilesGiveTheDefaults) {
