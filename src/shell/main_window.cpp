@@ -62,8 +62,7 @@ void MainWindow::buildControls() {
     column->setContentsMargins(0, px(50), 0, 0);
     column->setSpacing(px(90));
 
-    // The top row: the selectors and boxes on a band as wide as the window, with inch marks
-    // behind them.
+    // The top row: the selectors and boxes on a band as wide as the window.
     topBar = new QWidget(central);
     topBar->setObjectName(QStringLiteral("topBar"));
     setBackground(topBar, kBand);
@@ -72,19 +71,8 @@ void MainWindow::buildControls() {
     row->setSpacing(px(105));
     column->addWidget(topBar);
 
-    for (int i = 0; i < 8; ++i) {
-        auto* line = new QFrame(topBar);
-        line->setObjectName(QStringLiteral("inchMark%1").arg(i));
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Plain);
-        if (i == 0)
-            line->setGeometry(px(360), px(310), px(15), px(360));
-        else
-            line->setGeometry(px(360 + i * 1440), px(190), px(15), px(360));
-        inchMarks[i] = line;
-    }
-
-    // A control keeps its design width at least; the row's slack goes to the script selector.
+    // A control keeps its design width at least; the row's slack goes to the script selector,
+    // up to a width, then to the band's end.
     auto add = [&](QWidget* w, double minWidthTwips, int stretch = 0) {
         w->setMinimumWidth(px(minWidthTwips));
         row->addWidget(w, stretch);
@@ -98,6 +86,7 @@ void MainWindow::buildControls() {
     scriptSelector->setObjectName(QStringLiteral("scriptSelector"));
     scriptSelector->setFont(designFont(QStringLiteral("Courier New"), 8.25, true, QFont::Monospace));
     scriptSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    scriptSelector->setMaximumWidth(px(6000));  // the rest of a wide row is better left blank
     add(scriptSelector, 3375, 1);
     fontsLabel->setBuddy(scriptSelector);
 
@@ -137,7 +126,7 @@ void MainWindow::buildControls() {
     wordCountBox->setFocusPolicy(Qt::NoFocus);
     wordCountBox->setMaximumWidth(px(855));
     add(wordCountBox, 855);
-    for (QFrame* mark : inchMarks) mark->lower();
+    row->addStretch(0);
 
     // The panes: side by side in a splitter, or one at a time.
     auto* paneArea = new QWidget(central);

@@ -76,7 +76,6 @@ class MainWindow : public QMainWindow {
     OutputEdit* outputEdit = nullptr;
     QLineEdit* waitIndicator = nullptr;
     QLabel* measureSurface = nullptr;
-    std::array<QFrame*, 8> inchMarks{};
 
     // Menu bar.
     QMenu* fileMenu = nullptr;

@@ -1,8 +1,10 @@
-// dialogs-screenshots: shows the editor with its help window on the consonant chart, then the
+// dialogs-screenshots: shows the editor with its help window on the examples page, then the
 // parameters dialog, on a real display, and writes what the screen shows of each window.
 //
 // usage (under Xvfb): dialogs-screenshots APP_FOLDER HELP_PNG PARAMETERS_PNG
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
     QTest::qWait(200);
 
     app.showHelp();
-    app.helpWindow()->consonantsButton->click();
+    app.helpWindow()->examplesButton->click();
+    // Past the page's introduction to its first examples.
+    app.helpWindow()->textPage->verticalScrollBar()->setValue(9);
     if (!shoot(app.helpWindow(), QString::fromLocal8Bit(argv[2]))) return 1;
     app.helpWindow()->doneButton->click();
 
