@@ -1,5 +1,7 @@
 #include "commands/find.h"
 
+#include <QCoreApplication>
+
 namespace tavilkora {
 
 std::optional<qsizetype> findFrom(const QString& text, const QString& needle, qsizetype start) {
@@ -19,8 +21,9 @@ std::optional<qsizetype> findFrom(const QString& text, const QString& needle, qs
 void findText(EditorView& view, SearchState& search) {
     view.showInputPane();
     view.focusInputPane();
-    search.findText =
-        view.inputBox(QStringLiteral("Search string"), search.findText).value_or(QString());
+    search.findText = view.inputBox(QCoreApplication::translate("tavilkora::Find", "Search string"),
+                                    search.findText)
+                          .value_or(QString());
     search.findLen = search.findText.size();
     search.findPos = search.findPos == 0 ? 1 : search.findPos + search.findLen + 1;
     const std::optional<qsizetype> p = findFrom(view.inputText(), search.findText, search.findPos);

@@ -1,5 +1,7 @@
 #include "commands/refresh.h"
 
+#include <QCoreApplication>
+
 namespace tavilkora {
 
 void refresh(EditorView& view) {
@@ -7,7 +9,7 @@ void refresh(EditorView& view) {
         // Show the selection checkTag made before telling the user about it.
         view.showInputPane();
         view.repaintInputPane();
-        view.message(QStringLiteral("Incomplete tag 1"));
+        view.message(QCoreApplication::translate("tavilkora::Refresh", "Incomplete tag 1"));
         return;
     }
     view.setSelection(view.inputText().size(), 0);

@@ -1,6 +1,7 @@
 #include "shell/document_session.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -30,10 +31,15 @@ bool reportSave(const SaveResult& result, const QString& path, Dialogs& dialogs)
         case SaveResult::Saved:
             return true;
         case SaveResult::NoSuchFolder:
-            dialogs.message(QStringLiteral("No such directory"), kTitle);
+            dialogs.message(
+                QCoreApplication::translate("tavilkora::DocumentSession", "No such directory"),
+                kTitle);
             return false;
         case SaveResult::WriteFailed:
-            dialogs.message(QStringLiteral("Cannot save %1: %2").arg(path, result.reason), kTitle);
+            dialogs.message(
+                QCoreApplication::translate("tavilkora::DocumentSession", "Cannot save %1: %2")
+                    .arg(path, result.reason),
+                kTitle);
             return false;
     }
     return false;
@@ -45,12 +51,14 @@ std::optional<LoadedDocument> readDocumentFile(const QString& path, QString& fai
                                                bool* emptyFile = nullptr) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        failure = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        failure = QCoreApplication::translate("tavilkora::DocumentSession", "Cannot open %1: %2")
+                      .arg(path, file.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        failure = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        failure = QCoreApplication::translate("tavilkora::DocumentSession", "Cannot open %1: %2")
+                      .arg(path, file.errorString());
         return std::nullopt;
     }
     file.close();
@@ -64,8 +72,10 @@ std::optional<LoadedDocument> readDocumentFile(const QString& path, QString& fai
             failure = QStringLiteral("%1 is not a text document").arg(path);
             return std::nullopt;
         case LoadedDocument::FontSizeOutOfRange:
-            failure = QStringLiteral("Cannot open %1: the font size in its first line is out of "
-                                     "range")
+            failure = QCoreApplication::translate(
+                          "tavilkora::DocumentSession",
+                          "Cannot open %1: the font size in its first line is out of "
+                          "range")
                           .arg(path);
             return std::nullopt;
     }
@@ -148,12 +158,13 @@ std::optional<QByteArray> DocumentSession::encodedText() {
         // A lossy file would silently replace what the user typed.
         const QString text = input_.text();
         const qsizetype line = text.left(bad).count(QLatin1String("\r\n")) + 1;
-        dialogs_.message(
-            QStringLiteral("The text holds characters that cannot be saved in this file format "
-                           "(the first is \"%1\" in line %2). The file was not written.")
-                .arg(text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1))
-                .arg(line),
-            kTitle);
+        dialogs_.message(QCoreApplication::translate(
+                             "tavilkora::DocumentSession",
+                             "The text holds characters that cannot be saved in this file format "
+                             "(the first is \"%1\" in line %2). The file was not written.")
+                             .arg(text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1))
+                             .arg(line),
+                         kTitle);
         return std::nullopt;
     }
     return bytes;
@@ -220,7 +231,8 @@ bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDo
             "Tavilkora did not close properly. Recover the unsaved document from "
             "%1?\n\nIt begins: %2\n\nNo deletes it.")
             .arg(QLocale().toString(left.savedAt, QLocale::ShortFormat), beginningOf(text));
-    if (!dialogs_.askYesNo(question, QStringLiteral("Recover"))) {
+    if (!dialogs_.askYesNo(question,
+                           QCoreApplication::translate("tavilkora::DocumentSession", "Recover"))) {
         autosave_.discard(left.path);
         return false;
     }
@@ -240,8 +252,9 @@ bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDo
 
 SavePromptResult DocumentSession::maybeSave() {
     if (!edit_.textModified) return SavePromptResult::TextSafe;
-    switch (dialogs_.askYesNoCancel(QStringLiteral("Text modified. Want to save"),
-                                    QStringLiteral("Save"))) {
+    switch (dialogs_.askYesNoCancel(
+        QCoreApplication::translate("tavilkora::DocumentSession", "Text modified. Want to save"),
+        QCoreApplication::translate("tavilkora::DocumentSession", "Save"))) {
         case YesNoCancel::Yes:
             break;
         case YesNoCancel::No:
@@ -251,7 +264,7 @@ SavePromptResult DocumentSession::maybeSave() {
     }
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
-    request.title = QStringLiteral("Save File");
+    request.title = QCoreApplication::translate("tavilkora::DocumentSession", "Save File");
     request.startDir = startFolder_;
     request.fileName = edit_.fileUnnamed ? QString() : edit_.currentFile;
     request.filter = kDocumentFilter;
@@ -308,7 +321,7 @@ void DocumentSession::open() {
     if (maybeSave() != SavePromptResult::TextSafe) return;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Open;
-    request.title = QStringLiteral("Open File");
+    request.title = QCoreApplication::translate("tavilkora::DocumentSession", "Open File");
     request.startDir = edit_.workDir;
     request.filter = kDocumentFilter;
     dialogFileName_.clear();

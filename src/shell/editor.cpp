@@ -1,8 +1,10 @@
 #include "shell/editor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
-#include <QApplication>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -105,8 +106,7 @@ void Editor::connectCommands() {
     QObject::connect(w->sizeSelector, &QComboBox::currentTextChanged, w,
                      [this](const QString& text) {
                          settings_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
-                             roundHalfEven(parseLeadingNumber(text.toStdString())), -32768,
-                             32767));
+                             roundHalfEven(parseLeadingNumber(text.toStdString())), -32768, 32767));
                      });
     QObject::connect(w->justifyCheck, &QCheckBox::toggled, w,
                      [this](bool on) { settings_.rightJustify = on; });
@@ -135,7 +135,8 @@ void Editor::connectCommands() {
     QObject::connect(w->findAction, &QAction::triggered, w, [this] { findText(*this, search_); });
     QObject::connect(w->findNextAction, &QAction::triggered, w,
                      [this] { findNext(*this, search_); });
-    QObject::connect(w->lineBreakAction, &QAction::triggered, w, [this] { insertLineBreak(*this); });
+    QObject::connect(w->lineBreakAction, &QAction::triggered, w,
+                     [this] { insertLineBreak(*this); });
     QObject::connect(w->newParaAction, &QAction::triggered, w, [this] { insertParagraph(*this); });
     QObject::connect(w->switchCaseAction, &QAction::triggered, w, [this] { switchCase(*this); });
     for (QAction* a : {w->refreshMenuAction, w->refreshBarAction})
@@ -159,7 +160,8 @@ bool Editor::start() {
 
     fonts_.emplace(dataPath(QStringLiteral("fonts")));
     if (!fontInstalled(QStringLiteral("Gopika    :"))) {
-        dialogs_.message(QStringLiteral("Load Gopika fonts"), QStringLiteral("No fonts"));
+        dialogs_.message(QCoreApplication::translate("tavilkora::Editor", "Load Gopika fonts"),
+                         QCoreApplication::translate("tavilkora::Editor", "No fonts"));
         return false;
     }
     log_.add("Gopika");
@@ -169,11 +171,13 @@ bool Editor::start() {
         const QSignalBlocker block(window_->scriptSelector);
         window_->scriptSelector->clear();
         for (const ScriptInfo& script : scripts_)
-            window_->scriptSelector->addItem(fromCp1252(QByteArray::fromStdString(script.firstLine)));
+            window_->scriptSelector->addItem(
+                fromCp1252(QByteArray::fromStdString(script.firstLine)));
         window_->scriptSelector->setCurrentIndex(-1);
     }
     if (scripts_.empty()) {
-        dialogs_.message(QStringLiteral("Needs Gopika Fonts"), QStringLiteral("Error"));
+        dialogs_.message(QCoreApplication::translate("tavilkora::Editor", "Needs Gopika Fonts"),
+                         QCoreApplication::translate("tavilkora::Editor", "Error"));
         return false;
     }
 
@@ -191,8 +195,9 @@ bool Editor::start() {
         &log_);
     if (!load.ok) {
         dialogs_.message(
-            QStringLiteral("Cannot read the script table ") + QString::fromStdString(load.error),
-            QStringLiteral("Error"));
+            QCoreApplication::translate("tavilkora::Editor", "Cannot read the script table ") +
+                QString::fromStdString(load.error),
+            QCoreApplication::translate("tavilkora::Editor", "Error"));
         return false;
     }
     for (const std::string& warning : load.warnings) log_.add(warning);
@@ -387,7 +392,9 @@ void Editor::showRunNotes(const RunResult& result, QStringList notes) {
     QStringList shown;
     for (const std::string& line : lines) shown << messageText(line);
     QStringList said = warnings;
-    if (!shown.isEmpty()) said << QStringLiteral("Not written: ") + shown.join(QStringLiteral("; "));
+    if (!shown.isEmpty())
+        said << QCoreApplication::translate("tavilkora::Editor", "Not written: ") +
+                    shown.join(QCoreApplication::translate("tavilkora::Editor", "; "));
     window_->statusBar()->showMessage(said.join(QStringLiteral(". ")));
     window_->statusBar()->setToolTip((warnings + shown).join(QLatin1Char('\n')));
 }

@@ -1,5 +1,6 @@
 #include "shell/export_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,7 +118,9 @@ void ExportCommands::exportAs(const EditState& document, const ExportFormat& for
     if (!path) return;  // cancelled: nothing is written and nothing said
     if (!document.fileUnnamed && sameFile(*path, document.currentFile)) {
         dialogs_.message(
-            QStringLiteral("Cannot export to %1: it is the open document's own file").arg(*path),
+            QCoreApplication::translate("tavilkora::ExportCommands",
+                                        "Cannot export to %1: it is the open document's own file")
+                .arg(*path),
             kTitle);
         return;
     }
@@ -132,19 +135,25 @@ void ExportCommands::exportAs(const EditState& document, const ExportFormat& for
         {QByteArrayView(content->bytes.data(), static_cast<qsizetype>(content->bytes.size()))});
     switch (saved.outcome) {
         case SaveResult::Saved: {
-            QString status = QStringLiteral("Exported to ") + QDir::toNativeSeparators(*path);
+            QString status =
+                QCoreApplication::translate("tavilkora::ExportCommands", "Exported to ") +
+                QDir::toNativeSeparators(*path);
             if (!content->note.isEmpty()) status += QStringLiteral(". ") + content->note;
             window_.statusBar()->showMessage(status);
             return;
         }
         case SaveResult::NoSuchFolder:
-            dialogs_.message(QStringLiteral("Cannot export to %1: the folder %2 does not exist")
-                                 .arg(*path, QFileInfo(*path).absolutePath()),
-                             kTitle);
+            dialogs_.message(
+                QCoreApplication::translate("tavilkora::ExportCommands",
+                                            "Cannot export to %1: the folder %2 does not exist")
+                    .arg(*path, QFileInfo(*path).absolutePath()),
+                kTitle);
             return;
         case SaveResult::WriteFailed:
-            dialogs_.message(QStringLiteral("Cannot export to %1: %2").arg(*path, saved.reason),
-                             kTitle);
+            dialogs_.message(
+                QCoreApplication::translate("tavilkora::ExportCommands", "Cannot export to %1: %2")
+                    .arg(*path, saved.reason),
+                kTitle);
             return;
     }
 }

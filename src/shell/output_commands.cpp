@@ -1,5 +1,6 @@
 #include "shell/output_commands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -53,8 +54,10 @@ void OutputCommands::print(const RunSettings& settings) {
         restore();
         const QString where =
             printer->printerName().isEmpty() ? printer->outputFileName() : printer->printerName();
-        dialogs_.message(QStringLiteral("Cannot print on %1: %2").arg(where, messageText(why)),
-                         kTitle);
+        dialogs_.message(
+            QCoreApplication::translate("tavilkora::OutputCommands", "Cannot print on %1: %2")
+                .arg(where, messageText(why)),
+            kTitle);
     }
 }
 

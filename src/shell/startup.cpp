@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -23,8 +24,9 @@ bool checkDataFiles(const QString& appDir, StartupLog& log, Dialogs& dialogs) {
     for (const char* name : kRequiredFiles) {
         log.add(name);
         if (!fileExists(QDir(appDir).filePath(QLatin1String(name)))) {
-            dialogs.message(QStringLiteral("Missing ") + QLatin1String(name),
-                            QStringLiteral("Error"));
+            dialogs.message(
+                QCoreApplication::translate("tavilkora::Editor", "Missing ") + QLatin1String(name),
+                QCoreApplication::translate("tavilkora::Editor", "Error"));
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "shell/unicode_output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -45,7 +46,9 @@ const GlyphDecoder* UnicodeDecoders::decoderFor(const ScriptInfo& entry,
 QString noUnicodeDataText(std::string_view fontName) {
     const QString font =
         QString::fromUtf8(fontName.data(), static_cast<qsizetype>(fontName.size()));
-    return QStringLiteral("The font %1 has no Unicode data (fonts/%1.manifest.tsv)").arg(font);
+    return QCoreApplication::translate("tavilkora::UnicodeOutput",
+                                       "The font %1 has no Unicode data (fonts/%1.manifest.tsv)")
+        .arg(font);
 }
 
 QString decodeOutputSelection(const QString& selection, const GlyphDecoder& decoder,
@@ -149,7 +152,9 @@ QString unknownCodesNote(const std::vector<std::pair<unsigned char, std::int64_t
     }
     const QString font =
         QString::fromUtf8(fontName.data(), static_cast<qsizetype>(fontName.size()));
-    return QStringLiteral("No Unicode for these codes of the font %1, written as \uFFFD: %2")
+    return QCoreApplication::translate(
+               "tavilkora::UnicodeOutput",
+               "No Unicode for these codes of the font %1, written as \uFFFD: %2")
         .arg(font, listed.join(QStringLiteral(", ")));
 }
 
