@@ -60,10 +60,13 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
 // Where the messages of one input go: standard error, each line named after the input when a
 // batch converts several.
 struct Reporter {
-    std::string inputName;  // empty for a single conversion
+    std::string inputName;        // empty for a single conversion
+    bool overProgress = false;  // a progress line is on the terminal: each message erases it
 
+    std::string start() const { return overProgress ? "\r\x1b[K" : ""; }
     std::string prefix() const {
-        return "tavilkora-convert: " + (inputName.empty() ? "" : visibleText(inputName) + ": ");
+        return start() + "tavilkora-convert: " +
+               (inputName.empty() ? "" : visibleText(inputName) + ": ");
     }
     int fileError(const std::string& message) const {
         std::cerr << prefix() << visibleText(message) << '\n';
@@ -360,7 +363,8 @@ struct Conversion {
             if (reporter.inputName.empty()) {
                 std::cerr << line << '\n';
             } else {
-                std::cerr << visibleText(reporter.inputName) << ": " << line << '\n';
+                std::cerr << reporter.start() << visibleText(reporter.inputName) << ": " << line
+                          << '\n';
             }
         }
         if (pdf && !decoder)
@@ -386,13 +390,15 @@ class BatchProgress {
         : total_(total), shown_(::isatty(STDERR_FILENO) == 1),
           start_(std::chrono::steady_clock::now()) {}
 
-    void before(std::size_t done, const std::string& name) {
-        if (!shown_) return;
+    // Draws the line for the input `name`, the next after `done` others; true when it is drawn.
+    bool before(std::size_t done, const std::string& name) {
+        if (!shown_) return false;
         const auto elapsed = std::chrono::steady_clock::now() - start_;
-        if (total_ < kManyFiles && elapsed < std::chrono::seconds(1)) return;
+        if (total_ < kManyFiles && elapsed < std::chrono::seconds(1)) return false;
         drawn_ = true;
         std::cerr << "\r\x1b[K[" << done + 1 << '/' << total_ << "] " << visibleText(name)
                   << '\r' << std::flush;
+        return true;
     }
 
     ~BatchProgress() {
@@ -440,8 +446,7 @@ int convertAll(const Options& options, ConvertEnvironment& environment) {
     BatchProgress progress(options.inputPaths.size());
     for (std::size_t k = 0; k < options.inputPaths.size(); ++k) {
         const std::string& inputPath = options.inputPaths[k];
-        const Reporter reporter{inputPath};
-        progress.before(k, inputPath);
+        const Reporter reporter{inputPath, progress.before(k, inputPath)};
         const std::string outputPath =
             (std::filesystem::path(options.outDir) /
              (std::filesystem::path(inputPath).stem().string() + "." +
