@@ -3,7 +3,8 @@
 // timed with a surface that measures the whole line after every token, to show what adding up
 // widths saves. The runs named "...Gujarati" convert with the shipped Gujarati table and measure
 // with the Gopika font, on words made of that table's own keys; the others use the small test
-// fixture. BM_bytePass is the floor: one byte-map pass over the same document.
+// fixture; "...PlainWalk" is the Gujarati run without the look-ups by first byte, the search as
+// it was before them. bytePass is the floor: one byte-map pass over the same document.
 #include <benchmark/benchmark.h>
 
 #include <QFontDatabase>
@@ -16,6 +17,7 @@
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
 #include "tests/support/fixture_tables.h"
+#include "tests/translit/unindexed_tables.h"
 
 namespace {
 
@@ -117,7 +119,13 @@ class WholeLineSurface : public tavilkora::QtMeasureSurface {
     bool isAdditive() const override { return false; }
 };
 
-enum class Table { Fixture, Gujarati };
+// The Gujarati table without its look-ups by first byte: the plain walk over all records.
+tavilkora::ScriptTables& gujaratiPlainWalk() {
+    static tavilkora::ScriptTables t = tavilkora::testing::unindexed(gujaratiTables());
+    return t;
+}
+
+enum class Table { Fixture, Gujarati, GujaratiPlainWalk };
 
 tavilkora::RunSettings settingsFor(Table table, std::size_t bytes) {
     if (table == Table::Fixture) return settingsFor(bytes);
@@ -129,7 +137,15 @@ tavilkora::RunSettings settingsFor(Table table, std::size_t bytes) {
 }
 
 tavilkora::ScriptTables& tablesFor(Table table) {
-    return table == Table::Fixture ? tables() : gujaratiTables();
+    switch (table) {
+        case Table::Fixture:
+            return tables();
+        case Table::Gujarati:
+            break;
+        case Table::GujaratiPlainWalk:
+            return gujaratiPlainWalk();
+    }
+    return gujaratiTables();
 }
 
 template <Table table>
@@ -197,6 +213,10 @@ BENCHMARK(htmlRun<Table::Gujarati>)
     ->Arg(100 * kKB)
     ->Arg(1000 * kKB)
     ->Arg(5000 * kKB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlRun<Table::GujaratiPlainWalk>)
+    ->Name("htmlRunGujaratiPlainWalk")
+    ->Arg(1000 * kKB)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(screenRun<tavilkora::QtMeasureSurface, Table::Gujarati>)
     ->Name("screenRunGujarati")
