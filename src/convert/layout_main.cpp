@@ -17,6 +17,23 @@
 
 namespace {
 
+// Installed, this program lies in libexec/tavilkora and the data in share/tavilkora.
+constexpr const char* kInstalledDataFolderFromHelper = "../../share/tavilkora";
+
+// The data folder of tavilkora-convert: this program lies beside it in the build's application
+// folder or a portable copy, and among the installed helpers once installed.
+std::filesystem::path installedOrOwnDataFolder() {
+    const std::filesystem::path folder =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const std::filesystem::path installed =
+        (folder / kInstalledDataFolderFromHelper).lexically_normal();
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / tavilkora::kGujaratiTableName, ec) &&
+        std::filesystem::is_directory(installed, ec))
+        return installed;
+    return tavilkora::dataFolderFor(folder);
+}
+
 // Qt's own chatter (font substitution, platform notes) is not for this program's users.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
@@ -48,9 +65,7 @@ class PdfFile : public tavilkora::PdfOutput {
 // The program's fonts registered with Qt, and a surface that measures with them.
 class QtEnvironment : public tavilkora::ConvertEnvironment {
   public:
-    QtEnvironment()
-        : folder_(tavilkora::dataFolderFor(
-              QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())) {
+    QtEnvironment() : folder_(installedOrOwnDataFolder()) {
         QDir fonts(QFile::decodeName((folder_ / "fonts").c_str()));
         for (const QString& name : fonts.entryList(QDir::Files, QDir::Name))
             QFontDatabase::addApplicationFont(fonts.filePath(name));

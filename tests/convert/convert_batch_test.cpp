@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/convert/convert_runner.h"
 #include "tests/format/format_fakes.h"
@@ -132,12 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "--unicode-html"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Installed, the screen and PDF outputs are made by the helper in ../libexec/tavilkora; without
-// it they fail, saying so, while the other outputs need it not.
+// Installed, the screen and PDF outputs are made by the helper in ../libexec/tavilkora, with the
+// tables and fonts in ../share/tavilkora; without it they fail, saying so, while the other
+// outputs need it not.
 TEST_F(ConvertBatch, TheLayoutOutputsRunTheHelperBesideOrInLibexec) {
     const std::filesystem::path bin = app.path / "usr" / "bin";
     const std::filesystem::path libexec = app.path / "usr" / "libexec" / "tavilkora";
+    const std::filesystem::path share = app.path / "usr" / "share" / "tavilkora";
     std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(share / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, share / "fonts" / "GopikaTest.ttf");
+    std::ofstream(share / "gujarati1.fi", std::ios::binary)
+        << fixtureTable().replace(0, 4, "GopikaTest");
     std::filesystem::copy_file(TAVILKORA_CONVERT, bin / "tavilkora-convert");
     const std::string program = (bin / "tavilkora-convert").string();
 
@@ -157,6 +164,11 @@ TEST_F(ConvertBatch, TheLayoutOutputsRunTheHelperBesideOrInLibexec) {
     EXPECT_EQ(o.status, 0) << o.err;
     ASSERT_EQ(run({"--table", "dejavu.fi", "--screen", "alone.txt", "one.txt"}).status, 0);
     EXPECT_EQ(app.read("o.txt"), app.read("alone.txt"));
+
+    // Without --table: the table the editor starts with, among the installed data.
+    Outcome installed = convert(app.path, {"--screen", "default.txt", "one.txt"}, program);
+    EXPECT_EQ(installed.status, 0) << installed.err;
+    EXPECT_NE(app.read("default.txt").find(" K "), std::string::npos) << app.read("default.txt");
 }
 
 }  // namespace
