@@ -1,16 +1,23 @@
 // Whole formatting runs over a generated romanised document of 100 KB, 1 MB and 5 MB: the HTML
 // run, and the screen run measuring with Qt (offscreen) as Refresh does. The screen run is also
 // timed with a surface that measures the whole line after every token, to show what adding up
-// widths saves.
+// widths saves. The runs named "...Gujarati" convert with the shipped Gujarati table and measure
+// with the Gopika font, on words made of that table's own keys; the others use the small test
+// fixture; "...PlainWalk" is the Gujarati run without the look-ups by first byte, the search as
+// it was before them. bytePass is the floor: one byte-map pass over the same document.
 #include <benchmark/benchmark.h>
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <array>
+#include <cstdio>
 #include <map>
 #include <random>
 
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
 #include "tests/support/fixture_tables.h"
+#include "tests/translit/unindexed_tables.h"
 
 namespace {
 
@@ -31,6 +38,43 @@ const std::string& document(std::size_t bytes) {
         if (text.size() - (text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n')) > 70) {
             text += "\r\n";
             if (++line % 8 == 0) text += "  ";
+        } else {
+            text += ' ';
+        }
+    }
+    return text;
+}
+
+// The shipped table and a document of its own keys: consonant keys followed by vowel keys, one
+// to four syllables a word, lines of about 70 characters, a paragraph every eight lines.
+tavilkora::ScriptTables& gujaratiTables() {
+    static tavilkora::ScriptTables t = [] {
+        tavilkora::ScriptTables loaded;
+        tavilkora::loadScriptTable(loaded, TAVILKORA_GUJARATI_TABLE, nullptr);
+        return loaded;
+    }();
+    return t;
+}
+
+const std::string& gujaratiDocument(std::size_t bytes) {
+    static std::map<std::size_t, std::string> made;
+    std::string& text = made[bytes];
+    if (!text.empty()) return text;
+    const tavilkora::ScriptTables& t = gujaratiTables();
+    std::mt19937 random(20010118);
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(1, count)(random); };
+    std::size_t lineStart = 0;
+    std::size_t line = 0;
+    while (text.size() < bytes) {
+        const int syllables = pick(4);
+        for (int s = 0; s < syllables; ++s) {
+            text += t.consonant(pick(t.consonantCount)).key;
+            text += t.vowel(pick(t.vowelCount)).key;
+        }
+        if (text.size() - lineStart > 70) {
+            text += "\r\n";
+            lineStart = text.size();
+            if (++line % 8 == 0) text += "<p>";
         } else {
             text += ' ';
         }
@@ -75,15 +119,45 @@ class WholeLineSurface : public tavilkora::QtMeasureSurface {
     bool isAdditive() const override { return false; }
 };
 
+// The Gujarati table without its look-ups by first byte: the plain walk over all records.
+tavilkora::ScriptTables& gujaratiPlainWalk() {
+    static tavilkora::ScriptTables t = tavilkora::testing::unindexed(gujaratiTables());
+    return t;
+}
+
+enum class Table { Fixture, Gujarati, GujaratiPlainWalk };
+
+tavilkora::RunSettings settingsFor(Table table, std::size_t bytes) {
+    if (table == Table::Fixture) return settingsFor(bytes);
+    tavilkora::RunSettings settings;
+    settings.script = {"gujarati1.fi", "Gopika", "Gujarati (ITRANS)", {}};
+    settings.rightJustify = true;
+    settings.inputText = gujaratiDocument(bytes);
+    return settings;
+}
+
+tavilkora::ScriptTables& tablesFor(Table table) {
+    switch (table) {
+        case Table::Fixture:
+            return tables();
+        case Table::Gujarati:
+            break;
+        case Table::GujaratiPlainWalk:
+            return gujaratiPlainWalk();
+    }
+    return gujaratiTables();
+}
+
+template <Table table>
 void htmlRun(benchmark::State& state) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
-    const tavilkora::RunSettings settings = settingsFor(bytes);
+    const tavilkora::RunSettings settings = settingsFor(table, bytes);
     tavilkora::QtMeasureSurface measure;
     for (auto _ : state) {
         tavilkora::FormatterState formatter;
         formatter.fontName = settings.script.font;  // tables already loaded
         NullHtml out;
-        tavilkora::RunServices services{tables(), measure};
+        tavilkora::RunServices services{tablesFor(table), measure};
         services.htmlOutput = &out;
         tavilkora::formatDocument(formatter, tavilkora::OutputMode::Html, settings, services);
         benchmark::DoNotOptimize(out.written);
@@ -91,16 +165,16 @@ void htmlRun(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-template <typename Surface>
+template <typename Surface, Table table = Table::Fixture>
 void screenRun(benchmark::State& state) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
-    const tavilkora::RunSettings settings = settingsFor(bytes);
+    const tavilkora::RunSettings settings = settingsFor(table, bytes);
     Surface measure;
     for (auto _ : state) {
         tavilkora::FormatterState formatter;
         formatter.fontName = settings.script.font;
         Pane pane;
-        tavilkora::RunServices services{tables(), measure};
+        tavilkora::RunServices services{tablesFor(table), measure};
         services.outputPane = &pane;
         tavilkora::formatDocument(formatter, tavilkora::OutputMode::Screen, settings, services);
         benchmark::DoNotOptimize(pane.size);
@@ -110,7 +184,46 @@ void screenRun(benchmark::State& state) {
 
 constexpr std::int64_t kKB = 1000;
 
-BENCHMARK(htmlRun)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(5000 * kKB)->Unit(benchmark::kMillisecond);
+// The floor of any converter: each byte of the Gujarati document through a 256-entry map into
+// a buffer sized once.
+void bytePass(benchmark::State& state) {
+    const std::string& text = gujaratiDocument(static_cast<std::size_t>(state.range(0)));
+    std::array<char, 256> map{};
+    for (int i = 0; i < 256; ++i) map[static_cast<std::size_t>(i)] = static_cast<char>(255 - i);
+    std::string converted(text.size(), '\0');
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            converted[i] = map[static_cast<unsigned char>(text[i])];
+        benchmark::DoNotOptimize(converted.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetLabel("baseline");
+}
+
+BENCHMARK(bytePass)->Arg(1000 * kKB)->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlRun<Table::Fixture>)
+    ->Name("htmlRun")
+    ->Arg(100 * kKB)
+    ->Arg(1000 * kKB)
+    ->Arg(5000 * kKB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlRun<Table::Gujarati>)
+    ->Name("htmlRunGujarati")
+    ->Arg(100 * kKB)
+    ->Arg(1000 * kKB)
+    ->Arg(5000 * kKB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlRun<Table::GujaratiPlainWalk>)
+    ->Name("htmlRunGujaratiPlainWalk")
+    ->Arg(1000 * kKB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(screenRun<tavilkora::QtMeasureSurface, Table::Gujarati>)
+    ->Name("screenRunGujarati")
+    ->Arg(100 * kKB)
+    ->Arg(1000 * kKB)
+    ->Arg(5000 * kKB)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(screenRun<tavilkora::QtMeasureSurface>)
     ->Name("screenRun")
     ->Arg(100 * kKB)
@@ -128,6 +241,11 @@ BENCHMARK(screenRun<WholeLineSurface>)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The Gujarati runs measure with the font the editor draws them in.
+    if (QFontDatabase::addApplicationFont(TAVILKORA_GOPIKA_FONT) < 0) {
+        std::fprintf(stderr, "format_bench: cannot load %s\n", TAVILKORA_GOPIKA_FONT);
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,6 @@
-// Any bytes as a word, over the fixture table: no crash, no hang, and a bounded output.
+// Any bytes as a word, over the fixture table and the shipped Gujarati table: no crash, no hang,
+// a bounded output, and the same result as the plain walk over all records that the look-ups by
+// first byte replace.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,35 +9,65 @@
 
 #include "script/script_tables.h"
 #include "tests/support/fixture_tables.h"
+#include "tests/translit/unindexed_tables.h"
 #include "translit/transliterate.h"
 
 namespace {
 
-class CountingMessages : public tavilkora::UserMessages {
+class RecordingMessages : public tavilkora::UserMessages {
 public:
-    void showMessage(std::string_view) override { ++count; }
+    void showMessage(std::string_view text) override {
+        ++count;
+        all += text;
+        all += '\n';
+    }
     std::size_t count = 0;
+    std::string all;
 };
 
-const tavilkora::ScriptTables& fixture() {
-    static const tavilkora::ScriptTables tables = [] {
-        tavilkora::ScriptTables t;
-        tavilkora::loadScriptTableText(t, tavilkora::testing::fixtureTable(), nullptr);
+struct TablePair {
+    tavilkora::ScriptTables indexed;
+    tavilkora::ScriptTables plain;
+};
+
+const TablePair& fixture() {
+    static const TablePair tables = [] {
+        TablePair t;
+        tavilkora::loadScriptTableText(t.indexed, tavilkora::testing::fixtureTable(), nullptr);
+        t.plain = tavilkora::testing::unindexed(t.indexed);
         return t;
     }();
     return tables;
+}
+
+const TablePair& gujarati() {
+    static const TablePair tables = [] {
+        TablePair t;
+        tavilkora::loadScriptTable(t.indexed, TAVILKORA_GUJARATI_TABLE, nullptr);
+        t.plain = tavilkora::testing::unindexed(t.indexed);
+        return t;
+    }();
+    return tables;
+}
+
+// The glyph codes and messages of `word`; aborts when the output is out of bounds.
+std::string convert(const tavilkora::ScriptTables& tables, std::string_view word) {
+    std::string converted;
+    RecordingMessages messages;
+    tavilkora::TranslitEnv env{tables, converted, &messages, word,
+                               static_cast<std::int64_t>(word.size() / 2)};
+    tavilkora::transliterateWord(env, word);
+    // Every input character yields at most a few glyphs and at most one message.
+    if (converted.size() > 8 * word.size() + 8 || messages.count > word.size()) std::abort();
+    return converted + '\0' + messages.all;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view word(reinterpret_cast<const char*>(data), size);
-    std::string converted;
-    CountingMessages messages;
-    tavilkora::TranslitEnv env{fixture(), converted, &messages, word,
-                               static_cast<std::int64_t>(size / 2)};
-    tavilkora::transliterateWord(env, word);
-    // Every input character yields at most a few glyphs and at most one message.
-    if (converted.size() > 8 * size + 8 || messages.count > size) std::abort();
+    for (const TablePair* tables : {&fixture(), &gujarati()}) {
+        if (convert(tables->indexed, word) != convert(tables->plain, word)) std::abort();
+    }
     return 0;
 }

@@ -18,6 +18,8 @@ constexpr const char* kUsage =
     "                         [--page W,H,T,L,R,B,I]\n"
     "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf |\n"
     "                          --unicode OUT.txt | --unicode-html OUT.html) INPUT.txt\n"
+    "   or: tavilkora-convert [options] (--html | --screen | --pdf | --unicode |\n"
+    "                          --unicode-html) --out-dir DIR INPUT.txt...\n"
     "\n"
     "Converts the romanised text of INPUT.txt the way the editor's commands do, without\n"
     "a window: --html writes the page that \"Write HTM\" writes, --screen the text that\n"
@@ -45,6 +47,11 @@ constexpr const char* kUsage =
     "                    a UTF-8 web page with paragraphs and line breaks from the text\n"
     "                    (justified with --justify)\n"
     "                    OUT may be - for standard output with any of these\n"
+    "  --out-dir DIR     convert each INPUT into DIR/NAME.EXT, NAME being its name\n"
+    "                    without extension and EXT htm (--html), txt (--screen and\n"
+    "                    --unicode), pdf (--pdf) or html (--unicode-html); the output\n"
+    "                    options then take no file name. An input whose output another\n"
+    "                    input of the same NAME already wrote is not converted\n"
     "  --help            show this help and exit\n"
     "\n"
     "Messages that the editor shows in message boxes during a run are written to\n"
@@ -53,6 +60,9 @@ constexpr const char* kUsage =
     "not know). INPUT.txt may be UTF-8 or Windows-1252. The output file is\n"
     "replaced only by a complete output; a run that fails leaves it as it was. No\n"
     "display is needed.\n"
+    "\n"
+    "With --out-dir every message names its input; an input that fails does not stop\n"
+    "the others, and the exit status is the worst of them all.\n"
     "\n"
     "Exit status: 0 when the whole text was converted, 1 when the run stopped at an\n"
     "incomplete tag (or, with --strict, left characters out), 2 for a usage error, an\n"
@@ -81,6 +91,16 @@ std::optional<double> wholeNumber(const std::string& text) {
 }  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& options) {
+    // With --out-dir the output options name no file, so it must be known before them.
+    bool batch = false;
+    for (int a = 1; a < argc; ++a) {
+        const std::string_view arg = argv[a];
+        if (arg == "--table" || arg == "--size" || arg == "--page") {
+            ++a;
+        } else if (arg == "--out-dir") {
+            batch = true;
+        }
+    }
     for (int a = 1; a < argc; ++a) {
         const std::string_view arg = argv[a];
         auto value = [&](std::string& into) -> bool {
@@ -94,6 +114,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                     "give only one of --html, --screen, --pdf, --unicode and --unicode-html");
             }
             options.target = t;
+            if (batch) return std::nullopt;
             if (!value(options.outputPath)) {
                 return usageError(std::string(arg) + " needs an output file name");
             }
@@ -146,6 +167,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             }
             options.page = {inches[0], inches[1], inches[2], inches[3],
                             inches[4], inches[5], inches[6]};
+        } else if (arg == "--out-dir") {
+            if (!value(options.outDir) || options.outDir.empty())
+                return usageError("--out-dir needs a folder name");
         } else if (arg == "--html") {
             if (auto stop = target(Target::Html)) return stop;
         } else if (arg == "--screen") {
@@ -158,15 +182,15 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             if (auto stop = target(Target::UnicodeHtml)) return stop;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option " + std::string(arg));
-        } else if (options.inputPath.empty()) {
-            options.inputPath = arg;
+        } else if (options.inputPaths.empty() || batch) {
+            options.inputPaths.emplace_back(arg);
         } else {
             return usageError("more than one input file");
         }
     }
     if (options.target == Target::None)
         return usageError("give one of --html, --screen, --pdf, --unicode and --unicode-html");
-    if (options.inputPath.empty()) return usageError("no input file given");
+    if (options.inputPaths.empty()) return usageError("no input file given");
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "format/formatter_state.h"
 
@@ -17,8 +18,9 @@ struct Options {
     bool strict = false;
     PageParams page;  // the editor's default page unless --page is given
     Target target = Target::None;
-    std::string outputPath;
-    std::string inputPath;
+    std::string outputPath;               // one input: its output ("-" for standard output)
+    std::string outDir;                   // --out-dir: every input's output goes here
+    std::vector<std::string> inputPaths;  // one, or with --out-dir any number
 };
 
 // Parses the command line into `options`; an exit status when the program must stop (after

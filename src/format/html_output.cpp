@@ -14,7 +14,9 @@ std::string describe(const std::string& path, int error) {
 class FileHtmlOutput : public HtmlOutput {
   public:
     ~FileHtmlOutput() override {
-        if (file_ != nullptr) std::fclose(file_);
+        if (file_ == nullptr) return;
+        writePending();
+        std::fclose(file_);
     }
 
     bool open(const std::string& path, std::string& error) override {
@@ -29,16 +31,17 @@ class FileHtmlOutput : public HtmlOutput {
         return true;
     }
 
+    // Runs write a token at a time: the bytes are gathered and written in large blocks.
     void write(std::string_view bytes) override {
         if (file_ == nullptr || failure_ != 0 || bytes.empty()) return;
-        errno = 0;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-            failure_ = errno != 0 ? errno : EIO;
-        }
+        if (pending_.capacity() < kBlock) pending_.reserve(kBlock);
+        pending_ += bytes;
+        if (pending_.size() >= kBlock) writePending();
     }
 
     bool close(std::string& error) override {
         if (file_ == nullptr) return true;
+        writePending();
         errno = 0;
         const bool flushed = std::fflush(file_) == 0;
         const int flushError = errno;
@@ -55,6 +58,18 @@ class FileHtmlOutput : public HtmlOutput {
     }
 
   private:
+    static constexpr std::size_t kBlock = 1 << 20;
+
+    void writePending() {
+        if (failure_ == 0 && !pending_.empty()) {
+            errno = 0;
+            if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size())
+                failure_ = errno != 0 ? errno : EIO;
+        }
+        pending_.clear();
+    }
+
+    std::string pending_;
     std::FILE* file_ = nullptr;
     std::string path_;
     int failure_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,18 @@ struct SpecialEntry {
     std::string key;
     int keyLength = 0;
     std::string codes;
+};
+
+// Record numbers grouped by the first byte of their keys, each group in the order it was built
+// from; a search that needs a key starting with a given byte visits only that byte's group.
+struct RecordsByFirstByte {
+    std::vector<int> records;                // the groups one after the other
+    std::array<std::uint32_t, 257> start{};  // group b is records[start[b], start[b + 1])
+
+    std::span<const int> from(char c) const {
+        const auto b = static_cast<unsigned char>(c);
+        return {records.data() + start[b], records.data() + start[b + 1]};
+    }
 };
 
 // What an escape's value is: the file's kind column says 1 for consonant text, 2 for vowel text
@@ -123,6 +137,12 @@ struct ScriptTables {
     std::array<bool, 256> wholeKeysFrom{};
     std::vector<int> wholeConsonants;
     std::vector<int> wholeVowels;
+    // The same records by first byte, longest key first within each byte.
+    RecordsByFirstByte wholeConsonantsFrom;
+    RecordsByFirstByte wholeVowelsFrom;
+    // The special records by the first byte of their keys, in file order; records with an empty
+    // key, which never match, are left out.
+    RecordsByFirstByte specialsFrom;
 
     const std::string& classString(int slot) const { return classStrings[slot]; }
     const SpecialEntry& special(int n) const { return specials[n - 1]; }

@@ -49,6 +49,20 @@ std::vector<int> wholeKeys(const std::array<Entry, N>& table, int count, const s
     return records;
 }
 
+// Groups `records` by the first byte of their keys, keeping their order within each byte.
+template <typename KeyOf>
+RecordsByFirstByte byFirstByte(const std::vector<int>& records, KeyOf keyOf) {
+    RecordsByFirstByte index;
+    std::array<std::uint32_t, 256> counts{};
+    for (int r : records) ++counts[static_cast<unsigned char>(keyOf(r).front())];
+    for (std::size_t b = 0; b < 256; ++b) index.start[b + 1] = index.start[b] + counts[b];
+    index.records.resize(records.size());
+    std::array<std::uint32_t, 256> next{};
+    std::copy(index.start.begin(), index.start.end() - 1, next.begin());
+    for (int r : records) index.records[next[static_cast<unsigned char>(keyOf(r).front())]++] = r;
+    return index;
+}
+
 }  // namespace
 
 void indexScriptTables(ScriptTables& t) {
@@ -75,6 +89,15 @@ void indexScriptTables(ScriptTables& t) {
         for (int r : t.wholeVowels)
             t.wholeKeysFrom[static_cast<unsigned char>(t.vowel(r).key.front())] = true;
     }
+    const auto consonantKey = [&](int r) -> const std::string& { return t.consonant(r).key; };
+    const auto vowelKey = [&](int r) -> const std::string& { return t.vowel(r).key; };
+    const auto specialKey = [&](int r) -> const std::string& { return t.special(r).key; };
+    t.wholeConsonantsFrom = byFirstByte(t.wholeConsonants, consonantKey);
+    t.wholeVowelsFrom = byFirstByte(t.wholeVowels, vowelKey);
+    std::vector<int> specials;
+    for (int r = 1; r <= t.specialCount; ++r)
+        if (!t.special(r).key.empty()) specials.push_back(r);
+    t.specialsFrom = byFirstByte(specials, specialKey);
 
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);

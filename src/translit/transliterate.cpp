@@ -61,9 +61,12 @@ int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool
         }
         return true;
     };
+    // Only keys that start with the typed (folded) character can be typed there.
+    char first = word[i];
+    classifyChar(t, first);
     std::size_t best = 0;
     int found = 0;
-    for (int r : t.wholeConsonants) {
+    for (int r : t.wholeConsonantsFrom.from(first)) {
         const std::string& key = t.consonant(r).key;
         if (afterVowel &&
             t.charClasses[static_cast<unsigned char>(key.front())] == CharClass::VowelLetter)
@@ -74,7 +77,7 @@ int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool
             break;  // longest first
         }
     }
-    for (int r : t.wholeVowels) {
+    for (int r : t.wholeVowelsFrom.from(first)) {
         const std::string& key = t.vowel(r).key;
         if (key.size() <= best) break;
         if (typed(key)) {
@@ -149,10 +152,10 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
         afterConsonant = false;
     } else {
         bool special = false;
-        for (int r = 1; r <= t.specialCount; ++r) {
+        // Only records whose key starts as the consonant text does can match; an empty key
+        // would match every syllable (the loader warns about it), and it never matches here.
+        for (int r : t.specialsFrom.from(consonantText.front())) {
             const SpecialEntry& e = t.special(r);
-            // An empty key would match every syllable; the loader warns about it and it never
-            // matches here.
             if (e.key.empty() || !startsJoined(consonantText, vowelText, e.key)) continue;
             out += e.codes;
             auto drop = static_cast<std::size_t>(e.keyLength - 1);

@@ -1,0 +1,467 @@
+// The conversions of tavilkora-convert: the window-less twin of the editor's Refresh, "&Print"
+// and "Write HTM", on the same formatter. No Qt here: the fonts come through the environment.
+#include "convert/convert_run.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string_view>
+
+#include "convert/output_file.h"
+#include "document/input_text.h"
+#include "format/format_run.h"
+#include "script/numbers.h"
+#include "script/script_catalogue.h"
+#include "translit/unwritten.h"
+
+namespace tavilkora {
+
+namespace {
+
+// Reads the whole file in one go: its size is known, so there is no growing and copying.
+bool readBytes(const std::string& path, std::string& bytes, std::string& error) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        error = "Cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    // A pipe or a file that grows is read on to its end all the same.
+    std::size_t done = bytes.size();
+    for (;;) {
+        if (bytes.capacity() == done) bytes.reserve(std::max<std::size_t>(done * 2, 65536));
+        bytes.resize(bytes.capacity());
+        const std::size_t n = std::fread(bytes.data() + done, 1, bytes.size() - done, file);
+        done += n;
+        if (n == 0) break;
+    }
+    bytes.resize(done);
+    const bool failed = std::ferror(file) != 0;
+    const int readError = errno;
+    std::fclose(file);
+    if (failed) {
+        error = "Cannot read " + path + ": " + std::strerror(readError != 0 ? readError : EIO);
+        return false;
+    }
+    return true;
+}
+
+// Where the messages of one input go: standard error, each line named after the input when a
+// batch converts several.
+struct Reporter {
+    std::string inputName;        // empty for a single conversion
+    bool overProgress = false;  // a progress line is on the terminal: each message erases it
+
+    std::string start() const { return overProgress ? "\r\x1b[K" : ""; }
+    std::string prefix() const {
+        return start() + "tavilkora-convert: " +
+               (inputName.empty() ? "" : visibleText(inputName) + ": ");
+    }
+    int fileError(const std::string& message) const {
+        std::cerr << prefix() << visibleText(message) << '\n';
+        return 2;
+    }
+    void line(const std::string& text) const { std::cerr << prefix() << visibleText(text) << '\n'; }
+};
+
+// Whether the PDF file at `path` ends as a complete PDF does: a file cut short by a full disk
+// does not.
+bool pdfComplete(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    char tail[64] = {};
+    std::size_t n = 0;
+    if (std::fseek(file, -static_cast<long>(sizeof tail), SEEK_END) != 0) std::rewind(file);
+    n = std::fread(tail, 1, sizeof tail, file);
+    std::fclose(file);
+    return std::string_view(tail, n).find("%%EOF") != std::string_view::npos;
+}
+
+// The run's message boxes, one line each on standard error; line ends inside a message (from
+// the quoted input text) are written as blanks so that a message stays on its line.
+class StderrMessages : public UserMessages {
+  public:
+    explicit StderrMessages(const Reporter& reporter) : reporter_(reporter) {}
+    void showMessage(std::string_view text) override {
+        std::string line(text);
+        for (char& c : line) {
+            if (c == '\r' || c == '\n') c = ' ';
+        }
+        if (reporter_.inputName.empty()) {
+            std::cerr << visibleText(line) << '\n';
+        } else {
+            reporter_.line(line);
+        }
+    }
+
+  private:
+    const Reporter& reporter_;
+};
+
+// The output pane: the converter keeps the last text it was given.
+class PaneText : public OutputPane {
+  public:
+    void setText(std::string_view t) override { text.assign(t); }
+    std::string text;
+};
+
+// The activity bar needs a text to move; nothing else of the window exists here.
+class BatchUi : public RunUi {
+  public:
+    std::string activityBarText() const override { return bar_; }
+    void setActivityBarText(std::string_view text) override { bar_.assign(text); }
+
+  private:
+    std::string bar_ = "|";
+};
+
+// The HTML and Unicode outputs write each source line as it came and fill no lines, so what
+// they write does not depend on widths; the run still asks for a blank's width and a line's
+// height, which this gives without any font.
+class UnmeasuredSurface : public MeasureSurface {
+  public:
+    void setFont(std::string_view, int pointSize) override { points_ = std::max(pointSize, 1); }
+    double textWidth(std::string_view text) override {
+        return static_cast<double>(text.size()) * points_ * 10.0;
+    }
+    double textHeight(std::string_view) override { return points_ * 20.0; }
+    bool isAdditive() const override { return true; }
+
+  private:
+    int points_ = 16;
+};
+
+// The decoder of the table's font for the Unicode outputs: Windows-1252 for an English table,
+// else the font's manifest: among the program's fonts, or beside a table of the user's own (in
+// its folder or its fonts folder). None, with `error`, when the font has no Unicode data.
+std::optional<GlyphDecoder> decoderFor(const RunSettings& settings,
+                                       const std::filesystem::path& fontFolder,
+                                       std::string& error) {
+    if (scriptForDescription(settings.script.description) == Script::English)
+        return GlyphDecoder::windows1252();
+    const std::filesystem::path tableFolder = settings.tablePath.parent_path();
+    std::filesystem::path manifest = manifestPathFor(fontFolder, settings.script.font);
+    for (const std::filesystem::path& folder : {tableFolder / "fonts", tableFolder}) {
+        std::error_code ec;
+        const std::filesystem::path beside =
+            manifestPathFor(folder.empty() ? "." : folder, settings.script.font);
+        if (!std::filesystem::exists(manifest, ec) && std::filesystem::exists(beside, ec))
+            manifest = beside;
+    }
+    std::string why;
+    std::optional<GlyphDecoder> decoder = GlyphDecoder::fromManifest(manifest, why);
+    if (!decoder)
+        error = "the font " + settings.script.font + " has no Unicode data (" + why +
+                "), so its text cannot be written as Unicode";
+    return decoder;
+}
+
+// The table, its script and the settings every input of a run shares, loaded once.
+struct Conversion {
+    const Options& options;
+    ConvertEnvironment& environment;
+    RunSettings settings;  // without the input text
+    ScriptTables tables;
+    std::string loadedFont;  // the font the loaded table is for
+    std::optional<std::vector<ScriptInfo>> scripts;
+    std::optional<GlyphDecoder> decoder;
+    std::string noDecoderReason;
+
+    Conversion(const Options& o, ConvertEnvironment& e) : options(o), environment(e) {}
+
+    std::filesystem::path fontFolder() const { return environment.dataFolder() / "fonts"; }
+
+    // The script list asks which fonts are installed, which may take a while: only asked for
+    // when the run needs it.
+    const std::vector<ScriptInfo>& scriptList() {
+        if (!scripts)
+            scripts = listScripts(environment.dataFolder(), [this](const std::string& font) {
+                return environment.installed(font);
+            });
+        return *scripts;
+    }
+
+    // Picks the table and loads it, telling its problems on standard error. An exit status when
+    // the table cannot be read or gives nothing to convert with.
+    std::optional<int> prepare() {
+        const Reporter reporter;
+        if (options.tablePath.empty()) {
+            // The script the editor starts with in the same folder.
+            const std::vector<ScriptInfo>& list = scriptList();
+            if (list.empty()) {
+                return reporter.fileError("no script table with an installed font in " +
+                                          environment.dataFolder().string() +
+                                          "; give one with --table");
+            }
+            settings.script = list[defaultScriptIndex(list)];
+            settings.tablePath = environment.dataFolder() / settings.script.fileName;
+        } else {
+            const std::filesystem::path path = options.tablePath;
+            const std::string firstLine = readFirstLine(path);
+            std::optional<ScriptInfo> script =
+                scriptInfoFromLine(firstLine, path.filename().string());
+            // A first line without ":" names the font alone.
+            settings.script =
+                script ? *script : ScriptInfo{path.filename().string(), firstLine, "", firstLine};
+            settings.tablePath = path;
+        }
+        settings.fontSize = options.fontSize;
+        settings.rightJustify = options.justify;
+        settings.page = options.page;
+
+        const std::string name = settings.tablePath.string();
+        std::string bytes;
+        std::string error;
+        if (!readBytes(name, bytes, error)) return reporter.fileError(error);
+        const TableLoadResult load = loadScriptTableText(tables, bytes, nullptr);
+        // The runs take the loaded table as the one for this font.
+        loadedFont = settings.script.font;
+        for (const std::string& warning : load.warnings)
+            std::cerr << "tavilkora-convert: " << visibleText(name) << ": " << visibleText(warning)
+                      << '\n';
+        // English words pass unchanged and need no letters; any other script does.
+        if (scriptForDescription(settings.script.description) != Script::English) {
+            if (tables.classString(kConsonantLetters).empty() &&
+                tables.classString(kVowelLetters).empty())
+                return reporter.fileError(name + " is no script table: it gives no letters");
+            if (tables.consonantCount == 0 || tables.vowelCount == 0)
+                return reporter.fileError(name +
+                                          " is no script table: it has no consonant or no vowel "
+                                          "records");
+        }
+        switch (options.target) {
+            case Target::UnicodeText:
+            case Target::UnicodeHtml:
+                decoder = decoderFor(settings, fontFolder(), error);
+                if (!decoder) return reporter.fileError(error);
+                break;
+            case Target::Pdf:
+                // The words carry their Unicode text, so that the PDF can be searched and copied
+                // from; without the font's data it is still the printed page, drawn only.
+                decoder = decoderFor(settings, fontFolder(), noDecoderReason);
+                break;
+            default:
+                break;
+        }
+        return std::nullopt;
+    }
+
+    // Converts the file `inputPath` into `outputPath`; the exit status of this input.
+    int convertFile(const std::string& inputPath, const std::string& outputPath,
+                    const Reporter& reporter) {
+        // Writing the output over the input (or the table) would destroy what is being
+        // converted.
+        if (sameFile(inputPath, outputPath))
+            return reporter.fileError("the input " + inputPath + " and the output " +
+                                      outputPath + " are the same file");
+        if (!options.tablePath.empty() && sameFile(options.tablePath, outputPath))
+            return reporter.fileError("the table " + options.tablePath + " and the output " +
+                                      outputPath + " are the same file");
+
+        RunSettings run = settings;
+        DecodedInput input;
+        {
+            std::string bytes;
+            std::string readError;
+            if (!readBytes(inputPath, bytes, readError)) return reporter.fileError(readError);
+            input = decodeInputText(bytes);
+        }
+        run.inputText = std::move(input.text);
+        // Text between "##" marks is drawn in the English table's font, as in the editor; only
+        // such text needs the script list.
+        if (run.inputText.find(kPassThroughMark) != std::string::npos) {
+            if (std::optional<std::string> latin = latinFontOf(scriptList()))
+                run.latinFont = *latin;
+        }
+
+        OutputFile output(outputPath);
+        std::string error;
+        if (!output.open(error)) return reporter.fileError(error);
+
+        UnmeasuredSurface unmeasured;
+        StderrMessages messages(reporter);
+        BatchUi ui;
+        PaneText pane;
+        std::unique_ptr<PdfOutput> pdf;
+        OutputMode mode = OutputMode::Screen;
+        MeasureSurface* measure = &unmeasured;
+        switch (options.target) {
+            case Target::Html:
+                mode = OutputMode::Html;
+                run.htmlPath = output.path();
+                break;
+            case Target::UnicodeText:
+            case Target::UnicodeHtml:
+                mode = options.target == Target::UnicodeText ? OutputMode::UnicodeText
+                                                             : OutputMode::UnicodeHtml;
+                run.htmlPath = output.path();
+                run.title = std::filesystem::path(inputPath).stem().string();
+                break;
+            case Target::Screen:
+                measure = environment.screenMeasure();
+                if (measure == nullptr) return reporter.fileError("this program cannot measure");
+                break;
+            case Target::Pdf:
+                mode = OutputMode::Printer;
+                pdf = environment.makePdf(output.path(), options.page, run.script.font,
+                                          run.tablePath.parent_path(),
+                                          decoder ? &*decoder : nullptr);
+                if (!pdf) return reporter.fileError("this program cannot print");
+                // A PDF is measured with the faces it is drawn with, so that each word lands
+                // where the layout counted it.
+                measure = &pdf->measure();
+                break;
+            case Target::None:
+                break;
+        }
+        RunServices services{tables, *measure};
+        services.ui = &ui;
+        services.messages = &messages;
+        if (options.target == Target::Screen) services.outputPane = &pane;
+        if (pdf) services.printer = &pdf->device();
+        if (decoder) services.decoder = &*decoder;
+
+        // Failures name the file the user asked for, not the temporary one.
+        const auto outputError = [&](std::string message) {
+            for (std::size_t at; (at = message.find(output.path())) != std::string::npos;)
+                message.replace(at, output.path().size(), outputPath);
+            return reporter.fileError(message);
+        };
+        FormatterState state;
+        state.fontName = loadedFont;
+        const RunResult result = formatDocument(state, mode, run, services);
+        // The file's own failure (a full disk) says more than the device's.
+        if (pdf && !pdf->finish(error)) return outputError(error);
+        if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag) {
+            return outputError(result.error);
+        }
+        if (!result.error.empty()) return outputError(result.error);  // closing after a stop
+        if (options.target == Target::Screen && !writeWholeFile(output.path(), pane.text, error))
+            return outputError(error);
+        if (pdf && !pdfComplete(output.path()))
+            return reporter.fileError("Cannot write " + outputPath +
+                                      ": the PDF could not be written whole (is the disk full?)");
+        if (!output.commit(error)) return reporter.fileError(error);
+
+        // One warning for each distinct character the table could not write.
+        UnwrittenLog unwritten;
+        unwritten.merge(input.unwritten);
+        unwritten.merge(result.unwritten);
+        for (const std::string& line :
+             describeUnwritten(unwritten.characters(), run.tablePath.filename().string())) {
+            if (reporter.inputName.empty()) {
+                std::cerr << line << '\n';
+            } else {
+                std::cerr << reporter.start() << visibleText(reporter.inputName) << ": " << line
+                          << '\n';
+            }
+        }
+        if (pdf && !decoder)
+            reporter.line(noDecoderReason + "; the PDF's words cannot be searched or copied");
+        for (const std::string& warning : result.warnings) reporter.line(warning);
+        std::vector<std::pair<unsigned char, std::int64_t>> unknownCodes = result.unknownCodes;
+        if (pdf) unknownCodes = pdf->unknownCodes();
+        for (const auto& [code, count] : unknownCodes)
+            reporter.line("the code " + std::to_string(code) + " of the font " + run.script.font +
+                          " has no Unicode meaning; written as U+FFFD" +
+                          (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()));
+
+        if (result.status != RunStatus::Complete) return 1;
+        return options.strict && (!unwritten.empty() || !unknownCodes.empty()) ? 1 : 0;
+    }
+};
+
+// The progress of a batch on a terminal: one line, drawn over itself, once the batch has run
+// for a second or has many files.
+class BatchProgress {
+  public:
+    explicit BatchProgress(std::size_t total)
+        : total_(total), shown_(::isatty(STDERR_FILENO) == 1),
+          start_(std::chrono::steady_clock::now()) {}
+
+    // Draws the line for the input `name`, the next after `done` others; true when it is drawn.
+    bool before(std::size_t done, const std::string& name) {
+        if (!shown_) return false;
+        const auto elapsed = std::chrono::steady_clock::now() - start_;
+        if (total_ < kManyFiles && elapsed < std::chrono::seconds(1)) return false;
+        drawn_ = true;
+        std::cerr << "\r\x1b[K[" << done + 1 << '/' << total_ << "] " << visibleText(name)
+                  << '\r' << std::flush;
+        return true;
+    }
+
+    ~BatchProgress() {
+        if (drawn_) std::cerr << "\r\x1b[K" << std::flush;
+    }
+
+  private:
+    static constexpr std::size_t kManyFiles = 20;
+    std::size_t total_;
+    bool shown_;
+    bool drawn_ = false;
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace
+
+bool targetMeasures(Target target) {
+    return target == Target::Screen || target == Target::Pdf;
+}
+
+std::string outputExtension(Target target) {
+    switch (target) {
+        case Target::Html:
+            return "htm";
+        case Target::Pdf:
+            return "pdf";
+        case Target::UnicodeHtml:
+            return "html";
+        case Target::Screen:
+        case Target::UnicodeText:
+        case Target::None:
+            break;
+    }
+    return "txt";
+}
+
+int convertAll(const Options& options, ConvertEnvironment& environment) {
+    Conversion conversion(options, environment);
+    if (std::optional<int> stop = conversion.prepare()) return *stop;
+    if (options.outDir.empty())
+        return conversion.convertFile(options.inputPaths.front(), options.outputPath, Reporter{});
+
+    int worst = 0;
+    std::map<std::string, std::string> writtenBy;  // output path -> the input it came from
+    BatchProgress progress(options.inputPaths.size());
+    for (std::size_t k = 0; k < options.inputPaths.size(); ++k) {
+        const std::string& inputPath = options.inputPaths[k];
+        const Reporter reporter{inputPath, progress.before(k, inputPath)};
+        const std::string outputPath =
+            (std::filesystem::path(options.outDir) /
+             (std::filesystem::path(inputPath).stem().string() + "." +
+              outputExtension(options.target)))
+                .string();
+        // Two inputs of one name would write one output; the first keeps it.
+        const auto [earlier, isNew] = writtenBy.emplace(outputPath, inputPath);
+        if (!isNew) {
+            worst = std::max(worst, reporter.fileError("not converted: its output " + outputPath +
+                                                       " is that of " + earlier->second));
+            continue;
+        }
+        worst = std::max(worst, conversion.convertFile(inputPath, outputPath, reporter));
+    }
+    return worst;
+}
+
+}  // namespace tavilkora

@@ -1,0 +1,175 @@
+// tavilkora-convert --out-dir: several inputs in one process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/convert/convert_runner.h"
+#include "tests/format/format_fakes.h"
+
+namespace tavilkora::testing {
+namespace {
+
+class ConvertBatch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        app.write("dejavu.fi", "DejaVu Sans :English with a real font\r\n");
+        app.write("one.txt", "ka ga\r\n<p>ki  kha\r\n");
+        app.write("two.text", "ga ka\r\n");
+        std::filesystem::create_directory(app.path / "out");
+    }
+    Outcome run(const std::vector<std::string>& args) { return convert(app.path, args); }
+    TempAppDir app;
+};
+
+struct BatchCase {
+    const char* name;
+    const char* option;
+    const char* extension;
+    const char* table;
+};
+
+class ConvertBatchModes : public ConvertBatch, public ::testing::WithParamInterface<BatchCase> {};
+
+// Each output is what a conversion of that input alone writes.
+TEST_P(ConvertBatchModes, WritesEachInputAsDirNameExtLikeASingleRun) {
+    const BatchCase& c = GetParam();
+    Outcome o = run({"--table", c.table, c.option, "--out-dir", "out", "one.txt", "two.text"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, "");
+    for (const std::string name : {"one", "two"}) {
+        const std::string batched = app.read("out/" + name + "." + c.extension);
+        ASSERT_FALSE(batched.empty()) << name;
+        const std::string input = name == "one" ? "one.txt" : "two.text";
+        ASSERT_EQ(run({"--table", c.table, c.option, "alone", input}).status, 0);
+        if (std::string(c.extension) == "pdf") {
+            EXPECT_EQ(batched.rfind("%PDF", 0), 0u);
+        } else {
+            EXPECT_EQ(batched, app.read("alone")) << name;
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.path / "out"),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ConvertBatchModes,
+    ::testing::Values(BatchCase{"Html", "--html", "htm", "fixture.fi"},
+                      BatchCase{"Unicode", "--unicode", "txt", "dejavu.fi"},
+                      BatchCase{"UnicodeHtml", "--unicode-html", "html", "dejavu.fi"},
+                      BatchCase{"Screen", "--screen", "txt", "dejavu.fi"},
+                      BatchCase{"Pdf", "--pdf", "pdf", "dejavu.fi"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ConvertBatch, AFailureNamesItsInputAndTheOthersGoOnWithTheWorstStatus) {
+    app.write("bad.txt", "ka <p\r\n");
+    Outcome o = run({"--table", "fixture.fi", "--html", "--out-dir", "out", "one.txt",
+                     "missing.txt", "bad.txt", "two.text"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err,
+              "tavilkora-convert: missing.txt: Cannot read missing.txt: No such file or "
+              "directory\n"
+              "tavilkora-convert: bad.txt: Incomplete Tag 2\n");
+    EXPECT_FALSE(app.read("out/one.htm").empty());
+    EXPECT_FALSE(app.read("out/bad.htm").empty());  // what came before the tag, as a run writes
+    EXPECT_FALSE(app.read("out/two.htm").empty());
+    EXPECT_FALSE(std::filesystem::exists(app.path / "out" / "missing.htm"));
+
+    // Without the missing input, the incomplete tag is the worst.
+    Outcome tag = run({"--table", "fixture.fi", "--html", "--out-dir", "out", "bad.txt",
+                       "one.txt"});
+    EXPECT_EQ(tag.status, 1) << tag.err;
+}
+
+TEST_F(ConvertBatch, OfTwoInputsOfOneNameTheFirstKeepsTheOutput) {
+    std::filesystem::create_directory(app.path / "a");
+    std::filesystem::create_directory(app.path / "b");
+    app.write("a/same.txt", "ka\r\n");
+    app.write("b/same.txt", "ga\r\n");
+    Outcome html = run({"--table", "fixture.fi", "--html", "--out-dir", "out", "a/same.txt",
+                        "b/same.txt", "one.txt"});
+    EXPECT_EQ(html.status, 2);
+    EXPECT_EQ(html.err,
+              "tavilkora-convert: b/same.txt: not converted: its output out/same.htm is that of "
+              "a/same.txt\n");
+    ASSERT_EQ(run({"--table", "fixture.fi", "--html", "alone.htm", "a/same.txt"}).status, 0);
+    EXPECT_EQ(app.read("out/same.htm"), app.read("alone.htm"));
+    EXPECT_FALSE(app.read("out/one.htm").empty());
+}
+
+TEST_F(ConvertBatch, AFolderThatDoesNotExistIsNamedForEachInput) {
+    Outcome o = run({"--table", "fixture.fi", "--html", "--out-dir", "nowhere", "one.txt"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err,
+              "tavilkora-convert: one.txt: Cannot write nowhere/one.htm: No such file or "
+              "directory\n");
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* firstLine;
+};
+
+class ConvertBatchUsage : public ConvertBatch, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(ConvertBatchUsage, ExitsTwoSayingWhatIsWrong) {
+    Outcome o = run(GetParam().args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err.substr(0, o.err.find('\n')), GetParam().firstLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertBatchUsage,
+    ::testing::Values(
+        UsageCase{"NoFolder", {"--html", "one.txt", "--out-dir"},
+                  "tavilkora-convert: --out-dir needs a folder name"},
+        UsageCase{"NoInputs", {"--html", "--out-dir", "out"},
+                  "tavilkora-convert: no input file given"},
+        UsageCase{"NoOutput", {"--out-dir", "out", "one.txt"},
+                  "tavilkora-convert: give one of --html, --screen, --pdf, --unicode and "
+                  "--unicode-html"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Installed, the screen and PDF outputs are made by the helper in ../libexec/tavilkora, with the
+// tables and fonts in ../share/tavilkora; without it they fail, saying so, while the other
+// outputs need it not.
+TEST_F(ConvertBatch, TheLayoutOutputsRunTheHelperBesideOrInLibexec) {
+    const std::filesystem::path bin = app.path / "usr" / "bin";
+    const std::filesystem::path libexec = app.path / "usr" / "libexec" / "tavilkora";
+    const std::filesystem::path share = app.path / "usr" / "share" / "tavilkora";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(share / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, share / "fonts" / "GopikaTest.ttf");
+    std::ofstream(share / "gujarati1.fi", std::ios::binary)
+        << fixtureTable().replace(0, 4, "GopikaTest");
+    std::filesystem::copy_file(TAVILKORA_CONVERT, bin / "tavilkora-convert");
+    const std::string program = (bin / "tavilkora-convert").string();
+
+    Outcome missing = convert(app.path, {"--table", "dejavu.fi", "--screen", "o.txt", "one.txt"},
+                              program);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "tavilkora-convert: cannot run " + libexec.string() +
+                               "/tavilkora-convert-layout: No such file or directory\n");
+    EXPECT_EQ(convert(app.path, {"--table", "dejavu.fi", "--html", "o.htm", "one.txt"}, program)
+                  .status,
+              0);
+
+    std::filesystem::create_directories(libexec);
+    std::filesystem::copy_file(TAVILKORA_CONVERT_LAYOUT, libexec / "tavilkora-convert-layout");
+    Outcome o = convert(app.path, {"--table", "dejavu.fi", "--screen", "o.txt", "one.txt"},
+                        program);
+    EXPECT_EQ(o.status, 0) << o.err;
+    ASSERT_EQ(run({"--table", "dejavu.fi", "--screen", "alone.txt", "one.txt"}).status, 0);
+    EXPECT_EQ(app.read("o.txt"), app.read("alone.txt"));
+
+    // Without --table: the table the editor starts with, among the installed data.
+    Outcome installed = convert(app.path, {"--screen", "default.txt", "one.txt"}, program);
+    EXPECT_EQ(installed.status, 0) << installed.err;
+    EXPECT_NE(app.read("default.txt").find(" K "), std::string::npos) << app.read("default.txt");
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
