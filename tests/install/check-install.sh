@@ -38,7 +38,7 @@ desktop=share/applications/tavilkora.desktop
 icon=share/icons/hicolor/scalable/apps/tavilkora.svg
 metainfo=share/metainfo/org.example.tavilkora.metainfo.xml
 expected=(
-    bin/tavilkora bin/tavilkora-convert
+    bin/tavilkora bin/tavilkora-convert libexec/tavilkora/tavilkora-convert-layout
     "$data/gujarati1.fi" "$data/english.fi" "$data/gujg.txt" "$data/guje.txt"
     "$data/gujc.bmp" "$data/gujv.bmp" "$data/gujs.bmp" "$data/gujhelp.htm"
     "$data/fonts/Gopika.ttf" "$data/fonts/Gopika.manifest.tsv" "$data/fonts/OFL.txt"
@@ -96,6 +96,11 @@ run "$prefix/bin/tavilkora-convert" --unicode - "$source_dir/samples/sample.txt"
     >"$scratch/sample.utf8" 2>"$scratch/convert.err" ||
     { cat "$scratch/convert.err"; fail "the installed converter failed"; }
 grep -q $'\xe0\xaa' "$scratch/sample.utf8" || fail "the installed converter wrote no Gujarati"
+# The laid-out outputs go through the helper in libexec, which finds the same data.
+run "$prefix/bin/tavilkora-convert" --screen "$scratch/sample.screen" \
+    "$source_dir/samples/sample.txt" 2>"$scratch/convert.err" ||
+    { cat "$scratch/convert.err"; fail "the installed converter's layout helper failed"; }
+[ -s "$scratch/sample.screen" ] || fail "the installed converter's layout helper wrote nothing"
 
 # What the programs wrote: nothing in the installed tree or the current folder, and in HOME only
 # its XDG folders.
