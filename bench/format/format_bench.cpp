@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 
+#include "bench/support/byte_pass.h"
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
 #include "tests/support/fixture_tables.h"
@@ -188,15 +189,7 @@ constexpr std::int64_t kKB = 1000;
 // a buffer sized once.
 void bytePass(benchmark::State& state) {
     const std::string& text = gujaratiDocument(static_cast<std::size_t>(state.range(0)));
-    std::array<char, 256> map{};
-    for (int i = 0; i < 256; ++i) map[static_cast<std::size_t>(i)] = static_cast<char>(255 - i);
-    std::string converted(text.size(), '\0');
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            converted[i] = map[static_cast<unsigned char>(text[i])];
-        benchmark::DoNotOptimize(converted.data());
-        benchmark::ClobberMemory();
-    }
+    tavilkora::bench::runBytePass(state, text);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.SetLabel("baseline");
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/byte_pass.h"
 #include "script/script_tables.h"
 #include "tests/support/fixture_tables.h"
 #include "translit/transliterate.h"
@@ -77,15 +78,7 @@ void BM_ByteTableLookup(benchmark::State& state) {
         text += word;
         text += ' ';
     }
-    std::array<char, 256> map{};
-    for (int i = 0; i < 256; ++i) map[static_cast<std::size_t>(i)] = static_cast<char>(255 - i);
-    std::string converted(text.size(), '\0');
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            converted[i] = map[static_cast<unsigned char>(text[i])];
-        benchmark::DoNotOptimize(converted.data());
-        benchmark::ClobberMemory();
-    }
+    tavilkora::bench::runBytePass(state, text);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c.words.size()));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(c.bytes));
     state.SetLabel("baseline");
