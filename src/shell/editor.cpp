@@ -346,6 +346,13 @@ void Editor::previewNow() {
         previewTimer_->start();
         return;
     }
+    // A run over a long document takes long enough to stall the typing it follows.
+    if (input_.length() > kLivePreviewLimit) {
+        window_->statusBar()->showMessage(
+            QCoreApplication::translate("tavilkora::Editor",
+                                        "Live preview pauses for long documents: press F5"));
+        return;
+    }
     window_->statusBar()->clearMessage();
     QStringList notes;
     const RunResult result = formatter_.runLive(runSettings(), notes);

@@ -176,6 +176,14 @@ TEST_F(WindowLayoutTest, NoLivePreviewWhenTurnedOffOrOnePaneAtATime) {
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K K")), 3000);
 }
 
+TEST_F(WindowLayoutTest, LongDocumentsWaitForRefresh) {
+    app->setInputText(QStringLiteral("ka ").repeated(Editor::kLivePreviewLimit / 3 + 1));
+    type(QStringLiteral(" ga"));
+    waitForPreview();
+    EXPECT_EQ(output().trimmed(), QString());
+    EXPECT_TRUE(w().statusBar()->currentMessage().contains(QStringLiteral("F5")));
+}
+
 TEST_F(WindowLayoutTest, OutputKeepsTheCaretsParagraphInView) {
     QString text;
     for (int i = 0; i < 200; ++i) text += QStringLiteral(" ka%1\r\n").arg(i % 2 == 0 ? "" : " ga");
