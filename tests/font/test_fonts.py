@@ -134,18 +134,7 @@ class ManifestAndOutlines(unittest.TestCase):
         self.font = TTFont(built(".ttf"))
         self.cmap = self.font.getBestCmap()
         self.source = TTFont(FONT.source_font)
-        self.manifest = {}
-        with open(built(".manifest.tsv"), encoding="utf-8") as f:
-            header = None
-            for line in f:
-                if line.startswith("#"):
-                    continue
-                cells = line.rstrip("\n").split("\t")
-                if header is None:
-                    header = cells
-                    continue
-                row = dict(zip(header, cells))
-                self.manifest[int(row["code"])] = row
+        self.manifest = fontsource.read_manifest_rows(built(".manifest.tsv"))
 
     def test_manifest_lists_every_code_of_the_mapping(self):
         rows = [r for r in read_mapping() if r.method != "box"]

@@ -117,6 +117,24 @@ def format_glyphs(glyphs):
     return " ".join("%s@%d,%d" % g for g in glyphs)
 
 
+def read_manifest_rows(path):
+    """The rows of a built font's manifest by code: each a dict of its columns. Comment and blank
+    lines are skipped; the first other line names the columns."""
+    rows = {}
+    with open(path, encoding="utf-8") as f:
+        header = None
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            cells = line.rstrip("\n").split("\t")
+            if header is None:
+                header = cells
+                continue
+            row = dict(zip(header, cells))
+            rows[int(row["code"])] = row
+    return rows
+
+
 def read_mapping(path=MAPPING_FILE):
     """Reads the mapping file: tab-separated, '#' starts a comment line, the first other line
     names the columns."""

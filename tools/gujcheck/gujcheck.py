@@ -93,19 +93,8 @@ def sample(words, n):
 
 
 def read_manifest(path):
-    codes = {}
-    with open(path, encoding="utf-8") as f:
-        header = None
-        for line in f:
-            if line.startswith("#") or not line.strip():
-                continue
-            cells = line.rstrip("\n").split("\t")
-            if header is None:
-                header = cells
-                continue
-            row = dict(zip(header, cells))
-            codes[int(row["code"])] = [g[0] for g in fontsource.parse_glyphs(row["glyphs"])]
-    return codes
+    return {code: [g[0] for g in fontsource.parse_glyphs(row["glyphs"])]
+            for code, row in fontsource.read_manifest_rows(path).items()}
 
 
 def read_known(path):
