@@ -204,6 +204,12 @@ class FormatRun {
             }
             target_->endSourceLine();
             if (linesRead < 20) target_->repaint();
+            if (RunUi* ui = services_.ui;
+                ui != nullptr && !ui->keepGoing(static_cast<std::size_t>(state_.readPos - 1),
+                                                settings_.inputText.size())) {
+                stopAtUsersRequest();
+                return result_;
+            }
         }
         target_->writeLine();
         setWaitVisible(false);
@@ -431,6 +437,19 @@ class FormatRun {
         result_.wordCount = state_.wordCount;
         result_.unwritten = unwritten_.characters();
         if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTagMessage);
+    }
+
+    // The output so far stays where the target keeps it: the screen shows it, a file or print
+    // job is closed as after an incomplete tag.
+    void stopAtUsersRequest() {
+        setWaitVisible(false);
+        target_->writeLine();  // the words of the line in progress were read: they show
+        std::string error;
+        target_->stop(error);
+        result_.status = RunStatus::Cancelled;
+        result_.error = std::move(error);
+        result_.wordCount = state_.wordCount;
+        result_.unwritten = unwritten_.characters();
     }
 
     RunContext context_;

@@ -65,6 +65,7 @@ enum class RunStatus {
     BadPageParams,  // a screen or printer run with page parameters outside 0 to 100 inches,
                     // or a page whose margins leave no room for text
     OutputError,    // the HTML file or the print job failed; `error` says which and why
+    Cancelled,      // the user stopped it (RunUi::keepGoing); the target was stopped where it was
 };
 
 // How a run ended. `error` is a one-line text for the user (file and reason) for TableError,

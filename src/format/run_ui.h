@@ -47,6 +47,11 @@ class RunUi {
 
     // A message box with a title of its own and an OK button ("HTM File" after an export).
     virtual void showTitledMessage(std::string_view /*text*/, std::string_view /*title*/) {}
+
+    // Asked after each source line, with how much of the input the run has read: false stops
+    // the run there (RunStatus::Cancelled). Where a long run shows its progress and hears the
+    // user ask it to stop.
+    virtual bool keepGoing(std::size_t /*bytesRead*/, std::size_t /*bytesTotal*/) { return true; }
 };
 
 // The output pane's text as a screen run produces it. The run keeps the text itself and hands

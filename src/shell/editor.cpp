@@ -346,16 +346,11 @@ void Editor::previewNow() {
         previewTimer_->start();
         return;
     }
-    // A run over a long document takes long enough to stall the typing it follows.
-    if (input_.length() > kLivePreviewLimit) {
-        window_->statusBar()->showMessage(
-            QCoreApplication::translate("tavilkora::Editor",
-                                        "Live preview pauses for long documents: press F5"));
-        return;
-    }
     window_->statusBar()->clearMessage();
     QStringList notes;
     const RunResult result = formatter_.runLive(runSettings(), notes);
+    // The user typed on: the next pause runs it again.
+    if (result.status == RunStatus::Cancelled) return;
     updateUnicodeCommands();
     showRunNotes(result, notes);
     followCaret();
@@ -373,6 +368,11 @@ void Editor::formatToScreen() {
     const RunResult result = formatter_.run(OutputMode::Screen, runSettings());
     // A table whose description names no script writes the script of the run before.
     updateUnicodeCommands();
+    if (result.status == RunStatus::Cancelled) {
+        window_->statusBar()->showMessage(QCoreApplication::translate(
+            "tavilkora::Editor", "Refresh stopped: the output ends where Esc stopped it"));
+        return;
+    }
     if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag) {
         showInputPane();
         focusInputPane();

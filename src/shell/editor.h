@@ -97,8 +97,6 @@ class Editor : public EditorView, private DocumentHost {
     // The pause after the last keystroke before the live preview runs.
     QTimer& previewTimer() { return *previewTimer_; }
     static constexpr int kPreviewPauseMs = 400;
-    // Characters of input above which the live preview waits for F5.
-    static constexpr qsizetype kLivePreviewLimit = 256 * 1024;
 
     // Replaces the whole input text, an edit like typing (the document becomes modified); the
     // undo history starts again.

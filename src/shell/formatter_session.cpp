@@ -3,11 +3,13 @@
 #include "format/pdf/pdf_job.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 
 #include "dialogs/dialogs.h"
 #include "files/cp1252.h"
+#include "shell/input_hold.h"
 #include "shell/input_pane.h"
 #include "shell/main_window.h"
 #include "shell/wait_cursor.h"
@@ -47,6 +49,8 @@ FormatterSession::FormatterSession(MainWindow& window, InputPane& input, Dialogs
                                    LogSink& log, const QString& fontsDir)
     : window_(window), input_(input), dialogs_(dialogs), log_(log), fontsDir_(fontsDir), decoders_(fontsDir) {}
 
+FormatterSession::~FormatterSession() = default;
+
 RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
                                 PrinterDevice* printer) {
     const RunUnderWay underWay(runsUnderWay_);
@@ -56,13 +60,44 @@ RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
     services.printer = printer;
     services.messages = this;
     services.log = &log_;
-    return formatDocument(state_, mode, settings, services);
+    // The activity bar moves with every output line but is painted at most every
+    // kPollIntervalMs: painting it per line cost more than the run itself.
+    runClock_.start();
+    barText_ = window_.activityBar->text().toStdString();
+    nextBarMs_ = 0;
+    // Only the outermost screen run listens to the user (a box inside a run has its own loop).
+    const bool watched = mode == OutputMode::Screen && runsUnderWay_ == 1;
+    if (watched) {
+        inputHold_ = std::make_unique<InputHold>(liveNotes_ != nullptr ? InputHold::StopsOn::AnyInput
+                                                                       : InputHold::StopsOn::Escape);
+        nextPollMs_ = liveNotes_ != nullptr ? std::min(kPollIntervalMs, progressDelayMs_) : progressDelayMs_;
+    }
+    RunResult result = formatDocument(state_, mode, settings, services);
+    showActivityBar();
+    if (showingProgress_) {
+        window_.hideRunProgress();
+        showingProgress_ = false;
+    }
+    // What the user did meanwhile follows the run.
+    if (watched) inputHold_.reset();
+    return result;
 }
 
 RunResult FormatterSession::runLive(const RunSettings& settings, QStringList& notes) {
     liveNotes_ = &notes;
+    heldPane_ = {};
     RunResult result = run(OutputMode::Screen, settings);
     liveNotes_ = nullptr;
+    if (result.status == RunStatus::Cancelled) {
+        heldPane_ = {};  // the user typed on: the pane keeps what it showed
+        return result;
+    }
+    if (heldPane_.set) {
+        showPaneText(heldPane_.text);
+        showLatinRuns(heldPane_.latinRuns, heldPane_.latinFont);
+        keepSourceLineStarts(heldPane_.lineStarts);
+    }
+    heldPane_ = {};
     if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag &&
         !notes.contains(messageText(result.error)))
         notes << messageText(result.error);
@@ -120,6 +155,7 @@ void FormatterSession::reportError(const RunResult& result) {
     switch (result.status) {
         case RunStatus::Complete:
         case RunStatus::IncompleteTag:
+        case RunStatus::Cancelled:  // the user knows: it was their Esc
             return;
         case RunStatus::TableError:
         case RunStatus::BadPageParams:
@@ -147,11 +183,34 @@ void FormatterSession::setWordCountText(std::string_view text) {
 }
 
 std::string FormatterSession::activityBarText() const {
-    return window_.activityBar->text().toStdString();
+    return barText_;
 }
 
 void FormatterSession::setActivityBarText(std::string_view text) {
-    window_.setActivityBarText(latin1(text));
+    barText_.assign(text);
+    const qint64 now = runClock_.elapsed();
+    if (now < nextBarMs_) return;
+    nextBarMs_ = now + kPollIntervalMs;
+    showActivityBar();
+}
+
+void FormatterSession::showActivityBar() {
+    const QString text = latin1(barText_);
+    if (window_.activityBar->text() != text) window_.setActivityBarText(text);
+}
+
+bool FormatterSession::keepGoing(std::size_t bytesRead, std::size_t bytesTotal) {
+    if (inputHold_ == nullptr) return true;
+    const qint64 now = runClock_.elapsed();
+    if (now < nextPollMs_) return true;
+    nextPollMs_ = now + kPollIntervalMs;
+    if (liveNotes_ == nullptr && now >= progressDelayMs_) {
+        showingProgress_ = true;
+        window_.showRunProgress(
+            bytesTotal == 0 ? 100 : static_cast<int>(bytesRead * 100 / bytesTotal));
+    }
+    showActivityBar();
+    return !inputHold_->poll();
 }
 
 void FormatterSession::setInputPaneVisible(bool visible) {
@@ -198,6 +257,33 @@ void FormatterSession::showTitledMessage(std::string_view text, std::string_view
 }
 
 void FormatterSession::setText(std::string_view text) {
+    if (liveNotes_ != nullptr) {
+        heldPane_.text.assign(text);
+        heldPane_.set = true;
+        return;
+    }
+    showPaneText(text);
+}
+
+void FormatterSession::setLatinRuns(const std::vector<TextRange>& runs,
+                                    std::string_view latinFont) {
+    if (liveNotes_ != nullptr) {
+        heldPane_.latinRuns = runs;
+        heldPane_.latinFont.assign(latinFont);
+        return;
+    }
+    showLatinRuns(runs, latinFont);
+}
+
+void FormatterSession::setSourceLineStarts(const std::vector<std::size_t>& starts) {
+    if (liveNotes_ != nullptr) {
+        heldPane_.lineStarts = starts;
+        return;
+    }
+    keepSourceLineStarts(starts);
+}
+
+void FormatterSession::showPaneText(std::string_view text) {
     paneFont_ = state_.fontName;
     paneScript_ = state_.script;
     paneText_.assign(text);
@@ -205,8 +291,8 @@ void FormatterSession::setText(std::string_view text) {
     window_.outputEdit->repaint();
 }
 
-void FormatterSession::setLatinRuns(const std::vector<TextRange>& runs,
-                                    std::string_view latinFont) {
+void FormatterSession::showLatinRuns(const std::vector<TextRange>& runs,
+                                     std::string_view latinFont) {
     if (runs.empty()) return;
     // The pane takes each CR LF as one line end: a run's place is its byte offset less the CRs
     // of the line ends before it.
@@ -225,7 +311,7 @@ void FormatterSession::setLatinRuns(const std::vector<TextRange>& runs,
     window_.outputEdit->repaint();
 }
 
-void FormatterSession::setSourceLineStarts(const std::vector<std::size_t>& starts) {
+void FormatterSession::keepSourceLineStarts(const std::vector<std::size_t>& starts) {
     // Offsets in the pane's text become line numbers: one forward count of its line ends.
     sourceLineOutputLines_.clear();
     sourceLineOutputLines_.reserve(starts.size());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
 
 #include "format/format_run.h"
@@ -14,6 +16,7 @@
 namespace tavilkora {
 
 class Dialogs;
+class InputHold;
 class InputPane;
 class MainWindow;
 class PrinterDevice;
@@ -25,14 +28,25 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
   public:
     FormatterSession(MainWindow& window, InputPane& input, Dialogs& dialogs, LogSink& log,
                      const QString& fontsDir);
+    ~FormatterSession();
 
     // One run of `settings` for `mode`. Screen runs show their text in the output pane; printer
-    // runs need `printer`.
+    // runs need `printer`. A screen run that lasts longer than progressDelay() shows its progress
+    // and stops when the user presses Esc (RunStatus::Cancelled, the output as far as it got).
     RunResult run(OutputMode mode, const RunSettings& settings, PrinterDevice* printer = nullptr);
 
     // A screen run for the live preview: it neither moves the panes, the focus or the selection
-    // nor shows a box; what it would have said goes into `notes`, once each.
+    // nor shows a box; what it would have said goes into `notes`, once each. It gives way to the
+    // user: a key or click stops it (RunStatus::Cancelled) and the output pane keeps what it
+    // showed; the key is then handled as usual.
     RunResult runLive(const RunSettings& settings, QStringList& notes);
+
+    // How long a screen run goes before it shows its progress and listens for Esc; tests shorten
+    // it. While it listens, the user's other input waits for the run (see InputHold).
+    int progressDelay() const { return progressDelayMs_; }
+    void setProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
+    // How often the activity bar is repainted and a long run looks at the user's input.
+    static constexpr int kPollIntervalMs = 50;
 
     // The output pane's line (0-based) that holds the start of input line `line` (0-based), as
     // the last screen run laid it out; -1 when that run did not reach it.
@@ -84,12 +98,19 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     void setOutputPaneSize(double widthTwips, double heightTwips) override;
     void setOutputPaneFont(std::string_view fontName, int pointSize) override;
     void showTitledMessage(std::string_view text, std::string_view title) override;
+    bool keepGoing(std::size_t bytesRead, std::size_t bytesTotal) override;
     // OutputPane.
     void setText(std::string_view text) override;
     void setLatinRuns(const std::vector<TextRange>& runs, std::string_view latinFont) override;
     void setSourceLineStarts(const std::vector<std::size_t>& starts) override;
     // UserMessages.
     void showMessage(std::string_view text) override;
+
+    void showPaneText(std::string_view text);
+    void showLatinRuns(const std::vector<TextRange>& runs, std::string_view latinFont);
+    void keepSourceLineStarts(const std::vector<std::size_t>& starts);
+    // Puts the run's activity bar text on the screen.
+    void showActivityBar();
 
     MainWindow& window_;
     InputPane& input_;
@@ -107,6 +128,25 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     // Set during a live preview run: the notes it collects instead of showing them.
     QStringList* liveNotes_ = nullptr;
     int runsUnderWay_ = 0;
+
+    // The pane as a live preview left it, shown only if the preview went through.
+    struct HeldPane {
+        std::string text;
+        std::vector<TextRange> latinRuns;
+        std::string latinFont;
+        std::vector<std::size_t> lineStarts;
+        bool set = false;
+    };
+    HeldPane heldPane_;
+
+    // A screen run's clock, its activity bar and its hold on the user's input.
+    QElapsedTimer runClock_;
+    std::string barText_;
+    qint64 nextBarMs_ = 0;
+    qint64 nextPollMs_ = 0;
+    bool showingProgress_ = false;
+    std::unique_ptr<InputHold> inputHold_;
+    int progressDelayMs_ = 500;
 };
 
 // A message the formatter wrote as bytes: file names in it are the file system's (UTF-8), the

@@ -10,34 +10,39 @@
 namespace tavilkora {
 
 QString toWidgetText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r')) {
-            out += QChar::ParagraphSeparator;
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-        } else if (c == QLatin1Char('\n') || c == QChar::LineSeparator) {
-            out += QChar::LineSeparator;
-        } else if (c == QChar::ParagraphSeparator) {
-            out += QChar::ParagraphSeparator;
+    // Written through a pointer into a buffer sized once: documents run to megabytes.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    const QChar* from = text.constData();
+    const QChar* const end = from + text.size();
+    while (from != end) {
+        const QChar c = *from++;
+        if (c == u'\r') {
+            *to++ = QChar::ParagraphSeparator;
+            if (from != end && *from == u'\n') ++from;
+        } else if (c == u'\n') {
+            *to++ = QChar::LineSeparator;
         } else {
-            out += c;
+            *to++ = c;
         }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
 QString fromWidgetText(const QString& raw) {
-    QString out;
-    out.reserve(raw.size() + raw.size() / 16);
+    const qsizetype paragraphs = raw.count(QChar::ParagraphSeparator);
+    QString out(raw.size() + paragraphs, Qt::Uninitialized);
+    QChar* to = out.data();
     for (const QChar c : raw) {
-        if (c == QChar::ParagraphSeparator)
-            out += QLatin1String("\r\n");
-        else if (c == QChar::LineSeparator)
-            out += QLatin1Char('\n');
-        else
-            out += c;
+        if (c == QChar::ParagraphSeparator) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        } else if (c == QChar::LineSeparator) {
+            *to++ = u'\n';
+        } else {
+            *to++ = c;
+        }
     }
     return out;
 }
@@ -72,10 +77,16 @@ bool TypingUndoSteps::eventFilter(QObject* watched, QEvent* event) {
 
 InputPane::InputPane(QPlainTextEdit* edit) : edit_(edit) {
     new TypingUndoSteps(edit);
+    QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
+                     [cached = cached_] { cached->valid = false; });
 }
 
 QString InputPane::text() const {
-    return fromWidgetText(edit_->document()->toRawText());
+    if (!cached_->valid) {
+        cached_->text = fromWidgetText(edit_->document()->toRawText());
+        cached_->valid = true;
+    }
+    return cached_->text;
 }
 
 void InputPane::setText(const QString& text) {

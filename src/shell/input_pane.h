@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QKeyEvent;
 class QPlainTextEdit;
@@ -36,6 +37,8 @@ class InputPane {
   public:
     explicit InputPane(QPlainTextEdit* edit);
 
+    // Kept from one change of the text to the next: a Refresh asks for it several times, and
+    // building it from the widget costs a pass over the whole document.
     QString text() const;
     // Replaces the whole text; the undo history starts again, as for a newly opened document.
     void setText(const QString& text);
@@ -56,7 +59,14 @@ class InputPane {
     QPlainTextEdit* widget() const { return edit_; }
 
   private:
+    struct CachedText {
+        QString text;
+        bool valid = false;
+    };
+
     QPlainTextEdit* edit_;
+    // Shared with the connection that clears it, which may outlive this object.
+    std::shared_ptr<CachedText> cached_ = std::make_shared<CachedText>();
 };
 
 // The widget text for a CR LF text, and back.

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -46,7 +47,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     buildMenus();
     nameForAccessibility();
-    statusBar();  // created now, so the window's size below includes it
+    buildStatusBar();  // now, so that the window's size below includes it
     // The window's design size is where it starts and the least it shrinks to.
     move(px(60), px(1680));
     const QSize designSize(px(11820), px(6990));
@@ -337,6 +338,30 @@ void MainWindow::showInputPane() {
 void MainWindow::showOutputPane() {
     if (layout_ == PaneLayout::Single) inputEdit->hide();
     outputEdit->show();
+}
+
+void MainWindow::buildStatusBar() {
+    runProgressLabel = new QLabel(tr("Refreshing (Esc stops)"), this);
+    runProgressLabel->setObjectName(QStringLiteral("runProgressLabel"));
+    runProgress = new QProgressBar(this);
+    runProgress->setObjectName(QStringLiteral("runProgress"));
+    runProgress->setRange(0, 100);
+    runProgress->setMaximumWidth(px(2000));
+    runProgress->setAccessibleName(tr("Refresh progress"));
+    statusBar()->addPermanentWidget(runProgressLabel);
+    statusBar()->addPermanentWidget(runProgress);
+    hideRunProgress();
+}
+
+void MainWindow::showRunProgress(int percent) {
+    runProgress->setValue(std::clamp(percent, 0, 100));
+    runProgressLabel->show();
+    runProgress->show();
+}
+
+void MainWindow::hideRunProgress() {
+    runProgressLabel->hide();
+    runProgress->hide();
 }
 
 void MainWindow::setPaneVisible(QWidget* pane, bool visible) {

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QSplitter;
 
@@ -56,6 +57,11 @@ class MainWindow : public QMainWindow {
     // Sets the activity bar's text, read from its left end and painted at once.
     void setActivityBarText(const QString& text);
 
+    // A long Refresh's progress in the status bar, with how to stop it; hidden again by
+    // hideRunProgress().
+    void showRunProgress(int percent);
+    void hideRunProgress();
+
     // Runs when the user closes the window with its close box; closing goes ahead when it
     // returns true.
     std::function<bool()> onCloseRequest;
@@ -76,6 +82,9 @@ class MainWindow : public QMainWindow {
     OutputEdit* outputEdit = nullptr;
     QLineEdit* waitIndicator = nullptr;
     QLabel* measureSurface = nullptr;
+    // Status bar.
+    QLabel* runProgressLabel = nullptr;
+    QProgressBar* runProgress = nullptr;
 
     // Menu bar.
     QMenu* fileMenu = nullptr;
@@ -128,6 +137,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void buildControls();
+    void buildStatusBar();
     void buildMenus();
     void nameForAccessibility();
 

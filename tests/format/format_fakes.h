@@ -78,6 +78,10 @@ class RecordingUi : public RunUi {
     void showTitledMessage(std::string_view text, std::string_view title) override {
         log("box [" + std::string(title) + "] " + std::string(text));
     }
+    bool keepGoing(std::size_t bytesRead, std::size_t bytesTotal) override {
+        progress.emplace_back(bytesRead, bytesTotal);
+        return stopAfterLines < 0 || static_cast<int>(progress.size()) < stopAfterLines;
+    }
 
     bool saw(const std::string& event) const {
         for (const auto& e : events)
@@ -89,6 +93,8 @@ class RecordingUi : public RunUi {
     std::string bar = "|";
     std::vector<int> barPositions;  // 1-based position of "|" after each step
     std::string wordCount;
+    std::vector<std::pair<std::size_t, std::size_t>> progress;  // each keepGoing's question
+    int stopAfterLines = -1;  // keepGoing says stop at this source line; -1 never
 
   private:
     static std::string onOff(bool on) { return on ? "on" : "off"; }

@@ -146,6 +146,29 @@ TEST(ScreenRun, IncompleteTagKeepsWhatWasWrittenAndShowsTheInput) {
                                               "focus input"}));
 }
 
+TEST(ScreenRun, AsksToGoOnAfterEachLineAndStopsWhereTheWindowSaysSo) {
+    RunRig rig;
+    rig.useSmallPage();
+    const std::string text = "ab\r\n\r\ncd ef\r\ngh";
+    rig.ui.stopAfterLines = 3;
+    RunResult result = rig.run(OutputMode::Screen, text);
+    EXPECT_EQ(result.status, RunStatus::Cancelled);
+    // Bytes read so far, of all: after "ab", the empty line and "cd ef", each with its line end.
+    const std::vector<std::pair<std::size_t, std::size_t>> asked{{4, 15}, {6, 15}, {13, 15}};
+    EXPECT_EQ(rig.ui.progress, asked);
+    // What was written stays shown, the last line never ran, and the indicator is off.
+    EXPECT_EQ(rig.pane.text, kTop + "   ab\r\n   cd ef");
+    EXPECT_EQ(result.wordCount, 3);
+    EXPECT_EQ(rig.ui.events.back(), "wait off");
+
+    // Left alone, the same text asks once per line and completes.
+    RunRig whole;
+    whole.useSmallPage();
+    EXPECT_EQ(whole.run(OutputMode::Screen, text).status, RunStatus::Complete);
+    EXPECT_EQ(whole.ui.progress.size(), 4u);
+    EXPECT_EQ(whole.ui.progress.back(), std::make_pair(text.size(), text.size()));
+}
+
 TEST(ScreenRun, SummedWidthsGiveTheSameLayoutAsMeasuringTheWholeLine) {
     std::string text;
     for (int i = 0; i < 300; ++i) {

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QKeyEvent>
+#include <QProgressBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -176,12 +178,60 @@ TEST_F(WindowLayoutTest, NoLivePreviewWhenTurnedOffOrOnePaneAtATime) {
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K K")), 3000);
 }
 
-TEST_F(WindowLayoutTest, LongDocumentsWaitForRefresh) {
-    app->setInputText(QStringLiteral("ka ").repeated(Editor::kLivePreviewLimit / 3 + 1));
-    type(QStringLiteral(" ga"));
-    waitForPreview();
-    EXPECT_EQ(output().trimmed(), QString());
-    EXPECT_TRUE(w().statusBar()->currentMessage().contains(QStringLiteral("F5")));
+// A key as the window system delivers it: queued, to be handled by the next pass of the loop.
+void postKey(QWidget* to, Qt::Key key, const QString& text = {}) {
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+TEST_F(WindowLayoutTest, EscStopsALongRefreshAndTheKeysTypedMeanwhileFollowIt) {
+    const QString saved = workPath(QStringLiteral("long.txt"));
+    dialogs.files.push_back(saved);
+    app->saveAs();
+    const QString text = QStringLiteral("ka ga\r\nkha ka\r\nga kha\r\n");
+    app->setInputText(text);
+    app->formatter().setProgressDelay(0);  // as if the run had already gone on for long
+    postKey(w().inputEdit, Qt::Key_X, QStringLiteral("x"));
+    postKey(w().inputEdit, Qt::Key_Escape);
+    app->refresh();
+
+    // Stopped after its first line: that line shows, nothing after it.
+    EXPECT_TRUE(output().contains(QStringLiteral("K %"))) << output().toStdString();
+    EXPECT_FALSE(output().contains(QLatin1Char('X'))) << output().toStdString();
+    EXPECT_TRUE(w().statusBar()->currentMessage().contains(QStringLiteral("Esc")));
+    EXPECT_GT(w().runProgress->value(), 0);
+    EXPECT_FALSE(w().runProgress->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty());
+    // The text and the saved document are what Refresh found; the "x" typed during the run was
+    // held for after it.
+    EXPECT_EQ(app->inputText(), text);
+    EXPECT_TRUE(QString::fromLatin1(readFile(saved)).endsWith(text));
+    QApplication::processEvents();
+    EXPECT_EQ(app->inputText(), text + QLatin1Char('x'));
+
+    // Left alone, Refresh goes to the end.
+    app->refresh();
+    EXPECT_TRUE(output().contains(QStringLiteral("% X"))) << output().toStdString();
+}
+
+TEST_F(WindowLayoutTest, LivePreviewGivesWayToTyping) {
+    type(QStringLiteral("ka ga"));
+    app->refresh();
+    const QString shown = output();
+    ASSERT_TRUE(shown.contains(QStringLiteral("K %")));
+    app->setInputText(QStringLiteral("kha kha\r\nka\r\n"));
+    app->formatter().setProgressDelay(0);
+    postKey(w().inputEdit, Qt::Key_G, QStringLiteral("g"));
+    app->previewNow();
+    // The preview stopped at the key: the pane keeps what it showed and says nothing.
+    EXPECT_EQ(output(), shown);
+    EXPECT_TRUE(w().statusBar()->currentMessage().isEmpty());
+    QApplication::processEvents();
+    EXPECT_TRUE(app->inputText().contains(QLatin1Char('g')));
+    // The next pause shows the whole new text.
+    app->formatter().setProgressDelay(500);
+    app->previewNow();
+    EXPECT_TRUE(output().contains(QStringLiteral("X X"))) << output().toStdString();
 }
 
 TEST_F(WindowLayoutTest, OutputKeepsTheCaretsParagraphInView) {

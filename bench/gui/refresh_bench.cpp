@@ -1,0 +1,138 @@
+// Refresh (F5) in the real editor, offscreen: the whole command as the user starts it (tag check,
+// save, formatting run, the output pane and the activity bar), on 100 KB, 1 MB and 5 MB of
+// romanised Gujarati prose, with the shipped table and the Gopika font from the application
+// folder. "livePreview" is the run the editor makes while the user types; "openOutput" is only
+// the output pane taking a run's text, the part of a run that is not the formatter's.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "dialogs/dialogs.h"
+#include "shell/editor.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// Answers every question as a user in a hurry would and counts the messages; a benchmark run
+// that shows a box has measured something else, so it fails.
+class QuietDialogs : public tavilkora::Dialogs {
+  public:
+    void message(const QString& text, const QString&) override { lastMessage = text; ++shown; }
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    tavilkora::YesNoCancel askYesNoCancel(const QString&, const QString&) override {
+        return tavilkora::YesNoCancel::No;
+    }
+    std::optional<QString> chooseFile(const tavilkora::FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    int shown = 0;
+    QString lastMessage;
+};
+
+// The prose repeated until it is `bytes` long, as one document.
+const QString& document(qsizetype bytes) {
+    static std::map<qsizetype, QString> made;
+    QString& text = made[bytes];
+    if (!text.isEmpty()) return text;
+    QFile prose(QStringLiteral(TAVILKORA_PROSE));
+    if (!prose.open(QIODevice::ReadOnly)) std::abort();
+    // Lines end as the editor saves them, each line its own paragraph in the pane.
+    const QString once = QString::fromLatin1(prose.readAll()).replace(u'\n', QStringLiteral("\r\n"));
+    while (text.size() < bytes) text += once;
+    text.truncate(bytes);
+    return text;
+}
+
+// One editor over the build's application folder, its user files in a temporary folder.
+struct BenchEditor {
+    BenchEditor() {
+        tavilkora::AppFolders folders;
+        folders.programDir = QStringLiteral(TAVILKORA_APP_DIR);
+        folders.dataDir = folders.programDir;
+        folders.configDir = home.filePath(QStringLiteral("config"));
+        folders.stateDir = home.filePath(QStringLiteral("state"));
+        folders.userDataDir = home.filePath(QStringLiteral("data"));
+        folders.documentsDir = home.path();
+        tavilkora::makeUserFolders(folders);
+        editor = std::make_unique<tavilkora::Editor>(folders, dialogs,
+                                                     home.filePath(QStringLiteral("autosave")));
+        if (!editor->start()) std::abort();
+        editor->window().resize(1366, 768);
+    }
+    QTemporaryDir home;
+    QuietDialogs dialogs;
+    std::unique_ptr<tavilkora::Editor> editor;
+};
+
+BenchEditor& benchEditor() {
+    static BenchEditor made;
+    return made;
+}
+
+void checkNoBox(benchmark::State& state, const QuietDialogs& dialogs) {
+    if (dialogs.shown != 0)
+        state.SkipWithError(("a box was shown: " + dialogs.lastMessage.toStdString()).c_str());
+}
+
+void refresh(benchmark::State& state) {
+    BenchEditor& bench = benchEditor();
+    bench.editor->setInputText(document(state.range(0)));
+    bench.dialogs.shown = 0;
+    for (auto _ : state) {
+        bench.editor->refresh();
+        QCoreApplication::processEvents();  // what the event loop does after the command
+    }
+    checkNoBox(state, bench.dialogs);
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void livePreview(benchmark::State& state) {
+    BenchEditor& bench = benchEditor();
+    bench.editor->setInputText(document(state.range(0)));
+    bench.dialogs.shown = 0;
+    for (auto _ : state) {
+        bench.editor->previewNow();
+        QCoreApplication::processEvents();
+    }
+    checkNoBox(state, bench.dialogs);
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// The pane taking as much text as a run over the document leaves in it.
+void openOutput(benchmark::State& state) {
+    BenchEditor& bench = benchEditor();
+    bench.editor->setInputText(document(state.range(0)));
+    bench.editor->refresh();
+    const QString shown = bench.editor->window().outputEdit->toPlainText();
+    for (auto _ : state) {
+        bench.editor->window().outputEdit->setPlainText(shown);
+        bench.editor->window().outputEdit->repaint();
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+constexpr std::int64_t kKB = 1000;
+
+BENCHMARK(refresh)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(5000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(livePreview)->Arg(100 * kKB)->Arg(1000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(openOutput)->Arg(1000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
