@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes docs/screenshot.png: the editor at 1100x560 with romanised Gujarati typed into the input
-# pane and, beside it, the Gujarati after Refresh (F5).
+# pane and, beside it, the Gujarati after Refresh (F5); and docs/LANGUAGE.png the same way for
+# each other language with a tools/screenshot/sample-LANGUAGE.txt.
 #
 # usage: tools/screenshot/make-screenshot.sh [BUILD_DIR]    (default: build)
 #
@@ -32,3 +33,12 @@ cd "$work"
 QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/tavilkora-screenshot" \
     "$work/app" "$here/sample.txt" "$root/docs/screenshot.png" 1100x560
 echo "wrote $root/docs/screenshot.png"
+for sample in "$here"/sample-*.txt; do
+    language=$(basename "$sample" .txt)
+    language=${language#sample-}
+    # The selector names each script as its table's description does ("Hindi (ITRANS)").
+    script=$(printf '%s' "$language" | sed 's/./\U&/')
+    QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/tavilkora-screenshot" \
+        "$work/app" "$sample" "$root/docs/$language.png" 1100x560 "$script"
+    echo "wrote $root/docs/$language.png"
+done

@@ -1,9 +1,12 @@
-// tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT]
+// tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT [SCRIPT]]
 //
 // Starts the editor on APPDIR, types the romanised text of INPUT.txt (UTF-8) into the input pane
 // key by key, presses F5 and writes the window to OUT.png: the romanised text on the left, its
-// Gujarati on the right. The window has the given size, or its default one.
+// script on the right. The window has the given size, or its default one; SCRIPT picks the first
+// entry of the script selector that contains it ("Hindi"), by default the one the editor starts
+// with.
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -48,12 +51,13 @@ class ReportingDialogs : public tavilkora::Dialogs {
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT]\n");
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr,
+                     "usage: tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT [SCRIPT]]\n");
         return 2;
     }
     QSize size;
-    if (argc == 5) {
+    if (argc >= 5) {
         const QStringList parts = QString::fromLocal8Bit(argv[4]).split(QLatin1Char('x'));
         if (parts.size() == 2) size = QSize(parts[0].toInt(), parts[1].toInt());
         if (!size.isValid() || size.isEmpty()) {
@@ -75,6 +79,15 @@ int main(int argc, char** argv) {
     if (!app.start()) return 1;
     tavilkora::MainWindow& w = app.window();
     if (size.isValid()) w.resize(size);
+    if (argc == 6) {
+        const int entry = w.scriptSelector->findText(QString::fromLocal8Bit(argv[5]),
+                                                     Qt::MatchContains);
+        if (entry < 0) {
+            std::fprintf(stderr, "tavilkora-screenshot: no script %s\n", argv[5]);
+            return 2;
+        }
+        w.scriptSelector->setCurrentIndex(entry);
+    }
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
     // Without a window manager nothing makes the window active, and keys go nowhere.
