@@ -1,15 +1,18 @@
-// tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT]
+// tavilkora-screenshot [--script NAME] APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT]
 //
 // Starts the editor on APPDIR, types the romanised text of INPUT.txt (UTF-8) into the input pane
 // key by key, presses F5 and writes the window to OUT.png: the romanised text on the left, its
-// Gujarati on the right. The window has the given size, or its default one.
+// Gujarati on the right, or the script of the font selector's first line that holds NAME
+// ("Bengali"). The window has the given size, or its default one.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QComboBox>
 #include <QTextCursor>
 #include <cstdio>
+#include <string_view>
 
 #include "dialogs/dialogs.h"
 #include "shell/editor.h"
@@ -48,8 +51,15 @@ class ReportingDialogs : public tavilkora::Dialogs {
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    QString script;
+    if (argc > 2 && std::string_view(argv[1]) == "--script") {
+        script = QString::fromLocal8Bit(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT]\n");
+        std::fprintf(stderr, "usage: tavilkora-screenshot [--script NAME] APPDIR INPUT.txt OUT.png "
+                             "[WIDTHxHEIGHT]\n");
         return 2;
     }
     QSize size;
@@ -75,6 +85,15 @@ int main(int argc, char** argv) {
     if (!app.start()) return 1;
     tavilkora::MainWindow& w = app.window();
     if (size.isValid()) w.resize(size);
+    if (!script.isEmpty()) {
+        const int line = w.scriptSelector->findText(script, Qt::MatchContains);
+        if (line < 0) {
+            std::fprintf(stderr, "tavilkora-screenshot: no script %s in the font selector\n",
+                         qPrintable(script));
+            return 1;
+        }
+        w.scriptSelector->setCurrentIndex(line);
+    }
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
     // Without a window manager nothing makes the window active, and keys go nowhere.
