@@ -1,5 +1,6 @@
-"""Turns Unicode Gujarati or Devanagari words into the romanised scheme of data/gujarati1.fi
-(the Devanagari tables data/hindi.fi and data/marathi.fi take the same keys).
+"""Turns Unicode Gujarati, Devanagari or Bengali words into the romanised scheme of
+data/gujarati1.fi (the Devanagari tables data/hindi.fi and data/marathi.fi and the Bengali
+table data/bengali.fi take the same keys, with the differences SCHEME.md lists).
 
 romanise(word) returns the romanised text, or raises Unromanisable when the word holds
 characters the scheme cannot type or a sign with no letter to sit on. The spelling is the
@@ -9,7 +10,7 @@ romanise_itrans(word) spells the word as an ITRANS user types it instead: M for 
 H for the visarga, Ch, ~N, ~n, j~n, kSh, a.c and A.c for the candra vowels, .h for a virama
 that ends a word, {} between consonants that would read as one letter, a.i and a.u for hiatus.
 
-Both take the script's letters as `scheme`: GUJARATI (the default) or DEVANAGARI.
+Both take the script's letters as `scheme`: GUJARATI (the default), DEVANAGARI or BENGALI.
 """
 
 import unicodedata
@@ -363,8 +364,7 @@ def _to_bengali(value):
 
 def _bengali():
     t = {name: _to_bengali(value) for name, value in _tables().items()}
-    # Gujarati's lla, va and zha have no Bengali letter (the places are empty): Bengali writes b
-    # and v alike as ba.
+    # Gujarati's lla, va and zha fall on no Bengali letter: Bengali writes b and v alike as ba.
     for name in ("consonants", "itrans_consonants"):
         for c in ("\u09B3", "\u09B5", "\u09F9"):
             t[name].pop(c, None)

@@ -68,11 +68,13 @@ NO_KEY = {
 
 
 def without_trailing_joiners(word):
-    """The word without joiners that nothing follows: they join nothing and change nothing drawn
-    (Bengali words write a ZERO WIDTH NON-JOINER after a final virama too)."""
+    """The word without joiners at its end or before a blank or punctuation: they join nothing
+    there and change nothing drawn (Bengali words write a ZERO WIDTH NON-JOINER after a final
+    virama too)."""
     out = []
     for i, c in enumerate(word):
-        if c in (ZWJ, ZWNJ) and (i + 1 == len(word) or not word[i + 1].isalpha()):
+        if c in (ZWJ, ZWNJ) and (i + 1 == len(word) or
+                                 unicodedata.category(word[i + 1])[0] in "ZP"):
             continue
         out.append(c)
     return "".join(out)
