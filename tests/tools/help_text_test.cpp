@@ -213,9 +213,8 @@ TEST_F(HelpChecks, FaultsAreFoundForBrokenSpellings) {
 
 // The help window shows the pages in a Windows-1252 text box, line by line.
 TEST(HelpPageFiles, AreWindows1252TextWithCrLfLineEnds) {
-    for (const char* page :
-         {"gujg.txt", "guje.txt", "hing.txt", "hine.txt", "marg.txt", "mare.txt", "mar.txt",
-          "beng.txt", "bene.txt", "ben.txt"}) {
+    for (const char* page : {"gujg.txt", "guje.txt", "hing.txt", "hine.txt", "marg.txt", "mare.txt",
+                             "mar.txt", "beng.txt", "bene.txt", "ben.txt"}) {
         std::string text = readBytes(kDataDir + "/" + page);
         ASSERT_FALSE(text.empty()) << page;
         EXPECT_TRUE(text.ends_with("\r\n")) << page;

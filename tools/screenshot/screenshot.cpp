@@ -5,11 +5,11 @@
 // Gujarati on the right, or the script of the font selector's first line that holds NAME
 // ("Bengali"). The window has the given size, or its default one.
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QComboBox>
 #include <QTextCursor>
 #include <cstdio>
 #include <string_view>
@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
         argc -= 2;
     }
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: tavilkora-screenshot [--script NAME] APPDIR INPUT.txt OUT.png "
-                             "[WIDTHxHEIGHT]\n");
+        std::fprintf(stderr,
+                     "usage: tavilkora-screenshot [--script NAME] APPDIR INPUT.txt OUT.png "
+                     "[WIDTHxHEIGHT]\n");
         return 2;
     }
     QSize size;
