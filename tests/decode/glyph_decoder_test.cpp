@@ -172,13 +172,18 @@ TEST_F(BarnikaDecoding, PutsEveryPartOfAClusterInLogicalOrder) {
     for (const Case& c : cases) EXPECT_EQ(decode(c.glyphs), c.unicode) << c.what;
 }
 
-TEST_F(BarnikaDecoding, KeepsTheVisibleViramaWhereAHalfFormWasThere) {
+// Bengali text writes a non-joiner after a virama meant to be seen. The font has a code of its
+// own for the typed one; the plain virama shows where a cluster has no half form or ligature.
+TEST_F(BarnikaDecoding, KeepsTheNonJoinerOfAVisibleVirama) {
     const Case cases[] = {
-        // ক has a half form, so Bengali text writes a non-joiner after a virama meant to show.
-        {"explicit virama between consonants", "ka virama rra aa.sign", "ক্\u200Cড়া"},
+        {"typed virama between consonants", "ka virama.shown rra aa.sign", "ক্\u200Cড়া"},
+        {"typed virama after a consonant without half form", "cha virama.shown ka", "ছ্\u200Cক"},
+        {"typed virama at the end of a word", "pa virama.shown", "প্\u200C"},
+        // ক has a half form, so its plain virama before a consonant was asked for as well.
+        {"plain virama of a consonant with a half form", "ka virama rra aa.sign", "ক্\u200Cড়া"},
         // ছ has none: the font can only draw the cluster so.
-        {"virama of a consonant without half form", "cha virama ka", "ছ্ক"},
-        {"virama at the end of a word", "pa virama", "প্"},
+        {"plain virama of a consonant without half form", "cha virama ka", "ছ্ক"},
+        {"plain virama at the end of a word", "pa virama", "প্"},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.glyphs), c.unicode) << c.what;
 }

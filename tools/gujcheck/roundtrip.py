@@ -69,8 +69,8 @@ NO_KEY = {
 
 def without_trailing_joiners(word):
     """The word without joiners at its end or before a blank or punctuation: they join nothing
-    there and change nothing drawn (Bengali words write a ZERO WIDTH NON-JOINER after a final
-    virama too)."""
+    there and change nothing drawn. Both sides are compared so: Bengali words write a ZERO WIDTH
+    NON-JOINER after a final virama, and the Bengali font's typed virama reads back with one."""
     out = []
     for i, c in enumerate(word):
         if c in (ZWJ, ZWNJ) and (i + 1 == len(word) or
@@ -141,6 +141,7 @@ def main(argv):
     reasons, unexplained, stale, report = {}, [], [], []
     for w, r, ours in zip(words, romanised, decoded):
         expected = without_trailing_joiners(unicodedata.normalize("NFC", w))
+        ours = without_trailing_joiners(ours)
         if w not in problems and ours == expected:
             back += 1
             if w in known:
