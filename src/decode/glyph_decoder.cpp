@@ -22,6 +22,19 @@ bool isVirama(char32_t c) {
     return c == 0x094D || c == 0x09CD || c == 0x0ACD;
 }
 
+// Candrabindu, anusvara and visarga of the three blocks.
+bool isBindu(char32_t c) {
+    return (c >= 0x0901 && c <= 0x0903) || (c >= 0x0981 && c <= 0x0983) ||
+           (c >= 0x0A81 && c <= 0x0A83);
+}
+
+// Unicode writes a cluster's vowel signs before its candrabindu, anusvara and visarga; a font
+// may draw the candrabindu first, over the consonant (Bengali কাঁ is ka, candrabindu, aa-sign).
+void putBinduLast(std::u32string& signs) {
+    if (signs.size() < 2) return;
+    std::stable_partition(signs.begin(), signs.end(), [](char32_t c) { return !isBindu(c); });
+}
+
 std::optional<GlyphRole> roleNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, GlyphRole> kNames[] = {
         {"letter", GlyphRole::Letter}, {"conjunct", GlyphRole::Conjunct},
@@ -136,6 +149,7 @@ class ClusterReader {
         if (!hasBase_ && !viramaInside_ && !consonants_.empty() && isVirama(consonants_.back()) &&
             signs_.empty())
             cluster += kZeroWidthJoiner;
+        putBinduLast(signs_);
         cluster += signs_;
         unicode_text::joinVowelParts(cluster);
         out_ += cluster;

@@ -48,7 +48,8 @@ class UnknownCodes {
 
 // Reads the 8-bit codes of a display font back as Unicode text (UTF-8, NFC): the clusters in
 // logical order, the i-sign after the consonants it is drawn before, a reph before the cluster
-// it is drawn after, two-part vowels joined into their one character. A virama drawn visibly
+// it is drawn after, two-part vowels joined into their one character, vowel signs before the
+// candrabindu, anusvara and visarga however they were drawn. A virama drawn visibly
 // before a consonant keeps a ZERO WIDTH NON-JOINER after it, and a half form with no consonant
 // after it a ZERO WIDTH JOINER, so that a Unicode font draws what the display font drew.
 class GlyphDecoder {

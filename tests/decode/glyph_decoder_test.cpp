@@ -9,14 +9,16 @@
 namespace tavilkora {
 namespace {
 
-// The Gopika font's codes by glyph name, read from the same mapping the decoder reads.
-class GopikaDecoding : public ::testing::Test {
+// A font's codes by glyph name, read from the same mapping the decoder reads; `Font` names the
+// mapping file.
+template <typename Font>
+class MappedDecoding : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         std::string error;
-        decoder_ = GlyphDecoder::fromManifest(GOPIKA_MAP, error);
+        decoder_ = GlyphDecoder::fromManifest(Font::kMap, error);
         ASSERT_TRUE(decoder_) << error;
-        std::ifstream in(GOPIKA_MAP);
+        std::ifstream in(Font::kMap);
         std::string line;
         bool header = false;
         while (std::getline(in, line)) {
@@ -58,6 +60,15 @@ class GopikaDecoding : public ::testing::Test {
     static inline std::optional<GlyphDecoder> decoder_;
     static inline std::map<std::string, char> codes_;
 };
+
+struct GopikaMap {
+    static constexpr const char* kMap = GOPIKA_MAP;
+};
+struct BarnikaMap {
+    static constexpr const char* kMap = BARNIKA_MAP;
+};
+using GopikaDecoding = MappedDecoding<GopikaMap>;
+using BarnikaDecoding = MappedDecoding<BarnikaMap>;
 
 struct Case {
     const char* what;
@@ -130,6 +141,51 @@ TEST_F(GopikaDecoding, WritesUnknownCodesAsReplacementAndCountsThem) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], (std::pair<unsigned char, std::int64_t>{0x01, 1}));
     EXPECT_EQ(list[1], (std::pair<unsigned char, std::int64_t>{0x81, 2}));
+}
+
+// Bengali draws the i, e and ai signs before the cluster, o and au around it, the candrabindu
+// before the aa-sign, and the reph, ya-phala, ra-phala and ba-phala after the consonant.
+TEST_F(BarnikaDecoding, PutsEveryPartOfAClusterInLogicalOrder) {
+    const Case cases[] = {
+        {"i-sign before a consonant", "i.sign ka", "কি"},
+        {"i-sign in another width before a conjunct", "i.sign.1 na.ta", "ন্তি"},
+        {"i-sign with candrabindu", "i.candrabindu ka", "কিঁ"},
+        {"e and ai signs before a consonant", "e.sign ka _ ai.sign ka", "কে কৈ"},
+        {"o and au around a consonant", "e.sign ka aa.sign _ e.sign ka au.length", "কো কৌ"},
+        {"e-sign before a half form and its base", "e.sign na.half ka", "ন্কে"},
+        {"candrabindu drawn before the aa-sign", "ka candrabindu aa.sign", "কাঁ"},
+        {"candrabindu inside a two-part o", "e.sign ka candrabindu aa.sign", "কোঁ"},
+        {"reph after its consonant", "ka ma reph", "কর্ম"},
+        {"reph between the two parts of o", "e.sign ka reph aa.sign", "র্কো"},
+        {"reph with the i-sign before the cluster", "i.sign ka reph", "র্কি"},
+        {"reph with the ii-sign", "ka ii.reph", "র্কী"},
+        {"ya-phala after its consonant", "ka yaphala aa.sign", "ক্যা"},
+        {"ra-phala ligature and ra-phala below", "e.sign pa.ra ma _ ja rakar", "প্রেম জ্র"},
+        {"ba-phala", "sa.ba aa.sign _ ka baphala", "স্বা ক্ব"},
+        {"khanda ta before a consonant", "v.u khanda.ta sa ba", "উৎসব"},
+        {"nukta letters", "v.o rra _ yya", "ওড় য়"},
+        {"anusvara and visarga", "ba aa.sign anusvara la aa.sign _ da u.sign visarga kha",
+         "বাংলা দুঃখ"},
+        {"syllables drawn whole", "tta.i _ sha.u _ ra.u _ ga.u", "টি শু রু গু"},
+        {"digits and dandas", "digit1 digit9 _ danda _ dbl.danda", "১৯ । ॥"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.glyphs), c.unicode) << c.what;
+}
+
+// Bengali text writes a non-joiner after a virama meant to be seen. The font has a code of its
+// own for the typed one; the plain virama shows where a cluster has no half form or ligature.
+TEST_F(BarnikaDecoding, KeepsTheNonJoinerOfAVisibleVirama) {
+    const Case cases[] = {
+        {"typed virama between consonants", "ka virama.shown rra aa.sign", "ক্\u200Cড়া"},
+        {"typed virama after a consonant without half form", "cha virama.shown ka", "ছ্\u200Cক"},
+        {"typed virama at the end of a word", "pa virama.shown", "প্\u200C"},
+        // ক has a half form, so its plain virama before a consonant was asked for as well.
+        {"plain virama of a consonant with a half form", "ka virama rra aa.sign", "ক্\u200Cড়া"},
+        // ছ has none: the font can only draw the cluster so.
+        {"plain virama of a consonant without half form", "cha virama ka", "ছ্ক"},
+        {"plain virama at the end of a word", "pa virama", "প্"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.glyphs), c.unicode) << c.what;
 }
 
 TEST(Windows1252Decoding, GivesEachByteItsCharacter) {

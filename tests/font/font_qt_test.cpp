@@ -1,4 +1,4 @@
-// Qt meets our built fonts (Gopika, Tanvika): it registers each family, and a string of
+// Qt meets our built fonts (Gopika, Tanvika, Barnika): it registers each family, and a string of
 // QChar(code)s is laid out as exactly the font's cmap glyphs, one run, at the sum of the advances.
 // With the fonts registered, the script list of the application folder shows every table.
 #include <gtest/gtest.h>
@@ -128,7 +128,8 @@ TEST_P(FontQt, LayoutGivesExactlyTheCmapGlyphsAtTheSumOfAdvances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, FontQt,
-                         ::testing::Values(BuiltFont{"Gopika"}, BuiltFont{"Tanvika"}),
+                         ::testing::Values(BuiltFont{"Gopika"}, BuiltFont{"Tanvika"},
+                                           BuiltFont{"Barnika"}),
                          [](const ::testing::TestParamInfo<BuiltFont>& font) {
                              return std::string(font.param.family);
                          });
@@ -164,6 +165,28 @@ TEST(ScriptList, ShowsTheHindiAndMarathiTablesOnceTanvikaIsRegistered) {
     };
     EXPECT_EQ(scriptOf("hindi.fi"), tavilkora::Script::Hindi);
     EXPECT_EQ(scriptOf("marathi.fi"), tavilkora::Script::Marathi);
+}
+
+TEST(ScriptList, ShowsTheBengaliTableOnceBarnikaIsRegistered) {
+    const auto installed = [](const std::string& font) {
+        return QFontDatabase::families().contains(QString::fromStdString(font));
+    };
+    const auto find = [](const std::vector<tavilkora::ScriptInfo>& list) {
+        return std::find_if(list.begin(), list.end(), [](const tavilkora::ScriptInfo& s) {
+            return s.fileName == "bengali.fi";
+        });
+    };
+    if (!QFontDatabase::families().contains(QStringLiteral("Barnika"))) {
+        const std::vector<tavilkora::ScriptInfo> before =
+            tavilkora::listScripts(APP_DIR, installed);
+        EXPECT_EQ(find(before), before.end());
+        ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(FONT_DIR "/Barnika.ttf")), 0);
+    }
+    const std::vector<tavilkora::ScriptInfo> scripts = tavilkora::listScripts(APP_DIR, installed);
+    const auto it = find(scripts);
+    ASSERT_NE(it, scripts.end());
+    EXPECT_EQ(it->font, "Barnika");
+    EXPECT_EQ(tavilkora::scriptForDescription(it->description), tavilkora::Script::Bengali);
 }
 
 }  // namespace

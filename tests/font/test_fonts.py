@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Tests of one of our built fonts (Gopika, Tanvika) and its generator.
+"""Tests of one of our built fonts (Gopika, Tanvika, Barnika) and its generator.
 
     test_fonts.py FONTDIR FAMILY [unittest arguments, e.g. a class name]
 
@@ -168,10 +168,12 @@ class ManifestAndOutlines(unittest.TestCase):
         self.assertGreater(checked, 150)
 
     def test_a_mark_keeps_the_offset_harfbuzz_gives_after_a_round_consonant(self):
-        # HarfBuzz moves the anusvara this far left over ka (Gujarati, Devanagari alike).
-        shift = {"Gopika": 122, "Tanvika": 221}[FONT.family]
-        left = [c for c, r in self.manifest.items() if r["name"] == "anusvara.left"][0]
-        plain = [c for c, r in self.manifest.items() if r["name"] == "anusvara"][0]
+        # HarfBuzz moves the anusvara this far left over ka (Gujarati, Devanagari alike); Bengali's
+        # anusvara stands beside the consonant, and its candrabindu moves instead.
+        mark, shift = {"Gopika": ("anusvara", 122), "Tanvika": ("anusvara", 221),
+                       "Barnika": ("candrabindu", 159)}[FONT.family]
+        left = [c for c, r in self.manifest.items() if r["name"] == mark + ".left"][0]
+        plain = [c for c, r in self.manifest.items() if r["name"] == mark][0]
         lx0, _, lx1, _ = self.bounds(self.font, self.cmap[left])
         px0, _, px1, _ = self.bounds(self.font, self.cmap[plain])
         self.assertEqual((lx0, lx1), (px0 - shift, px1 - shift))
@@ -251,6 +253,43 @@ class DevanagariCoverage(unittest.TestCase):
     def test_frequent_ligatures_are_drawn_whole(self):
         self.assertReadable(["दु", "दू", "हु", "हू", "रु", "रू", "स्प", "च्च", "च्छ", "ट्र", "ड्र",
                              "ष्ट्र", "द्ध", "द्य", "त्त", "श्र", "क्ष", "ज्ञ"])
+
+
+class BengaliCoverage(unittest.TestCase):
+    """What Bengali text needs has a code that reads back as it (Barnika only)."""
+
+    def setUp(self):
+        if FONT.script != "Bengali":
+            self.skipTest("not a Bengali font")
+        self.readings = {}
+        for r in read_mapping():
+            self.readings.setdefault(r.unicode, []).append(r.code)
+
+    def assertReadable(self, texts):
+        missing = [t for t in texts if t not in self.readings]
+        self.assertEqual(missing, [])
+
+    def test_letters_signs_marks_and_digits(self):
+        # Every consonant and vowel letter of the block but the vocalic l and long vocalic r,
+        # which Bengali text does not use.
+        self.assertReadable([chr(c) for c in range(0x0995, 0x09BA)
+                             if c not in (0x09A9, 0x09B1, 0x09B3, 0x09B4, 0x09B5)])
+        self.assertReadable([chr(c) for c in range(0x0985, 0x0995)
+                             if c not in (0x098C, 0x098D, 0x098E, 0x0991, 0x0992)])
+        self.assertReadable(["\u25cc" + chr(c) for c in (0x09BE, 0x09BF, 0x09C0, 0x09C1, 0x09C2,
+                                                         0x09C3, 0x09C7, 0x09C8, 0x09D7, 0x09CD,
+                                                         0x0982, 0x0981, 0x0983)])
+        self.assertReadable([chr(0x09E6 + d) for d in range(10)])
+        self.assertReadable(["।", "॥", "ঽ", "ৎ"])
+
+    def test_nukta_letters_phalas_reph_and_half_forms(self):
+        self.assertReadable(["ড়", "ঢ়", "য়", "়"])
+        self.assertReadable(["্য", "্র", "্ব", "র্\u25cc", "র্\u25ccী", "\u25ccিঁ"])
+        self.assertReadable(["ক্", "ন্", "ম্", "স্", "ষ্", "ড়্"])
+
+    def test_frequent_ligatures_are_drawn_whole(self):
+        self.assertReadable(["ক্ষ", "জ্ঞ", "চ্ছ", "ঙ্গ", "প্র", "ত্র", "ন্ত", "স্ত", "ক্ত", "ন্দ",
+                             "দ্ধ", "ষ্ট", "স্থ", "ন্ত্র", "গু", "শু", "রু", "রূ", "হু", "হৃ", "টি"])
 
 
 if __name__ == "__main__":

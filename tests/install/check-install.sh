@@ -46,6 +46,9 @@ expected=(
     "$data/hindi.fi" "$data/hing.txt" "$data/hine.txt" "$data/hinc.bmp"
     "$data/marathi.fi" "$data/mar.txt" "$data/marg.txt" "$data/mare.txt" "$data/mars.bmp"
     "$data/fonts/Tanvika.ttf" "$data/fonts/Tanvika.manifest.tsv" "$data/fonts/Tanvika-NOTICE.txt"
+    "$data/bengali.fi" "$data/ben.txt" "$data/beng.txt" "$data/bene.txt"
+    "$data/benc.bmp" "$data/benv.bmp" "$data/bend.bmp"
+    "$data/fonts/Barnika.ttf" "$data/fonts/Barnika.manifest.tsv" "$data/fonts/Barnika-NOTICE.txt"
     "$desktop" "$icon" "$metainfo" share/doc/tavilkora/copyright
 )
 for file in "${expected[@]}"; do

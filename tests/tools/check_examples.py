@@ -1,14 +1,16 @@
 #!/usr/bin/python3
-"""Checks that every example of the Gujarati help page guje.txt becomes the Gujarati it means.
+"""Checks that every example of a help set's examples page becomes the text it means.
 
     check_examples.py --guje data/guje.txt --unicode tests/tools/guje-unicode.txt \
         --table T.fi --codes gujcheck-codes --manifest Gopika.manifest.tsv
 
 guje.txt (Windows-1252) gives each example as a "Type:" line of romanised text; guje-unicode.txt
-(UTF-8) holds, line for line, the Unicode Gujarati each one stands for. Word by word, the typed
-text goes through the engine and the table, and its glyphs are compared with HarfBuzz's shaping
-of the Unicode word on the source font, by tools/gujcheck/run_cases.py; and the codes, read
-back as Unicode by the decoder with the font's manifest, must give the Unicode word itself.
+(UTF-8) holds, line for line, the Unicode Gujarati each one stands for (--language bengali with
+data/bene.txt and tests/tools/bene-unicode.txt checks the Bengali page the same way). Word by
+word, the typed text goes through the engine and the table, and its glyphs are compared with
+HarfBuzz's shaping of the Unicode word on the source font, by tools/gujcheck/run_cases.py; and
+the codes, read back as Unicode by the decoder with the font's manifest, must give the Unicode
+word itself.
 Markup tags are left out on both sides. Exit status: 0 when every word agrees, 1 when one does not or the two files
 do not pair up, 77 when the checker is not there.
 """
@@ -47,6 +49,8 @@ def main(argv):
     ap.add_argument("--table", required=True)
     ap.add_argument("--codes", required=True)
     ap.add_argument("--manifest", required=True)
+    ap.add_argument("--language", default="gujarati",
+                    help="the language of the table (its source font and romanising)")
     args = ap.parse_args(argv[1:])
     if not os.path.exists(RUN_CASES):
         print("check_examples: no %s; skipped" % RUN_CASES)
@@ -73,8 +77,9 @@ def main(argv):
         path = os.path.join(tmp, "guje-examples.tests")
         with open(path, "w", encoding="utf-8") as f:
             f.write("\n".join(cases) + "\n")
-        res = subprocess.run([sys.executable, "-B", RUN_CASES, "--table", args.table,
-                              "--codes", args.codes, "--manifest", args.manifest, path])
+        res = subprocess.run([sys.executable, "-B", RUN_CASES, "--language", args.language,
+                              "--table", args.table, "--codes", args.codes,
+                              "--manifest", args.manifest, path])
     decoded = subprocess.run([args.codes, "--unicode", args.manifest, args.table],
                              input="\n".join(t for t, _ in pairs).encode("cp1252"),
                              capture_output=True, check=True).stdout.decode("utf-8").split("\n")

@@ -135,6 +135,7 @@ const HelpSet kHelpSets[] = {
     {"Gujarati", "gujarati1.fi", "gujg.txt", "guje.txt"},
     {"Hindi", "hindi.fi", "hing.txt", "hine.txt"},
     {"Marathi", "marathi.fi", "marg.txt", "mare.txt"},
+    {"Bengali", "bengali.fi", "beng.txt", "bene.txt"},
 };
 
 class TableFixture {
@@ -212,8 +213,8 @@ TEST_F(HelpChecks, FaultsAreFoundForBrokenSpellings) {
 
 // The help window shows the pages in a Windows-1252 text box, line by line.
 TEST(HelpPageFiles, AreWindows1252TextWithCrLfLineEnds) {
-    for (const char* page :
-         {"gujg.txt", "guje.txt", "hing.txt", "hine.txt", "marg.txt", "mare.txt", "mar.txt"}) {
+    for (const char* page : {"gujg.txt", "guje.txt", "hing.txt", "hine.txt", "marg.txt", "mare.txt",
+                             "mar.txt", "beng.txt", "bene.txt", "ben.txt"}) {
         std::string text = readBytes(kDataDir + "/" + page);
         ASSERT_FALSE(text.empty()) << page;
         EXPECT_TRUE(text.ends_with("\r\n")) << page;

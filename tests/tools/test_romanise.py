@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Tests of the romaniser the word checks use (tools/gujcheck/romanise.py), for both scripts."""
+"""Tests of the romaniser the word checks use (tools/gujcheck/romanise.py), for each script."""
 
 import os
 import sys
@@ -8,7 +8,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gujcheck"))
 
-from romanise import DEVANAGARI, GUJARATI, Unromanisable, romanise, romanise_itrans  # noqa: E402
+from romanise import (BENGALI, DEVANAGARI, GUJARATI, Unromanisable, romanise,  # noqa: E402
+                      romanise_itrans)
 
 # word, the scheme's main spelling, the ITRANS spelling
 DEVANAGARI_CASES = [
@@ -58,6 +59,53 @@ class DevanagariWords(unittest.TestCase):
             with self.subTest(word=word):
                 with self.assertRaises(Unromanisable):
                     romanise(word, DEVANAGARI)
+
+
+BENGALI_CASES = [
+    ("বাংলা", "baa~laa", "baaMlaa"),
+    ("চাঁদ", "chaa~~da", "chaa.Nda"),
+    ("উৎসব", "u.tasaba", "u.tasaba"),
+    ("নিয়ে", "niYe", "niYe"),
+    ("পড়া", "pa.Daa", "pa.Daa"),
+    ("ব্যক্তি", "byakti", "byakti"),
+    ("কার্য", "kaarya", "kaarya"),
+    ("স্বামী", "sbaamii", "sbaamii"),
+    ("শিক্ষা", "shixaa", "shikShaa"),
+    ("জ্ঞান", "GYaana", "j~naana"),
+    ("গঙ্গা", "gaNGgaa", "gaN^gaa"),
+    ("ছবি", "chhabi", "Chabi"),
+    ("দুঃখ", "du:kha", "duHkha"),
+    ("১৯৭১", "1971", "1971"),
+    ("॥", "&||;", "&||;"),
+]
+
+
+class BengaliWords(unittest.TestCase):
+    def test_words_are_spelt_with_the_table_keys(self):
+        for word, main, itrans in BENGALI_CASES:
+            with self.subTest(word=word):
+                self.assertEqual(romanise(word, BENGALI), main)
+                self.assertEqual(romanise_itrans(word, BENGALI), itrans)
+
+    def test_the_non_joiner_after_a_virama_meant_to_be_seen_is_the_typed_virama(self):
+        self.assertEqual(romanise("আক্\u200cড়া", BENGALI), "aak_.Daa")
+        self.assertEqual(romanise_itrans("আক্\u200cড়া", BENGALI), "aak.h.Daa")
+        self.assertEqual(romanise("বাক্\u200c", BENGALI), "baak_")
+        # Anywhere else it is no text the scheme types.
+        with self.assertRaises(Unromanisable):
+            romanise("ক\u200cখ", BENGALI)
+
+    def test_itrans_nya_after_a_vowel_is_not_read_as_the_anusvara(self):
+        self.assertEqual(romanise_itrans("অঞ্জন", BENGALI), "aJNjana")
+        self.assertEqual(romanise_itrans("ঞ", BENGALI), "~na")
+        # The Devanagari spelling stays as it was.
+        self.assertEqual(romanise_itrans("अञ्जन", DEVANAGARI), "a~njana")
+
+    def test_text_the_scheme_cannot_type_is_refused(self):
+        for word in ("ি", "্ক", "ৰ", "ॐ", "ઘર"):
+            with self.subTest(word=word):
+                with self.assertRaises(Unromanisable):
+                    romanise(word, BENGALI)
 
 
 class GujaratiStaysTheDefault(unittest.TestCase):

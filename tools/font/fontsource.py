@@ -43,6 +43,12 @@ PROFILES = {
                            "Copyright 2015 Google Inc. All Rights Reserved.",
                            "tanvika-map.tsv", "tanvika-NOTICE.txt", "कखगघचजझञणतथधनपफबभमयलळवशषसह",
                            {"dummymarkdeva"}),
+    # Bengali half forms are shaped before the consonants that take no ligature, phala or
+    # subscript form after them (not ya, ra or ba).
+    "Barnika": FontProfile("Barnika", "Bengali", "Noto Sans Bengali", "Version 2.001",
+                           "Copyright 2017 Google Inc. All Rights Reserved.",
+                           "barnika-map.tsv", "barnika-NOTICE.txt", "কখগঘচছজঝটঠডঢণতথদধনপফভমলশষসহ",
+                           {"dummymarkbeng"}),
 }
 DEFAULT_PROFILE = PROFILES["Gopika"]
 

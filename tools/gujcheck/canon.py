@@ -9,7 +9,10 @@ and the source glyphs that our codes are drawn from. Three steps, in order:
   2. Positional variants become their base glyph: the i-sign widths and the ii-sign widths (also
      with anusvara and reph), the "left" anusvara, candrabindu and reph, the "low" and "narrow"
      u, uu and vocalic-r signs and virama, the "stem" consonants the source puts before a u-sign,
-     the small nukta, the contextual "preformalt" half forms and the alternate pha.
+     the small nukta, the contextual "preformalt" half forms and the alternate pha; in Bengali
+     also the word-initial e and ai signs, the tall, long and ra-phala u and uu signs and the
+     alternate candrabindu. A composite that holds a virama or u-sign before a nukta gives
+     them in the order they are written, nukta first.
   3. The empty dummy mark the source inserts after some i-sign clusters is dropped.
 Nothing else is equated: a different consonant, ligature, vowel sign or mark stays a difference.
 """
@@ -33,9 +36,45 @@ _VARIANT_STEMS = {
     "nuktasmall": "nukta",
     "phaalt": "pha",
     "pharaalt": "phara",
+    # Bengali: the e and ai signs at the start of a word, the short and alternate i and ii
+    # signs, the tall, long, lower and ra-phala positions of u, uu, vocalic r and virama, and the
+    # alternate candrabindu and au length mark.
+    "evowelsignini": "evowelsign",
+    "aivowelsignini": "aivowelsign",
+    "ivowelsignshort": "ivowelsign",
+    "iivowelsignalt": "iivowelsign",
+    "iivowelsignshort": "iivowelsign",
+    "iivowelsigncandrabindualt": "iivowelsigncandrabind",
+    "iivowelsigncandrabindushort": "iivowelsigncandrabind",
+    "iivowelcandrabindurephalt": "iivowelsigncandrabindureph",
+    "iivowelcandrabindurephshort": "iivowelsigncandrabindureph",
+    "uvowelsigntall": "uvowelsign",
+    "uvowelsignlong": "uvowelsign",
+    "uvowelsignlower": "uvowelsign",
+    "uvowelsignvattu": "uvowelsign",
+    "uinterpolatevattu": "uvowelsign",
+    "uinterpolatelower": "uvowelsign",
+    "uuvowelsigntall": "uuvowelsign",
+    "uuvowelsignlong": "uuvowelsign",
+    "uuvowelsignlower": "uuvowelsign",
+    "uuvowelsignvattu": "uuvowelsign",
+    "uuinterpolatevattu": "uuvowelsign",
+    "uuinterpolate": "uuvowelsign",
+    "rvocalicvowelsignlower": "rvocalicvowelsign",
+    "rvocalicvowelsignvattu": "rvocalicvowelsign",
+    "rvocalicinterpolatevattu": "rvocalicvowelsign",
+    "rvocalicinterpolatelower": "rvocalicvowelsign",
+    "viramavattu": "virama",
+    "viramalower": "virama",
+    "viramainterpolatevattu": "virama",
+    "viramainterpolatelower": "virama",
+    "candrabindualt": "candrabindu",
+    "rephcandrabindualt": "rephcandrabindu",
+    "aulengthmarkshort": "aulengthmark",
 }
-# The i-sign widths (Gujarati 1-6 and default, Devanagari 00-11) and ii-sign widths.
-_WIDTH_STEM = r"^(i{1,2}vowelsign(?:anusvara|reph|rephanusvara)?)(?:\d{1,2}|default)"
+# The i-sign widths (Gujarati 1-6 and default, Devanagari 00-11, Bengali 1-4, also with the
+# candrabindu) and ii-sign widths.
+_WIDTH_STEM = r"^(i{1,2}vowelsign(?:anusvara|reph|rephanusvara|candrabind)?)(?:\d{1,2}|default)"
 
 
 class Canon:
@@ -60,6 +99,8 @@ class Canon:
         """The canonical names one source glyph stands for (possibly none)."""
         if name not in self._cache:
             out = []
+            nukta = "nukta" + self._suffix
+            after_nukta = {m + self._suffix for m in ("virama", "uvowelsign", "uuvowelsign")}
             for part in self._flat(name) if name in self._glyf else [name]:
                 if part in self._dropped:
                     continue
@@ -68,6 +109,14 @@ class Canon:
                 part = self._variants.get(part, part)
                 part = re.sub(r"stem%s$" % sfx, sfx, part)
                 part = re.sub(r"preformalt%s$" % sfx, "prehalf" + sfx, part)
+                # A composite may hold its virama or u-sign before its nukta (Bengali rra +
+                # virama, rra + u); the nukta goes first, beside its consonant, as written.
+                if part == nukta:
+                    at = len(out)
+                    while at > 0 and out[at - 1] in after_nukta:
+                        at -= 1
+                    out.insert(at, part)
+                    continue
                 out.append(part)
             self._cache[name] = out
         return self._cache[name]

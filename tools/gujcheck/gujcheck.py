@@ -55,6 +55,8 @@ LANGUAGES = {
     "hindi": Language("hindi.fi", "Tanvika", "/usr/share/hunspell/hi_IN.dic", "hunspell-hi",
                       "devanagari"),
     "marathi": Language("marathi.fi", "Tanvika", "aspell:mr", "aspell-mr", "devanagari"),
+    "bengali": Language("bengali.fi", "Barnika", "/usr/share/hunspell/bn_IN.dic", "hunspell-bn",
+                        "bengali"),
 }
 
 
@@ -169,7 +171,9 @@ def reason(word, problem, ours, expected, covered):
 
 def shape(words, font=fontsource.SOURCE_FONT):
     shaped = fontsource.shape_lines(words, font)
-    return [[g["g"] for g in s] for s in shaped]
+    # A joiner (Bengali words write a ZERO WIDTH NON-JOINER after a virama meant to be seen)
+    # comes back as an empty blank: it draws nothing, and our codes have nothing for it.
+    return [[g["g"] for g in s if not (g["g"] == "space" and g["ax"] == 0)] for s in shaped]
 
 
 def word_check_arguments():

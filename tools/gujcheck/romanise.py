@@ -1,5 +1,6 @@
-"""Turns Unicode Gujarati or Devanagari words into the romanised scheme of data/gujarati1.fi
-(the Devanagari tables data/hindi.fi and data/marathi.fi take the same keys).
+"""Turns Unicode Gujarati, Devanagari or Bengali words into the romanised scheme of
+data/gujarati1.fi (the Devanagari tables data/hindi.fi and data/marathi.fi and the Bengali
+table data/bengali.fi take the same keys, with the differences SCHEME.md lists).
 
 romanise(word) returns the romanised text, or raises Unromanisable when the word holds
 characters the scheme cannot type or a sign with no letter to sit on. The spelling is the
@@ -9,7 +10,7 @@ romanise_itrans(word) spells the word as an ITRANS user types it instead: M for 
 H for the visarga, Ch, ~N, ~n, j~n, kSh, a.c and A.c for the candra vowels, .h for a virama
 that ends a word, {} between consonants that would read as one letter, a.i and a.u for hiatus.
 
-Both take the script's letters as `scheme`: GUJARATI (the default) or DEVANAGARI.
+Both take the script's letters as `scheme`: GUJARATI (the default), DEVANAGARI or BENGALI.
 """
 
 import unicodedata
@@ -72,6 +73,17 @@ class Unromanisable(ValueError):
     pass
 
 
+ZWNJ = "\u200c"
+
+
+def _after_shown_virama(word, i, sc):
+    """Where romanising goes on after a virama typed to be seen: past the ZERO WIDTH NON-JOINER
+    that Bengali words write there, which the typed virama already stands for."""
+    if getattr(sc, "zwnj_after_virama", False) and i < len(word) and word[i] == ZWNJ:
+        return i + 1
+    return i
+
+
 def _consonant(word, i, sc):
     """The romanised consonant at word[i] (with a nukta or as a two-letter cluster) and the
     index after it."""
@@ -120,6 +132,7 @@ def romanise(word, scheme=None):
             elif i < n and word[i] == sc.virama:
                 out.append("_")
                 i += 1
+                i = _after_shown_virama(word, i, sc)
                 open_vowel = False
                 continue
             else:
@@ -235,6 +248,10 @@ def romanise_itrans(word, scheme=None):
             # is the one that reads as nga there.
             if out and out[-1] not in sc.itrans_others.values() and cluster[0] == "~N":
                 cluster[0] = "N^"
+            # The same for nya, whose other ITRANS spelling is JN (read as jN).
+            if (out and out[-1] not in sc.itrans_others.values() and cluster[0] == "~n" and
+                    getattr(sc, "itrans_nya_after_vowel", "~n") != "~n"):
+                cluster[0] = sc.itrans_nya_after_vowel
             out.append(_itrans_join(cluster, sc))
             if i < n and word[i] in sc.signs:
                 open_vowel = sc.itrans_signs[word[i]]
@@ -242,6 +259,7 @@ def romanise_itrans(word, scheme=None):
             elif i < n and word[i] == sc.virama:
                 out.append(".h")
                 i += 1
+                i = _after_shown_virama(word, i, sc)
                 open_vowel = ""
                 continue
             else:
@@ -333,4 +351,48 @@ def _devanagari():
 
 
 DEVANAGARI = _devanagari()
-SCHEMES = {"gujarati": GUJARATI, "devanagari": DEVANAGARI}
+
+
+def _to_bengali(value):
+    """Gujarati text moved to the same letters of the Bengali block, 0x100 lower."""
+    if isinstance(value, str):
+        return "".join(chr(ord(c) - 0x100) if 0x0A80 <= ord(c) <= 0x0AFF else c for c in value)
+    if isinstance(value, dict):
+        return {_to_bengali(k): _to_bengali(v) for k, v in value.items()}
+    return set(value)
+
+
+def _bengali():
+    t = {name: _to_bengali(value) for name, value in _tables().items()}
+    # Gujarati's lla, va and zha fall on no Bengali letter: Bengali writes b and v alike as ba.
+    for name in ("consonants", "itrans_consonants"):
+        for c in ("\u09B3", "\u09B5", "\u09F9"):
+            t[name].pop(c, None)
+    # Khanda ta, a consonant that never carries a vowel, typed .t as ITRANS Bengali does.
+    for name in ("consonants", "itrans_consonants"):
+        t[name]["\u09CE"] = ".t"
+    # The nukta letters: rra and rha as in the Devanagari tables, yya Y as in ITRANS Bengali.
+    t["nukta_consonants"] = {"\u09A1": ".D", "\u09A2": ".Dh", "\u09AF": "Y"}
+    # No candra vowels, vocalic l, long vocalic r or om in Bengali text.
+    for name in ("independent", "itrans_independent", "signs", "itrans_signs", "others",
+                 "itrans_others"):
+        for c in ("\u098D", "\u0991", "\u09C5", "\u09C9", "\u098C", "\u09E1", "\u09E0",
+                  "\u09C4", "\u09D0"):
+            t[name].pop(c, None)
+    for name in ("others", "itrans_others"):
+        t[name]["\u0965"] = "&||;"
+    extra = {".D", ".Dh", "Y", ".t"}
+    t["keys"] |= extra
+    t["itrans_keys"] |= extra
+    t["no_half_form"] = BENGALI_NO_HALF_FORM
+    t["zwnj_after_virama"] = True
+    t["itrans_nya_after_vowel"] = "JN"
+    return Scheme(**t)
+
+
+# Bengali consonants that the Bengali font draws with a visible virama inside a cluster: the
+# source font has no half form for them.
+BENGALI_NO_HALF_FORM = {"kh", "gh", "chh", "j", "jh", "jN", "Th", "Dh", "N", "t", "th", "dh",
+                        "ph", "bh", "y", "r", "h", "x", "GY", ".Dh", "Y", ".t"}
+BENGALI = _bengali()
+SCHEMES = {"gujarati": GUJARATI, "devanagari": DEVANAGARI, "bengali": BENGALI}

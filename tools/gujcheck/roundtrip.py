@@ -67,6 +67,19 @@ NO_KEY = {
 }
 
 
+def without_trailing_joiners(word):
+    """The word without joiners at its end or before a blank or punctuation: they join nothing
+    there and change nothing drawn. Both sides are compared so: Bengali words write a ZERO WIDTH
+    NON-JOINER after a final virama, and the Bengali font's typed virama reads back with one."""
+    out = []
+    for i, c in enumerate(word):
+        if c in (ZWJ, ZWNJ) and (i + 1 == len(word) or
+                                 unicodedata.category(word[i + 1])[0] in "ZP"):
+            continue
+        out.append(c)
+    return "".join(out)
+
+
 def reason(word, problem, ours):
     """Why a word does not come back, in a few words, for the known list."""
     if problem:
@@ -84,6 +97,9 @@ def reason(word, problem, ours):
             return rr + ": the engine turns only the first r of a cluster into a reph"
     if ours.replace(ZWJ, "").replace(ZWNJ, "") == word:
         return "joiner kept where the font draws a visible virama or a lone half form"
+    if word.replace(ZWNJ, "") == ours.replace(ZWNJ, ""):
+        return ("non-joiner after a virama that the font shows anyway, the consonant having no "
+                "half form, so the codes cannot tell it was typed")
     if sorted(ours) == sorted(word):
         return "same characters in another order"
     i = 0
@@ -124,7 +140,8 @@ def main(argv):
     back = 0
     reasons, unexplained, stale, report = {}, [], [], []
     for w, r, ours in zip(words, romanised, decoded):
-        expected = unicodedata.normalize("NFC", w)
+        expected = without_trailing_joiners(unicodedata.normalize("NFC", w))
+        ours = without_trailing_joiners(ours)
         if w not in problems and ours == expected:
             back += 1
             if w in known:

@@ -38,7 +38,7 @@ for sample in "$here"/sample-*.txt; do
     language=${language#sample-}
     # The selector names each script as its table's description does ("Hindi (ITRANS)").
     script=$(printf '%s' "$language" | sed 's/./\U&/')
-    QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/tavilkora-screenshot" \
-        "$work/app" "$sample" "$root/docs/$language.png" 1100x560 "$script"
+    QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/tavilkora-screenshot" --script "$script" \
+        "$work/app" "$sample" "$root/docs/$language.png" 1100x560
     echo "wrote $root/docs/$language.png"
 done

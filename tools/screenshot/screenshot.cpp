@@ -1,10 +1,9 @@
-// tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT [SCRIPT]]
+// tavilkora-screenshot [--script NAME] APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT]
 //
 // Starts the editor on APPDIR, types the romanised text of INPUT.txt (UTF-8) into the input pane
 // key by key, presses F5 and writes the window to OUT.png: the romanised text on the left, its
-// script on the right. The window has the given size, or its default one; SCRIPT picks the first
-// entry of the script selector that contains it ("Hindi"), by default the one the editor starts
-// with.
+// Gujarati on the right, or the script of the font selector's first line that holds NAME
+// ("Bengali"). The window has the given size, or its default one.
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -13,6 +12,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <cstdio>
+#include <string_view>
 
 #include "dialogs/dialogs.h"
 #include "shell/editor.h"
@@ -51,13 +51,20 @@ class ReportingDialogs : public tavilkora::Dialogs {
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    if (argc < 4 || argc > 6) {
+    QString script;
+    if (argc > 2 && std::string_view(argv[1]) == "--script") {
+        script = QString::fromLocal8Bit(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc != 4 && argc != 5) {
         std::fprintf(stderr,
-                     "usage: tavilkora-screenshot APPDIR INPUT.txt OUT.png [WIDTHxHEIGHT [SCRIPT]]\n");
+                     "usage: tavilkora-screenshot [--script NAME] APPDIR INPUT.txt OUT.png "
+                     "[WIDTHxHEIGHT]\n");
         return 2;
     }
     QSize size;
-    if (argc >= 5) {
+    if (argc == 5) {
         const QStringList parts = QString::fromLocal8Bit(argv[4]).split(QLatin1Char('x'));
         if (parts.size() == 2) size = QSize(parts[0].toInt(), parts[1].toInt());
         if (!size.isValid() || size.isEmpty()) {
@@ -79,14 +86,14 @@ int main(int argc, char** argv) {
     if (!app.start()) return 1;
     tavilkora::MainWindow& w = app.window();
     if (size.isValid()) w.resize(size);
-    if (argc == 6) {
-        const int entry = w.scriptSelector->findText(QString::fromLocal8Bit(argv[5]),
-                                                     Qt::MatchContains);
-        if (entry < 0) {
-            std::fprintf(stderr, "tavilkora-screenshot: no script %s\n", argv[5]);
-            return 2;
+    if (!script.isEmpty()) {
+        const int line = w.scriptSelector->findText(script, Qt::MatchContains);
+        if (line < 0) {
+            std::fprintf(stderr, "tavilkora-screenshot: no script %s in the font selector\n",
+                         qPrintable(script));
+            return 1;
         }
-        w.scriptSelector->setCurrentIndex(entry);
+        w.scriptSelector->setCurrentIndex(line);
     }
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
