@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
+#include <memory>
 
 namespace tavilkora {
 
@@ -55,9 +57,15 @@ bool InputHold::poll() {
 }
 
 void InputHold::replay() {
-    for (auto& [receiver, event] : held_)
-        if (receiver != nullptr) QCoreApplication::postEvent(receiver, event.release());
+    if (held_.empty()) return;
+    // Sent from a timer once the run has returned to the event loop, not posted: a run that a
+    // posted event starts (F5 held during the live preview) would hear no keys of its own.
+    auto events = std::make_shared<decltype(held_)>(std::move(held_));
     held_.clear();
+    QTimer::singleShot(0, QCoreApplication::instance(), [events] {
+        for (auto& [receiver, event] : *events)
+            if (receiver != nullptr) QCoreApplication::sendEvent(receiver, event.get());
+    });
 }
 
 bool InputHold::eventFilter(QObject* watched, QEvent* event) {

@@ -30,8 +30,8 @@ class InputHold : public QObject {
     bool poll();
     bool stopAsked() const { return stopAsked_; }
 
-    // Sends the held events on to where they were going (they arrive after the run returns).
-    // The destructor does it too.
+    // Sends the held events on to where they were going, in order, once the event loop runs
+    // again after the run. The destructor does it too.
     void replay();
 
   protected:
