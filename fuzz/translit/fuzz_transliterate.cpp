@@ -1,6 +1,6 @@
 // Any bytes as a word, over the fixture table and the shipped Gujarati table: no crash, no hang,
 // a bounded output, and the same result as the plain walk over all records that the look-ups by
-// first byte replace.
+// first byte replace, and as the straightforward conversion that builds its texts as strings.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "script/script_tables.h"
 #include "tests/support/fixture_tables.h"
+#include "tests/translit/plain_transliterate.h"
 #include "tests/translit/unindexed_tables.h"
 #include "translit/transliterate.h"
 
@@ -51,12 +52,18 @@ const TablePair& gujarati() {
 }
 
 // The glyph codes and messages of `word`; aborts when the output is out of bounds.
-std::string convert(const tavilkora::ScriptTables& tables, std::string_view word) {
+std::string convert(const tavilkora::ScriptTables& tables, std::string_view word,
+                    bool straightforward = false) {
     std::string converted;
     RecordingMessages messages;
     tavilkora::TranslitEnv env{tables, converted, &messages, word,
                                static_cast<std::int64_t>(word.size() / 2)};
-    tavilkora::transliterateWord(env, word);
+    if (straightforward) {
+        tavilkora::testing::plainTransliterateWord(env, word);
+    } else {
+        tavilkora::transliterateWord(env, word);
+        if (env.reported != (messages.count > 0)) std::abort();
+    }
     // Every input character yields at most a few glyphs and at most one message.
     if (converted.size() > 8 * word.size() + 8 || messages.count > word.size()) std::abort();
     return converted + '\0' + messages.all;
@@ -67,7 +74,9 @@ std::string convert(const tavilkora::ScriptTables& tables, std::string_view word
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view word(reinterpret_cast<const char*>(data), size);
     for (const TablePair* tables : {&fixture(), &gujarati()}) {
-        if (convert(tables->indexed, word) != convert(tables->plain, word)) std::abort();
+        const std::string expected = convert(tables->plain, word, true);
+        if (convert(tables->indexed, word) != expected) std::abort();
+        if (convert(tables->plain, word) != expected) std::abort();
     }
     return 0;
 }

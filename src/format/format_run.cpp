@@ -8,6 +8,7 @@
 #include "format/output_target.h"
 #include "format/tokenizer.h"
 #include "translit/transliterate.h"
+#include "translit/word_cache.h"
 
 namespace tavilkora {
 
@@ -395,6 +396,10 @@ class FormatRun {
             state_.convertedWord.assign(word);
             return;
         }
+        if (const std::optional<std::string_view> codes = wordCache_.find(word)) {
+            state_.convertedWord.assign(*codes);
+            return;
+        }
         TranslitEnv env{services_.tables,
                         state_.convertedWord,
                         services_.messages,
@@ -404,6 +409,7 @@ class FormatRun {
                         line,
                         column};
         transliterateWord(env, word);
+        if (!env.reported) wordCache_.add(word, state_.convertedWord);
     }
 
     void closeTarget() {
@@ -443,6 +449,10 @@ class FormatRun {
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
     bool latinOpen_ = false;  // inside "##" ... "##"
+    // Text repeats its words; the cache takes at most a quarter of the text's size, so that the
+    // run's memory stays near the text's.
+    WordCache wordCache_{std::clamp<std::size_t>(settings_.inputText.size() / 4, 1u << 16,
+                                                 8u << 20)};
     std::vector<OutputTarget::Piece> pieces_;
 };
 

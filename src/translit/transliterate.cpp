@@ -47,23 +47,15 @@ CharClass classifyChar(const ScriptTables& tables, char& c) {
 
 namespace {
 
-// The record of the longest whole key (see ScriptTables) typed at word[i]: a consonant record
-// as a positive number, a vowel record as a negative one, 0 for none. Right after a vowel, a
-// consonant key that starts with a vowel letter is not read: that letter continues the vowel
-// text there (maa~nu is the anusvara and n, not a + ~n).
-int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool afterVowel) {
-    auto typed = [&](const std::string& key) {
-        if (key.size() > word.size() - i) return false;
-        for (std::size_t k = 0; k < key.size(); ++k) {
-            char c = word[i + k];
-            classifyChar(t, c);
-            if (c != key[k]) return false;
-        }
-        return true;
-    };
-    // Only keys that start with the typed (folded) character can be typed there.
-    char first = word[i];
-    classifyChar(t, first);
+// The record of the longest whole key (see ScriptTables) typed at folded[i], `folded` being the
+// word with every byte folded: a consonant record as a positive number, a vowel record as a
+// negative one, 0 for none. Right after a vowel, a consonant key that starts with a vowel letter
+// is not read: that letter continues the vowel text there (maa~nu is the anusvara and n, not
+// a + ~n).
+int wholeKeyAt(const ScriptTables& t, std::string_view folded, std::size_t i, bool afterVowel) {
+    const std::string_view rest = folded.substr(i);
+    // Only keys that start with the typed character can be typed there.
+    const char first = rest.front();
     std::size_t best = 0;
     int found = 0;
     for (int r : t.wholeConsonantsFrom.from(first)) {
@@ -71,7 +63,7 @@ int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool
         if (afterVowel &&
             t.charClasses[static_cast<unsigned char>(key.front())] == CharClass::VowelLetter)
             continue;
-        if (key.size() > best && typed(key)) {
+        if (key.size() > best && hasPrefix(rest, key)) {
             best = key.size();
             found = r;
             break;  // longest first
@@ -80,7 +72,7 @@ int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool
     for (int r : t.wholeVowelsFrom.from(first)) {
         const std::string& key = t.vowel(r).key;
         if (key.size() <= best) break;
-        if (typed(key)) {
+        if (hasPrefix(rest, key)) {
             found = -r;
             break;
         }
@@ -132,7 +124,12 @@ std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view i
     std::size_t start = readPos > 10 ? static_cast<std::size_t>(readPos - 11) : 0;
     std::string_view context = start < inputText.size() ? inputText.substr(start, 20) : "";
     std::string text = "string ";
-    text += vowelText;
+    if (vowelText.size() > kQuotedVowelText) {
+        text += vowelText.substr(0, kQuotedVowelText);
+        text += "...";
+    } else {
+        text += vowelText;
+    }
     text += "   ";
     text += context;
     text += " not found";
@@ -232,42 +229,122 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             afterConsonant = false;
             vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));
         } else {
-            if (env.messages)
+            if (env.messages) {
+                env.reported = true;
                 env.messages->showMessage(
                     unmatchedVowelMessage(vowelText, env.inputText, env.readPos));
+            }
             vowelText.remove_prefix(1);
         }
     }
 }
 
+namespace {
+
+// Consonant or vowel text gathered for the syllable being read. Nearly always it is a stretch of
+// the folded word, or a value of the tables, so it is kept as a view; only text put together
+// from pieces that do not follow each other is copied.
+class GatheredText {
+  public:
+    bool empty() const { return owned_ ? copy_.empty() : view_.empty(); }
+    std::string_view text() const { return owned_ ? std::string_view(copy_) : view_; }
+
+    // Appends `piece`: a stretch of the folded word when `fromWord`, else a value of the tables
+    // or static text, which outlive the word.
+    void add(std::string_view piece, bool fromWord) {
+        if (!owned_) {
+            if (view_.empty()) {
+                view_ = piece;
+                viewFromWord_ = fromWord;
+                return;
+            }
+            if (fromWord && viewFromWord_ && view_.data() + view_.size() == piece.data()) {
+                view_ = std::string_view(view_.data(), view_.size() + piece.size());
+                return;
+            }
+            copy_.assign(view_);
+            owned_ = true;
+        }
+        copy_ += piece;
+    }
+
+    void clear() {
+        view_ = {};
+        copy_.clear();
+        owned_ = false;
+    }
+
+  private:
+    std::string_view view_;
+    bool viewFromWord_ = false;
+    std::string copy_;
+    bool owned_ = false;
+};
+
+constexpr std::string_view kInherentVowel = "a";
+
+// Words up to this long are folded on the stack.
+constexpr std::size_t kShortWord = 128;
+
+}  // namespace
+
 void transliterateWord(TranslitEnv& env, std::string_view word) {
+    const ScriptTables& t = env.tables;
+    const std::size_t length = word.size();
+
+    // The word as the scanner reads it: every byte folded once, up front. Syllable texts are
+    // views into it.
+    std::array<char, kShortWord> shortFolded;
+    std::string longFolded;
+    char* foldedData = shortFolded.data();
+    if (length > kShortWord) {
+        longFolded.resize(length);
+        foldedData = longFolded.data();
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        char c = word[i];
+        classifyChar(t, c);
+        foldedData[i] = c;
+    }
+    const std::string_view folded(foldedData, length);
+
     // What the scanner is gathering: nothing yet, consonant text, or vowel text.
     enum class Gathering { Nothing, Consonants, Vowels } state = Gathering::Nothing;
-    std::string consonantText;
-    std::string vowelText;
+    GatheredText consonantText;
+    GatheredText vowelText;
     auto compose = [&] {
-        composeSyllable(env, consonantText, vowelText);
+        composeSyllable(env, consonantText.text(), vowelText.text());
         consonantText.clear();
         vowelText.clear();
     };
 
     // Characters that write nothing are recorded with where they stand.
     auto unwritten = [&](std::string_view text, UnwrittenReason reason, std::size_t at) {
-        if (env.unwritten != nullptr)
+        if (env.unwritten != nullptr) {
+            env.reported = true;
             env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
+        }
     };
     auto nonLetter = [&](char c, std::size_t at) {
         if (!appendNonLetter(env, c)) unwritten(word.substr(at, 1), UnwrittenReason::NoKey, at);
     };
 
-    const std::size_t length = word.size();
+    // The first ";" at or after the "&" being read; found again only once the scan has passed
+    // it, so that a word of many "&" is read in one pass.
+    std::size_t nextSemicolon = 0;
+    bool semicolonKnown = false;
+
     for (std::size_t i = 0; i < length; ++i) {
-        char c = word[i];
-        CharClass cls = classifyChar(env.tables, c);
+        const char c = foldedData[i];
+        CharClass cls = t.charClasses[static_cast<unsigned char>(c)];
 
         std::size_t semicolon = std::string_view::npos;
         if (cls == CharClass::EscapeStart) {
-            semicolon = word.find(';', i);
+            if (!semicolonKnown || (nextSemicolon != std::string_view::npos && nextSemicolon < i)) {
+                nextSemicolon = word.find(';', i);
+                semicolonKnown = true;
+            }
+            semicolon = nextSemicolon;
             // An "&" that no ";" closes is an ordinary character, written through the map.
             if (semicolon == std::string_view::npos) cls = CharClass::Other;
         }
@@ -276,12 +353,12 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             std::string_view text = word.substr(i, semicolon - i + 1);
             const std::size_t at = i;
             i = semicolon;
-            int n = findEscape(env.tables, text);
+            int n = findEscape(t, text);
             // An escape that writes after the open syllable closes it first, as a non-letter does.
-            if (n > 0 && env.tables.escape(n).kind == EscapeKind::GlyphCodesAfter) {
-                if (state == Gathering::Consonants) vowelText += 'a';
+            if (n > 0 && t.escape(n).kind == EscapeKind::GlyphCodesAfter) {
+                if (state == Gathering::Consonants) vowelText.add(kInherentVowel, false);
                 if (state != Gathering::Nothing) compose();
-                env.convertedWord += env.tables.escape(n).value;
+                env.convertedWord += t.escape(n).value;
                 state = Gathering::Nothing;
                 continue;
             }
@@ -291,14 +368,14 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                 continue;
             }
             if (n <= 0) unwritten(text, UnwrittenReason::UnknownEscape, at);
-            const EscapeEntry* e = n > 0 ? &env.tables.escape(n) : nullptr;
+            const EscapeEntry* e = n > 0 ? &t.escape(n) : nullptr;
             // An escape without a record writes nothing, as after a vowel.
             const EscapeKind kind = e ? e->kind : EscapeKind::GlyphCodes;
             if (kind == EscapeKind::ConsonantText) {
-                consonantText += e->value;
+                consonantText.add(e->value, false);
                 state = Gathering::Consonants;
             } else if (kind == EscapeKind::VowelText) {
-                vowelText += e->value;
+                vowelText.add(e->value, false);
                 state = Gathering::Vowels;
             } else {
                 if (e) env.convertedWord += e->value;
@@ -307,33 +384,34 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             continue;
         }
 
-        if (env.tables.joinDeclared && env.tables.wholeKeysFrom[static_cast<unsigned char>(c)]) {
+        if (t.joinDeclared && t.wholeKeysFrom[static_cast<unsigned char>(c)]) {
             // A key the letter classes would split (.h, ~n, N^, L^i) is taken as it is typed.
-            const int w = wholeKeyAt(env.tables, word, i, state == Gathering::Vowels);
+            const int w = wholeKeyAt(t, folded, i, state == Gathering::Vowels);
             if (w > 0) {
                 if (state == Gathering::Vowels) compose();
-                const std::string& key = env.tables.consonant(w).key;
-                consonantText += key;
-                i += key.size() - 1;
+                const std::size_t size = t.consonant(w).key.size();
+                consonantText.add(folded.substr(i, size), true);
+                i += size - 1;
                 state = Gathering::Consonants;
                 continue;
             }
             if (w < 0) {
-                const std::string& key = env.tables.vowel(-w).key;
-                vowelText += key;
-                i += key.size() - 1;
+                const std::size_t size = t.vowel(-w).key.size();
+                vowelText.add(folded.substr(i, size), true);
+                i += size - 1;
                 state = Gathering::Vowels;
                 continue;
             }
         }
 
+        const std::string_view letter = folded.substr(i, 1);
         switch (state) {
             case Gathering::Nothing:
                 if (cls == CharClass::ConsonantLetter) {
-                    consonantText += c;
+                    consonantText.add(letter, true);
                     state = Gathering::Consonants;
                 } else if (cls == CharClass::VowelLetter) {
-                    vowelText += c;
+                    vowelText.add(letter, true);
                     state = Gathering::Vowels;
                 } else {
                     nonLetter(c, i);
@@ -341,17 +419,17 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                 break;
             case Gathering::Consonants:
                 if (cls == CharClass::ConsonantLetter) {
-                    consonantText += c;
+                    consonantText.add(letter, true);
                     if (i + 1 == length) {
-                        vowelText += 'a';
+                        vowelText.add(kInherentVowel, false);
                         compose();
                         return;
                     }
                 } else if (cls == CharClass::VowelLetter) {
-                    vowelText += c;
+                    vowelText.add(letter, true);
                     state = Gathering::Vowels;
                 } else {
-                    vowelText += 'a';
+                    vowelText.add(kInherentVowel, false);
                     compose();
                     nonLetter(c, i);
                     state = Gathering::Nothing;
@@ -360,12 +438,12 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             case Gathering::Vowels:
                 if (cls == CharClass::ConsonantLetter) {
                     compose();
-                    consonantText += c;
+                    consonantText.add(letter, true);
                     state = Gathering::Consonants;
                 } else if (cls == CharClass::VowelLetter) {
-                    vowelText += c;
+                    vowelText.add(letter, true);
                 } else if (cls == CharClass::Closer) {
-                    vowelText += c;
+                    vowelText.add(letter, true);
                     compose();
                     state = Gathering::Nothing;
                 } else {
