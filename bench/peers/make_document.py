@@ -4,9 +4,12 @@
 The words are those of the Gujarati hunspell dictionary (Debian's hunspell-gu), each spelled as
 an ITRANS user types it (tools/gujcheck/romanise.py); lines of about 70 characters in a fixed
 pseudo-random order, CR LF line ends, a paragraph of eight lines starting with two blanks.
-The same size gives the same bytes on every run.
+As in real text, a few words come often and most seldom: the word of rank r (in a fixed shuffle
+of the dictionary) comes with a frequency proportional to 1/r. --uniform draws every word
+alike instead, a text far less repetitive than any real one. The same options give the same
+bytes on every run.
 
-    make_document.py OUT MEGABYTES [--dict /usr/share/hunspell/gu_IN.dic]
+    make_document.py OUT MEGABYTES [--uniform] [--dict /usr/share/hunspell/gu_IN.dic]
 """
 
 import argparse
@@ -50,19 +53,32 @@ def main(argv):
     p.add_argument("out")
     p.add_argument("megabytes", type=float)
     p.add_argument("--dict", default="/usr/share/hunspell/gu_IN.dic")
+    p.add_argument("--uniform", action="store_true")
     args = p.parse_args(argv)
     if not os.path.exists(args.dict):
         sys.exit("make_document.py: %s is missing (apt-get install hunspell-gu)" % args.dict)
     words = romanised_words(args.dict)
     size = int(args.megabytes * 1000 * 1000)
     rng = random.Random(20010118)
+    rng.shuffle(words)
+    if args.uniform:
+        weights = None
+    else:
+        weights = [0.0] * len(words)
+        total_weight = 0.0
+        for r in range(len(words)):
+            total_weight += 1.0 / (r + 1)
+            weights[r] = total_weight
+    drawn = []
     pieces = []
     total = 0
     line = []
     line_length = 0
     lines = 0
     while total < size:
-        w = words[rng.randrange(len(words))]
+        if not drawn:
+            drawn = rng.choices(words, cum_weights=weights, k=100000)
+        w = drawn.pop()
         line.append(w)
         line_length += len(w) + 1
         if line_length > 70:

@@ -340,8 +340,9 @@ class FormatRun {
         std::int64_t& readPos = state_.readPos;
         if (readPos > length) return -1;
         const auto start = static_cast<std::size_t>(readPos - 1);
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
+        // A plain loop: find_first_of looks each byte up in the set with a library call.
+        std::size_t end = start;
+        while (end < text.size() && !isLineEnd(text[end])) ++end;
         line.assign(text, start, end - start);
         readPos = static_cast<std::int64_t>(end) + 1;
         // CR LF, a lone CR, a lone LF, two CRs and two LFs each end one line.
@@ -449,10 +450,7 @@ class FormatRun {
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
     bool latinOpen_ = false;  // inside "##" ... "##"
-    // Text repeats its words; the cache takes at most a quarter of the text's size, so that the
-    // run's memory stays near the text's.
-    WordCache wordCache_{std::clamp<std::size_t>(settings_.inputText.size() / 4, 1u << 16,
-                                                 8u << 20)};
+    WordCache wordCache_;  // text repeats its words
     std::vector<OutputTarget::Piece> pieces_;
 };
 

@@ -42,7 +42,7 @@ class HtmlTarget : public OutputTarget {
     // browser keeps it. A "<" in a word is escaped.
     void addText(std::string_view text) override {
         if (text.empty()) return;
-        if (text.find_first_not_of(' ') == std::string_view::npos) {
+        if (text.front() == ' ' && text.find_first_not_of(' ') == std::string_view::npos) {
             if (text.size() == 1) {
                 out_->write(" ");
             } else {
@@ -51,6 +51,10 @@ class HtmlTarget : public OutputTarget {
                 for (std::size_t i = 0; i < text.size(); ++i) blanks += "&nbsp;";
                 out_->write(blanks);
             }
+            return;
+        }
+        if (text.find('<') == std::string_view::npos) {
+            out_->write(text);
             return;
         }
         std::string word;

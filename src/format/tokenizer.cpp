@@ -44,17 +44,19 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
             }
         }
     }
-    tokenEnd_ = tokenPos_ + 1;
+    // Scanned over the bytes themselves; the line always ends in the appended blank.
+    const char* text = tokenLine_.data();
+    auto end = static_cast<std::size_t>(tokenPos_);  // 0-based index of the byte after c
     if (c == ' ') {
-        while (at(tokenEnd_) == ' ') ++tokenEnd_;
-        take(tokenPos_, tokenEnd_);
+        while (end < tokenLine_.size() && text[end] == ' ') ++end;
         kind = TokenKind::Blanks;
     } else {
-        while (tokenEnd_ <= lineLength_ && at(tokenEnd_) != ' ' && at(tokenEnd_) != '<')
-            ++tokenEnd_;
-        take(tokenPos_, tokenEnd_);
+        const auto last = static_cast<std::size_t>(lineLength_);
+        while (end < last && text[end] != ' ' && text[end] != '<') ++end;
         kind = TokenKind::Word;
     }
+    tokenEnd_ = static_cast<std::int64_t>(end) + 1;
+    take(tokenPos_, tokenEnd_);
     tokenPos_ = tokenEnd_;
 }
 

@@ -4,77 +4,38 @@
 
 namespace tavilkora {
 
-namespace {
-
-constexpr std::size_t kFirstSlots = 1024;
-
-}  // namespace
-
-WordCache::WordCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
-
-std::uint32_t WordCache::hashOf(std::string_view word) {
-    // FNV-1a: words are short, and any spread over the slots will do.
-    std::uint32_t h = 2166136261u;
-    for (char c : word) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
+std::size_t WordCache::placeOf(std::string_view word) {
+    // The word's first and last eight bytes (or all of it) multiplied in: words are short, and
+    // a hash that reads bytes one at a time would cost more than the look-up saves.
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    const std::size_t n = word.size();
+    if (n >= 8) {
+        std::memcpy(&a, word.data(), 8);
+        std::memcpy(&b, word.data() + n - 8, 8);
+    } else {
+        std::memcpy(&a, word.data(), n);
     }
-    return h;
-}
-
-// The slot that holds `word`, or the empty slot where it would go (open addressing, linear
-// probing; the table is never more than half full, so an empty slot is always reached).
-std::size_t WordCache::slotOf(std::string_view word, std::uint32_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
-        const Slot& slot = slots_[s];
-        if (slot.codesLength == kEmpty) return s;
-        if (slot.hash == hash && slot.wordLength == word.size() &&
-            std::memcmp(text_.data() + slot.at, word.data(), word.size()) == 0)
-            return s;
-    }
+    const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ n;
+    return static_cast<std::size_t>((h ^ (h >> 29)) >> 20) & (kEntries - 1);
 }
 
 std::optional<std::string_view> WordCache::find(std::string_view word) const {
-    if (slots_.empty() || word.size() > kLongestWord) return std::nullopt;
-    const Slot& slot = slots_[slotOf(word, hashOf(word))];
-    if (slot.codesLength == kEmpty) return std::nullopt;
-    return std::string_view(text_).substr(slot.at + slot.wordLength, slot.codesLength);
+    if (!entries_ || word.empty() || word.size() >= kEntryText) return std::nullopt;
+    const Entry& e = entries_[placeOf(word)];
+    if (e.wordLength != word.size() || std::memcmp(e.text.data(), word.data(), word.size()) != 0)
+        return std::nullopt;
+    return std::string_view(e.text.data() + e.wordLength, e.codesLength);
 }
 
 void WordCache::add(std::string_view word, std::string_view codes) {
-    if (full_ || word.size() > kLongestWord || codes.size() >= kEmpty) return;
-    const std::size_t slotBytes = (count_ + 1) * 2 * sizeof(Slot);
-    if (text_.size() + word.size() + codes.size() + slotBytes > budget_) {
-        full_ = true;
-        return;
-    }
-    if (slots_.empty()) {
-        slots_.assign(kFirstSlots, Slot{0, 0, 0, kEmpty});
-        // Memory is only taken as it is written; reserved, the text is never copied to grow.
-        text_.reserve(budget_);
-    }
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    const std::uint32_t hash = hashOf(word);
-    Slot& slot = slots_[slotOf(word, hash)];
-    if (slot.codesLength != kEmpty) return;
-    slot = {hash, static_cast<std::uint32_t>(text_.size()),
-            static_cast<std::uint16_t>(word.size()), static_cast<std::uint16_t>(codes.size())};
-    text_ += word;
-    text_ += codes;
-    ++count_;
-}
-
-void WordCache::grow() {
-    std::vector<Slot> old(slots_.size() * 2, Slot{0, 0, 0, kEmpty});
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.codesLength == kEmpty) continue;
-        std::size_t s = slot.hash & mask;
-        while (slots_[s].codesLength != kEmpty) s = (s + 1) & mask;
-        slots_[s] = slot;
-    }
+    if (word.empty() || word.size() + codes.size() > kEntryText) return;
+    if (!entries_) entries_ = std::make_unique<Entry[]>(kEntries);
+    Entry& e = entries_[placeOf(word)];
+    e.wordLength = static_cast<std::uint8_t>(word.size());
+    e.codesLength = static_cast<std::uint8_t>(codes.size());
+    std::memcpy(e.text.data(), word.data(), word.size());
+    std::memcpy(e.text.data() + word.size(), codes.data(), codes.size());
 }
 
 }  // namespace tavilkora

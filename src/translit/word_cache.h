@@ -1,55 +1,45 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavilkora {
 
 // The glyph codes of words already converted in one run, so that a word met again is copied
 // instead of converted again. Words whose conversion told the user something must not be put
 // here: their messages quote the text around them. The cache holds words of the one table it
-// was filled with; it never forgets a word, and stops taking new ones once its memory budget is
-// spent.
+// was filled with.
+//
+// Each word has one place, chosen by its hash, and a new word takes the place over: text uses
+// its common words again and again, and one look-up touches one cache line, so that a word the
+// cache does not hold costs next to nothing.
 class WordCache {
   public:
-    // `budgetBytes` bounds the words and codes held plus the slots that find them.
-    explicit WordCache(std::size_t budgetBytes = kDefaultBudget);
-
     // The codes of `word`, valid until the next add(); none when the word is not held.
     std::optional<std::string_view> find(std::string_view word) const;
 
-    // Holds `codes` as the conversion of `word`, unless the word is too long or the budget is
-    // spent. A word already held keeps its codes.
+    // Holds `codes` as the conversion of `word`, in place of the word that had its place, unless
+    // the two together do not fit an entry.
     void add(std::string_view word, std::string_view codes);
 
-    std::size_t size() const { return count_; }
-
-    // Words longer than this are converted each time: long words seldom come again.
-    static constexpr std::size_t kLongestWord = 48;
-    static constexpr std::size_t kDefaultBudget = 16u << 20;
+    // The most bytes of a word and its codes together that an entry holds.
+    static constexpr std::size_t kEntryText = 62;
+    static constexpr std::size_t kEntries = 8192;
 
   private:
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t at = 0;  // where the word starts in text_; the codes follow it
-        std::uint16_t wordLength = 0;
-        std::uint16_t codesLength = 0;  // 0xFFFF: an empty slot
+    struct alignas(64) Entry {
+        std::uint8_t wordLength = 0;
+        std::uint8_t codesLength = 0;  // with wordLength 0: an empty entry
+        std::array<char, kEntryText> text{};  // the word, then its codes
     };
-    static constexpr std::uint16_t kEmpty = 0xFFFF;
 
-    static std::uint32_t hashOf(std::string_view word);
-    std::size_t slotOf(std::string_view word, std::uint32_t hash) const;
-    void grow();
+    static std::size_t placeOf(std::string_view word);
 
-    std::vector<Slot> slots_;
-    std::string text_;  // each word followed by its codes
-    std::size_t count_ = 0;
-    std::size_t budget_;
-    bool full_ = false;
+    std::unique_ptr<Entry[]> entries_;  // made with the first word
 };
 
 }  // namespace tavilkora

@@ -1,4 +1,4 @@
-// The cache of converted words: what it holds, what it refuses, and its budget.
+// The cache of converted words: what it holds, what it gives back, and what it refuses.
 #include "translit/word_cache.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +12,29 @@ std::string codesOf(int n) {
     return "#" + std::to_string(n * 7) + "#";
 }
 
-TEST(WordCache, FindsEveryWordAddedWithItsOwnCodes) {
+TEST(WordCache, GivesBackTheCodesOfTheWordAskedForOrNothing) {
     WordCache cache;
     EXPECT_FALSE(cache.find("ka"));
-    // Enough words to grow the slots several times and make hashes meet.
-    for (int n = 0; n < 20000; ++n) cache.add("w" + std::to_string(n), codesOf(n));
-    EXPECT_EQ(cache.size(), 20000u);
-    for (int n = 0; n < 20000; ++n) {
-        const auto codes = cache.find("w" + std::to_string(n));
-        ASSERT_TRUE(codes) << n;
-        EXPECT_EQ(*codes, codesOf(n));
+    // More words than entries, so that words meet at one place and take it over.
+    constexpr int kWords = 3 * static_cast<int>(WordCache::kEntries);
+    for (int n = 0; n < kWords; ++n) cache.add("w" + std::to_string(n), codesOf(n));
+    int held = 0;
+    for (int n = 0; n < kWords; ++n) {
+        if (const auto codes = cache.find("w" + std::to_string(n))) {
+            EXPECT_EQ(*codes, codesOf(n)) << "the codes of another word";
+            ++held;
+        }
     }
-    EXPECT_FALSE(cache.find("w20000"));
+    EXPECT_GT(held, static_cast<int>(WordCache::kEntries) / 2);
+    EXPECT_TRUE(cache.find("w" + std::to_string(kWords - 1))) << "the last word added";
     EXPECT_FALSE(cache.find("w1x"));
-    EXPECT_FALSE(cache.find(""));
+    EXPECT_FALSE(cache.find("w"));
 }
 
-TEST(WordCache, KeepsTheFirstCodesEmptyCodesAndBytesOfAnyValue) {
+TEST(WordCache, TheLatestCodesEmptyCodesAndBytesOfAnyValue) {
     WordCache cache;
+    cache.add("ka", "old");
     cache.add("ka", "K");
-    cache.add("ka", "other");
     cache.add("^", "");
     const std::string binary("a\0b\xFF", 4);
     cache.add(binary, std::string("\0\x01", 2));
@@ -40,23 +43,20 @@ TEST(WordCache, KeepsTheFirstCodesEmptyCodesAndBytesOfAnyValue) {
     EXPECT_EQ(*cache.find("^"), "");
     EXPECT_EQ(*cache.find(binary), std::string("\0\x01", 2));
     EXPECT_FALSE(cache.find(std::string("a\0b", 3)));
-    EXPECT_EQ(cache.size(), 3u);
 }
 
-TEST(WordCache, LeavesOutLongWordsAndStopsTakingWordsOnceItsBudgetIsSpent) {
-    WordCache cache(4096);
-    const std::string longWord(WordCache::kLongestWord + 1, 'k');
-    cache.add(longWord, "K");
+TEST(WordCache, LeavesOutWordsThatDoNotFitAnEntry) {
+    WordCache cache;
+    const std::string fits(WordCache::kEntryText - 2, 'k');
+    cache.add(fits, "KK");
+    EXPECT_EQ(*cache.find(fits), "KK");
+    const std::string longWord(WordCache::kEntryText, 'g');
+    cache.add(longWord, "");
     EXPECT_FALSE(cache.find(longWord));
-    const std::string longest(WordCache::kLongestWord, 'k');
-    cache.add(longest, "K");
-    EXPECT_TRUE(cache.find(longest));
-
-    int n = 0;
-    while (cache.size() < 10000 && n < 10000) cache.add("word" + std::to_string(n++), "codes");
-    EXPECT_LT(cache.size(), 200u) << "the budget of 4096 bytes was not kept";
-    EXPECT_TRUE(cache.find(longest)) << "words taken before the budget was spent stay";
-    EXPECT_EQ(*cache.find("word0"), "codes");
+    cache.add("ga", std::string(WordCache::kEntryText - 1, 'G'));
+    EXPECT_FALSE(cache.find("ga"));
+    cache.add("", "nothing");
+    EXPECT_FALSE(cache.find(""));
 }
 
 }  // namespace
