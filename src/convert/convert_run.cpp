@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -26,7 +27,7 @@ namespace tavilkora {
 
 namespace {
 
-// Reads the whole file in one go: its size is known, so there is no growing and copying.
+// Reads the whole file: its size is known, so the string never grows and copies.
 bool readBytes(const std::string& path, std::string& bytes, std::string& error) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -35,23 +36,20 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
         return false;
     }
     struct stat st {};
-    // One byte more than the file holds, so that the first read that fills it is the last.
-    std::size_t expected = 65536;
     if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        expected = static_cast<std::size_t>(st.st_size) + 1;
+        const auto size = static_cast<std::size_t>(st.st_size);
         // Room for the CR that each lone LF gains (see decodeInputBytes); memory reserved and
         // never written costs nothing.
-        bytes.reserve(expected + expected / 16);
+        bytes.reserve(size + size / 16 + 1);
     }
-    // A pipe or a file that grows is read on to its end all the same.
-    std::size_t done = bytes.size();
+    // Read through a small buffer and appended: the string's memory is written once, not
+    // cleared first. A pipe or a file that grows is read on to its end all the same.
+    std::array<char, 1 << 16> buffer;
     for (;;) {
-        if (bytes.size() == done) bytes.resize(done < expected ? expected : done * 2);
-        const std::size_t n = std::fread(bytes.data() + done, 1, bytes.size() - done, file);
-        done += n;
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
         if (n == 0) break;
+        bytes.append(buffer.data(), n);
     }
-    bytes.resize(done);
     const bool failed = std::ferror(file) != 0;
     const int readError = errno;
     std::fclose(file);

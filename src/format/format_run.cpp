@@ -22,6 +22,14 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+// Whether `word` holds a "##" mark; a plain loop, as words are short and a library call per word
+// costs more than the scan.
+bool holdsPassThroughMark(std::string_view word) {
+    for (std::size_t i = 1; i < word.size(); ++i)
+        if (word[i] == '#' && word[i - 1] == '#') return true;
+    return false;
+}
+
 }  // namespace
 
 void RunContext::measureMargins() {
@@ -362,7 +370,7 @@ class FormatRun {
     // pieces that are converted or pass unconverted in turn. A token that is only marks writes
     // nothing and is no word.
     void addWord(std::string_view word, std::int64_t line, std::int64_t column) {
-        if (!latinOpen_ && word.find(kPassThroughMark) == std::string_view::npos) {
+        if (!latinOpen_ && !holdsPassThroughMark(word)) {
             ++state_.wordCount;
             convertWord(word, line, column);
             target_->addText(state_.convertedWord);

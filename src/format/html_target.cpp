@@ -1,5 +1,6 @@
 // The HTML target: every source line becomes a line of the file; no filling, justification or
 // paging.
+#include <algorithm>
 #include <string>
 
 #include "format/output_target.h"
@@ -53,7 +54,7 @@ class HtmlTarget : public OutputTarget {
             }
             return;
         }
-        if (text.find('<') == std::string_view::npos) {
+        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '<'; })) {
             out_->write(text);
             return;
         }

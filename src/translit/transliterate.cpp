@@ -17,16 +17,26 @@ inline bool hasPrefix(std::string_view text, std::string_view key) {
 
 // The grouped search shared by the consonant and vowel tables: the group head comes from the
 // loader's index (the walk over group heads is done once per table and character), then the
-// first key of that group that starts the text wins.
+// first key of that group that starts the text wins. Keys of up to eight bytes are compared as
+// numbers (`keyBytes`), longer ones byte by byte.
 template <typename Entry, std::size_t N>
-int groupedSearch(const std::array<Entry, N>& table, int count, const std::array<short, 256>& heads,
-                  std::string_view text) {
+int groupedSearch(const std::array<Entry, N>& table, const std::array<std::uint64_t, N>& keyBytes,
+                  int count, const std::array<short, 256>& heads, std::string_view text) {
     if (text.empty()) return 0;
     const char f = text.front();
+    const std::uint64_t textBytes = ScriptTables::firstBytes(text);
     for (int r = heads[static_cast<unsigned char>(f)]; r >= 1 && r <= count; ++r) {
-        const std::string& key = table[r - 1].key;
-        if (key.empty() || key.front() != f) break;
-        if (hasPrefix(text, key)) return r;
+        const auto at = static_cast<std::size_t>(r - 1);
+        const std::size_t size = table[at].key.size();
+        const std::uint64_t key = keyBytes[at];
+        if (size == 0 || static_cast<char>(key & 0xFF) != f) break;
+        if (size > text.size()) continue;
+        if (size <= 8) {
+            const std::uint64_t mask = size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+            if (((textBytes ^ key) & mask) == 0) return r;
+        } else if (hasPrefix(text, table[at].key)) {
+            return r;
+        }
     }
     return 0;
 }
@@ -111,12 +121,13 @@ bool appendNonLetter(TranslitEnv& env, char c) {
 }
 
 int findConsonant(const ScriptTables& tables, std::string_view text) {
-    return groupedSearch(tables.consonants, tables.consonantCount, tables.consonantGroupHeads,
-                         text);
+    return groupedSearch(tables.consonants, tables.consonantKeyBytes, tables.consonantCount,
+                         tables.consonantGroupHeads, text);
 }
 
 int findVowel(const ScriptTables& tables, std::string_view text) {
-    return groupedSearch(tables.vowels, tables.vowelCount, tables.vowelGroupHeads, text);
+    return groupedSearch(tables.vowels, tables.vowelKeyBytes, tables.vowelCount,
+                         tables.vowelGroupHeads, text);
 }
 
 std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view inputText,
@@ -186,7 +197,8 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                 }
             }
             std::size_t first = 0;
-            if (n > 1 && t.consonant(unit(0)).key == "r") {
+            const std::string& firstKey = t.consonant(unit(0)).key;
+            if (n > 1 && firstKey.size() == 1 && firstKey.front() == 'r') {
                 first = 1;
                 vowelWithR.reserve(vowelText.size() + 1);
                 vowelWithR += 'r';
@@ -301,12 +313,15 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
         longFolded.resize(length);
         foldedData = longFolded.data();
     }
+    bool mayTypeWholeKeys = false;
     for (std::size_t i = 0; i < length; ++i) {
         char c = word[i];
         classifyChar(t, c);
         foldedData[i] = c;
+        mayTypeWholeKeys |= t.inWholeKeys[static_cast<unsigned char>(c)];
     }
     const std::string_view folded(foldedData, length);
+    mayTypeWholeKeys = mayTypeWholeKeys && t.joinDeclared;
 
     // What the scanner is gathering: nothing yet, consonant text, or vowel text.
     enum class Gathering { Nothing, Consonants, Vowels } state = Gathering::Nothing;
@@ -384,7 +399,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             continue;
         }
 
-        if (t.joinDeclared && t.wholeKeysFrom[static_cast<unsigned char>(c)]) {
+        if (mayTypeWholeKeys && t.wholeKeysFrom[static_cast<unsigned char>(c)]) {
             // A key the letter classes would split (.h, ~n, N^, L^i) is taken as it is typed.
             const int w = wholeKeyAt(t, folded, i, state == Gathering::Vowels);
             if (w > 0) {

@@ -15,8 +15,9 @@ namespace tavilkora {
 // was filled with.
 //
 // Each word has one place, chosen by its hash, and a new word takes the place over: text uses
-// its common words again and again, and one look-up touches one cache line, so that a word the
-// cache does not hold costs next to nothing.
+// its common words again and again, and one look-up touches one small entry, so that a word the
+// cache does not hold costs little. 16384 entries of 32 bytes held most of the words of a Zipf-
+// distributed document and were faster than fewer large entries or more of them.
 class WordCache {
   public:
     // The codes of `word`, valid until the next add(); none when the word is not held.
@@ -27,11 +28,11 @@ class WordCache {
     void add(std::string_view word, std::string_view codes);
 
     // The most bytes of a word and its codes together that an entry holds.
-    static constexpr std::size_t kEntryText = 62;
-    static constexpr std::size_t kEntries = 8192;
+    static constexpr std::size_t kEntryText = 30;
+    static constexpr std::size_t kEntries = 16384;
 
   private:
-    struct alignas(64) Entry {
+    struct alignas(32) Entry {
         std::uint8_t wordLength = 0;
         std::uint8_t codesLength = 0;  // with wordLength 0: an empty entry
         std::array<char, kEntryText> text{};  // the word, then its codes
