@@ -158,9 +158,10 @@ class FormatRun {
         if (RunUi* ui = services_.ui) ui->setWordCountText(" ");
         state_.wordCount = 0;
 
-        std::string line;
-        std::string token;
-        while (readLine(line) >= 0) {
+        std::string_view line;
+        std::string continued;  // a line that goes on from the one before, after its blank
+        std::string_view token;
+        while (readLine(line)) {
             ++linesRead;
             target_->atSourceLine(linesRead);
             if (line.empty()) {
@@ -171,10 +172,14 @@ class FormatRun {
                 // other line goes on from the one before, after one blank.
                 bool newParagraph = line[0] == ' ';
                 const std::int64_t blankAdded = newParagraph ? 0 : 1;
-                if (!newParagraph) line.insert(line.begin(), ' ');
+                if (!newParagraph) {
+                    continued.assign(1, ' ');
+                    continued += line;
+                    line = continued;
+                }
                 target_->beginSourceLine(!newParagraph);
                 TokenKind kind = TokenKind::EndOfLine;
-                tokenizer_.nextToken(line, token, kind);
+                token = tokenizer_.nextToken(line, kind);
                 while (kind != TokenKind::EndOfLine) {
                     switch (kind) {
                         case TokenKind::Blanks:
@@ -201,7 +206,7 @@ class FormatRun {
                         case TokenKind::EndOfLine:
                             break;
                     }
-                    tokenizer_.nextToken({}, token, kind);
+                    token = tokenizer_.nextToken({}, kind);
                 }
             }
             if (latinOpen_) {
@@ -340,18 +345,17 @@ class FormatRun {
         return std::string(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), ' ');
     }
 
-    // The next source line into `line`, trailing blanks removed; -1 after the last line.
-    std::int64_t readLine(std::string& line) {
-        line.clear();
+    // The next source line of the input into `line`, trailing blanks removed; false after the
+    // last line.
+    bool readLine(std::string_view& line) {
         const std::string& text = settings_.inputText;
         const auto length = static_cast<std::int64_t>(text.size());
         std::int64_t& readPos = state_.readPos;
-        if (readPos > length) return -1;
+        if (readPos > length) return false;
         const auto start = static_cast<std::size_t>(readPos - 1);
         // A plain loop: find_first_of looks each byte up in the set with a library call.
         std::size_t end = start;
         while (end < text.size() && !isLineEnd(text[end])) ++end;
-        line.assign(text, start, end - start);
         readPos = static_cast<std::int64_t>(end) + 1;
         // CR LF, a lone CR, a lone LF, two CRs and two LFs each end one line.
         while (readPos <= length && isLineEnd(text[static_cast<std::size_t>(readPos - 1)])) {
@@ -361,9 +365,9 @@ class FormatRun {
                 break;
             }
         }
-        const std::size_t last = line.find_last_not_of(' ');
-        line.resize(last == std::string::npos ? 0 : last + 1);
-        return static_cast<std::int64_t>(line.size());
+        while (end > start && text[end - 1] == ' ') --end;
+        line = std::string_view(text).substr(start, end - start);
+        return true;
     }
 
     // A word token: converted whole, or, when it holds a "##" mark or follows an open one, in
