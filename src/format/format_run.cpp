@@ -462,7 +462,7 @@ class FormatRun {
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
     bool latinOpen_ = false;  // inside "##" ... "##"
-    WordCache wordCache_;  // text repeats its words
+    WordCache wordCache_;     // text repeats its words
     std::vector<OutputTarget::Piece> pieces_;
 };
 

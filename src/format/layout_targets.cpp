@@ -199,7 +199,7 @@ class ScreenTarget : public LaidOutTarget {
     std::size_t written_ = 0;     // bytes of the text already in the file
     std::string text_;  // the output pane's text, handed over at each repaint; with a file, the
                         // part not yet written
-    std::vector<TextRange> latinRuns_;  // where in text_ it passed unconverted
+    std::vector<TextRange> latinRuns_;     // where in text_ it passed unconverted
     std::vector<std::size_t> lineStarts_;  // where in text_ each source line begins
 };
 

@@ -26,8 +26,8 @@ std::string_view LineTokenizer::nextToken(std::string_view line, TokenKind& kind
         return {};
     }
     auto take = [&](std::int64_t from, std::int64_t to) {  // characters from..to-1
-        return std::string_view(tokenLine_).substr(static_cast<std::size_t>(from - 1),
-                                                   static_cast<std::size_t>(to - from));
+        return std::string_view(tokenLine_)
+            .substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from));
     };
     const auto paddedLength = static_cast<std::int64_t>(tokenLine_.size());
     const char c = at(tokenPos_);

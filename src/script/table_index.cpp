@@ -108,7 +108,8 @@ void indexScriptTables(ScriptTables& t) {
     t.specialsFrom = byFirstByte(specials, specialKey);
 
     for (int r = 1; r <= t.consonantCount; ++r)
-        t.consonantKeyBytes[static_cast<std::size_t>(r - 1)] = ScriptTables::firstBytes(t.consonant(r).key);
+        t.consonantKeyBytes[static_cast<std::size_t>(r - 1)] =
+            ScriptTables::firstBytes(t.consonant(r).key);
     for (int r = 1; r <= t.vowelCount; ++r)
         t.vowelKeyBytes[static_cast<std::size_t>(r - 1)] = ScriptTables::firstBytes(t.vowel(r).key);
 

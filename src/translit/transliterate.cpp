@@ -32,7 +32,8 @@ int groupedSearch(const std::array<Entry, N>& table, const std::array<std::uint6
         if (size == 0 || static_cast<char>(key & 0xFF) != f) break;
         if (size > text.size()) continue;
         if (size <= 8) {
-            const std::uint64_t mask = size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+            const std::uint64_t mask =
+                size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
             if (((textBytes ^ key) & mask) == 0) return r;
         } else if (hasPrefix(text, table[at].key)) {
             return r;

@@ -34,7 +34,7 @@ class WordCache {
   private:
     struct alignas(32) Entry {
         std::uint8_t wordLength = 0;
-        std::uint8_t codesLength = 0;  // with wordLength 0: an empty entry
+        std::uint8_t codesLength = 0;         // with wordLength 0: an empty entry
         std::array<char, kEntryText> text{};  // the word, then its codes
     };
 

@@ -55,8 +55,8 @@ TEST(LongWord, UnmatchedVowelMessagesStayShortWhateverTheVowelTextLeft) {
     convert(t, word, out);
     EXPECT_EQ(out.codes, "K");
     EXPECT_EQ(out.messages.count, kLong);
-    EXPECT_EQ(out.messages.first,
-              "string " + std::string(kQuotedVowelText, 'q') + "...   kqqqqqqqqqqqqqqqqqqq not found");
+    EXPECT_EQ(out.messages.first, "string " + std::string(kQuotedVowelText, 'q') +
+                                      "...   kqqqqqqqqqqqqqqqqqqq not found");
     EXPECT_EQ(out.messages.last, "string q   kqqqqqqqqqqqqqqqqqqq not found");
     EXPECT_LE(out.messages.bytes, kLong * 100);
 }
