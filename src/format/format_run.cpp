@@ -421,6 +421,7 @@ class FormatRun {
                         &unwritten_,
                         line,
                         column};
+        env.syllables = &syllableCache_;
         transliterateWord(env, word);
         if (!env.reported) wordCache_.add(word, state_.convertedWord);
     }
@@ -461,8 +462,9 @@ class FormatRun {
     RunResult result_;
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
-    bool latinOpen_ = false;  // inside "##" ... "##"
-    WordCache wordCache_;     // text repeats its words
+    bool latinOpen_ = false;         // inside "##" ... "##"
+    WordCache wordCache_;            // text repeats its words,
+    WordCache syllableCache_{4096};  // and far more its syllables
     std::vector<OutputTarget::Piece> pieces_;
 };
 

@@ -1,6 +1,8 @@
 #include "translit/transliterate.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tavilkora {
@@ -296,6 +298,34 @@ class GatheredText {
 
 constexpr std::string_view kInherentVowel = "a";
 
+// composeSyllable through env.syllables. The key is the consonant text's length, then both
+// texts; a syllable that told the user something is composed every time, as its message quotes
+// the text around it.
+void composeCached(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText) {
+    WordCache* cache = env.syllables;
+    const std::size_t keySize = 1 + consonantText.size() + vowelText.size();
+    if (cache == nullptr || keySize > WordCache::kEntryText) {
+        composeSyllable(env, consonantText, vowelText);
+        return;
+    }
+    std::array<char, WordCache::kEntryText> keyBytes;
+    keyBytes[0] = static_cast<char>(consonantText.size());
+    std::copy(consonantText.begin(), consonantText.end(), keyBytes.begin() + 1);
+    std::copy(vowelText.begin(), vowelText.end(),
+              keyBytes.begin() + 1 + static_cast<std::ptrdiff_t>(consonantText.size()));
+    const std::string_view key(keyBytes.data(), keySize);
+    if (const std::optional<std::string_view> codes = cache->find(key)) {
+        env.convertedWord += *codes;
+        return;
+    }
+    const bool reportedBefore = env.reported;
+    env.reported = false;
+    const std::size_t start = env.convertedWord.size();
+    composeSyllable(env, consonantText, vowelText);
+    if (!env.reported) cache->add(key, std::string_view(env.convertedWord).substr(start));
+    env.reported = env.reported || reportedBefore;
+}
+
 // Words up to this long are folded on the stack.
 constexpr std::size_t kShortWord = 128;
 
@@ -329,7 +359,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
     GatheredText consonantText;
     GatheredText vowelText;
     auto compose = [&] {
-        composeSyllable(env, consonantText.text(), vowelText.text());
+        composeCached(env, consonantText.text(), vowelText.text());
         consonantText.clear();
         vowelText.clear();
     };

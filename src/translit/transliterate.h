@@ -7,6 +7,7 @@
 #include "script/script_tables.h"
 #include "translit/unwritten.h"
 #include "translit/user_messages.h"
+#include "translit/word_cache.h"
 
 namespace tavilkora {
 
@@ -24,6 +25,9 @@ struct TranslitEnv {
     UnwrittenLog* unwritten = nullptr;
     std::int64_t line = 0;
     std::int64_t column = 0;
+    // Syllables composed before, by their consonant and vowel text (may be null): a syllable's
+    // codes depend on nothing else, so one met again is copied instead of composed.
+    WordCache* syllables = nullptr;
     // Set when the conversion told the user something (a message, an unwritten character):
     // such a word's conversion depends on where it stands and cannot be reused elsewhere.
     bool reported = false;

@@ -4,7 +4,7 @@
 
 namespace tavilkora {
 
-std::size_t WordCache::placeOf(std::string_view word) {
+std::size_t WordCache::placeOf(std::string_view word) const {
     // The word's first and last eight bytes (or all of it) multiplied in: words are short, and
     // a hash that reads bytes one at a time would cost more than the look-up saves.
     std::uint64_t a = 0;
@@ -17,7 +17,7 @@ std::size_t WordCache::placeOf(std::string_view word) {
         std::memcpy(&a, word.data(), n);
     }
     const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ n;
-    return static_cast<std::size_t>((h ^ (h >> 29)) >> 20) & (kEntries - 1);
+    return static_cast<std::size_t>((h ^ (h >> 29)) >> 20) & mask_;
 }
 
 std::optional<std::string_view> WordCache::find(std::string_view word) const {
@@ -30,7 +30,7 @@ std::optional<std::string_view> WordCache::find(std::string_view word) const {
 
 void WordCache::add(std::string_view word, std::string_view codes) {
     if (word.empty() || word.size() + codes.size() > kEntryText) return;
-    if (!entries_) entries_ = std::make_unique<Entry[]>(kEntries);
+    if (!entries_) entries_ = std::make_unique<Entry[]>(mask_ + 1);
     Entry& e = entries_[placeOf(word)];
     e.wordLength = static_cast<std::uint8_t>(word.size());
     e.codesLength = static_cast<std::uint8_t>(codes.size());

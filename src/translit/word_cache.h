@@ -20,6 +20,9 @@ namespace tavilkora {
 // distributed document and were faster than fewer large entries or more of them.
 class WordCache {
   public:
+    // A cache of `entries` places, a power of two.
+    explicit WordCache(std::size_t entries = kEntries) : mask_(entries - 1) {}
+
     // The codes of `word`, valid until the next add(); none when the word is not held.
     std::optional<std::string_view> find(std::string_view word) const;
 
@@ -38,8 +41,9 @@ class WordCache {
         std::array<char, kEntryText> text{};  // the word, then its codes
     };
 
-    static std::size_t placeOf(std::string_view word);
+    std::size_t placeOf(std::string_view word) const;
 
+    std::size_t mask_;
     std::unique_ptr<Entry[]> entries_;  // made with the first word
 };
 
