@@ -308,11 +308,13 @@ void composeCached(TranslitEnv& env, std::string_view consonantText, std::string
         composeSyllable(env, consonantText, vowelText);
         return;
     }
+    // Byte loops: the texts are a few bytes, and a copy of a length known only now is a library
+    // call.
     std::array<char, WordCache::kEntryText> keyBytes;
-    keyBytes[0] = static_cast<char>(consonantText.size());
-    std::copy(consonantText.begin(), consonantText.end(), keyBytes.begin() + 1);
-    std::copy(vowelText.begin(), vowelText.end(),
-              keyBytes.begin() + 1 + static_cast<std::ptrdiff_t>(consonantText.size()));
+    std::size_t k = 0;
+    keyBytes[k++] = static_cast<char>(consonantText.size());
+    for (char c : consonantText) keyBytes[k++] = c;
+    for (char c : vowelText) keyBytes[k++] = c;
     const std::string_view key(keyBytes.data(), keySize);
     if (const std::optional<std::string_view> codes = cache->find(key)) {
         env.convertedWord += *codes;

@@ -14,7 +14,9 @@ std::size_t WordCache::placeOf(std::string_view word) const {
         std::memcpy(&a, word.data(), 8);
         std::memcpy(&b, word.data() + n - 8, 8);
     } else {
-        std::memcpy(&a, word.data(), n);
+        // A loop: a copy of a length known only now is a library call.
+        for (std::size_t i = 0; i < n; ++i)
+            a |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
     }
     const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ n;
     return static_cast<std::size_t>((h ^ (h >> 29)) >> 20) & mask_;
