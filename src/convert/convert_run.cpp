@@ -2,6 +2,7 @@
 // and "Write HTM", on the same formatter. No Qt here: the fonts come through the environment.
 #include "convert/convert_run.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,22 @@ namespace tavilkora {
 
 namespace {
 
+// Asks for the string's reserved memory in large pages where the system has them: a large
+// input is then taken in a few page faults instead of one per 4 KB, which on a virtual machine
+// cost as much as converting the text.
+void adviseLargePages(std::string& bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t last = (begin + bytes.capacity()) & ~(kLargePage - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)bytes;
+#endif
+}
+
 // Reads the whole file: its size is known, so the string never grows and copies.
 bool readBytes(const std::string& path, std::string& bytes, std::string& error) {
     errno = 0;
@@ -41,6 +58,7 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
         // Room for the CR that each lone LF gains (see decodeInputBytes); memory reserved and
         // never written costs nothing.
         bytes.reserve(size + size / 16 + 1);
+        adviseLargePages(bytes);
     }
     // Read through a small buffer and appended: the string's memory is written once, not
     // cleared first. A pipe or a file that grows is read on to its end all the same.
