@@ -31,15 +31,17 @@ namespace {
 // Asks for the string's reserved memory in large pages where the system has them: a large
 // input is then taken in a few page faults instead of one per 4 KB, which on a virtual machine
 // cost as much as converting the text.
-void adviseLargePages(std::string& bytes) {
+// Only the `size` bytes the file fills: a large page is resident as soon as one byte of it is
+// written, and the room left for line ends is seldom used.
+void adviseLargePages(std::string& bytes, std::size_t size) {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
     const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
     const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t last = (begin + bytes.capacity()) & ~(kLargePage - 1);
+    const std::uintptr_t last = (begin + std::min(size, bytes.capacity())) & ~(kLargePage - 1);
     if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
-    (void)bytes;
+    (void)bytes, (void)size;
 #endif
 }
 
@@ -57,7 +59,7 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
         // Room for the CR that each lone LF gains (see decodeInputBytes); memory reserved and
         // never written costs nothing.
         bytes.reserve(size + size / 16 + 1);
-        adviseLargePages(bytes);
+        adviseLargePages(bytes, size);
     }
     // Read through a small buffer and appended: the string's memory is written once, not
     // cleared first. A pipe or a file that grows is read on to its end all the same.
