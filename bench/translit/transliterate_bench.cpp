@@ -85,6 +85,58 @@ void BM_ByteTableLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_ByteTableLookup);
 
+// One word of 256K characters written without a blank, as a pasted text without spaces: time
+// per input byte should not grow with the word. "Unmatched" repeats a vowel letter that no
+// record matches (a message for each, quoting the vowel text left), "Ampersands" an "&" that no
+// ";" closes, "Syllables" the table's own keys.
+class CountingMessages : public tavilkora::UserMessages {
+  public:
+    void showMessage(std::string_view text) override { bytes += text.size(); }
+    std::size_t bytes = 0;
+};
+
+enum class LongWord { Unmatched, Ampersands, Syllables };
+
+void BM_LongWord(benchmark::State& state, LongWord kind) {
+    const Corpus& c = corpus();
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::string word;
+    switch (kind) {
+        case LongWord::Unmatched:
+            word = "k" + std::string(size - 1, 'R');
+            break;
+        case LongWord::Ampersands:
+            word = std::string(size, '&');
+            break;
+        case LongWord::Syllables:
+            for (std::size_t w = 0; word.size() < size; ++w) word += c.words[w % c.words.size()];
+            word.resize(size);
+            break;
+    }
+    std::string converted;
+    for (auto _ : state) {
+        converted.clear();
+        CountingMessages messages;
+        tavilkora::TranslitEnv env{c.tables, converted, &messages, word, 1};
+        tavilkora::transliterateWord(env, word);
+        benchmark::DoNotOptimize(messages.bytes);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+BENCHMARK_CAPTURE(BM_LongWord, Unmatched, LongWord::Unmatched)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Arg(1024 << 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongWord, Ampersands, LongWord::Ampersands)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongWord, Syllables, LongWord::Syllables)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

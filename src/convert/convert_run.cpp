@@ -2,10 +2,12 @@
 // and "Write HTM", on the same formatter. No Qt here: the fonts come through the environment.
 #include "convert/convert_run.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -26,7 +28,24 @@ namespace tavilkora {
 
 namespace {
 
-// Reads the whole file in one go: its size is known, so there is no growing and copying.
+// Asks for the string's reserved memory in large pages where the system has them: a large
+// input is then taken in a few page faults instead of one per 4 KB, which on a virtual machine
+// cost as much as converting the text.
+// Only the `size` bytes the file fills: a large page is resident as soon as one byte of it is
+// written, and the room left for line ends is seldom used.
+void adviseLargePages(std::string& bytes, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t last = (begin + std::min(size, bytes.capacity())) & ~(kLargePage - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)bytes, (void)size;
+#endif
+}
+
+// Reads the whole file: its size is known, so the string never grows and copies.
 bool readBytes(const std::string& path, std::string& bytes, std::string& error) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -35,18 +54,21 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
         return false;
     }
     struct stat st {};
-    if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
-    // A pipe or a file that grows is read on to its end all the same.
-    std::size_t done = bytes.size();
-    for (;;) {
-        if (bytes.capacity() == done) bytes.reserve(std::max<std::size_t>(done * 2, 65536));
-        bytes.resize(bytes.capacity());
-        const std::size_t n = std::fread(bytes.data() + done, 1, bytes.size() - done, file);
-        done += n;
-        if (n == 0) break;
+    if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        const auto size = static_cast<std::size_t>(st.st_size);
+        // Room for the CR that each lone LF gains (see decodeInputBytes); memory reserved and
+        // never written costs nothing.
+        bytes.reserve(size + size / 16 + 1);
+        adviseLargePages(bytes, size);
     }
-    bytes.resize(done);
+    // Read through a small buffer and appended: the string's memory is written once, not
+    // cleared first. A pipe or a file that grows is read on to its end all the same.
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
+        if (n == 0) break;
+        bytes.append(buffer.data(), n);
+    }
     const bool failed = std::ferror(file) != 0;
     const int readError = errno;
     std::fclose(file);
@@ -56,6 +78,51 @@ bool readBytes(const std::string& path, std::string& bytes, std::string& error) 
     }
     return true;
 }
+
+}  // namespace
+
+DecodedInput decodeInputBytes(std::string bytes) {
+    // Text with a byte above 127 may be UTF-8 and is read as such, by the general decoder.
+    std::size_t loneEnds = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char b = bytes[at];
+        if (static_cast<unsigned char>(b) >= 0x80) return decodeInputText(bytes);
+        if (b == '\r') {
+            if (at + 1 < bytes.size() && bytes[at + 1] == '\n')
+                ++at;
+            else
+                ++loneEnds;
+        } else if (b == '\n') {
+            ++loneEnds;
+        }
+    }
+    DecodedInput out;
+    if (loneEnds > 0) {
+        // Each lone CR or LF becomes CR LF: filled from the end, in the bytes' own memory.
+        // Writing never overtakes reading, so the byte before the one read is still as it was;
+        // the one after it is remembered.
+        std::size_t from = bytes.size();
+        std::size_t to = bytes.size() + loneEnds;
+        bytes.resize(to);
+        char next = '\0';
+        while (from > 0) {
+            const char b = bytes[--from];
+            const bool pairedLf = b == '\n' && from > 0 && bytes[from - 1] == '\r';
+            const bool pairedCr = b == '\r' && next == '\n';
+            if ((b == '\n' && !pairedLf) || (b == '\r' && !pairedCr)) {
+                bytes[--to] = '\n';
+                bytes[--to] = '\r';
+            } else {
+                bytes[--to] = b;
+            }
+            next = b;
+        }
+    }
+    out.text = std::move(bytes);
+    return out;
+}
+
+namespace {
 
 // Where the messages of one input go: standard error, each line named after the input when a
 // batch converts several.
@@ -107,13 +174,6 @@ class StderrMessages : public UserMessages {
 
   private:
     const Reporter& reporter_;
-};
-
-// The output pane: the converter keeps the last text it was given.
-class PaneText : public OutputPane {
-  public:
-    void setText(std::string_view t) override { text.assign(t); }
-    std::string text;
 };
 
 // The activity bar needs a text to move; nothing else of the window exists here.
@@ -275,7 +335,7 @@ struct Conversion {
             std::string bytes;
             std::string readError;
             if (!readBytes(inputPath, bytes, readError)) return reporter.fileError(readError);
-            input = decodeInputText(bytes);
+            input = decodeInputBytes(std::move(bytes));
         }
         run.inputText = std::move(input.text);
         // Text between "##" marks is drawn in the English table's font, as in the editor; only
@@ -292,7 +352,7 @@ struct Conversion {
         UnmeasuredSurface unmeasured;
         StderrMessages messages(reporter);
         BatchUi ui;
-        PaneText pane;
+        std::unique_ptr<HtmlOutput> paneFile;
         std::unique_ptr<PdfOutput> pdf;
         OutputMode mode = OutputMode::Screen;
         MeasureSurface* measure = &unmeasured;
@@ -311,6 +371,9 @@ struct Conversion {
             case Target::Screen:
                 measure = environment.screenMeasure();
                 if (measure == nullptr) return reporter.fileError("this program cannot measure");
+                // Written as it is made: the text is never held whole.
+                paneFile = makeFileHtmlOutput();
+                run.htmlPath = output.path();
                 break;
             case Target::Pdf:
                 mode = OutputMode::Printer;
@@ -328,7 +391,7 @@ struct Conversion {
         RunServices services{tables, *measure};
         services.ui = &ui;
         services.messages = &messages;
-        if (options.target == Target::Screen) services.outputPane = &pane;
+        services.paneFile = paneFile.get();
         if (pdf) services.printer = &pdf->device();
         if (decoder) services.decoder = &*decoder;
 
@@ -347,8 +410,6 @@ struct Conversion {
             return outputError(result.error);
         }
         if (!result.error.empty()) return outputError(result.error);  // closing after a stop
-        if (options.target == Target::Screen && !writeWholeFile(output.path(), pane.text, error))
-            return outputError(error);
         if (pdf && !pdfComplete(output.path()))
             return reporter.fileError("Cannot write " + outputPath +
                                       ": the PDF could not be written whole (is the disk full?)");

@@ -10,6 +10,7 @@
 
 #include "convert/options.h"
 #include "decode/glyph_decoder.h"
+#include "document/input_text.h"
 #include "format/measure_surface.h"
 #include "format/printer_device.h"
 
@@ -54,6 +55,10 @@ class ConvertEnvironment {
         return nullptr;
     }
 };
+
+// What decodeInputText(bytes) gives, in the bytes' own memory when they are ASCII (the usual
+// romanised text), so that a large input is not held twice.
+DecodedInput decodeInputBytes(std::string bytes);
 
 // Whether `target` needs fonts to measure with (the screen and PDF outputs).
 bool targetMeasures(Target target);

@@ -8,6 +8,7 @@
 #include "format/output_target.h"
 #include "format/tokenizer.h"
 #include "translit/transliterate.h"
+#include "translit/word_cache.h"
 
 namespace tavilkora {
 
@@ -19,6 +20,14 @@ constexpr float kLargestPageParam = 100.0f;
 
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
+}
+
+// Whether `word` holds a "##" mark; a plain loop, as words are short and a library call per word
+// costs more than the scan.
+bool holdsPassThroughMark(std::string_view word) {
+    for (std::size_t i = 1; i < word.size(); ++i)
+        if (word[i] == '#' && word[i - 1] == '#') return true;
+    return false;
 }
 
 }  // namespace
@@ -149,9 +158,10 @@ class FormatRun {
         if (RunUi* ui = services_.ui) ui->setWordCountText(" ");
         state_.wordCount = 0;
 
-        std::string line;
-        std::string token;
-        while (readLine(line) >= 0) {
+        std::string_view line;
+        std::string continued;  // a line that goes on from the one before, after its blank
+        std::string_view token;
+        while (readLine(line)) {
             ++linesRead;
             target_->atSourceLine(linesRead);
             if (line.empty()) {
@@ -162,10 +172,14 @@ class FormatRun {
                 // other line goes on from the one before, after one blank.
                 bool newParagraph = line[0] == ' ';
                 const std::int64_t blankAdded = newParagraph ? 0 : 1;
-                if (!newParagraph) line.insert(line.begin(), ' ');
+                if (!newParagraph) {
+                    continued.assign(1, ' ');
+                    continued += line;
+                    line = continued;
+                }
                 target_->beginSourceLine(!newParagraph);
                 TokenKind kind = TokenKind::EndOfLine;
-                tokenizer_.nextToken(line, token, kind);
+                token = tokenizer_.nextToken(line, kind);
                 while (kind != TokenKind::EndOfLine) {
                     switch (kind) {
                         case TokenKind::Blanks:
@@ -192,7 +206,7 @@ class FormatRun {
                         case TokenKind::EndOfLine:
                             break;
                     }
-                    tokenizer_.nextToken({}, token, kind);
+                    token = tokenizer_.nextToken({}, kind);
                 }
             }
             if (latinOpen_) {
@@ -337,17 +351,17 @@ class FormatRun {
         return std::string(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), ' ');
     }
 
-    // The next source line into `line`, trailing blanks removed; -1 after the last line.
-    std::int64_t readLine(std::string& line) {
-        line.clear();
+    // The next source line of the input into `line`, trailing blanks removed; false after the
+    // last line.
+    bool readLine(std::string_view& line) {
         const std::string& text = settings_.inputText;
         const auto length = static_cast<std::int64_t>(text.size());
         std::int64_t& readPos = state_.readPos;
-        if (readPos > length) return -1;
+        if (readPos > length) return false;
         const auto start = static_cast<std::size_t>(readPos - 1);
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        line.assign(text, start, end - start);
+        // A plain loop: find_first_of looks each byte up in the set with a library call.
+        std::size_t end = start;
+        while (end < text.size() && !isLineEnd(text[end])) ++end;
         readPos = static_cast<std::int64_t>(end) + 1;
         // CR LF, a lone CR, a lone LF, two CRs and two LFs each end one line.
         while (readPos <= length && isLineEnd(text[static_cast<std::size_t>(readPos - 1)])) {
@@ -357,16 +371,16 @@ class FormatRun {
                 break;
             }
         }
-        const std::size_t last = line.find_last_not_of(' ');
-        line.resize(last == std::string::npos ? 0 : last + 1);
-        return static_cast<std::int64_t>(line.size());
+        while (end > start && text[end - 1] == ' ') --end;
+        line = std::string_view(text).substr(start, end - start);
+        return true;
     }
 
     // A word token: converted whole, or, when it holds a "##" mark or follows an open one, in
     // pieces that are converted or pass unconverted in turn. A token that is only marks writes
     // nothing and is no word.
     void addWord(std::string_view word, std::int64_t line, std::int64_t column) {
-        if (!latinOpen_ && word.find(kPassThroughMark) == std::string_view::npos) {
+        if (!latinOpen_ && !holdsPassThroughMark(word)) {
             ++state_.wordCount;
             convertWord(word, line, column);
             target_->addText(state_.convertedWord);
@@ -401,6 +415,10 @@ class FormatRun {
             state_.convertedWord.assign(word);
             return;
         }
+        if (const std::optional<std::string_view> codes = wordCache_.find(word)) {
+            state_.convertedWord.assign(*codes);
+            return;
+        }
         TranslitEnv env{services_.tables,
                         state_.convertedWord,
                         services_.messages,
@@ -409,7 +427,9 @@ class FormatRun {
                         &unwritten_,
                         line,
                         column};
+        env.syllables = &syllableCache_;
         transliterateWord(env, word);
+        if (!env.reported) wordCache_.add(word, state_.convertedWord);
     }
 
     void closeTarget() {
@@ -461,7 +481,9 @@ class FormatRun {
     RunResult result_;
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
-    bool latinOpen_ = false;  // inside "##" ... "##"
+    bool latinOpen_ = false;         // inside "##" ... "##"
+    WordCache wordCache_;            // text repeats its words,
+    WordCache syllableCache_{4096};  // and far more its syllables
     std::vector<OutputTarget::Piece> pieces_;
 };
 

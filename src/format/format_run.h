@@ -55,6 +55,9 @@ struct RunServices {
     UserMessages* messages = nullptr;       // "Incomplete Tag 2" and the unmatched-vowel message
     LogSink* log = nullptr;                 // the startup log, for the table loader's lines
     HtmlOutput* htmlOutput = nullptr;       // HTML and Unicode runs; null writes settings.htmlPath
+    // Screen runs without a pane (the converter): the pane's text is written here, opened at
+    // settings.htmlPath, as it is made, instead of being kept whole.
+    HtmlOutput* paneFile = nullptr;
     const GlyphDecoder* decoder = nullptr;  // Unicode runs: reads the font's codes back
 };
 

@@ -1,5 +1,6 @@
 // The HTML target: every source line becomes a line of the file; no filling, justification or
 // paging.
+#include <algorithm>
 #include <string>
 
 #include "format/output_target.h"
@@ -42,7 +43,7 @@ class HtmlTarget : public OutputTarget {
     // browser keeps it. A "<" in a word is escaped.
     void addText(std::string_view text) override {
         if (text.empty()) return;
-        if (text.find_first_not_of(' ') == std::string_view::npos) {
+        if (text.front() == ' ' && text.find_first_not_of(' ') == std::string_view::npos) {
             if (text.size() == 1) {
                 out_->write(" ");
             } else {
@@ -51,6 +52,10 @@ class HtmlTarget : public OutputTarget {
                 for (std::size_t i = 0; i < text.size(); ++i) blanks += "&nbsp;";
                 out_->write(blanks);
             }
+            return;
+        }
+        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '<'; })) {
+            out_->write(text);
             return;
         }
         std::string word;

@@ -1,6 +1,7 @@
 // The screen and printer targets: lines filled up to the right limit, justified on request, and
 // laid out in pages.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "format/line_builder.h"
@@ -92,11 +93,18 @@ class ScreenTarget : public LaidOutTarget {
     using LaidOutTarget::LaidOutTarget;
 
     bool open(std::string& error) override {
-        if (context_.services.outputPane == nullptr) {
+        file_ = context_.services.paneFile;
+        if (file_ != nullptr) {
+            if (!file_->open(context_.settings.htmlPath, error)) {
+                file_ = nullptr;
+                return false;
+            }
+        } else if (context_.services.outputPane == nullptr) {
             error = "A screen run needs an output pane";
             return false;
         }
         text_.clear();
+        written_ = 0;
         if (RunUi* ui = context_.services.ui) {
             ui->setOutputPaneVisible(true);
             ui->setOutputPaneFont(state_.fontName, state_.fontSize);
@@ -110,12 +118,12 @@ class ScreenTarget : public LaidOutTarget {
     void atSourceLine(std::int64_t number) override {
         // The line being built starts where the text so far ends.
         if (number == static_cast<std::int64_t>(lineStarts_.size()) + 1)
-            lineStarts_.push_back(text_.size());
+            lineStarts_.push_back(written_ + text_.size());
     }
 
     void writeLine() override {
         for (const TextRange& r : context_.latinRuns())
-            latinRuns_.push_back({text_.size() + r.start, r.length});
+            latinRuns_.push_back({written_ + text_.size() + r.start, r.length});
         text_ += state_.lineBuffer;
     }
 
@@ -137,25 +145,30 @@ class ScreenTarget : public LaidOutTarget {
         }
         startNextLine();
         context_.stepActivityBar();
+        if (file_ != nullptr && text_.size() >= kFileBlock) writeBlock();
     }
 
     void repaint() override {
+        if (file_ != nullptr) return;  // no pane shows it
         OutputPane* pane = context_.services.outputPane;
         pane->setText(text_);
         pane->setLatinRuns(latinRuns_, context_.settings.latinFont);
         pane->setSourceLineStarts(lineStarts_);
     }
 
-    bool endDocument(std::string& /*error*/) override {
+    bool endDocument(std::string& error) override {
         repaint();
         if (RunUi* ui = context_.services.ui) {
             ui->setInputPaneVisible(false);
             ui->setOutputPaneVisible(true);
         }
-        return true;
+        return closeFile(error);
     }
 
-    void stop(std::string& /*error*/) override { repaint(); }
+    void stop(std::string& error) override {
+        repaint();
+        closeFile(error);
+    }
 
   private:
     // One top-margin line: lineBuffer and a line end.
@@ -166,8 +179,27 @@ class ScreenTarget : public LaidOutTarget {
         state_.cursorY += state_.lineHeight;
     }
 
-    std::string text_;                  // the output pane's text, handed over at each repaint
-    std::vector<TextRange> latinRuns_;  // where in text_ it passed unconverted
+    // The text made so far goes to the file in blocks of about this size.
+    static constexpr std::size_t kFileBlock = 1 << 20;
+
+    void writeBlock() {
+        file_->write(text_);
+        written_ += text_.size();
+        text_.clear();
+    }
+
+    bool closeFile(std::string& error) {
+        if (file_ == nullptr) return true;
+        writeBlock();
+        HtmlOutput* file = std::exchange(file_, nullptr);
+        return file->close(error);
+    }
+
+    HtmlOutput* file_ = nullptr;  // where the text goes when no pane keeps it
+    std::size_t written_ = 0;     // bytes of the text already in the file
+    std::string text_;  // the output pane's text, handed over at each repaint; with a file, the
+                        // part not yet written
+    std::vector<TextRange> latinRuns_;     // where in text_ it passed unconverted
     std::vector<std::size_t> lineStarts_;  // where in text_ each source line begins
 };
 

@@ -10,6 +10,11 @@ char LineTokenizer::at(std::int64_t pos) const {
 }
 
 void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKind& kind) {
+    const std::string_view view = nextToken(line, kind);
+    if (kind != TokenKind::IncompleteTag) token.assign(view);
+}
+
+std::string_view LineTokenizer::nextToken(std::string_view line, TokenKind& kind) {
     if (!line.empty()) {
         tokenLine_.assign(line);
         tokenLine_ += ' ';
@@ -17,13 +22,12 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
         lineLength_ = static_cast<std::int64_t>(line.size());
     }
     if (tokenPos_ > lineLength_) {
-        token.clear();
         kind = TokenKind::EndOfLine;
-        return;
+        return {};
     }
     auto take = [&](std::int64_t from, std::int64_t to) {  // characters from..to-1
-        token.assign(tokenLine_, static_cast<std::size_t>(from - 1),
-                     static_cast<std::size_t>(to - from));
+        return std::string_view(tokenLine_)
+            .substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from));
     };
     const auto paddedLength = static_cast<std::int64_t>(tokenLine_.size());
     const char c = at(tokenPos_);
@@ -32,30 +36,33 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
         tokenEnd_ = tokenPos_;
         for (;;) {
             if (at(tokenEnd_) == '>') {
-                take(tokenPos_, tokenEnd_);
+                const std::string_view tag = take(tokenPos_, tokenEnd_);
                 kind = TokenKind::Tag;
                 tokenPos_ = tokenEnd_ + 1;
-                return;
+                return tag;
             }
             ++tokenEnd_;
             if (tokenEnd_ > paddedLength) {
                 kind = TokenKind::IncompleteTag;
-                return;
+                return {};
             }
         }
     }
-    tokenEnd_ = tokenPos_ + 1;
+    // Scanned over the bytes themselves; the line always ends in the appended blank.
+    const char* text = tokenLine_.data();
+    auto end = static_cast<std::size_t>(tokenPos_);  // 0-based index of the byte after c
     if (c == ' ') {
-        while (at(tokenEnd_) == ' ') ++tokenEnd_;
-        take(tokenPos_, tokenEnd_);
+        while (end < tokenLine_.size() && text[end] == ' ') ++end;
         kind = TokenKind::Blanks;
     } else {
-        while (tokenEnd_ <= lineLength_ && at(tokenEnd_) != ' ' && at(tokenEnd_) != '<')
-            ++tokenEnd_;
-        take(tokenPos_, tokenEnd_);
+        const auto last = static_cast<std::size_t>(lineLength_);
+        while (end < last && text[end] != ' ' && text[end] != '<') ++end;
         kind = TokenKind::Word;
     }
+    tokenEnd_ = static_cast<std::int64_t>(end) + 1;
+    const std::string_view token = take(tokenPos_, tokenEnd_);
     tokenPos_ = tokenEnd_;
+    return token;
 }
 
 InputSelection incompleteTagSelection(const LineTokenizer& tokenizer, std::int64_t readPos,

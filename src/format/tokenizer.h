@@ -18,6 +18,10 @@ class LineTokenizer {
     // unchanged.
     void nextToken(std::string_view line, std::string& token, TokenKind& kind);
 
+    // The same, the token given as a view into the tokenizer's copy of the line: valid until the
+    // next call with a new line. An incomplete tag gives an empty view.
+    std::string_view nextToken(std::string_view line, TokenKind& kind);
+
     // Where the tokenizer stands, 1-based in tokenLine(): the start of the next token (of the
     // tag's text after an incomplete "<") and one past the end of the last one scanned.
     const std::string& tokenLine() const { return tokenLine_; }

@@ -121,6 +121,10 @@ struct ScriptTables {
     std::array<CharClass, 256> charClasses{};
     std::array<short, 256> consonantGroupHeads{};
     std::array<short, 256> vowelGroupHeads{};
+    // Each consonant and vowel key's first eight bytes as one number (the first byte lowest, zero
+    // beyond the key), so that the grouped search compares a short key in one step.
+    std::array<std::uint64_t, kConsonantCapacity> consonantKeyBytes{};
+    std::array<std::uint64_t, kVowelCapacity> vowelKeyBytes{};
 
     // The letter handling a table may declare in its "7" lines. Without a fold line the scanner
     // folds K C J Z P F B M Y V H to small letters and W, w to v; with one, only the listed
@@ -135,6 +139,8 @@ struct ScriptTables {
     bool joinDeclared = false;
     std::string joinChars;
     std::array<bool, 256> wholeKeysFrom{};
+    // The join characters that keys read whole hold: a word without any of them types none.
+    std::array<bool, 256> inWholeKeys{};
     std::vector<int> wholeConsonants;
     std::vector<int> wholeVowels;
     // The same records by first byte, longest key first within each byte.
@@ -143,6 +149,14 @@ struct ScriptTables {
     // The special records by the first byte of their keys, in file order; records with an empty
     // key, which never match, are left out.
     RecordsByFirstByte specialsFrom;
+
+    // The first eight bytes of `text` as the key numbers hold them.
+    static std::uint64_t firstBytes(std::string_view text) {
+        std::uint64_t bytes = 0;
+        for (std::size_t i = 0; i < text.size() && i < 8; ++i)
+            bytes |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+        return bytes;
+    }
 
     const std::string& classString(int slot) const { return classStrings[slot]; }
     const SpecialEntry& special(int n) const { return specials[n - 1]; }

@@ -79,6 +79,7 @@ void indexScriptTables(ScriptTables& t) {
     t.wholeConsonants.clear();
     t.wholeVowels.clear();
     t.wholeKeysFrom.fill(false);
+    t.inWholeKeys.fill(false);
     if (t.joinDeclared) {
         t.wholeConsonants = wholeKeys(t.consonants, t.consonantCount,
                                       t.classStrings[kConsonantLetters], t.joinChars, false);
@@ -88,6 +89,13 @@ void indexScriptTables(ScriptTables& t) {
             t.wholeKeysFrom[static_cast<unsigned char>(t.consonant(r).key.front())] = true;
         for (int r : t.wholeVowels)
             t.wholeKeysFrom[static_cast<unsigned char>(t.vowel(r).key.front())] = true;
+        const auto markJoins = [&](const std::string& key) {
+            for (char c : key)
+                if (t.joinChars.find(c) != std::string::npos)
+                    t.inWholeKeys[static_cast<unsigned char>(c)] = true;
+        };
+        for (int r : t.wholeConsonants) markJoins(t.consonant(r).key);
+        for (int r : t.wholeVowels) markJoins(t.vowel(r).key);
     }
     const auto consonantKey = [&](int r) -> const std::string& { return t.consonant(r).key; };
     const auto vowelKey = [&](int r) -> const std::string& { return t.vowel(r).key; };
@@ -98,6 +106,12 @@ void indexScriptTables(ScriptTables& t) {
     for (int r = 1; r <= t.specialCount; ++r)
         if (!t.special(r).key.empty()) specials.push_back(r);
     t.specialsFrom = byFirstByte(specials, specialKey);
+
+    for (int r = 1; r <= t.consonantCount; ++r)
+        t.consonantKeyBytes[static_cast<std::size_t>(r - 1)] =
+            ScriptTables::firstBytes(t.consonant(r).key);
+    for (int r = 1; r <= t.vowelCount; ++r)
+        t.vowelKeyBytes[static_cast<std::size_t>(r - 1)] = ScriptTables::firstBytes(t.vowel(r).key);
 
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);

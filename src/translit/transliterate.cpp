@@ -1,6 +1,8 @@
 #include "translit/transliterate.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tavilkora {
@@ -17,16 +19,27 @@ inline bool hasPrefix(std::string_view text, std::string_view key) {
 
 // The grouped search shared by the consonant and vowel tables: the group head comes from the
 // loader's index (the walk over group heads is done once per table and character), then the
-// first key of that group that starts the text wins.
+// first key of that group that starts the text wins. Keys of up to eight bytes are compared as
+// numbers (`keyBytes`), longer ones byte by byte.
 template <typename Entry, std::size_t N>
-int groupedSearch(const std::array<Entry, N>& table, int count, const std::array<short, 256>& heads,
-                  std::string_view text) {
+int groupedSearch(const std::array<Entry, N>& table, const std::array<std::uint64_t, N>& keyBytes,
+                  int count, const std::array<short, 256>& heads, std::string_view text) {
     if (text.empty()) return 0;
     const char f = text.front();
+    const std::uint64_t textBytes = ScriptTables::firstBytes(text);
     for (int r = heads[static_cast<unsigned char>(f)]; r >= 1 && r <= count; ++r) {
-        const std::string& key = table[r - 1].key;
-        if (key.empty() || key.front() != f) break;
-        if (hasPrefix(text, key)) return r;
+        const auto at = static_cast<std::size_t>(r - 1);
+        const std::size_t size = table[at].key.size();
+        const std::uint64_t key = keyBytes[at];
+        if (size == 0 || static_cast<char>(key & 0xFF) != f) break;
+        if (size > text.size()) continue;
+        if (size <= 8) {
+            const std::uint64_t mask =
+                size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+            if (((textBytes ^ key) & mask) == 0) return r;
+        } else if (hasPrefix(text, table[at].key)) {
+            return r;
+        }
     }
     return 0;
 }
@@ -47,23 +60,15 @@ CharClass classifyChar(const ScriptTables& tables, char& c) {
 
 namespace {
 
-// The record of the longest whole key (see ScriptTables) typed at word[i]: a consonant record
-// as a positive number, a vowel record as a negative one, 0 for none. Right after a vowel, a
-// consonant key that starts with a vowel letter is not read: that letter continues the vowel
-// text there (maa~nu is the anusvara and n, not a + ~n).
-int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool afterVowel) {
-    auto typed = [&](const std::string& key) {
-        if (key.size() > word.size() - i) return false;
-        for (std::size_t k = 0; k < key.size(); ++k) {
-            char c = word[i + k];
-            classifyChar(t, c);
-            if (c != key[k]) return false;
-        }
-        return true;
-    };
-    // Only keys that start with the typed (folded) character can be typed there.
-    char first = word[i];
-    classifyChar(t, first);
+// The record of the longest whole key (see ScriptTables) typed at folded[i], `folded` being the
+// word with every byte folded: a consonant record as a positive number, a vowel record as a
+// negative one, 0 for none. Right after a vowel, a consonant key that starts with a vowel letter
+// is not read: that letter continues the vowel text there (maa~nu is the anusvara and n, not
+// a + ~n).
+int wholeKeyAt(const ScriptTables& t, std::string_view folded, std::size_t i, bool afterVowel) {
+    const std::string_view rest = folded.substr(i);
+    // Only keys that start with the typed character can be typed there.
+    const char first = rest.front();
     std::size_t best = 0;
     int found = 0;
     for (int r : t.wholeConsonantsFrom.from(first)) {
@@ -71,7 +76,7 @@ int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool
         if (afterVowel &&
             t.charClasses[static_cast<unsigned char>(key.front())] == CharClass::VowelLetter)
             continue;
-        if (key.size() > best && typed(key)) {
+        if (key.size() > best && hasPrefix(rest, key)) {
             best = key.size();
             found = r;
             break;  // longest first
@@ -80,7 +85,7 @@ int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool
     for (int r : t.wholeVowelsFrom.from(first)) {
         const std::string& key = t.vowel(r).key;
         if (key.size() <= best) break;
-        if (typed(key)) {
+        if (hasPrefix(rest, key)) {
             found = -r;
             break;
         }
@@ -119,12 +124,13 @@ bool appendNonLetter(TranslitEnv& env, char c) {
 }
 
 int findConsonant(const ScriptTables& tables, std::string_view text) {
-    return groupedSearch(tables.consonants, tables.consonantCount, tables.consonantGroupHeads,
-                         text);
+    return groupedSearch(tables.consonants, tables.consonantKeyBytes, tables.consonantCount,
+                         tables.consonantGroupHeads, text);
 }
 
 int findVowel(const ScriptTables& tables, std::string_view text) {
-    return groupedSearch(tables.vowels, tables.vowelCount, tables.vowelGroupHeads, text);
+    return groupedSearch(tables.vowels, tables.vowelKeyBytes, tables.vowelCount,
+                         tables.vowelGroupHeads, text);
 }
 
 std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view inputText,
@@ -132,7 +138,12 @@ std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view i
     std::size_t start = readPos > 10 ? static_cast<std::size_t>(readPos - 11) : 0;
     std::string_view context = start < inputText.size() ? inputText.substr(start, 20) : "";
     std::string text = "string ";
-    text += vowelText;
+    if (vowelText.size() > kQuotedVowelText) {
+        text += vowelText.substr(0, kQuotedVowelText);
+        text += "...";
+    } else {
+        text += vowelText;
+    }
     text += "   ";
     text += context;
     text += " not found";
@@ -189,7 +200,8 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                 }
             }
             std::size_t first = 0;
-            if (n > 1 && t.consonant(unit(0)).key == "r") {
+            const std::string& firstKey = t.consonant(unit(0)).key;
+            if (n > 1 && firstKey.size() == 1 && firstKey.front() == 'r') {
                 first = 1;
                 vowelWithR.reserve(vowelText.size() + 1);
                 vowelWithR += 'r';
@@ -232,42 +244,155 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             afterConsonant = false;
             vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));
         } else {
-            if (env.messages)
+            if (env.messages) {
+                env.reported = true;
                 env.messages->showMessage(
                     unmatchedVowelMessage(vowelText, env.inputText, env.readPos));
+            }
             vowelText.remove_prefix(1);
         }
     }
 }
 
+namespace {
+
+// Consonant or vowel text gathered for the syllable being read. Nearly always it is a stretch of
+// the folded word, or a value of the tables, so it is kept as a view; only text put together
+// from pieces that do not follow each other is copied.
+class GatheredText {
+  public:
+    bool empty() const { return owned_ ? copy_.empty() : view_.empty(); }
+    std::string_view text() const { return owned_ ? std::string_view(copy_) : view_; }
+
+    // Appends `piece`: a stretch of the folded word when `fromWord`, else a value of the tables
+    // or static text, which outlive the word.
+    void add(std::string_view piece, bool fromWord) {
+        if (!owned_) {
+            if (view_.empty()) {
+                view_ = piece;
+                viewFromWord_ = fromWord;
+                return;
+            }
+            if (fromWord && viewFromWord_ && view_.data() + view_.size() == piece.data()) {
+                view_ = std::string_view(view_.data(), view_.size() + piece.size());
+                return;
+            }
+            copy_.assign(view_);
+            owned_ = true;
+        }
+        copy_ += piece;
+    }
+
+    void clear() {
+        view_ = {};
+        copy_.clear();
+        owned_ = false;
+    }
+
+  private:
+    std::string_view view_;
+    bool viewFromWord_ = false;
+    std::string copy_;
+    bool owned_ = false;
+};
+
+constexpr std::string_view kInherentVowel = "a";
+
+// composeSyllable through env.syllables. The key is the consonant text's length, then both
+// texts; a syllable that told the user something is composed every time, as its message quotes
+// the text around it.
+void composeCached(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText) {
+    WordCache* cache = env.syllables;
+    const std::size_t keySize = 1 + consonantText.size() + vowelText.size();
+    if (cache == nullptr || keySize > WordCache::kEntryText) {
+        composeSyllable(env, consonantText, vowelText);
+        return;
+    }
+    // Byte loops: the texts are a few bytes, and a copy of a length known only now is a library
+    // call.
+    std::array<char, WordCache::kEntryText> keyBytes;
+    std::size_t k = 0;
+    keyBytes[k++] = static_cast<char>(consonantText.size());
+    for (char c : consonantText) keyBytes[k++] = c;
+    for (char c : vowelText) keyBytes[k++] = c;
+    const std::string_view key(keyBytes.data(), keySize);
+    if (const std::optional<std::string_view> codes = cache->find(key)) {
+        env.convertedWord += *codes;
+        return;
+    }
+    const bool reportedBefore = env.reported;
+    env.reported = false;
+    const std::size_t start = env.convertedWord.size();
+    composeSyllable(env, consonantText, vowelText);
+    if (!env.reported) cache->add(key, std::string_view(env.convertedWord).substr(start));
+    env.reported = env.reported || reportedBefore;
+}
+
+// Words up to this long are folded on the stack.
+constexpr std::size_t kShortWord = 128;
+
+}  // namespace
+
 void transliterateWord(TranslitEnv& env, std::string_view word) {
+    const ScriptTables& t = env.tables;
+    const std::size_t length = word.size();
+
+    // The word as the scanner reads it: every byte folded once, up front. Syllable texts are
+    // views into it.
+    std::array<char, kShortWord> shortFolded;
+    std::string longFolded;
+    char* foldedData = shortFolded.data();
+    if (length > kShortWord) {
+        longFolded.resize(length);
+        foldedData = longFolded.data();
+    }
+    bool mayTypeWholeKeys = false;
+    for (std::size_t i = 0; i < length; ++i) {
+        char c = word[i];
+        classifyChar(t, c);
+        foldedData[i] = c;
+        mayTypeWholeKeys |= t.inWholeKeys[static_cast<unsigned char>(c)];
+    }
+    const std::string_view folded(foldedData, length);
+    mayTypeWholeKeys = mayTypeWholeKeys && t.joinDeclared;
+
     // What the scanner is gathering: nothing yet, consonant text, or vowel text.
     enum class Gathering { Nothing, Consonants, Vowels } state = Gathering::Nothing;
-    std::string consonantText;
-    std::string vowelText;
+    GatheredText consonantText;
+    GatheredText vowelText;
     auto compose = [&] {
-        composeSyllable(env, consonantText, vowelText);
+        composeCached(env, consonantText.text(), vowelText.text());
         consonantText.clear();
         vowelText.clear();
     };
 
     // Characters that write nothing are recorded with where they stand.
     auto unwritten = [&](std::string_view text, UnwrittenReason reason, std::size_t at) {
-        if (env.unwritten != nullptr)
+        if (env.unwritten != nullptr) {
+            env.reported = true;
             env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
+        }
     };
     auto nonLetter = [&](char c, std::size_t at) {
         if (!appendNonLetter(env, c)) unwritten(word.substr(at, 1), UnwrittenReason::NoKey, at);
     };
 
-    const std::size_t length = word.size();
+    // The first ";" at or after the "&" being read; found again only once the scan has passed
+    // it, so that a word of many "&" is read in one pass.
+    std::size_t nextSemicolon = 0;
+    bool semicolonKnown = false;
+
     for (std::size_t i = 0; i < length; ++i) {
-        char c = word[i];
-        CharClass cls = classifyChar(env.tables, c);
+        const char c = foldedData[i];
+        CharClass cls = t.charClasses[static_cast<unsigned char>(c)];
 
         std::size_t semicolon = std::string_view::npos;
         if (cls == CharClass::EscapeStart) {
-            semicolon = word.find(';', i);
+            if (!semicolonKnown || (nextSemicolon != std::string_view::npos && nextSemicolon < i)) {
+                nextSemicolon = word.find(';', i);
+                semicolonKnown = true;
+            }
+            semicolon = nextSemicolon;
             // An "&" that no ";" closes is an ordinary character, written through the map.
             if (semicolon == std::string_view::npos) cls = CharClass::Other;
         }
@@ -276,12 +401,12 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             std::string_view text = word.substr(i, semicolon - i + 1);
             const std::size_t at = i;
             i = semicolon;
-            int n = findEscape(env.tables, text);
+            int n = findEscape(t, text);
             // An escape that writes after the open syllable closes it first, as a non-letter does.
-            if (n > 0 && env.tables.escape(n).kind == EscapeKind::GlyphCodesAfter) {
-                if (state == Gathering::Consonants) vowelText += 'a';
+            if (n > 0 && t.escape(n).kind == EscapeKind::GlyphCodesAfter) {
+                if (state == Gathering::Consonants) vowelText.add(kInherentVowel, false);
                 if (state != Gathering::Nothing) compose();
-                env.convertedWord += env.tables.escape(n).value;
+                env.convertedWord += t.escape(n).value;
                 state = Gathering::Nothing;
                 continue;
             }
@@ -291,14 +416,14 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                 continue;
             }
             if (n <= 0) unwritten(text, UnwrittenReason::UnknownEscape, at);
-            const EscapeEntry* e = n > 0 ? &env.tables.escape(n) : nullptr;
+            const EscapeEntry* e = n > 0 ? &t.escape(n) : nullptr;
             // An escape without a record writes nothing, as after a vowel.
             const EscapeKind kind = e ? e->kind : EscapeKind::GlyphCodes;
             if (kind == EscapeKind::ConsonantText) {
-                consonantText += e->value;
+                consonantText.add(e->value, false);
                 state = Gathering::Consonants;
             } else if (kind == EscapeKind::VowelText) {
-                vowelText += e->value;
+                vowelText.add(e->value, false);
                 state = Gathering::Vowels;
             } else {
                 if (e) env.convertedWord += e->value;
@@ -307,33 +432,34 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             continue;
         }
 
-        if (env.tables.joinDeclared && env.tables.wholeKeysFrom[static_cast<unsigned char>(c)]) {
+        if (mayTypeWholeKeys && t.wholeKeysFrom[static_cast<unsigned char>(c)]) {
             // A key the letter classes would split (.h, ~n, N^, L^i) is taken as it is typed.
-            const int w = wholeKeyAt(env.tables, word, i, state == Gathering::Vowels);
+            const int w = wholeKeyAt(t, folded, i, state == Gathering::Vowels);
             if (w > 0) {
                 if (state == Gathering::Vowels) compose();
-                const std::string& key = env.tables.consonant(w).key;
-                consonantText += key;
-                i += key.size() - 1;
+                const std::size_t size = t.consonant(w).key.size();
+                consonantText.add(folded.substr(i, size), true);
+                i += size - 1;
                 state = Gathering::Consonants;
                 continue;
             }
             if (w < 0) {
-                const std::string& key = env.tables.vowel(-w).key;
-                vowelText += key;
-                i += key.size() - 1;
+                const std::size_t size = t.vowel(-w).key.size();
+                vowelText.add(folded.substr(i, size), true);
+                i += size - 1;
                 state = Gathering::Vowels;
                 continue;
             }
         }
 
+        const std::string_view letter = folded.substr(i, 1);
         switch (state) {
             case Gathering::Nothing:
                 if (cls == CharClass::ConsonantLetter) {
-                    consonantText += c;
+                    consonantText.add(letter, true);
                     state = Gathering::Consonants;
                 } else if (cls == CharClass::VowelLetter) {
-                    vowelText += c;
+                    vowelText.add(letter, true);
                     state = Gathering::Vowels;
                 } else {
                     nonLetter(c, i);
@@ -341,17 +467,17 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                 break;
             case Gathering::Consonants:
                 if (cls == CharClass::ConsonantLetter) {
-                    consonantText += c;
+                    consonantText.add(letter, true);
                     if (i + 1 == length) {
-                        vowelText += 'a';
+                        vowelText.add(kInherentVowel, false);
                         compose();
                         return;
                     }
                 } else if (cls == CharClass::VowelLetter) {
-                    vowelText += c;
+                    vowelText.add(letter, true);
                     state = Gathering::Vowels;
                 } else {
-                    vowelText += 'a';
+                    vowelText.add(kInherentVowel, false);
                     compose();
                     nonLetter(c, i);
                     state = Gathering::Nothing;
@@ -360,12 +486,12 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             case Gathering::Vowels:
                 if (cls == CharClass::ConsonantLetter) {
                     compose();
-                    consonantText += c;
+                    consonantText.add(letter, true);
                     state = Gathering::Consonants;
                 } else if (cls == CharClass::VowelLetter) {
-                    vowelText += c;
+                    vowelText.add(letter, true);
                 } else if (cls == CharClass::Closer) {
-                    vowelText += c;
+                    vowelText.add(letter, true);
                     compose();
                     state = Gathering::Nothing;
                 } else {

@@ -7,6 +7,7 @@
 #include "script/script_tables.h"
 #include "translit/unwritten.h"
 #include "translit/user_messages.h"
+#include "translit/word_cache.h"
 
 namespace tavilkora {
 
@@ -24,6 +25,12 @@ struct TranslitEnv {
     UnwrittenLog* unwritten = nullptr;
     std::int64_t line = 0;
     std::int64_t column = 0;
+    // Syllables composed before, by their consonant and vowel text (may be null): a syllable's
+    // codes depend on nothing else, so one met again is copied instead of composed.
+    WordCache* syllables = nullptr;
+    // Set when the conversion told the user something (a message, an unwritten character):
+    // such a word's conversion depends on where it stands and cannot be reused elsewhere.
+    bool reported = false;
 };
 
 // Appends the glyph codes of one romanised word (no blanks in it) to env.convertedWord.
@@ -51,6 +58,11 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
 // search, or 0.
 int findConsonant(const ScriptTables& tables, std::string_view text);
 int findVowel(const ScriptTables& tables, std::string_view text);
+
+// Vowel text longer than this is quoted cut short in the unmatched-vowel message, followed by
+// "...": quoted whole, a word of many unmatched vowels would make messages quadratic in its
+// length.
+inline constexpr std::size_t kQuotedVowelText = 40;
 
 // The text of the message about vowel text that no vowel record matches.
 std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view inputText,

@@ -192,5 +192,43 @@ TEST(ScreenRun, SummedWidthsGiveTheSameLayoutAsMeasuringTheWholeLine) {
     EXPECT_LT(summed.measure.measuredChars * 3, measured.measure.measuredChars);
 }
 
+// Without a pane, the pane's text goes to a file as it is made, in blocks: the same bytes as the
+// pane gets, the file closed at the end, and no pane touched.
+TEST(ScreenRun, WithAPaneFileWritesThePaneTextThereInBlocks) {
+    std::string text;
+    for (int i = 0; i < 320000; ++i) {
+        text += std::string(static_cast<std::size_t>(1 + i % 9), static_cast<char>('a' + i % 26));
+        text += (i % 11 == 0) ? "\r\n  " : (i % 97 == 0 ? "<p>" : " ");
+    }
+    RunRig pane;
+    pane.run(OutputMode::Screen, text);
+    ASSERT_GT(pane.pane.text.size(), 2u << 20) << "the text should take several blocks";
+
+    RunRig file;
+    file.settings.htmlPath = "pane.txt";
+    file.settings.inputText = text;
+    RunServices services{file.tables, file.measure};
+    services.ui = &file.ui;
+    services.paneFile = &file.html;
+    const RunResult result = formatDocument(file.state, OutputMode::Screen, file.settings, services);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_EQ(file.html.openedPath, "pane.txt");
+    EXPECT_EQ(file.html.closes, 1);
+    EXPECT_TRUE(file.html.bytes == pane.pane.text) << "the file differs from the pane's text";
+    EXPECT_EQ(file.pane.updates, 0);
+}
+
+TEST(ScreenRun, APaneFileThatCannotBeOpenedStopsTheRunBeforeItStarts) {
+    RunRig rig;
+    rig.html.canOpen = false;
+    rig.settings.htmlPath = "pane.txt";
+    rig.settings.inputText = "ka";
+    RunServices services{rig.tables, rig.measure};
+    services.paneFile = &rig.html;
+    const RunResult result = formatDocument(rig.state, OutputMode::Screen, rig.settings, services);
+    EXPECT_EQ(result.status, RunStatus::OutputError);
+    EXPECT_EQ(result.error, "Cannot write pane.txt: Permission denied");
+}
+
 }  // namespace
 }  // namespace tavilkora::testing

@@ -1,10 +1,14 @@
-// The look-ups by first byte (special records, keys read whole) against the plain walk over all
-// records: the same glyph codes, messages and unwritten characters for every word.
+// The fast word conversion (look-ups by first byte, syllable texts as views into the word, the
+// syllable cache)
+// against the plain walk over all records and against the straightforward conversion that
+// builds every text as a string: the same glyph codes, messages and unwritten characters for
+// every word.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "tests/support/fixture_tables.h"
+#include "tests/translit/plain_transliterate.h"
 #include "tests/translit/unindexed_tables.h"
 #include "translit/transliterate.h"
 
@@ -17,13 +21,20 @@ class Recorded : public UserMessages {
     std::string lines;
 };
 
+using Converter = void (*)(TranslitEnv&, std::string_view);
+
 // Everything a word's conversion produces, as one text to compare.
-std::string convertWord(const ScriptTables& tables, const std::string& word) {
+std::string convertWord(const ScriptTables& tables, const std::string& word,
+                        Converter convert = transliterateWord, WordCache* syllables = nullptr) {
     std::string converted;
     Recorded messages;
     UnwrittenLog unwritten;
     TranslitEnv env{tables, converted, &messages, word, 3, &unwritten, 1, 1};
-    transliterateWord(env, word);
+    env.syllables = syllables;
+    convert(env, word);
+    if (convert == transliterateWord &&
+        env.reported != (!messages.lines.empty() || !unwritten.empty()))
+        return "reported wrongly: " + word;
     std::string all = converted + "|" + messages.lines;
     for (const UnwrittenCharacter& u : unwritten.characters())
         all += "|" + u.text + "@" + std::to_string(u.column);
@@ -56,6 +67,12 @@ std::vector<std::string> wordsFor(const ScriptTables& t, int count) {
         }
         words.push_back(word);
     }
+    // Words longer than the stack buffer the fast conversion folds short words in.
+    for (std::size_t w = 0; w + 40 <= words.size(); w += 400) {
+        std::string joined;
+        for (std::size_t k = w; k < w + 40; ++k) joined += words[k];
+        words.push_back(joined);
+    }
     return words;
 }
 
@@ -74,22 +91,27 @@ TEST_P(IndexedSearch, ConvertsEveryWordAsThePlainWalkDoes) {
         ASSERT_TRUE(loadScriptTable(tables, GetParam().path, nullptr).ok);
     }
     const ScriptTables plain = unindexed(tables);
+    // Small, so that syllables take each other's places too.
+    WordCache syllables(64);
     std::size_t differentFromWord = 0;
     for (const std::string& word : wordsFor(tables, 20000)) {
-        const std::string expected = convertWord(plain, word);
+        const std::string expected = convertWord(plain, word, plainTransliterateWord);
+        ASSERT_EQ(convertWord(plain, word), expected) << "word: " << word;
         ASSERT_EQ(convertWord(tables, word), expected) << "word: " << word;
+        ASSERT_EQ(convertWord(tables, word, transliterateWord, &syllables), expected)
+            << "word, syllables cached: " << word;
         if (expected.substr(0, expected.find('|')) != word) ++differentFromWord;
     }
     EXPECT_GT(differentFromWord, 10000u) << "the words hardly convert: the test shows nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, IndexedSearch,
-    ::testing::Values(TableCase{"Fixture", ""},
-                      TableCase{"Gujarati", TAVILKORA_DATA_DIR "/gujarati1.fi"},
-                      TableCase{"Hindi", TAVILKORA_DATA_DIR "/hindi.fi"},
-                      TableCase{"Marathi", TAVILKORA_DATA_DIR "/marathi.fi"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, IndexedSearch,
+                         ::testing::Values(TableCase{"Fixture", ""},
+                                           TableCase{"Gujarati",
+                                                     TAVILKORA_DATA_DIR "/gujarati1.fi"},
+                                           TableCase{"Hindi", TAVILKORA_DATA_DIR "/hindi.fi"},
+                                           TableCase{"Marathi", TAVILKORA_DATA_DIR "/marathi.fi"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The indexes hold every record that can match, and only those.
 TEST(IndexedSearch, GroupsTheSpecialRecordsOfTheGujaratiTableByFirstByte) {

@@ -108,6 +108,27 @@ TEST(ComposeSyllable, unmatchedVowelTextIsReportedOncePerCharacterAndDropped) {
                                         "string qa   456789abcdefghijklmn not found"}));
 }
 
+// A syllable that told the user something is never taken from the cache: it tells again, with
+// the text around its own place.
+TEST(ComposeSyllable, cachedSyllablesGiveTheSameCodesAndEveryMessage) {
+    Engine e(testing::fixtureTable());
+    WordCache syllables(16);
+    auto convert = [&](std::string_view word, std::int64_t readPos) {
+        std::string converted;
+        TranslitEnv env{e.tables, converted, &e.messages, "0123456789abcdefghij", readPos};
+        env.syllables = &syllables;
+        transliterateWord(env, word);
+        return converted;
+    };
+    EXPECT_EQ(convert("kqa", 1), "K");
+    EXPECT_EQ(convert("kqa", 15), "K");
+    EXPECT_EQ(convert("kigo", 1), "iK(G)");
+    EXPECT_EQ(convert("kigo", 1), "iK(G)");
+    EXPECT_EQ(e.messages.shown,
+              (std::vector<std::string>{"string qa   0123456789abcdefghij not found",
+                                        "string qa   456789abcdefghij not found"}));
+}
+
 TEST(UnmatchedVowelMessage, takesTwentyCharactersFromTenBeforeTheReadPosition) {
     std::string input(120, '.');
     for (std::size_t i = 0; i < input.size(); ++i) input[i] = static_cast<char>('A' + i % 26);

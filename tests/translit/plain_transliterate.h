@@ -1,0 +1,334 @@
+// The straightforward word conversion that the fast one in src/translit must match byte for
+// byte: syllable texts built as strings, every special record and every key read whole walked in
+// file order, no look-up by first byte. Tests and the fuzz target compare the two.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "translit/transliterate.h"
+
+namespace tavilkora::testing {
+
+namespace plain {
+
+inline bool startsJoined(std::string_view cons, std::string_view vowel, std::string_view key) {
+    return (std::string(cons) + std::string(vowel)).starts_with(key);
+}
+
+// The record of the longest whole key (see ScriptTables) typed at word[i]: a consonant record
+// as a positive number, a vowel record as a negative one, 0 for none. Right after a vowel, a
+// consonant key that starts with a vowel letter is not read: that letter continues the vowel
+// text there (maa~nu is the anusvara and n, not a + ~n).
+inline int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool afterVowel) {
+    auto typed = [&](const std::string& key) {
+        if (key.size() > word.size() - i) return false;
+        for (std::size_t k = 0; k < key.size(); ++k) {
+            char c = word[i + k];
+            classifyChar(t, c);
+            if (c != key[k]) return false;
+        }
+        return true;
+    };
+    // Only keys that start with the typed (folded) character can be typed there.
+    char first = word[i];
+    classifyChar(t, first);
+    std::size_t best = 0;
+    int found = 0;
+    for (int r : t.wholeConsonants) {
+        const std::string& key = t.consonant(r).key;
+        if (afterVowel &&
+            t.charClasses[static_cast<unsigned char>(key.front())] == CharClass::VowelLetter)
+            continue;
+        if (key.size() > best && typed(key)) {
+            best = key.size();
+            found = r;
+            break;  // longest first
+        }
+    }
+    for (int r : t.wholeVowels) {
+        const std::string& key = t.vowel(r).key;
+        if (key.size() <= best) break;
+        if (typed(key)) {
+            found = -r;
+            break;
+        }
+    }
+    return found;
+}
+
+// The grouped search walked from the first record: over group heads to the first whose key
+// starts as the text does, then down that group to the first key that starts the text.
+template <typename Entry, std::size_t N>
+int groupedSearch(const std::array<Entry, N>& table, int count, std::string_view text) {
+    if (text.empty()) return 0;
+    const char f = text.front();
+    int r = 1;
+    while (r <= count && (table[r - 1].key.empty() || table[r - 1].key.front() != f)) {
+        const int next = table[r - 1].nextGroup;
+        r = next > r ? next : r + 1;
+    }
+    for (; r >= 1 && r <= count; ++r) {
+        const std::string& key = table[r - 1].key;
+        if (key.empty() || key.front() != f) break;
+        if (text.starts_with(key)) return r;
+    }
+    return 0;
+}
+
+inline int findConsonant(const ScriptTables& t, std::string_view text) {
+    return groupedSearch(t.consonants, t.consonantCount, text);
+}
+
+inline int findVowel(const ScriptTables& t, std::string_view text) {
+    return groupedSearch(t.vowels, t.vowelCount, text);
+}
+
+}  // namespace plain
+
+using plain::startsJoined;
+using plain::wholeKeyAt;
+
+inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText) {
+    const ScriptTables& t = env.tables;
+    // The syllable is built in place at the end of convertedWord: `base` is where it starts, so a
+    // sign placed before the consonants is inserted there.
+    std::string& out = env.convertedWord;
+    const std::size_t base = out.size();
+    bool afterConsonant = true;
+    std::string vowelWithR;  // the vowel text with a cluster's leading "r" moved in front
+
+    if (consonantText.empty()) {
+        afterConsonant = false;
+    } else {
+        bool special = false;
+        // Only records whose key starts as the consonant text does can match; an empty key
+        // would match every syllable (the loader warns about it), and it never matches here.
+        for (int r = 1; r <= t.specialCount; ++r) {
+            const SpecialEntry& e = t.special(r);
+            if (e.key.empty() || !startsJoined(consonantText, vowelText, e.key)) continue;
+            out += e.codes;
+            auto drop = static_cast<std::size_t>(e.keyLength - 1);
+            vowelText = drop < vowelText.size() ? vowelText.substr(drop) : std::string_view();
+            if (vowelText.empty()) return;
+            afterConsonant = false;
+            special = true;
+            break;
+        }
+
+        if (!special) {
+            // The cluster's units; no fixed limit, so a long run of consonants keeps all of them.
+            std::array<int, 8> inlineUnits{};
+            std::vector<int> moreUnits;
+            std::size_t n = 0;
+            auto unit = [&](std::size_t s) {
+                return s < inlineUnits.size() ? inlineUnits[s] : moreUnits[s - inlineUnits.size()];
+            };
+            std::string_view rest = consonantText;
+            while (!rest.empty()) {
+                int k = plain::findConsonant(t, rest);
+                if (k > 0) {
+                    if (n < inlineUnits.size())
+                        inlineUnits[n] = k;
+                    else
+                        moreUnits.push_back(k);
+                    ++n;
+                    rest.remove_prefix(static_cast<std::size_t>(t.consonant(k).keyLength));
+                } else {
+                    rest.remove_prefix(1);
+                }
+            }
+            std::size_t first = 0;
+            if (n > 1 && t.consonant(unit(0)).key == "r") {
+                first = 1;
+                vowelWithR.reserve(vowelText.size() + 1);
+                vowelWithR += 'r';
+                vowelWithR += vowelText;
+                vowelText = vowelWithR;
+            }
+            for (std::size_t s = first; s < n; ++s) {
+                const ConsonantEntry& e = t.consonant(unit(s));
+                out += s + 1 == n ? e.fullForm : e.halfForm;
+            }
+        }
+    }
+
+    while (!vowelText.empty()) {
+        int m = plain::findVowel(t, vowelText);
+        if (m > 0) {
+            const VowelEntry& e = t.vowel(m);
+            if (afterConsonant) {
+                const std::string& sign = e.signForm;
+                switch (e.placement) {
+                    case SignPlacement::After:
+                        out += sign;
+                        break;
+                    case SignPlacement::Before:
+                        out.insert(base, sign);
+                        break;
+                    case SignPlacement::Split:
+                        if (!sign.empty()) {
+                            out += std::string_view(sign).substr(1);
+                            out.insert(out.begin() + static_cast<std::ptrdiff_t>(base),
+                                       sign.front());
+                        }
+                        break;
+                    case SignPlacement::NotWritten:
+                        break;
+                }
+            } else {
+                out += e.independentForm;
+            }
+            afterConsonant = false;
+            vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));
+        } else {
+            if (env.messages)
+                env.messages->showMessage(
+                    unmatchedVowelMessage(vowelText, env.inputText, env.readPos));
+            vowelText.remove_prefix(1);
+        }
+    }
+}
+
+inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
+    // What the scanner is gathering: nothing yet, consonant text, or vowel text.
+    enum class Gathering { Nothing, Consonants, Vowels } state = Gathering::Nothing;
+    std::string consonantText;
+    std::string vowelText;
+    auto compose = [&] {
+        plainComposeSyllable(env, consonantText, vowelText);
+        consonantText.clear();
+        vowelText.clear();
+    };
+
+    // Characters that write nothing are recorded with where they stand.
+    auto unwritten = [&](std::string_view text, UnwrittenReason reason, std::size_t at) {
+        if (env.unwritten != nullptr)
+            env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
+    };
+    auto nonLetter = [&](char c, std::size_t at) {
+        if (!appendNonLetter(env, c)) unwritten(word.substr(at, 1), UnwrittenReason::NoKey, at);
+    };
+
+    const std::size_t length = word.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        char c = word[i];
+        CharClass cls = classifyChar(env.tables, c);
+
+        std::size_t semicolon = std::string_view::npos;
+        if (cls == CharClass::EscapeStart) {
+            semicolon = word.find(';', i);
+            // An "&" that no ";" closes is an ordinary character, written through the map.
+            if (semicolon == std::string_view::npos) cls = CharClass::Other;
+        }
+
+        if (cls == CharClass::EscapeStart) {
+            std::string_view text = word.substr(i, semicolon - i + 1);
+            const std::size_t at = i;
+            i = semicolon;
+            int n = findEscape(env.tables, text);
+            // An escape that writes after the open syllable closes it first, as a non-letter does.
+            if (n > 0 && env.tables.escape(n).kind == EscapeKind::GlyphCodesAfter) {
+                if (state == Gathering::Consonants) vowelText += 'a';
+                if (state != Gathering::Nothing) compose();
+                env.convertedWord += env.tables.escape(n).value;
+                state = Gathering::Nothing;
+                continue;
+            }
+            if (state == Gathering::Vowels) {
+                if (!appendEscape(env, text)) unwritten(text, UnwrittenReason::UnknownEscape, at);
+                state = Gathering::Nothing;
+                continue;
+            }
+            if (n <= 0) unwritten(text, UnwrittenReason::UnknownEscape, at);
+            const EscapeEntry* e = n > 0 ? &env.tables.escape(n) : nullptr;
+            // An escape without a record writes nothing, as after a vowel.
+            const EscapeKind kind = e ? e->kind : EscapeKind::GlyphCodes;
+            if (kind == EscapeKind::ConsonantText) {
+                consonantText += e->value;
+                state = Gathering::Consonants;
+            } else if (kind == EscapeKind::VowelText) {
+                vowelText += e->value;
+                state = Gathering::Vowels;
+            } else {
+                if (e) env.convertedWord += e->value;
+                state = Gathering::Nothing;
+            }
+            continue;
+        }
+
+        if (env.tables.joinDeclared && env.tables.wholeKeysFrom[static_cast<unsigned char>(c)]) {
+            // A key the letter classes would split (.h, ~n, N^, L^i) is taken as it is typed.
+            const int w = wholeKeyAt(env.tables, word, i, state == Gathering::Vowels);
+            if (w > 0) {
+                if (state == Gathering::Vowels) compose();
+                const std::string& key = env.tables.consonant(w).key;
+                consonantText += key;
+                i += key.size() - 1;
+                state = Gathering::Consonants;
+                continue;
+            }
+            if (w < 0) {
+                const std::string& key = env.tables.vowel(-w).key;
+                vowelText += key;
+                i += key.size() - 1;
+                state = Gathering::Vowels;
+                continue;
+            }
+        }
+
+        switch (state) {
+            case Gathering::Nothing:
+                if (cls == CharClass::ConsonantLetter) {
+                    consonantText += c;
+                    state = Gathering::Consonants;
+                } else if (cls == CharClass::VowelLetter) {
+                    vowelText += c;
+                    state = Gathering::Vowels;
+                } else {
+                    nonLetter(c, i);
+                }
+                break;
+            case Gathering::Consonants:
+                if (cls == CharClass::ConsonantLetter) {
+                    consonantText += c;
+                    if (i + 1 == length) {
+                        vowelText += 'a';
+                        compose();
+                        return;
+                    }
+                } else if (cls == CharClass::VowelLetter) {
+                    vowelText += c;
+                    state = Gathering::Vowels;
+                } else {
+                    vowelText += 'a';
+                    compose();
+                    nonLetter(c, i);
+                    state = Gathering::Nothing;
+                }
+                break;
+            case Gathering::Vowels:
+                if (cls == CharClass::ConsonantLetter) {
+                    compose();
+                    consonantText += c;
+                    state = Gathering::Consonants;
+                } else if (cls == CharClass::VowelLetter) {
+                    vowelText += c;
+                } else if (cls == CharClass::Closer) {
+                    vowelText += c;
+                    compose();
+                    state = Gathering::Nothing;
+                } else {
+                    compose();
+                    nonLetter(c, i);
+                    state = Gathering::Nothing;
+                }
+                break;
+        }
+    }
+    if (!consonantText.empty() || !vowelText.empty()) compose();
+}
+
+}  // namespace tavilkora::testing
