@@ -20,19 +20,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gujcheck"))
 
+from wordlist import read_words  # noqa: E402
 from romanise import Unromanisable, romanise_itrans  # noqa: E402
-
-
-def read_words(path):
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    words = []
-    for i, line in enumerate(lines):
-        line = line.strip()
-        if not line or (i == 0 and line.isdigit()):
-            continue
-        words.append(line.split("/")[0])
-    return words
 
 
 def romanised_words(path):

@@ -218,12 +218,14 @@ class Generator(unittest.TestCase):
         self.assertFalse(set(codes) & fontsource.KEEP_FREE)
 
 
-class DevanagariCoverage(unittest.TestCase):
-    """What Hindi and Marathi text needs has a code that reads back as it (Tanvika only)."""
+class ScriptCoverage(unittest.TestCase):
+    """Texts of one script that must each have a code reading back as them."""
+
+    SCRIPT = None  # the fonts this applies to
 
     def setUp(self):
-        if FONT.script != "Devanagari":
-            self.skipTest("not a Devanagari font")
+        if FONT.script != self.SCRIPT:
+            self.skipTest("not a %s font" % self.SCRIPT)
         self.readings = {}
         for r in read_mapping():
             self.readings.setdefault(r.unicode, []).append(r.code)
@@ -231,6 +233,12 @@ class DevanagariCoverage(unittest.TestCase):
     def assertReadable(self, texts):
         missing = [t for t in texts if t not in self.readings]
         self.assertEqual(missing, [])
+
+
+class DevanagariCoverage(ScriptCoverage):
+    """What Hindi and Marathi text needs has a code that reads back as it (Tanvika only)."""
+
+    SCRIPT = "Devanagari"
 
     def test_letters_signs_marks_and_digits(self):
         consonants = [chr(c) for c in range(0x0915, 0x093A) if c not in (0x0929, 0x0931, 0x0934)]
@@ -255,19 +263,10 @@ class DevanagariCoverage(unittest.TestCase):
                              "ष्ट्र", "द्ध", "द्य", "त्त", "श्र", "क्ष", "ज्ञ"])
 
 
-class BengaliCoverage(unittest.TestCase):
+class BengaliCoverage(ScriptCoverage):
     """What Bengali text needs has a code that reads back as it (Barnika only)."""
 
-    def setUp(self):
-        if FONT.script != "Bengali":
-            self.skipTest("not a Bengali font")
-        self.readings = {}
-        for r in read_mapping():
-            self.readings.setdefault(r.unicode, []).append(r.code)
-
-    def assertReadable(self, texts):
-        missing = [t for t in texts if t not in self.readings]
-        self.assertEqual(missing, [])
+    SCRIPT = "Bengali"
 
     def test_letters_signs_marks_and_digits(self):
         # Every consonant and vowel letter of the block but the vocalic l and long vocalic r,

@@ -30,6 +30,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "font"))
 
 import canon  # noqa: E402
+from wordlist import read_words  # noqa: E402
 import fontsource  # noqa: E402
 from romanise import SCHEMES, Unromanisable, romanise  # noqa: E402
 
@@ -66,24 +67,6 @@ def word_list_exists(path):
             if shutil.which("aspell") else None
         return bool(res) and path[len("aspell:"):] in res.stdout.split()
     return os.path.exists(path)
-
-
-def read_words(path):
-    if path.startswith("aspell:"):
-        lines = subprocess.run(["aspell", "-d", path[len("aspell:"):], "dump", "master"],
-                               capture_output=True, check=True,
-                               text=True).stdout.split("\n")
-        # aspell lists words in no fixed order; sorted, a sample is the same on every run.
-        return sorted({l.strip() for l in lines if l.strip()})
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    words = []
-    for i, line in enumerate(lines):
-        line = line.strip()
-        if not line or (i == 0 and line.isdigit()):
-            continue
-        words.append(line.split("/")[0])
-    return words
 
 
 def sample(words, n):

@@ -32,9 +32,10 @@ import unicodedata
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from gujcheck import (LANGUAGES, finish, locate_files, read_known, read_words,  # noqa: E402
+from gujcheck import (LANGUAGES, finish, locate_files, read_known,  # noqa: E402
                       romanise_all, sample, word_check_arguments, write_known)
 from romanise import SCHEMES, romanise, romanise_itrans  # noqa: E402
+from wordlist import read_words  # noqa: E402
 
 KNOWN = os.path.join(HERE, "known-roundtrip.tsv")
 KNOWN_ITRANS = os.path.join(HERE, "known-roundtrip-itrans.tsv")
