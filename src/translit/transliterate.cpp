@@ -200,8 +200,9 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                 }
             }
             std::size_t first = 0;
-            const std::string& firstKey = t.consonant(unit(0)).key;
-            if (n > 1 && firstKey.size() == 1 && firstKey.front() == 'r') {
+            // A cluster of one unit or none (consonant text the table has no key for) has no
+            // leading "r" to move.
+            if (n > 1 && t.consonant(unit(0)).key == "r") {
                 first = 1;
                 vowelWithR.reserve(vowelText.size() + 1);
                 vowelWithR += 'r';
