@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 
@@ -85,19 +86,16 @@ RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
 
 RunResult FormatterSession::runLive(const RunSettings& settings, QStringList& notes) {
     liveNotes_ = &notes;
-    heldPane_ = {};
     RunResult result = run(OutputMode::Screen, settings);
     liveNotes_ = nullptr;
-    if (result.status == RunStatus::Cancelled) {
-        heldPane_ = {};  // the user typed on: the pane keeps what it showed
-        return result;
+    const HeldPane held = std::exchange(heldPane_, {});
+    // The user typed on: the pane keeps what it showed.
+    if (result.status == RunStatus::Cancelled) return result;
+    if (held.set) {
+        showPaneText(held.text);
+        showLatinRuns(held.latinRuns, held.latinFont);
+        keepSourceLineStarts(held.lineStarts);
     }
-    if (heldPane_.set) {
-        showPaneText(heldPane_.text);
-        showLatinRuns(heldPane_.latinRuns, heldPane_.latinFont);
-        keepSourceLineStarts(heldPane_.lineStarts);
-    }
-    heldPane_ = {};
     if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag &&
         !notes.contains(messageText(result.error)))
         notes << messageText(result.error);
