@@ -2,8 +2,6 @@
 // and "Write HTM", on the same formatter. No Qt here: the fonts come through the environment.
 #include "convert/convert_run.h"
 
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include <map>
 #include <string_view>
 
+#include "convert/input_file.h"
 #include "convert/output_file.h"
 #include "document/input_text.h"
 #include "format/format_run.h"
@@ -28,112 +27,16 @@ namespace tavilkora {
 
 namespace {
 
-// Asks for the string's reserved memory in large pages where the system has them: a large
-// input is then taken in a few page faults instead of one per 4 KB, which on a virtual machine
-// cost as much as converting the text.
-// Only the `size` bytes the file fills: a large page is resident as soon as one byte of it is
-// written, and the room left for line ends is seldom used.
-void adviseLargePages(std::string& bytes, std::size_t size) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-    const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
-    const std::uintptr_t last = (begin + std::min(size, bytes.capacity())) & ~(kLargePage - 1);
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)bytes, (void)size;
-#endif
-}
-
-// Reads the whole file: its size is known, so the string never grows and copies.
-bool readBytes(const std::string& path, std::string& bytes, std::string& error) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        error = "Cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        const auto size = static_cast<std::size_t>(st.st_size);
-        // Room for the CR that each lone LF gains (see decodeInputBytes); memory reserved and
-        // never written costs nothing.
-        bytes.reserve(size + size / 16 + 1);
-        adviseLargePages(bytes, size);
-    }
-    // Read through a small buffer and appended: the string's memory is written once, not
-    // cleared first. A pipe or a file that grows is read on to its end all the same.
-    std::array<char, 1 << 16> buffer;
-    for (;;) {
-        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
-        if (n == 0) break;
-        bytes.append(buffer.data(), n);
-    }
-    const bool failed = std::ferror(file) != 0;
-    const int readError = errno;
-    std::fclose(file);
-    if (failed) {
-        error = "Cannot read " + path + ": " + std::strerror(readError != 0 ? readError : EIO);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-DecodedInput decodeInputBytes(std::string bytes) {
-    // Text with a byte above 127 may be UTF-8 and is read as such, by the general decoder.
-    std::size_t loneEnds = 0;
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        const char b = bytes[at];
-        if (static_cast<unsigned char>(b) >= 0x80) return decodeInputText(bytes);
-        if (b == '\r') {
-            if (at + 1 < bytes.size() && bytes[at + 1] == '\n')
-                ++at;
-            else
-                ++loneEnds;
-        } else if (b == '\n') {
-            ++loneEnds;
-        }
-    }
-    DecodedInput out;
-    if (loneEnds > 0) {
-        // Each lone CR or LF becomes CR LF: filled from the end, in the bytes' own memory.
-        // Writing never overtakes reading, so the byte before the one read is still as it was;
-        // the one after it is remembered.
-        std::size_t from = bytes.size();
-        std::size_t to = bytes.size() + loneEnds;
-        bytes.resize(to);
-        char next = '\0';
-        while (from > 0) {
-            const char b = bytes[--from];
-            const bool pairedLf = b == '\n' && from > 0 && bytes[from - 1] == '\r';
-            const bool pairedCr = b == '\r' && next == '\n';
-            if ((b == '\n' && !pairedLf) || (b == '\r' && !pairedCr)) {
-                bytes[--to] = '\n';
-                bytes[--to] = '\r';
-            } else {
-                bytes[--to] = b;
-            }
-            next = b;
-        }
-    }
-    out.text = std::move(bytes);
-    return out;
-}
-
-namespace {
-
 // Where the messages of one input go: standard error, each line named after the input when a
 // batch converts several.
 struct Reporter {
-    std::string inputName;        // empty for a single conversion
+    std::string inputName;      // empty for a single conversion
     bool overProgress = false;  // a progress line is on the terminal: each message erases it
 
     std::string start() const { return overProgress ? "\r\x1b[K" : ""; }
     std::string prefix() const {
-        return start() + "tavilkora-convert: " +
-               (inputName.empty() ? "" : visibleText(inputName) + ": ");
+        return start() +
+               "tavilkora-convert: " + (inputName.empty() ? "" : visibleText(inputName) + ": ");
     }
     int fileError(const std::string& message) const {
         std::cerr << prefix() << visibleText(message) << '\n';
@@ -283,7 +186,7 @@ struct Conversion {
         const std::string name = settings.tablePath.string();
         std::string bytes;
         std::string error;
-        if (!readBytes(name, bytes, error)) return reporter.fileError(error);
+        if (!readWholeFile(name, bytes, error)) return reporter.fileError(error);
         const TableLoadResult load = loadScriptTableText(tables, bytes, nullptr);
         // The runs take the loaded table as the one for this font.
         loadedFont = settings.script.font;
@@ -323,8 +226,8 @@ struct Conversion {
         // Writing the output over the input (or the table) would destroy what is being
         // converted.
         if (sameFile(inputPath, outputPath))
-            return reporter.fileError("the input " + inputPath + " and the output " +
-                                      outputPath + " are the same file");
+            return reporter.fileError("the input " + inputPath + " and the output " + outputPath +
+                                      " are the same file");
         if (!options.tablePath.empty() && sameFile(options.tablePath, outputPath))
             return reporter.fileError("the table " + options.tablePath + " and the output " +
                                       outputPath + " are the same file");
@@ -334,7 +237,7 @@ struct Conversion {
         {
             std::string bytes;
             std::string readError;
-            if (!readBytes(inputPath, bytes, readError)) return reporter.fileError(readError);
+            if (!readWholeFile(inputPath, bytes, readError)) return reporter.fileError(readError);
             input = decodeInputBytes(std::move(bytes));
         }
         run.inputText = std::move(input.text);
@@ -377,9 +280,9 @@ struct Conversion {
                 break;
             case Target::Pdf:
                 mode = OutputMode::Printer;
-                pdf = environment.makePdf(output.path(), options.page, run.script.font,
-                                          run.tablePath.parent_path(),
-                                          decoder ? &*decoder : nullptr);
+                pdf =
+                    environment.makePdf(output.path(), options.page, run.script.font,
+                                        run.tablePath.parent_path(), decoder ? &*decoder : nullptr);
                 if (!pdf) return reporter.fileError("this program cannot print");
                 // A PDF is measured with the faces it is drawn with, so that each word lands
                 // where the layout counted it.
@@ -448,7 +351,8 @@ struct Conversion {
 class BatchProgress {
   public:
     explicit BatchProgress(std::size_t total)
-        : total_(total), shown_(::isatty(STDERR_FILENO) == 1),
+        : total_(total),
+          shown_(::isatty(STDERR_FILENO) == 1),
           start_(std::chrono::steady_clock::now()) {}
 
     // Draws the line for the input `name`, the next after `done` others; true when it is drawn.
@@ -457,8 +361,8 @@ class BatchProgress {
         const auto elapsed = std::chrono::steady_clock::now() - start_;
         if (total_ < kManyFiles && elapsed < std::chrono::seconds(1)) return false;
         drawn_ = true;
-        std::cerr << "\r\x1b[K[" << done + 1 << '/' << total_ << "] " << visibleText(name)
-                  << '\r' << std::flush;
+        std::cerr << "\r\x1b[K[" << done + 1 << '/' << total_ << "] " << visibleText(name) << '\r'
+                  << std::flush;
         return true;
     }
 
@@ -508,11 +412,10 @@ int convertAll(const Options& options, ConvertEnvironment& environment) {
     for (std::size_t k = 0; k < options.inputPaths.size(); ++k) {
         const std::string& inputPath = options.inputPaths[k];
         const Reporter reporter{inputPath, progress.before(k, inputPath)};
-        const std::string outputPath =
-            (std::filesystem::path(options.outDir) /
-             (std::filesystem::path(inputPath).stem().string() + "." +
-              outputExtension(options.target)))
-                .string();
+        const std::string outputPath = (std::filesystem::path(options.outDir) /
+                                        (std::filesystem::path(inputPath).stem().string() + "." +
+                                         outputExtension(options.target)))
+                                           .string();
         // Two inputs of one name would write one output; the first keeps it.
         const auto [earlier, isNew] = writtenBy.emplace(outputPath, inputPath);
         if (!isNew) {

@@ -56,10 +56,6 @@ class ConvertEnvironment {
     }
 };
 
-// What decodeInputText(bytes) gives, in the bytes' own memory when they are ASCII (the usual
-// romanised text), so that a large input is not held twice.
-DecodedInput decodeInputBytes(std::string bytes);
-
 // Whether `target` needs fonts to measure with (the screen and PDF outputs).
 bool targetMeasures(Target target);
 

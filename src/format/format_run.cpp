@@ -7,6 +7,7 @@
 #include "format/line_builder.h"
 #include "format/output_target.h"
 #include "format/tokenizer.h"
+#include "translit/byte_scan.h"
 #include "translit/transliterate.h"
 #include "translit/word_cache.h"
 
@@ -159,8 +160,6 @@ class FormatRun {
         state_.wordCount = 0;
 
         std::string_view line;
-        std::string continued;  // a line that goes on from the one before, after its blank
-        std::string_view token;
         while (readLine(line)) {
             ++linesRead;
             target_->atSourceLine(linesRead);
@@ -171,42 +170,54 @@ class FormatRun {
                 // A line that starts with a blank starts a new output line, its blanks kept; any
                 // other line goes on from the one before, after one blank.
                 bool newParagraph = line[0] == ' ';
-                const std::int64_t blankAdded = newParagraph ? 0 : 1;
-                if (!newParagraph) {
-                    continued.assign(1, ' ');
-                    continued += line;
-                    line = continued;
-                }
                 target_->beginSourceLine(!newParagraph);
+                if (!newParagraph) target_->addText(" ");
+                // Most lines have no mark: their words need no looking for one.
+                lineHoldsMark_ = line.find(kPassThroughMark) != std::string_view::npos;
                 TokenKind kind = TokenKind::EndOfLine;
-                token = tokenizer_.nextToken(line, kind);
+                std::string_view token = tokenizer_.nextToken(line, kind);
                 while (kind != TokenKind::EndOfLine) {
-                    switch (kind) {
-                        case TokenKind::Blanks:
-                            if (newParagraph) {
-                                target_->writeLine();
-                                target_->endLine();
-                                context_.resetLine(false);
-                            }
-                            target_->addText(token);
-                            newParagraph = false;
-                            break;
-                        case TokenKind::Word:
-                            // The word ended just before the tokenizer's position.
-                            addWord(token, linesRead,
-                                    tokenizer_.tokenPos() -
-                                        static_cast<std::int64_t>(token.size()) - blankAdded);
-                            break;
-                        case TokenKind::Tag:
-                            target_->applyTag(token);
-                            break;
-                        case TokenKind::IncompleteTag:
-                            stopAtIncompleteTag();
-                            return result_;
-                        case TokenKind::EndOfLine:
-                            break;
+                    // The tokens are read a few at a time and their words' places in the cache
+                    // fetched together: looked up one by one, each would wait for memory alone.
+                    batch_.clear();
+                    for (;;) {
+                        // A word ended just before the tokenizer's position.
+                        Token& t = batch_.emplace_back();
+                        t.kind = kind;
+                        t.text = token;
+                        t.column = tokenizer_.tokenPos() - static_cast<std::int64_t>(token.size());
+                        if (kind == TokenKind::Word) {
+                            t.place = wordCache_.placeOf(token);
+                            wordCache_.prefetch(t.place);
+                        }
+                        if (kind == TokenKind::IncompleteTag) break;
+                        token = tokenizer_.nextToken({}, kind);
+                        if (kind == TokenKind::EndOfLine || batch_.size() == kBatchTokens) break;
                     }
-                    token = tokenizer_.nextToken({}, kind);
+                    for (const Token& t : batch_) {
+                        switch (t.kind) {
+                            case TokenKind::Blanks:
+                                if (newParagraph) {
+                                    target_->writeLine();
+                                    target_->endLine();
+                                    context_.resetLine(false);
+                                }
+                                target_->addText(t.text);
+                                newParagraph = false;
+                                break;
+                            case TokenKind::Word:
+                                addWord(t, linesRead);
+                                break;
+                            case TokenKind::Tag:
+                                target_->applyTag(t.text);
+                                break;
+                            case TokenKind::IncompleteTag:
+                                stopAtIncompleteTag();
+                                return result_;
+                            case TokenKind::EndOfLine:
+                                break;
+                        }
+                    }
                 }
             }
             if (latinOpen_) {
@@ -240,6 +251,15 @@ class FormatRun {
     }
 
   private:
+    // A token of the line being read, with the 1-based column of its first character.
+    struct Token {
+        TokenKind kind;
+        std::string_view text;
+        std::int64_t column;
+        WordCache::Place place;  // of a word
+    };
+    static constexpr std::size_t kBatchTokens = 16;
+
     void setWaitVisible(bool visible) {
         if (RunUi* ui = services_.ui) ui->setWaitVisible(visible);
     }
@@ -354,14 +374,12 @@ class FormatRun {
     // The next source line of the input into `line`, trailing blanks removed; false after the
     // last line.
     bool readLine(std::string_view& line) {
-        const std::string& text = settings_.inputText;
+        const std::string_view text = settings_.inputText;
         const auto length = static_cast<std::int64_t>(text.size());
         std::int64_t& readPos = state_.readPos;
         if (readPos > length) return false;
         const auto start = static_cast<std::size_t>(readPos - 1);
-        // A plain loop: find_first_of looks each byte up in the set with a library call.
-        std::size_t end = start;
-        while (end < text.size() && !isLineEnd(text[end])) ++end;
+        std::size_t end = bytescan::findEither(text, start, '\r', '\n');
         readPos = static_cast<std::int64_t>(end) + 1;
         // CR LF, a lone CR, a lone LF, two CRs and two LFs each end one line.
         while (readPos <= length && isLineEnd(text[static_cast<std::size_t>(readPos - 1)])) {
@@ -379,11 +397,12 @@ class FormatRun {
     // A word token: converted whole, or, when it holds a "##" mark or follows an open one, in
     // pieces that are converted or pass unconverted in turn. A token that is only marks writes
     // nothing and is no word.
-    void addWord(std::string_view word, std::int64_t line, std::int64_t column) {
-        if (!latinOpen_ && !holdsPassThroughMark(word)) {
+    void addWord(const Token& token, std::int64_t line) {
+        const std::string_view word = token.text;
+        const std::int64_t column = token.column;
+        if (!latinOpen_ && !(lineHoldsMark_ && holdsPassThroughMark(word))) {
             ++state_.wordCount;
-            convertWord(word, line, column);
-            target_->addText(state_.convertedWord);
+            target_->addText(convertWord(token.place, line, column));
             return;
         }
         pieces_.clear();
@@ -396,8 +415,10 @@ class FormatRun {
                 if (latinOpen_) {
                     pieces_.push_back({std::string(piece), true});
                 } else {
-                    convertWord(piece, line, column + static_cast<std::int64_t>(from));
-                    pieces_.push_back({state_.convertedWord, false});
+                    pieces_.push_back(
+                        {std::string(convertWord(wordCache_.placeOf(piece), line,
+                                                 column + static_cast<std::int64_t>(from))),
+                         false});
                 }
             }
             if (mark == std::string_view::npos) break;
@@ -409,16 +430,13 @@ class FormatRun {
         target_->addPieces(pieces_);
     }
 
-    void convertWord(std::string_view word, std::int64_t line, std::int64_t column) {
+    // The glyph codes of the word at `place`: valid until the next word is converted.
+    std::string_view convertWord(const WordCache::Place& place, std::int64_t line,
+                                 std::int64_t column) {
+        const std::string_view word = place.word;
+        if (state_.script == Script::English) return word;
+        if (const std::optional<std::string_view> codes = wordCache_.find(place)) return *codes;
         state_.convertedWord.clear();
-        if (state_.script == Script::English) {
-            state_.convertedWord.assign(word);
-            return;
-        }
-        if (const std::optional<std::string_view> codes = wordCache_.find(word)) {
-            state_.convertedWord.assign(*codes);
-            return;
-        }
         TranslitEnv env{services_.tables,
                         state_.convertedWord,
                         services_.messages,
@@ -430,6 +448,7 @@ class FormatRun {
         env.syllables = &syllableCache_;
         transliterateWord(env, word);
         if (!env.reported) wordCache_.add(word, state_.convertedWord);
+        return state_.convertedWord;
     }
 
     void closeTarget() {
@@ -481,10 +500,14 @@ class FormatRun {
     RunResult result_;
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
-    bool latinOpen_ = false;         // inside "##" ... "##"
-    WordCache wordCache_;            // text repeats its words,
-    WordCache syllableCache_{4096};  // and far more its syllables
+    bool latinOpen_ = false;      // inside "##" ... "##"
+    bool lineHoldsMark_ = false;  // the line being read has a "##"
+    // Text repeats its words, and far more its syllables.
+    WordCache wordCache_{WordCache::entriesFor(settings_.inputText.size())};
+    WordCache syllableCache_{4096};
     std::vector<OutputTarget::Piece> pieces_;
+
+    std::vector<Token> batch_;
 };
 
 }  // namespace

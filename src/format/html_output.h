@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,5 +27,37 @@ class HtmlOutput {
 
 // The HTML output of the programs: a file on disk, written as bytes.
 std::unique_ptr<HtmlOutput> makeFileHtmlOutput();
+
+// Bytes for an HtmlOutput gathered in memory and handed on in blocks: a run writes a token at a
+// time, and a copy costs less than a call per token.
+class OutputBuffer {
+  public:
+    explicit OutputBuffer(HtmlOutput& out) : out_(out), bytes_(std::make_unique<char[]>(kBlock)) {}
+
+    void write(std::string_view bytes) {
+        if (bytes.size() > kBlock - used_) {
+            flush();
+            if (bytes.size() > kBlock) {
+                out_.write(bytes);
+                return;
+            }
+        }
+        std::memcpy(bytes_.get() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    // Hands on what was gathered.
+    void flush() {
+        if (used_ > 0) out_.write(std::string_view(bytes_.get(), used_));
+        used_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    HtmlOutput& out_;
+    std::unique_ptr<char[]> bytes_;
+    std::size_t used_ = 0;
+};
 
 }  // namespace tavilkora

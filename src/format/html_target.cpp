@@ -1,6 +1,8 @@
 // The HTML target: every source line becomes a line of the file; no filling, justification or
 // paging.
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "format/output_target.h"
@@ -26,6 +28,7 @@ class HtmlTarget : public OutputTarget {
             out_ = nullptr;
             return false;
         }
+        buffer_.emplace(*out_);
         std::string header;
         header += "<HTML>\r\n";
         header += "<HEAD><TITLE></TITLE>\r\n";
@@ -35,7 +38,7 @@ class HtmlTarget : public OutputTarget {
         header += "</HEAD>\r\n";
         header += "<BODY>\r\n";
         header += "<FONT  FACE=" + state_.fontName + " SIZE=4 >\r\n";
-        out_->write(header);
+        buffer_->write(header);
         return true;
     }
 
@@ -43,19 +46,16 @@ class HtmlTarget : public OutputTarget {
     // browser keeps it. A "<" in a word is escaped.
     void addText(std::string_view text) override {
         if (text.empty()) return;
-        if (text.front() == ' ' && text.find_first_not_of(' ') == std::string_view::npos) {
-            if (text.size() == 1) {
-                out_->write(" ");
-            } else {
-                std::string blanks;
-                blanks.reserve(text.size() * 6);
-                for (std::size_t i = 0; i < text.size(); ++i) blanks += "&nbsp;";
-                out_->write(blanks);
-            }
+        if (text.size() == 1 && text.front() == ' ') {
+            buffer_->write(" ");
             return;
         }
-        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '<'; })) {
-            out_->write(text);
+        if (text.front() == ' ' && text.find_first_not_of(' ') == std::string_view::npos) {
+            for (std::size_t i = 0; i < text.size(); ++i) buffer_->write("&nbsp;");
+            return;
+        }
+        if (std::memchr(text.data(), '<', text.size()) == nullptr) {
+            buffer_->write(text);
             return;
         }
         std::string word;
@@ -67,7 +67,7 @@ class HtmlTarget : public OutputTarget {
                 word += c;
             }
         }
-        out_->write(word);
+        buffer_->write(word);
     }
 
     // Text that passed unconverted is wrapped in a font element naming the Latin font.
@@ -86,7 +86,7 @@ class HtmlTarget : public OutputTarget {
             }
             if (p.latin) word += "</FONT>";
         }
-        out_->write(word);
+        buffer_->write(word);
     }
 
     // The line without its left-margin blanks and trailing blanks.
@@ -95,10 +95,10 @@ class HtmlTarget : public OutputTarget {
         line.remove_prefix(std::min(state_.leftSpaces.size(), line.size()));
         const std::size_t last = line.find_last_not_of(' ');
         line = last == std::string_view::npos ? std::string_view{} : line.substr(0, last + 1);
-        if (!line.empty()) out_->write(line);
+        if (!line.empty()) buffer_->write(line);
     }
 
-    void endLine() override { out_->write("<br>"); }
+    void endLine() override { buffer_->write("<br>"); }
 
     // "p" starts a numbered paragraph; any other tag is copied into the file as it was typed.
     void applyTag(std::string_view tag) override {
@@ -106,20 +106,21 @@ class HtmlTarget : public OutputTarget {
             std::string para = "<!--   para  " + std::to_string(state_.paraNumber) + "  -->";
             para += kCrLf;
             para += "<p> ";
-            out_->write(para);
+            buffer_->write(para);
             ++state_.paraNumber;
         } else {
             std::string copied = "<";
             copied += tag;
             copied += '>';
-            out_->write(copied);
+            buffer_->write(copied);
         }
     }
 
-    void endSourceLine() override { out_->write(kCrLf); }
+    void endSourceLine() override { buffer_->write(kCrLf); }
 
     bool endDocument(std::string& error) override {
-        out_->write("</body>\r\n</html>\r\n");
+        buffer_->write("</body>\r\n</html>\r\n");
+        buffer_->flush();
         if (!out_->close(error)) return false;
         if (RunUi* ui = context_.services.ui) {
             ui->showTitledMessage("Look at the file \r\n" + state_.htmlPath, "HTM File");
@@ -129,7 +130,9 @@ class HtmlTarget : public OutputTarget {
 
     // The file keeps what was written; it is closed without the closing lines.
     void stop(std::string& error) override {
-        if (out_ != nullptr) out_->close(error);
+        if (out_ == nullptr) return;
+        buffer_->flush();
+        out_->close(error);
     }
 
   private:
@@ -137,6 +140,7 @@ class HtmlTarget : public OutputTarget {
     FormatterState& state_;
     HtmlOutput* out_ = nullptr;
     std::unique_ptr<HtmlOutput> owned_;
+    std::optional<OutputBuffer> buffer_;  // before out_, once it is open
 };
 
 }  // namespace

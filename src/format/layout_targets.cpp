@@ -116,8 +116,8 @@ class ScreenTarget : public LaidOutTarget {
     }
 
     void atSourceLine(std::int64_t number) override {
-        // The line being built starts where the text so far ends.
-        if (number == static_cast<std::int64_t>(lineStarts_.size()) + 1)
+        // The line being built starts where the text so far ends; only a pane asks where.
+        if (file_ == nullptr && number == static_cast<std::int64_t>(lineStarts_.size()) + 1)
             lineStarts_.push_back(written_ + text_.size());
     }
 

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace tavilkora {
+#include "translit/byte_scan.h"
 
-char LineTokenizer::at(std::int64_t pos) const {
-    if (pos < 1 || pos > static_cast<std::int64_t>(tokenLine_.size())) return '\0';
-    return tokenLine_[static_cast<std::size_t>(pos - 1)];
-}
+namespace tavilkora {
 
 void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKind& kind) {
     const std::string_view view = nextToken(line, kind);
@@ -16,47 +13,52 @@ void LineTokenizer::nextToken(std::string_view line, std::string& token, TokenKi
 
 std::string_view LineTokenizer::nextToken(std::string_view line, TokenKind& kind) {
     if (!line.empty()) {
-        tokenLine_.assign(line);
-        tokenLine_ += ' ';
+        line_ = line;
         tokenPos_ = 1;
-        lineLength_ = static_cast<std::int64_t>(line.size());
+        if (line.back() == ' ') {
+            blankEnded_.assign(line);
+            blankEnded_ += ' ';
+        } else {
+            blankEnded_.clear();
+        }
     }
-    if (tokenPos_ > lineLength_) {
+    const std::int64_t length = lineLength();
+    if (tokenPos_ > length) {
         kind = TokenKind::EndOfLine;
         return {};
     }
+    // The line and its appended blank: a token reaches that blank only when the line ends in
+    // blanks, and then the copy holds it.
+    const std::string_view padded = blankEnded_.empty() ? line_ : std::string_view(blankEnded_);
     auto take = [&](std::int64_t from, std::int64_t to) {  // characters from..to-1
-        return std::string_view(tokenLine_)
-            .substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from));
+        return padded.substr(static_cast<std::size_t>(from - 1),
+                             static_cast<std::size_t>(to - from));
     };
-    const auto paddedLength = static_cast<std::int64_t>(tokenLine_.size());
-    const char c = at(tokenPos_);
+    const char c = line_[static_cast<std::size_t>(tokenPos_ - 1)];
     if (c == '<') {
+        // The tag's ">" is the first after the "<"; the appended blank is never one.
+        const std::size_t close = line_.find('>', static_cast<std::size_t>(tokenPos_));
         ++tokenPos_;
-        tokenEnd_ = tokenPos_;
-        for (;;) {
-            if (at(tokenEnd_) == '>') {
-                const std::string_view tag = take(tokenPos_, tokenEnd_);
-                kind = TokenKind::Tag;
-                tokenPos_ = tokenEnd_ + 1;
-                return tag;
-            }
-            ++tokenEnd_;
-            if (tokenEnd_ > paddedLength) {
-                kind = TokenKind::IncompleteTag;
-                return {};
-            }
+        if (close == std::string_view::npos) {
+            tokenEnd_ = paddedLength() + 1;
+            kind = TokenKind::IncompleteTag;
+            return {};
         }
+        tokenEnd_ = static_cast<std::int64_t>(close) + 1;
+        const std::string_view tag = take(tokenPos_, tokenEnd_);
+        kind = TokenKind::Tag;
+        tokenPos_ = tokenEnd_ + 1;
+        return tag;
     }
-    // Scanned over the bytes themselves; the line always ends in the appended blank.
-    const char* text = tokenLine_.data();
+    // Scanned over the bytes themselves.
+    const char* text = padded.data();
     auto end = static_cast<std::size_t>(tokenPos_);  // 0-based index of the byte after c
     if (c == ' ') {
-        while (end < tokenLine_.size() && text[end] == ' ') ++end;
+        while (end < padded.size() && text[end] == ' ') ++end;
         kind = TokenKind::Blanks;
     } else {
-        const auto last = static_cast<std::size_t>(lineLength_);
-        while (end < last && text[end] != ' ' && text[end] != '<') ++end;
+        end =
+            bytescan::findEither(padded.substr(0, static_cast<std::size_t>(length)), end, ' ', '<');
         kind = TokenKind::Word;
     }
     tokenEnd_ = static_cast<std::int64_t>(end) + 1;
@@ -67,8 +69,7 @@ std::string_view LineTokenizer::nextToken(std::string_view line, TokenKind& kind
 
 InputSelection incompleteTagSelection(const LineTokenizer& tokenizer, std::int64_t readPos,
                                       std::int64_t textLength) {
-    const auto paddedLength = static_cast<std::int64_t>(tokenizer.tokenLine().size());
-    std::int64_t start = readPos - paddedLength + tokenizer.tokenPos() - 5;
+    std::int64_t start = readPos - tokenizer.paddedLength() + tokenizer.tokenPos() - 5;
     std::int64_t length = tokenizer.tokenEnd() - tokenizer.tokenPos();
     // The offset assumes a CR LF line end; other line ends (or none) can put it outside the text.
     start = std::clamp<std::int64_t>(start, 0, std::max<std::int64_t>(textLength, 0));

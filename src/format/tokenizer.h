@@ -9,8 +9,9 @@
 namespace tavilkora {
 
 // Splits one source line into blank runs, words and tags. The state carries from call to call:
-// a call with a non-empty line starts that line, a call with an empty one continues it.
-// Positions are 1-based and 64-bit.
+// a call with a non-empty line starts that line, a call with an empty one continues it. The line
+// is read where it lies, so it must outlive the calls that continue it. Positions are 1-based
+// and 64-bit, in the line with one blank appended.
 class LineTokenizer {
   public:
     // The next token of the line into `token` and its kind into `kind`; EndOfLine (with an empty
@@ -18,24 +19,24 @@ class LineTokenizer {
     // unchanged.
     void nextToken(std::string_view line, std::string& token, TokenKind& kind);
 
-    // The same, the token given as a view into the tokenizer's copy of the line: valid until the
-    // next call with a new line. An incomplete tag gives an empty view.
+    // The same, the token given as a view into the line: valid while the line is. An incomplete
+    // tag gives an empty view.
     std::string_view nextToken(std::string_view line, TokenKind& kind);
 
-    // Where the tokenizer stands, 1-based in tokenLine(): the start of the next token (of the
-    // tag's text after an incomplete "<") and one past the end of the last one scanned.
-    const std::string& tokenLine() const { return tokenLine_; }
+    // Where the tokenizer stands: the start of the next token (of the tag's text after an
+    // incomplete "<") and one past the end of the last one scanned.
     std::int64_t tokenPos() const { return tokenPos_; }
     std::int64_t tokenEnd() const { return tokenEnd_; }
-    std::int64_t lineLength() const { return lineLength_; }  // without the appended blank
+    std::int64_t lineLength() const { return static_cast<std::int64_t>(line_.size()); }
+    std::int64_t paddedLength() const { return lineLength() + 1; }  // with the appended blank
 
   private:
-    char at(std::int64_t pos) const;  // the character at 1-based `pos`, '\0' beyond the line
-
-    std::string tokenLine_;  // the line with one blank appended
+    std::string_view line_;
+    // A line that ends in blanks, copied with its appended blank: its last blank run takes that
+    // blank too, and a view of the line alone cannot give it. The runs never pass such a line.
+    std::string blankEnded_;
     std::int64_t tokenPos_ = 1;
     std::int64_t tokenEnd_ = 1;
-    std::int64_t lineLength_ = 0;
 };
 
 // The selection that marks an incomplete tag in the input pane, for a run whose next character to

@@ -3,9 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
+
+#include "translit/byte_scan.h"
 
 namespace tavilkora {
 
@@ -14,37 +17,130 @@ namespace tavilkora {
 // here: their messages quote the text around them. The cache holds words of the one table it
 // was filled with.
 //
-// Each word has one place, chosen by its hash, and a new word takes the place over: text uses
-// its common words again and again, and one look-up touches one small entry, so that a word the
-// cache does not hold costs little. 16384 entries of 32 bytes held most of the words of a Zipf-
-// distributed document and were faster than fewer large entries or more of them.
+// Each word has one set of two places, chosen by its hash, in one line of the processor's cache;
+// a new word takes the first place and moves the word there to the second. Text uses a few words
+// again and again and most seldom (word frequencies fall off as 1/rank), so the common words
+// stay while the rare ones pass through, and a look-up reads one line of memory, which
+// prefetch() asks for early.
 class WordCache {
   public:
-    // A cache of `entries` places, a power of two.
-    explicit WordCache(std::size_t entries = kEntries) : mask_(entries - 1) {}
+    // A cache of `entries` places, a power of two of at least 2.
+    explicit WordCache(std::size_t entries = kEntries);
 
-    // The codes of `word`, valid until the next add(); none when the word is not held.
-    std::optional<std::string_view> find(std::string_view word) const;
+    // The places worth giving the word cache of a run over `inputBytes` of text: kEntries, or
+    // as many as a quarter of a byte per input byte pays for. The more words a long text
+    // keeps, the fewer it converts again: 8 MB keep 95% of the words of 64 MB of prose.
+    static std::size_t entriesFor(std::size_t inputBytes);
 
-    // Holds `codes` as the conversion of `word`, in place of the word that had its place, unless
-    // the two together do not fit an entry.
+    // A word read as at most two numbers (its first 16 bytes, zero-padded), which with its
+    // length tell it apart from any other word of up to 16 bytes.
+    struct Key {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+    };
+
+    // Where a word is held if it is, worked out once for a prefetch() and a find().
+    struct Place {
+        std::string_view word;
+        Key key;
+        std::size_t set = 0;
+    };
+    Place placeOf(std::string_view word) const;
+
+    // Has the processor fetch the word's place from memory, so that a find() of it a little
+    // later need not wait.
+    void prefetch(const Place& place) const;
+
+    // The codes of the word, valid until the next add(); none when the word is not held.
+    std::optional<std::string_view> find(const Place& place) const;
+    std::optional<std::string_view> find(std::string_view word) const {
+        return find(placeOf(word));
+    }
+
+    // Holds `codes` as the conversion of `word` (in place of what it held for the word), unless
+    // they do not fit an entry.
     void add(std::string_view word, std::string_view codes);
 
-    // The most bytes of a word and its codes together that an entry holds.
+    // Whether an entry holds `word` with `codes`: a word shorter than kEntryText whose bytes
+    // past the 16th and codes together take at most 14 bytes.
+    static bool fits(std::string_view word, std::string_view codes);
+
+    // No longer word, nor a word and codes of more bytes together, is held.
     static constexpr std::size_t kEntryText = 30;
     static constexpr std::size_t kEntries = 16384;
 
   private:
+    // The word's first 16 bytes are its key; the rest of it, then its codes, follow.
+    static constexpr std::size_t kKeyBytes = 16;
+    static constexpr std::size_t kRestBytes = kEntryText - kKeyBytes;
     struct alignas(32) Entry {
-        std::uint8_t wordLength = 0;
-        std::uint8_t codesLength = 0;         // with wordLength 0: an empty entry
-        std::array<char, kEntryText> text{};  // the word, then its codes
+        Key key;
+        std::uint8_t wordLength = 0;  // 0: an empty entry
+        std::uint8_t codesLength = 0;
+        std::array<char, kRestBytes> rest{};
+    };
+    struct alignas(64) Set {
+        std::array<Entry, 2> places;  // the newer word first
     };
 
-    std::size_t placeOf(std::string_view word) const;
+    static Key keyOf(const char* word, std::size_t length);
+    static bool holds(const Entry& e, const Place& place);
 
-    std::size_t mask_;
-    std::unique_ptr<Entry[]> entries_;  // made with the first word
+    void allocate();
+    static std::size_t overKey(std::size_t length) {
+        return length > kKeyBytes ? length - kKeyBytes : 0;
+    }
+
+    std::size_t setMask_;  // sets - 1
+    struct FreeSets {
+        void operator()(Set* sets) const;
+    };
+    std::unique_ptr<Set[], FreeSets> sets_;  // made with the first word
 };
+
+// The look-up is defined here, so that the loops that look up every word compile it in.
+
+inline WordCache::Key WordCache::keyOf(const char* word, std::size_t n) {
+    // Overlapping loads, the bytes they share shifted out or laid over themselves.
+    using bytescan::load32;
+    using bytescan::load64;
+    if (n >= 16) return {load64(word), load64(word + 8)};
+    if (n > 8) return {load64(word), load64(word + n - 8) >> (8 * (16 - n))};
+    if (n == 8) return {load64(word), 0};
+    if (n >= 4) return {load32(word) | load32(word + n - 4) << (8 * (n - 4)), 0};
+    if (n == 0) return {};
+    const auto byte = [&](std::size_t i) {
+        return std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+    };
+    return {byte(0) | byte(n / 2) | byte(n - 1), 0};
+}
+
+inline WordCache::Place WordCache::placeOf(std::string_view word) const {
+    const Key key = keyOf(word.data(), word.size());
+    const std::uint64_t h =
+        (key.low * 0x9E3779B97F4A7C15ull) ^ (key.high * 0xC2B2AE3D27D4EB4Full) ^ word.size();
+    return {word, key, static_cast<std::size_t>(h ^ (h >> 29) ^ (h >> 41)) & setMask_};
+}
+
+inline bool WordCache::holds(const Entry& e, const Place& place) {
+    const std::string_view word = place.word;
+    return e.wordLength == word.size() && e.key.low == place.key.low &&
+           e.key.high == place.key.high &&
+           (word.size() <= kKeyBytes ||
+            std::memcmp(e.rest.data(), word.data() + kKeyBytes, word.size() - kKeyBytes) == 0);
+}
+
+inline void WordCache::prefetch(const Place& place) const {
+    if (sets_) __builtin_prefetch(&sets_[place.set]);
+}
+
+inline std::optional<std::string_view> WordCache::find(const Place& place) const {
+    if (!sets_ || place.word.empty()) return std::nullopt;
+    for (const Entry& e : sets_[place.set].places) {
+        if (holds(e, place))
+            return std::string_view(e.rest.data() + overKey(e.wordLength), e.codesLength);
+    }
+    return std::nullopt;
+}
 
 }  // namespace tavilkora

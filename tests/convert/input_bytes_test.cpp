@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "convert/convert_run.h"
+#include "convert/input_file.h"
 
 namespace tavilkora {
 namespace {
@@ -53,6 +53,30 @@ TEST(DecodeInputBytes, GivesWhatTheDecoderGivesForEveryLineEndAndEncoding) {
         for (std::size_t k = 0; k < size; ++k) bytes += alphabet[random() % alphabet.size()];
         expectSameAsDecoder(bytes, "random " + std::to_string(n));
     }
+}
+
+// Text is looked at eight bytes at a time: a line end or a high byte is found wherever it falls,
+// a CR LF split between two blocks among them.
+TEST(DecodesToItself, OnlyAsciiWithEveryLineEndedByCrLf) {
+    for (std::size_t at = 0; at <= 18; ++at) {
+        const auto with = [&](std::string_view inserted) {
+            std::string text(18, 'a');
+            text.insert(at, inserted);
+            return text;
+        };
+        EXPECT_TRUE(decodesToItself(with("\r\n"))) << at;
+        EXPECT_TRUE(decodesToItself(with("\r\n\r\n"))) << at;
+        EXPECT_FALSE(decodesToItself(with("\r"))) << at;
+        EXPECT_FALSE(decodesToItself(with("\n"))) << at;
+        EXPECT_FALSE(decodesToItself(with("\n\r"))) << at;
+        EXPECT_FALSE(decodesToItself(with("\r\r\n"))) << at;
+        EXPECT_FALSE(decodesToItself(with("\xE9"))) << at;
+        EXPECT_FALSE(decodesToItself(with("\x80"))) << at;
+    }
+    EXPECT_TRUE(decodesToItself(""));
+    EXPECT_TRUE(decodesToItself("\r\n"));
+    EXPECT_FALSE(decodesToItself("\r"));
+    EXPECT_FALSE(decodesToItself("\n"));
 }
 
 }  // namespace

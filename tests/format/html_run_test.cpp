@@ -120,6 +120,24 @@ TEST(HtmlRun, IncompleteTagClosesTheFileWithWhatWasWritten) {
     EXPECT_EQ(rig.ui.wordCount, " ");  // not updated by a stopped run
 }
 
+// The run reads a line's tokens a few at a time: a tag far along a long line is met where it
+// stands, with everything before it written in order.
+TEST(HtmlRun, ATagAfterManyWordsIsMetWhereItStands) {
+    std::string words = "a";  // the letters pass as they are
+    for (int n = 1; n < 40; ++n)
+        words += (n % 7 == 3 ? "<br>" : " ") + std::string(1, static_cast<char>('a' + n % 26));
+    RunRig complete;
+    EXPECT_EQ(complete.run(OutputMode::Html, "a\r\n" + words).status, RunStatus::Complete);
+    EXPECT_EQ(complete.html.bytes, kHead + " a\r\n " + words + "\r\n" + kTail);
+
+    RunRig stopped;
+    const std::string text = "a\r\n" + words + " <c\r\nd";
+    EXPECT_EQ(stopped.run(OutputMode::Html, text).status, RunStatus::IncompleteTag);
+    EXPECT_EQ(stopped.html.bytes, kHead + " a\r\n " + words + " ");
+    // As for a short line: one character before the "<", as long as "<c".
+    EXPECT_TRUE(stopped.ui.saw("select " + std::to_string(text.find("<c") - 1) + " 2"));
+}
+
 TEST(HtmlRun, AFileThatCannotBeOpenedIsAnErrorAndWritesNothing) {
     RunRig rig;
     rig.html.canOpen = false;

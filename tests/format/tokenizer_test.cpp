@@ -50,8 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{"CloseBracketAloneStaysInTheWord", " a>b c", "1: |2:a>b|1: |2:c"},
                       TokenCase{"CapitalPIsJustATag", " <P>", "1: |3:P"},
                       TokenCase{"BlankRunsKeepTheirLength", "   x    y", "1:   |2:x|1:    |2:y"},
-                      TokenCase{"TagSpansFurtherTags", " <a<b>", "1: |3:a<b"}),
+                      TokenCase{"TagSpansFurtherTags", " <a<b>", "1: |3:a<b"},
+                      TokenCase{"TrailingBlanksTakeTheAppendedBlank", " a  ", "1: |2:a|1:   "}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Words are scanned several bytes at a time: a word of any length, starting anywhere, ends at the
+// blank or "<" after it or at the end of the line.
+TEST(Tokenizer, AWordOfAnyLengthEndsWhereverItEnds) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t blanks = 0; blanks <= 8; ++blanks) {
+            std::string word;
+            for (std::size_t k = 0; k < length; ++k) word += static_cast<char>('a' + k % 26);
+            const std::string lead(blanks, ' ');
+            const std::string line = lead + word + "<b>" + word + " " + word;
+            const std::string expected = (blanks > 0 ? "1:" + lead + "|" : std::string()) +
+                                         "2:" + word + "|3:b|2:" + word + "|1: |2:" + word;
+            EXPECT_EQ(tokensOf(line), expected) << line;
+        }
+    }
+}
 
 TEST(Tokenizer, AnEmptyCallContinuesTheLineAndANewLineReplacesIt) {
     LineTokenizer tokenizer;

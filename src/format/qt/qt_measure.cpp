@@ -10,17 +10,19 @@
 namespace tavilkora {
 namespace {
 
-// Advances held to 1/64 twip add up exactly in a double, whatever the order of the sum.
+// Advances held to 1/64 twip add up exactly, whatever the order of the sum.
 double quantize(double twips) {
     return std::round(twips * 64.0) / 64.0;
 }
+
+constexpr double kSixtyFourths = 64.0;
 
 }  // namespace
 
 QtMeasureSurface::QtMeasureSurface(const QPaintDevice* device) : device_(device) {}
 
 void QtMeasureSurface::setFont(std::string_view fontName, int pointSize) {
-    advances_.fill(std::nullopt);
+    advances_.fill(kUnmeasured);
     font_ = QFont(QString::fromLatin1(fontName.data(), static_cast<qsizetype>(fontName.size())));
     valid_ = pointSize > 0;
     lineTwips_ = 0;
@@ -41,22 +43,24 @@ void QtMeasureSurface::setFont(std::string_view fontName, int pointSize) {
     lineTwips_ = quantize(metrics.height() * twipsPerPixel_);
 }
 
-double QtMeasureSurface::advance(unsigned char code) {
-    std::optional<double>& cached = advances_[code];
-    if (!cached) {
-        const QFontMetricsF metrics =
-            device_ != nullptr ? QFontMetricsF(font_, device_) : QFontMetricsF(font_);
-        cached = quantize(metrics.horizontalAdvance(QChar(static_cast<char16_t>(code))) *
-                          twipsPerPixel_);
-    }
-    return *cached;
+std::int64_t QtMeasureSurface::measureAdvance(unsigned char code) {
+    const QFontMetricsF metrics =
+        device_ != nullptr ? QFontMetricsF(font_, device_) : QFontMetricsF(font_);
+    const double twips =
+        quantize(metrics.horizontalAdvance(QChar(static_cast<char16_t>(code))) * twipsPerPixel_);
+    advances_[code] = static_cast<std::int64_t>(twips * kSixtyFourths);
+    return advances_[code];
 }
 
 double QtMeasureSurface::textWidth(std::string_view text) {
     if (!valid_) return 0;
-    double width = 0;
-    for (char c : text) width += advance(static_cast<unsigned char>(c));
-    return width;
+    std::int64_t width = 0;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        const std::int64_t advance = advances_[code];
+        width += advance != kUnmeasured ? advance : measureAdvance(code);
+    }
+    return static_cast<double>(width) / kSixtyFourths;
 }
 
 double QtMeasureSurface::textHeight(std::string_view text) {

@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <array>
-#include <optional>
+#include <cstdint>
 
 #include "format/measure_surface.h"
 
@@ -29,14 +29,17 @@ class QtMeasureSurface : public MeasureSurface {
     const QFont& font() const { return font_; }
 
   private:
-    double advance(unsigned char code);
+    // Advances in 1/64 twips, summed as integers: the same sums, without waiting for each
+    // floating-point addition in turn.
+    std::int64_t measureAdvance(unsigned char code);
 
     const QPaintDevice* device_;
     QFont font_;
     bool valid_ = false;
     double twipsPerPixel_ = 15.0;
     double lineTwips_ = 0;
-    std::array<std::optional<double>, 256> advances_{};
+    static constexpr std::int64_t kUnmeasured = INT64_MIN;
+    std::array<std::int64_t, 256> advances_{};
 };
 
 }  // namespace tavilkora

@@ -1,0 +1,141 @@
+#include "convert/input_file.h"
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "translit/byte_scan.h"
+
+namespace tavilkora {
+
+namespace {
+
+// Asks for the string's reserved memory in large pages where the system has them: a large
+// input is then taken in a few page faults instead of one per 4 KB, which on a virtual machine
+// cost as much as converting the text.
+// Only the `size` bytes the file fills: a large page is resident as soon as one byte of it is
+// written, and the room left for line ends is seldom used.
+void adviseLargePages(std::string& bytes, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t last = (begin + std::min(size, bytes.capacity())) & ~(kLargePage - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)bytes, (void)size;
+#endif
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        error = "Cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        const auto size = static_cast<std::size_t>(st.st_size);
+        // Room for the CR that each lone LF gains (see decodeInputBytes); memory reserved and
+        // never written costs nothing.
+        bytes.reserve(size + size / 16 + 1);
+        adviseLargePages(bytes, size);
+    }
+    // Read through a small buffer and appended: the string's memory is written once, not
+    // cleared first. A pipe or a file that grows is read on to its end all the same.
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
+        if (n == 0) break;
+        bytes.append(buffer.data(), n);
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int readError = errno;
+    std::fclose(file);
+    if (failed) {
+        error = "Cannot read " + path + ": " + std::strerror(readError != 0 ? readError : EIO);
+        return false;
+    }
+    return true;
+}
+
+DecodedInput decodeInputBytes(std::string bytes) {
+    DecodedInput out;
+    if (decodesToItself(bytes)) {
+        out.text = std::move(bytes);
+        return out;
+    }
+    // Text with a byte above 127 may be UTF-8 and is read as such, by the general decoder.
+    std::size_t loneEnds = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char b = bytes[at];
+        if (static_cast<unsigned char>(b) >= 0x80) return decodeInputText(bytes);
+        if (b == '\r') {
+            if (at + 1 < bytes.size() && bytes[at + 1] == '\n')
+                ++at;
+            else
+                ++loneEnds;
+        } else if (b == '\n') {
+            ++loneEnds;
+        }
+    }
+    if (loneEnds > 0) {
+        // Each lone CR or LF becomes CR LF: filled from the end, in the bytes' own memory.
+        // Writing never overtakes reading, so the byte before the one read is still as it was;
+        // the one after it is remembered.
+        std::size_t from = bytes.size();
+        std::size_t to = bytes.size() + loneEnds;
+        bytes.resize(to);
+        char next = '\0';
+        while (from > 0) {
+            const char b = bytes[--from];
+            const bool pairedLf = b == '\n' && from > 0 && bytes[from - 1] == '\r';
+            const bool pairedCr = b == '\r' && next == '\n';
+            if ((b == '\n' && !pairedLf) || (b == '\r' && !pairedCr)) {
+                bytes[--to] = '\n';
+                bytes[--to] = '\r';
+            } else {
+                bytes[--to] = b;
+            }
+            next = b;
+        }
+    }
+    out.text = std::move(bytes);
+    return out;
+}
+
+bool decodesToItself(std::string_view bytes) {
+    // Eight bytes at a time: every LF must follow a CR and every CR come before an LF, so the
+    // LFs of a block are its CRs one byte on, with the CR that ended the block before.
+    using namespace bytescan;
+    std::uint64_t all = 0;
+    std::uint64_t carriedCr = 0;
+    const auto pairedInBlock = [&](std::uint64_t v) {
+        all |= v;
+        const std::uint64_t cr = bytesEqual(v, '\r');
+        const bool paired = bytesEqual(v, '\n') == ((cr << 8) | carriedCr);
+        carriedCr = cr >> 56;
+        return paired;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        if (!pairedInBlock(load64(bytes.data() + i))) return false;
+    }
+    if (i < bytes.size()) {
+        std::uint64_t tail = 0;  // zeros are neither CR nor LF
+        std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+        if (!pairedInBlock(tail)) return false;
+    }
+    return carriedCr == 0 && (all & kHighBits) == 0;
+}
+
+}  // namespace tavilkora
