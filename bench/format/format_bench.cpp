@@ -4,15 +4,18 @@
 // widths saves. The runs named "...Gujarati" convert with the shipped Gujarati table and measure
 // with the Gopika font, on words made of that table's own keys; the others use the small test
 // fixture; "...PlainWalk" is the Gujarati run without the look-ups by first byte, the search as
-// it was before them. bytePass is the floor: one byte-map pass over the same document.
+// it was before them; "...Zipf" draws the words of its document as often as real text does.
+// bytePass is the floor: one byte-map pass over the same document.
 #include <benchmark/benchmark.h>
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "bench/support/byte_pass.h"
 #include "format/format_run.h"
@@ -83,6 +86,45 @@ const std::string& gujaratiDocument(std::size_t bytes) {
     return text;
 }
 
+// Words as real text uses them: a vocabulary of 150,000 words of the table's own keys, drawn with
+// frequencies falling off as 1/rank, a few words again and again and most seldom. On such text
+// the run's word cache does what it does on real documents.
+const std::string& gujaratiZipfDocument(std::size_t bytes) {
+    static std::map<std::size_t, std::string> made;
+    std::string& text = made[bytes];
+    if (!text.empty()) return text;
+    const tavilkora::ScriptTables& t = gujaratiTables();
+    std::mt19937 random(1949);
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(1, count)(random); };
+    constexpr int kVocabulary = 150000;
+    std::vector<std::string> words(kVocabulary);
+    std::vector<double> cumulative(kVocabulary);
+    double total = 0;
+    for (int r = 0; r < kVocabulary; ++r) {
+        const int syllables = 1 + pick(4);
+        for (int s = 0; s < syllables; ++s) {
+            words[r] += t.consonant(pick(t.consonantCount)).key;
+            words[r] += t.vowel(pick(t.vowelCount)).key;
+        }
+        total += 1.0 / (r + 1);
+        cumulative[r] = total;
+    }
+    std::uniform_real_distribution<double> draw(0.0, total);
+    std::size_t lineStart = 0;
+    while (text.size() < bytes) {
+        const auto rank = std::upper_bound(cumulative.begin(), cumulative.end(), draw(random)) -
+                          cumulative.begin();
+        text += words[static_cast<std::size_t>(std::min<std::ptrdiff_t>(rank, kVocabulary - 1))];
+        if (text.size() - lineStart > 70) {
+            text += "\r\n";
+            lineStart = text.size();
+        } else {
+            text += ' ';
+        }
+    }
+    return text;
+}
+
 tavilkora::ScriptTables& tables() {
     static tavilkora::ScriptTables t = [] {
         tavilkora::ScriptTables loaded;
@@ -126,14 +168,15 @@ tavilkora::ScriptTables& gujaratiPlainWalk() {
     return t;
 }
 
-enum class Table { Fixture, Gujarati, GujaratiPlainWalk };
+enum class Table { Fixture, Gujarati, GujaratiPlainWalk, GujaratiZipf };
 
 tavilkora::RunSettings settingsFor(Table table, std::size_t bytes) {
     if (table == Table::Fixture) return settingsFor(bytes);
     tavilkora::RunSettings settings;
     settings.script = {"gujarati1.fi", "Gopika", "Gujarati (ITRANS)", {}};
     settings.rightJustify = true;
-    settings.inputText = gujaratiDocument(bytes);
+    settings.inputText =
+        table == Table::GujaratiZipf ? gujaratiZipfDocument(bytes) : gujaratiDocument(bytes);
     return settings;
 }
 
@@ -142,6 +185,7 @@ tavilkora::ScriptTables& tablesFor(Table table) {
         case Table::Fixture:
             return tables();
         case Table::Gujarati:
+        case Table::GujaratiZipf:
             break;
         case Table::GujaratiPlainWalk:
             return gujaratiPlainWalk();
@@ -216,6 +260,16 @@ BENCHMARK(screenRun<tavilkora::QtMeasureSurface, Table::Gujarati>)
     ->Arg(100 * kKB)
     ->Arg(1000 * kKB)
     ->Arg(5000 * kKB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlRun<Table::GujaratiZipf>)
+    ->Name("htmlRunGujaratiZipf")
+    ->Arg(1000 * kKB)
+    ->Arg(20000 * kKB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(screenRun<tavilkora::QtMeasureSurface, Table::GujaratiZipf>)
+    ->Name("screenRunGujaratiZipf")
+    ->Arg(1000 * kKB)
+    ->Arg(20000 * kKB)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(screenRun<tavilkora::QtMeasureSurface>)
     ->Name("screenRun")

@@ -233,17 +233,15 @@ struct Conversion {
                                       outputPath + " are the same file");
 
         RunSettings run = settings;
-        DecodedInput input;
+        InputFile input;
         {
-            std::string bytes;
             std::string readError;
-            if (!readWholeFile(inputPath, bytes, readError)) return reporter.fileError(readError);
-            input = decodeInputBytes(std::move(bytes));
+            if (!input.open(inputPath, readError)) return reporter.fileError(readError);
         }
-        run.inputText = std::move(input.text);
+        run.inputView = input.text();
         // Text between "##" marks is drawn in the English table's font, as in the editor; only
         // such text needs the script list.
-        if (run.inputText.find(kPassThroughMark) != std::string::npos) {
+        if (input.text().find(kPassThroughMark) != std::string_view::npos) {
             if (std::optional<std::string> latin = latinFontOf(scriptList()))
                 run.latinFont = *latin;
         }
@@ -316,11 +314,16 @@ struct Conversion {
         if (pdf && !pdfComplete(output.path()))
             return reporter.fileError("Cannot write " + outputPath +
                                       ": the PDF could not be written whole (is the disk full?)");
+        // Its output would hold zeros for what the file lost: better none.
+        if (input.changedWhileRead())
+            return reporter.fileError("the input " + inputPath +
+                                      " was cut short while it was read; " + outputPath +
+                                      " was not written");
         if (!output.commit(error)) return reporter.fileError(error);
 
         // One warning for each distinct character the table could not write.
         UnwrittenLog unwritten;
-        unwritten.merge(input.unwritten);
+        unwritten.merge(input.unwritten());
         unwritten.merge(result.unwritten);
         for (const std::string& line :
              describeUnwritten(unwritten.characters(), run.tablePath.filename().string())) {

@@ -1,10 +1,14 @@
 #include "convert/input_file.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -136,6 +140,94 @@ bool decodesToItself(std::string_view bytes) {
         if (!pairedInBlock(tail)) return false;
     }
     return carriedCr == 0 && (all & kHighBits) == 0;
+}
+
+namespace {
+
+// The one mapping the bus-error handler may mend: a signal handler has only globals to go by.
+std::atomic<std::uintptr_t> guardedStart{0};
+std::atomic<std::uintptr_t> guardedEnd{0};
+std::atomic<bool> guardedPageLost{false};
+std::uintptr_t pageSize = 4096;
+
+void onBusError(int signal, siginfo_t* info, void*) {
+    const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+    if (address >= guardedStart.load() && address < guardedEnd.load()) {
+        // The file was cut short: zeros take the place of the page it no longer has, and the
+        // read that faulted is tried again.
+        void* page = reinterpret_cast<void*>(address & ~(pageSize - 1));
+        if (::mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+            MAP_FAILED) {
+            guardedPageLost.store(true);
+            return;
+        }
+    }
+    // Not a page of the input: what a bus error does without this handler.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+void guard(const void* start, std::size_t size) {
+    static const bool installed = [] {
+        pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        struct sigaction action {};
+        action.sa_sigaction = onBusError;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGBUS, &action, nullptr) == 0;
+    }();
+    (void)installed;
+    guardedPageLost.store(false);
+    guardedStart.store(reinterpret_cast<std::uintptr_t>(start));
+    guardedEnd.store(reinterpret_cast<std::uintptr_t>(start) + size);
+}
+
+void unguard() {
+    guardedStart.store(0);
+    guardedEnd.store(0);
+}
+
+}  // namespace
+
+InputFile::~InputFile() {
+    if (!mapped_) return;
+    unguard();
+    ::munmap(const_cast<char*>(mappedText_.data()), mappedText_.size());
+}
+
+bool InputFile::changedWhileRead() const {
+    return mapped_ && guardedPageLost.load();
+}
+
+bool InputFile::map(int fd, std::size_t size) {
+    // The whole file at once: one call instead of a fault for each page.
+    void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (at == MAP_FAILED) return false;
+    guard(at, size);
+    const std::string_view bytes(static_cast<const char*>(at), size);
+    if (!decodesToItself(bytes) || guardedPageLost.load()) {
+        unguard();
+        ::munmap(at, size);
+        return false;
+    }
+    mapped_ = true;
+    mappedText_ = bytes;
+    return true;
+}
+
+bool InputFile::open(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        const bool mapped = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+                            map(fd, static_cast<std::size_t>(st.st_size));
+        ::close(fd);
+        if (mapped) return true;
+    }
+    std::string bytes;
+    if (!readWholeFile(path, bytes, error)) return false;
+    decoded_ = decodeInputBytes(std::move(bytes));
+    return true;
 }
 
 }  // namespace tavilkora

@@ -231,7 +231,7 @@ class FormatRun {
             if (linesRead < 20) target_->repaint();
             if (RunUi* ui = services_.ui;
                 ui != nullptr && !ui->keepGoing(static_cast<std::size_t>(state_.readPos - 1),
-                                                settings_.inputText.size())) {
+                                                settings_.input().size())) {
                 stopAtUsersRequest();
                 return result_;
             }
@@ -374,7 +374,7 @@ class FormatRun {
     // The next source line of the input into `line`, trailing blanks removed; false after the
     // last line.
     bool readLine(std::string_view& line) {
-        const std::string_view text = settings_.inputText;
+        const std::string_view text = settings_.input();
         const auto length = static_cast<std::int64_t>(text.size());
         std::int64_t& readPos = state_.readPos;
         if (readPos > length) return false;
@@ -440,7 +440,7 @@ class FormatRun {
         TranslitEnv env{services_.tables,
                         state_.convertedWord,
                         services_.messages,
-                        settings_.inputText,
+                        settings_.input(),
                         state_.readPos,
                         &unwritten_,
                         line,
@@ -461,7 +461,7 @@ class FormatRun {
 
     void stopAtIncompleteTag() {
         const InputSelection selection = incompleteTagSelection(
-            tokenizer_, state_.readPos, static_cast<std::int64_t>(settings_.inputText.size()));
+            tokenizer_, state_.readPos, static_cast<std::int64_t>(settings_.input().size()));
         if (RunUi* ui = services_.ui) {
             ui->selectInput(selection.start, selection.length);
             ui->setOutputPaneVisible(false);
@@ -503,7 +503,7 @@ class FormatRun {
     bool latinOpen_ = false;      // inside "##" ... "##"
     bool lineHoldsMark_ = false;  // the line being read has a "##"
     // Text repeats its words, and far more its syllables.
-    WordCache wordCache_{WordCache::entriesFor(settings_.inputText.size())};
+    WordCache wordCache_{WordCache::entriesFor(settings_.input().size())};
     WordCache syllableCache_{4096};
     std::vector<OutputTarget::Piece> pieces_;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,17 @@ struct RunSettings {
     bool rightJustify = false;
     PageParams page;        // inches; outside 0..100 or NaN refused for the screen and printer
     std::string inputText;  // one byte per character
-    std::string htmlPath;   // HTML and Unicode runs: the file to write
-    std::string title;      // the Unicode web page's title (the document's name)
+    // Text the run reads instead of inputText when set, such as a file mapped into memory; it
+    // stays in place until the run returns.
+    std::optional<std::string_view> inputView;
+    std::string htmlPath;  // HTML and Unicode runs: the file to write
+    std::string title;     // the Unicode web page's title (the document's name)
     // The font of text written between "##" marks, which passes unconverted: the English
     // table's font.
     std::string latinFont = std::string(kDefaultLatinFont);
+
+    // The text the run reads.
+    std::string_view input() const { return inputView ? *inputView : std::string_view(inputText); }
 };
 
 // Everything outside the formatter that a run uses. `tables` and `measure` are required; the

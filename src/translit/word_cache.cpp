@@ -1,11 +1,7 @@
 #include "translit/word_cache.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace tavilkora {
 
@@ -17,25 +13,6 @@ std::size_t WordCache::entriesFor(std::size_t inputBytes) {
     return entries;
 }
 
-void WordCache::FreeSets::operator()(Set* sets) const {
-    std::free(sets);
-}
-
-void WordCache::allocate() {
-    // A large table in large pages where the system gives them: its look-ups land all over
-    // it, and with small pages nearly each would first have to find its page.
-    constexpr std::size_t kLargePage = std::size_t{2} << 20;
-    const std::size_t bytes = (setMask_ + 1) * sizeof(Set);
-    const bool large = bytes >= kLargePage;
-    void* memory = std::aligned_alloc(large ? kLargePage : alignof(Set), bytes);
-    if (memory == nullptr) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    if (large) ::madvise(memory, bytes, MADV_HUGEPAGE);
-#endif
-    std::memset(memory, 0, bytes);  // empty entries are zero
-    sets_.reset(static_cast<Set*>(memory));
-}
-
 bool WordCache::fits(std::string_view word, std::string_view codes) {
     return !word.empty() && word.size() < kEntryText &&
            overKey(word.size()) + codes.size() <= kRestBytes;
@@ -43,7 +20,7 @@ bool WordCache::fits(std::string_view word, std::string_view codes) {
 
 void WordCache::add(std::string_view word, std::string_view codes) {
     if (!fits(word, codes)) return;
-    if (!sets_) allocate();
+    if (!sets_) sets_ = std::make_unique<Set[]>(setMask_ + 1);
     const Place place = placeOf(word);
     std::array<Entry, 2>& places = sets_[place.set].places;
     Entry* e = &places[0];

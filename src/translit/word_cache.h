@@ -86,16 +86,12 @@ class WordCache {
     static Key keyOf(const char* word, std::size_t length);
     static bool holds(const Entry& e, const Place& place);
 
-    void allocate();
     static std::size_t overKey(std::size_t length) {
         return length > kKeyBytes ? length - kKeyBytes : 0;
     }
 
-    std::size_t setMask_;  // sets - 1
-    struct FreeSets {
-        void operator()(Set* sets) const;
-    };
-    std::unique_ptr<Set[], FreeSets> sets_;  // made with the first word
+    std::size_t setMask_;          // sets - 1
+    std::unique_ptr<Set[]> sets_;  // made with the first word
 };
 
 // The look-up is defined here, so that the loops that look up every word compile it in.
