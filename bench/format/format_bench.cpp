@@ -60,28 +60,46 @@ tavilkora::ScriptTables& gujaratiTables() {
     return t;
 }
 
-const std::string& gujaratiDocument(std::size_t bytes) {
-    static std::map<std::size_t, std::string> made;
-    std::string& text = made[bytes];
-    if (!text.empty()) return text;
-    const tavilkora::ScriptTables& t = gujaratiTables();
-    std::mt19937 random(20010118);
-    auto pick = [&](int count) { return std::uniform_int_distribution<int>(1, count)(random); };
+// Lines of about 70 characters of the words `nextWord` gives, until the text has `bytes`; a
+// "p" tag after every `paragraphLines` lines when that is not 0.
+template <typename NextWord>
+std::string linesOfWords(std::size_t bytes, NextWord nextWord, int paragraphLines) {
+    std::string text;
     std::size_t lineStart = 0;
-    std::size_t line = 0;
+    int line = 0;
     while (text.size() < bytes) {
-        const int syllables = pick(4);
-        for (int s = 0; s < syllables; ++s) {
-            text += t.consonant(pick(t.consonantCount)).key;
-            text += t.vowel(pick(t.vowelCount)).key;
-        }
+        text += nextWord();
         if (text.size() - lineStart > 70) {
             text += "\r\n";
             lineStart = text.size();
-            if (++line % 8 == 0) text += "<p>";
+            if (paragraphLines > 0 && ++line % paragraphLines == 0) text += "<p>";
         } else {
             text += ' ';
         }
+    }
+    return text;
+}
+
+// A word of the shipped table's own keys: one to `most` syllables, each a consonant key followed
+// by a vowel key.
+std::string keyWord(std::mt19937& random, int most) {
+    const tavilkora::ScriptTables& t = gujaratiTables();
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(1, count)(random); };
+    std::string word;
+    for (int s = pick(most); s > 0; --s) {
+        word += t.consonant(pick(t.consonantCount)).key;
+        word += t.vowel(pick(t.vowelCount)).key;
+    }
+    return word;
+}
+
+const std::string& gujaratiDocument(std::size_t bytes) {
+    static std::map<std::size_t, std::string> made;
+    std::string& text = made[bytes];
+    if (text.empty()) {
+        std::mt19937 random(20010118);
+        text = linesOfWords(
+            bytes, [&] { return keyWord(random, 4); }, 8);
     }
     return text;
 }
@@ -93,35 +111,26 @@ const std::string& gujaratiZipfDocument(std::size_t bytes) {
     static std::map<std::size_t, std::string> made;
     std::string& text = made[bytes];
     if (!text.empty()) return text;
-    const tavilkora::ScriptTables& t = gujaratiTables();
     std::mt19937 random(1949);
-    auto pick = [&](int count) { return std::uniform_int_distribution<int>(1, count)(random); };
-    constexpr int kVocabulary = 150000;
+    constexpr std::size_t kVocabulary = 150000;
     std::vector<std::string> words(kVocabulary);
     std::vector<double> cumulative(kVocabulary);
     double total = 0;
-    for (int r = 0; r < kVocabulary; ++r) {
-        const int syllables = 1 + pick(4);
-        for (int s = 0; s < syllables; ++s) {
-            words[r] += t.consonant(pick(t.consonantCount)).key;
-            words[r] += t.vowel(pick(t.vowelCount)).key;
-        }
-        total += 1.0 / (r + 1);
+    for (std::size_t r = 0; r < kVocabulary; ++r) {
+        words[r] = keyWord(random, 5);
+        total += 1.0 / static_cast<double>(r + 1);
         cumulative[r] = total;
     }
     std::uniform_real_distribution<double> draw(0.0, total);
-    std::size_t lineStart = 0;
-    while (text.size() < bytes) {
-        const auto rank = std::upper_bound(cumulative.begin(), cumulative.end(), draw(random)) -
-                          cumulative.begin();
-        text += words[static_cast<std::size_t>(std::min<std::ptrdiff_t>(rank, kVocabulary - 1))];
-        if (text.size() - lineStart > 70) {
-            text += "\r\n";
-            lineStart = text.size();
-        } else {
-            text += ' ';
-        }
-    }
+    text = linesOfWords(
+        bytes,
+        [&]() -> const std::string& {
+            const auto rank = static_cast<std::size_t>(
+                std::upper_bound(cumulative.begin(), cumulative.end(), draw(random)) -
+                cumulative.begin());
+            return words[std::min(rank, kVocabulary - 1)];
+        },
+        0);
     return text;
 }
 

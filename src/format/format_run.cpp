@@ -181,7 +181,7 @@ class FormatRun {
                     // fetched together: looked up one by one, each would wait for memory alone.
                     batch_.clear();
                     for (;;) {
-                        // A word ended just before the tokenizer's position.
+                        // A token ends just before the tokenizer's position.
                         Token& t = batch_.emplace_back();
                         t.kind = kind;
                         t.text = token;

@@ -19,8 +19,8 @@ class LineTokenizer {
     // unchanged.
     void nextToken(std::string_view line, std::string& token, TokenKind& kind);
 
-    // The same, the token given as a view into the line: valid while the line is. An incomplete
-    // tag gives an empty view.
+    // The same, the token given as a view into the line: valid while the line is, until the
+    // tokenizer starts another. An incomplete tag gives an empty view.
     std::string_view nextToken(std::string_view line, TokenKind& kind);
 
     // Where the tokenizer stands: the start of the next token (of the tag's text after an

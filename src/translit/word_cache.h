@@ -29,7 +29,8 @@ class WordCache {
 
     // The places worth giving the word cache of a run over `inputBytes` of text: kEntries, or
     // as many as a quarter of a byte per input byte pays for. The more words a long text
-    // keeps, the fewer it converts again: 8 MB keep 95% of the words of 64 MB of prose.
+    // keeps, the fewer it converts again: 8 MB found 95% of the words of 64 MB of real words
+    // drawn as often as text uses them.
     static std::size_t entriesFor(std::size_t inputBytes);
 
     // A word read as at most two numbers (its first 16 bytes, zero-padded), which with its
