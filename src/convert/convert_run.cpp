@@ -79,13 +79,20 @@ class StderrMessages : public UserMessages {
     const Reporter& reporter_;
 };
 
-// The activity bar needs a text to move; nothing else of the window exists here.
+// The activity bar needs a text to move; nothing else of the window exists here. As the run
+// reads on, the memory of the input behind it is given back.
 class BatchUi : public RunUi {
   public:
+    explicit BatchUi(InputFile& input) : input_(input) {}
     std::string activityBarText() const override { return bar_; }
     void setActivityBarText(std::string_view text) override { bar_.assign(text); }
+    bool keepGoing(std::size_t bytesRead, std::size_t) override {
+        input_.passed(bytesRead);
+        return true;
+    }
 
   private:
+    InputFile& input_;
     std::string bar_ = "|";
 };
 
@@ -241,7 +248,7 @@ struct Conversion {
         run.inputView = input.text();
         // Text between "##" marks is drawn in the English table's font, as in the editor; only
         // such text needs the script list.
-        if (input.text().find(kPassThroughMark) != std::string_view::npos) {
+        if (input.contains(kPassThroughMark)) {
             if (std::optional<std::string> latin = latinFontOf(scriptList()))
                 run.latinFont = *latin;
         }
@@ -252,7 +259,7 @@ struct Conversion {
 
         UnmeasuredSurface unmeasured;
         StderrMessages messages(reporter);
-        BatchUi ui;
+        BatchUi ui(input);
         std::unique_ptr<HtmlOutput> paneFile;
         std::unique_ptr<PdfOutput> pdf;
         OutputMode mode = OutputMode::Screen;

@@ -167,7 +167,9 @@ void onBusError(int signal, siginfo_t* info, void*) {
     ::raise(signal);
 }
 
-void guard(const void* start, std::size_t size) {
+// Puts the handler's guard over the mapping at `start`; false when the handler could not be
+// installed.
+bool guard(const void* start, std::size_t size) {
     static const bool installed = [] {
         pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         struct sigaction action {};
@@ -176,13 +178,16 @@ void guard(const void* start, std::size_t size) {
         sigemptyset(&action.sa_mask);
         return ::sigaction(SIGBUS, &action, nullptr) == 0;
     }();
-    (void)installed;
+    if (!installed) return false;
     guardedPageLost.store(false);
     guardedStart.store(reinterpret_cast<std::uintptr_t>(start));
     guardedEnd.store(reinterpret_cast<std::uintptr_t>(start) + size);
+    return true;
 }
 
-void unguard() {
+// Takes the guard off the mapping at `start`, if it is still the one guarded.
+void unguard(const void* start) {
+    if (guardedStart.load() != reinterpret_cast<std::uintptr_t>(start)) return;
     guardedStart.store(0);
     guardedEnd.store(0);
 }
@@ -191,28 +196,74 @@ void unguard() {
 
 InputFile::~InputFile() {
     if (!mapped_) return;
-    unguard();
+    unguard(mappedText_.data());
     ::munmap(const_cast<char*>(mappedText_.data()), mappedText_.size());
 }
 
 bool InputFile::changedWhileRead() const {
-    return mapped_ && guardedPageLost.load();
+    return mapped_ && guardedPageLost.load() &&
+           guardedStart.load() == reinterpret_cast<std::uintptr_t>(mappedText_.data());
+}
+
+void InputFile::passed(std::size_t bytesRead) {
+    // In steps of a few megabytes: one call gives back many pages.
+    if (mapped_ && bytesRead >= givenBack_ + kKeptBytes + kGiveBackStep)
+        giveBack(bytesRead - kKeptBytes);
+}
+
+bool InputFile::contains(std::string_view needle) {
+    const std::string_view text = this->text();
+    if (!mapped_) return text.find(needle) != std::string_view::npos;
+    // A stretch at a time, each given back once looked at; each reaches into the next by the
+    // needle's length less one, so that none is missed.
+    bool found = false;
+    for (std::size_t from = 0; !found && from < text.size(); from += kGiveBackStep) {
+        found = text.substr(from, kGiveBackStep + needle.size() - 1).find(needle) !=
+                std::string_view::npos;
+        giveBack(from + kGiveBackStep);
+    }
+    givenBack_ = 0;  // a run reads it all again
+    return found;
+}
+
+void InputFile::giveBack(std::size_t upTo) {
+    // The mapping starts at a page, and each stretch given back ends at one.
+    const auto start = reinterpret_cast<std::uintptr_t>(mappedText_.data());
+    const std::uintptr_t from = start + givenBack_;
+    const std::uintptr_t to = (start + std::min(upTo, mappedText_.size())) & ~(pageSize - 1);
+    if (to <= from) return;
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    givenBack_ = to - start;
 }
 
 bool InputFile::map(int fd, std::size_t size) {
-    // The whole file at once: one call instead of a fault for each page.
-    void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (at == MAP_FAILED) return false;
-    guard(at, size);
-    const std::string_view bytes(static_cast<const char*>(at), size);
-    if (!decodesToItself(bytes) || guardedPageLost.load()) {
-        unguard();
+    // Unguarded, a file cut short meanwhile would end the program: read it instead.
+    if (!guard(at, size)) {
         ::munmap(at, size);
         return false;
     }
+    ::madvise(at, size, MADV_WILLNEED);  // read ahead what the page cache lacks
     mapped_ = true;
-    mappedText_ = bytes;
-    return true;
+    mappedText_ = std::string_view(static_cast<const char*>(at), size);
+    // Looked at a few megabytes at a time, each given back once looked at, so that the whole
+    // file is never in this program's memory at once. A CR LF is never split.
+    bool itself = true;
+    for (std::size_t from = 0; itself && from < size;) {
+        std::size_t to = std::min(size, from + kGiveBackStep);
+        if (to < size && mappedText_[to - 1] == '\r') ++to;
+        itself = decodesToItself(mappedText_.substr(from, to - from));
+        giveBack(to);
+        from = to;
+    }
+    givenBack_ = 0;  // the run reads it all again
+    if (itself && !guardedPageLost.load()) return true;
+    unguard(at);
+    ::munmap(at, size);
+    mapped_ = false;
+    mappedText_ = {};
+    return false;
 }
 
 bool InputFile::open(const std::string& path, std::string& error) {

@@ -21,12 +21,13 @@ DecodedInput decodeInputBytes(std::string bytes);
 bool decodesToItself(std::string_view bytes);
 
 // One input of the converter, as a run reads it. A regular file that decodes to itself is mapped
-// into memory and read where it lies, neither copied nor first cleared by the system; any other
-// file is read and decoded.
+// into memory and read where it lies, neither copied nor first cleared by the system, and its
+// memory is given back as the run reads on; any other file is read and decoded.
 //
 // A mapped file that another program cuts short while it is read would end this program (a
 // read past the file's new end is a bus error): the pages it lost read as zeros instead, and
-// changedWhileRead() says so, so that the conversion can be refused. One file is mapped at a time.
+// changedWhileRead() says so, so that the conversion can be refused. That guard is over the file
+// mapped last: the converter reads one input at a time.
 class InputFile {
   public:
     InputFile() = default;
@@ -48,11 +49,25 @@ class InputFile {
     // Whether the mapped file lost bytes while it was read.
     bool changedWhileRead() const;
 
+    // Whether the text holds `needle`: for a mapped file, looked for without holding the whole
+    // file in memory at once.
+    bool contains(std::string_view needle);
+
+    // The run has read the first `bytesRead` bytes of the text: a mapped file's memory before
+    // them is given back, but for the last megabyte. What is read there again comes back from
+    // the file, so this only ever saves memory.
+    void passed(std::size_t bytesRead);
+
   private:
     bool map(int fd, std::size_t size);
+    void giveBack(std::size_t upTo);  // the memory of the text's first `upTo` bytes
+
+    static constexpr std::size_t kKeptBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kGiveBackStep = std::size_t{4} << 20;
 
     bool mapped_ = false;
     std::string_view mappedText_;
+    std::size_t givenBack_ = 0;  // bytes from the start whose memory was given back
     DecodedInput decoded_;
 };
 

@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -116,6 +119,65 @@ TEST(InputFile, AFileCutShortWhileReadGivesZerosAndSaysSo) {
     ASSERT_TRUE(next.open((dir.path / "next.txt").string(), error)) << error;
     EXPECT_EQ(next.text(), "ka\r\n");
     EXPECT_FALSE(next.changedWhileRead());
+}
+
+// Kilobytes of the mapping that holds `at` that are in this program's memory.
+long residentKilobytes(const void* at) {
+    std::ifstream maps("/proc/self/smaps");
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    bool inside = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t low = 0;
+        std::uintptr_t high = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &low, &high) == 2 && line.find(' ') < 30) {
+            inside = address >= low && address < high;
+        } else if (inside && line.rfind("Rss:", 0) == 0) {
+            return std::stol(line.substr(4));
+        }
+    }
+    return -1;
+}
+
+// A large mapped input is never held whole: looking for a mark, and a run reading on, give back
+// what lies behind; the text reads the same wherever it is read again.
+TEST(InputFile, AMappedFileIsGivenBackAsItIsReadAndReadsTheSameAgain) {
+    const testing::TempAppDir dir;
+    const std::string line = std::string(61, 'k') + "\r\n";  // no line starts at 4 MB
+    std::string bytes;
+    while (bytes.size() < (std::size_t{12} << 20)) bytes += line;
+    // A mark across the first boundary between the stretches that are looked at in turn.
+    const std::size_t boundary = std::size_t{4} << 20;
+    bytes[boundary - 1] = '#';
+    bytes[boundary] = '#';
+    dir.write("in.txt", bytes);
+
+    InputFile file;
+    std::string error;
+    ASSERT_TRUE(file.open((dir.path / "in.txt").string(), error)) << error;
+    ASSERT_EQ(file.text().size(), bytes.size());
+    const char* data = file.text().data();
+    EXPECT_LT(residentKilobytes(data), 6 * 1024) << "checking it held it whole";
+    EXPECT_TRUE(file.contains("##"));
+    EXPECT_FALSE(file.contains("#k#"));
+    EXPECT_LT(residentKilobytes(data), 6 * 1024) << "looking for the mark held it whole";
+
+    std::size_t sum = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += line.size()) {
+        const std::string_view read = file.text().substr(at, line.size());
+        sum += static_cast<std::size_t>(read == std::string_view(bytes).substr(at, line.size()));
+        file.passed(at + line.size());
+    }
+    EXPECT_EQ(sum, (bytes.size() + line.size() - 1) / line.size()) << "lines read back changed";
+    EXPECT_LT(residentKilobytes(data), 6 * 1024) << "the run's reading held it whole";
+    EXPECT_EQ(file.text(), bytes) << "read again from the start";
+    EXPECT_FALSE(file.changedWhileRead());
+
+    // A file that is read and decoded is looked through as it is.
+    dir.write("lf.txt", "ka\nga ##b\n");
+    InputFile decoded;
+    ASSERT_TRUE(decoded.open((dir.path / "lf.txt").string(), error)) << error;
+    EXPECT_TRUE(decoded.contains("##"));
+    EXPECT_FALSE(decoded.contains("\n\n"));
 }
 
 // Only the input's pages are mended: any other bus error still ends the program.
