@@ -30,13 +30,13 @@ namespace {
 // Where the messages of one input go: standard error, each line named after the input when a
 // batch converts several.
 struct Reporter {
-    std::string inputName;      // empty for a single conversion
+    std::string inputName;        // empty for a single conversion
     bool overProgress = false;  // a progress line is on the terminal: each message erases it
 
     std::string start() const { return overProgress ? "\r\x1b[K" : ""; }
     std::string prefix() const {
-        return start() +
-               "tavilkora-convert: " + (inputName.empty() ? "" : visibleText(inputName) + ": ");
+        return start() + "tavilkora-convert: " +
+               (inputName.empty() ? "" : visibleText(inputName) + ": ");
     }
     int fileError(const std::string& message) const {
         std::cerr << prefix() << visibleText(message) << '\n';
@@ -233,8 +233,8 @@ struct Conversion {
         // Writing the output over the input (or the table) would destroy what is being
         // converted.
         if (sameFile(inputPath, outputPath))
-            return reporter.fileError("the input " + inputPath + " and the output " + outputPath +
-                                      " are the same file");
+            return reporter.fileError("the input " + inputPath + " and the output " +
+                                      outputPath + " are the same file");
         if (!options.tablePath.empty() && sameFile(options.tablePath, outputPath))
             return reporter.fileError("the table " + options.tablePath + " and the output " +
                                       outputPath + " are the same file");
@@ -285,9 +285,9 @@ struct Conversion {
                 break;
             case Target::Pdf:
                 mode = OutputMode::Printer;
-                pdf =
-                    environment.makePdf(output.path(), options.page, run.script.font,
-                                        run.tablePath.parent_path(), decoder ? &*decoder : nullptr);
+                pdf = environment.makePdf(output.path(), options.page, run.script.font,
+                                          run.tablePath.parent_path(),
+                                          decoder ? &*decoder : nullptr);
                 if (!pdf) return reporter.fileError("this program cannot print");
                 // A PDF is measured with the faces it is drawn with, so that each word lands
                 // where the layout counted it.
@@ -361,8 +361,7 @@ struct Conversion {
 class BatchProgress {
   public:
     explicit BatchProgress(std::size_t total)
-        : total_(total),
-          shown_(::isatty(STDERR_FILENO) == 1),
+        : total_(total), shown_(::isatty(STDERR_FILENO) == 1),
           start_(std::chrono::steady_clock::now()) {}
 
     // Draws the line for the input `name`, the next after `done` others; true when it is drawn.
@@ -371,8 +370,8 @@ class BatchProgress {
         const auto elapsed = std::chrono::steady_clock::now() - start_;
         if (total_ < kManyFiles && elapsed < std::chrono::seconds(1)) return false;
         drawn_ = true;
-        std::cerr << "\r\x1b[K[" << done + 1 << '/' << total_ << "] " << visibleText(name) << '\r'
-                  << std::flush;
+        std::cerr << "\r\x1b[K[" << done + 1 << '/' << total_ << "] " << visibleText(name)
+                  << '\r' << std::flush;
         return true;
     }
 
@@ -422,10 +421,11 @@ int convertAll(const Options& options, ConvertEnvironment& environment) {
     for (std::size_t k = 0; k < options.inputPaths.size(); ++k) {
         const std::string& inputPath = options.inputPaths[k];
         const Reporter reporter{inputPath, progress.before(k, inputPath)};
-        const std::string outputPath = (std::filesystem::path(options.outDir) /
-                                        (std::filesystem::path(inputPath).stem().string() + "." +
-                                         outputExtension(options.target)))
-                                           .string();
+        const std::string outputPath =
+            (std::filesystem::path(options.outDir) /
+             (std::filesystem::path(inputPath).stem().string() + "." +
+              outputExtension(options.target)))
+                .string();
         // Two inputs of one name would write one output; the first keeps it.
         const auto [earlier, isNew] = writtenBy.emplace(outputPath, inputPath);
         if (!isNew) {

@@ -245,7 +245,6 @@ bool InputFile::map(int fd, std::size_t size) {
         return false;
     }
     ::madvise(at, size, MADV_WILLNEED);  // read ahead what the page cache lacks
-    mapped_ = true;
     mappedText_ = std::string_view(static_cast<const char*>(at), size);
     // Looked at a few megabytes at a time, each given back once looked at, so that the whole
     // file is never in this program's memory at once. A CR LF is never split.
@@ -258,10 +257,12 @@ bool InputFile::map(int fd, std::size_t size) {
         from = to;
     }
     givenBack_ = 0;  // the run reads it all again
-    if (itself && !guardedPageLost.load()) return true;
+    if (itself && !guardedPageLost.load()) {
+        mapped_ = true;
+        return true;
+    }
     unguard(at);
     ::munmap(at, size);
-    mapped_ = false;
     mappedText_ = {};
     return false;
 }

@@ -37,11 +37,11 @@ struct RunSettings {
     bool rightJustify = false;
     PageParams page;        // inches; outside 0..100 or NaN refused for the screen and printer
     std::string inputText;  // one byte per character
+    std::string htmlPath;   // HTML and Unicode runs: the file to write
+    std::string title;      // the Unicode web page's title (the document's name)
     // Text the run reads instead of inputText when set, such as a file mapped into memory; it
     // stays in place until the run returns.
     std::optional<std::string_view> inputView;
-    std::string htmlPath;  // HTML and Unicode runs: the file to write
-    std::string title;     // the Unicode web page's title (the document's name)
     // The font of text written between "##" marks, which passes unconverted: the English
     // table's font.
     std::string latinFont = std::string(kDefaultLatinFont);
@@ -54,14 +54,14 @@ struct RunSettings {
 // others may be null where the run's target does not need them (the printer for a printer run,
 // and the output pane for a screen run, are required by those runs).
 struct RunServices {
-    ScriptTables& tables;              // reloaded in place when the selected font changed
-    MeasureSurface& measure;           // where text is measured in the display font
-    RunUi* ui = nullptr;               // the window's hooks; null means none
-    OutputPane* outputPane = nullptr;  // screen runs
-    PrinterDevice* printer = nullptr;  // printer runs
-    UserMessages* messages = nullptr;  // "Incomplete Tag 2" and the unmatched-vowel message
-    LogSink* log = nullptr;            // the startup log, for the table loader's lines
-    HtmlOutput* htmlOutput = nullptr;  // HTML and Unicode runs; null writes settings.htmlPath
+    ScriptTables& tables;                   // reloaded in place when the selected font changed
+    MeasureSurface& measure;                // where text is measured in the display font
+    RunUi* ui = nullptr;                    // the window's hooks; null means none
+    OutputPane* outputPane = nullptr;       // screen runs
+    PrinterDevice* printer = nullptr;       // printer runs
+    UserMessages* messages = nullptr;       // "Incomplete Tag 2" and the unmatched-vowel message
+    LogSink* log = nullptr;                 // the startup log, for the table loader's lines
+    HtmlOutput* htmlOutput = nullptr;       // HTML and Unicode runs; null writes settings.htmlPath
     // Screen runs without a pane (the converter): the pane's text is written here, opened at
     // settings.htmlPath, as it is made, instead of being kept whole.
     HtmlOutput* paneFile = nullptr;

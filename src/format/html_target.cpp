@@ -140,7 +140,7 @@ class HtmlTarget : public OutputTarget {
     FormatterState& state_;
     HtmlOutput* out_ = nullptr;
     std::unique_ptr<HtmlOutput> owned_;
-    std::optional<OutputBuffer> buffer_;  // before out_, once it is open
+    std::optional<OutputBuffer> buffer_;  // gathers what goes to out_, once it is open
 };
 
 }  // namespace

@@ -10,12 +10,12 @@
 namespace tavilkora {
 namespace {
 
+constexpr double kSixtyFourths = 64.0;
+
 // Advances held to 1/64 twip add up exactly, whatever the order of the sum.
 double quantize(double twips) {
-    return std::round(twips * 64.0) / 64.0;
+    return std::round(twips * kSixtyFourths) / kSixtyFourths;
 }
-
-constexpr double kSixtyFourths = 64.0;
 
 }  // namespace
 
