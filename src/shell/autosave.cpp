@@ -216,6 +216,14 @@ void AutosaveStore::remove() {
 
 std::vector<LeftAutosave> AutosaveStore::claimLeftAutosaves() {
     std::vector<LeftAutosave> found;
+    // Nothing left where nothing was ever written; and nothing taken from a folder that is not
+    // the user's own, where anyone could have put it.
+    const QFileInfo folderInfo(folder_);
+    if (!folderInfo.exists() && !folderInfo.isSymLink()) return found;
+    bool refused = false;
+    const QString failure = makePrivateFolder(folder_, refused);
+    if (refused) refusal_ = failure;
+    if (!failure.isEmpty()) return found;
     const QFileInfoList files = QDir(folder_).entryInfoList({QStringLiteral("*") + kSuffix},
                                                             QDir::Files | QDir::Hidden, QDir::Time);
     for (const QFileInfo& file : files) {

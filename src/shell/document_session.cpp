@@ -271,6 +271,8 @@ void DocumentSession::offerLeftAutosaves() {
             taken = offerLeftAutosave(left, *doc);
     }
     autosave_.releaseClaims();
+    if (!autosave_.refusal().isEmpty())
+        noteAutosave(QStringLiteral("Autosave is off: %1").arg(autosave_.refusal()));
 }
 
 bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc) {
