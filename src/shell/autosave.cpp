@@ -247,6 +247,20 @@ std::vector<LeftAutosave> AutosaveStore::claimLeftAutosaves() {
         if (QFileInfo::exists(path)) continue;
         if (lockSlot(path)) QFile::remove(path + kOriginSuffix);
     }
+    // A write cut short by the crash leaves its temporary file: once no running editor holds
+    // its slot, it goes.
+    const QFileInfoList partial = QDir(folder_).entryInfoList(
+        {QStringLiteral(".*") + kSuffix + QStringLiteral(".??????"),
+         QStringLiteral(".*") + kSuffix + kOriginSuffix + QStringLiteral(".??????")},
+        QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : partial) {
+        QString slot = file.absolutePath() + QLatin1Char('/') + file.fileName().mid(1).chopped(7);
+        if (slot.endsWith(kOriginSuffix)) slot.chop(kOriginSuffix.size());
+        if (!own_.path.isEmpty() && slot == QFileInfo(own_.path).absoluteFilePath()) continue;
+        const bool held = std::any_of(claims_.begin(), claims_.end(),
+                                      [&](const Slot& s) { return s.path == slot; });
+        if (held || lockSlot(slot)) QFile::remove(file.absoluteFilePath());
+    }
     return found;
 }
 

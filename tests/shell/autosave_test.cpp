@@ -220,6 +220,23 @@ TEST_F(AutosaveStoreTest, ALeftAutosaveNamesTheDocumentItCopies) {
                                               QStringLiteral("untitled-9-1.txt.lock")}));
 }
 
+TEST_F(AutosaveStoreTest, AWriteCutShortByACrashLeavesNoTemporaryFileOnceItsEditorIsGone) {
+    AutosaveStore running(folder());
+    ASSERT_EQ(running.write(DocumentSettings{}, "ka", QStringLiteral("/tmp/letter.txt")).outcome,
+              SaveResult::Saved);
+    const QString runningName = QFileInfo(running.path()).fileName();
+    // The running editor may be halfway through its next write; the dead one's never ends.
+    const QStringList halfway{"." + runningName + ".Ab12Cd", "." + runningName + ".path.Ef34Gh"};
+    const QStringList cutShort{QStringLiteral(".untitled-1-2.txt.Ij56Kl"),
+                               QStringLiteral(".doc-0123456789abcdef.txt.path.Mn78Op")};
+    for (const QString& name : halfway + cutShort) writeFile(inFolder(name), "half");
+    AutosaveStore starting(folder());
+    EXPECT_TRUE(starting.claimLeftAutosaves().empty());
+    const QStringList left = filesIn(folder());
+    for (const QString& name : halfway) EXPECT_TRUE(left.contains(name)) << name.toStdString();
+    for (const QString& name : cutShort) EXPECT_FALSE(left.contains(name)) << name.toStdString();
+}
+
 // The modes of the folder and of every file in it, whatever the umask and the folder's mode
 // before.
 struct ModeCase {
@@ -800,6 +817,47 @@ TEST_F(AutosaveTest, AnAutosaveFolderOfAnotherUserTurnsTheAutosaveOffAndTheStatu
     EXPECT_EQ(filesIn(shared), QStringList());
     EXPECT_TRUE(QDir(work.path()).isEmpty());
 }
+
+// A copy after the pause that cannot be written: the status bar says why, and no box interrupts
+// the typing.
+struct QuietFailureCase {
+    const char* name;
+    bool blockedFolder;  // the autosave folder cannot be made
+    const char* typed;
+    const char* said;  // %1: the autosave folder
+};
+
+class QuietAutosaveFailure : public AutosaveTest,
+                             public ::testing::WithParamInterface<QuietFailureCase> {};
+
+TEST_P(QuietAutosaveFailure, IsSaidInTheStatusBarOnly) {
+    QString autosaveAt = autosaveFolder();
+    if (GetParam().blockedFolder) {
+        writeFile(QDir(userData.path()).filePath(QStringLiteral("plain")), "x");
+        autosaveAt = QDir(userData.path()).filePath(QStringLiteral("plain/autosave"));
+    }
+    app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs, autosaveAt);
+    app->endSystem = [] {};
+    ASSERT_TRUE(app->start());
+    app->window().inputEdit->insertPlainText(QString::fromUtf8(GetParam().typed));
+    app->documents().autosaveNow();
+    QString said = QString::fromUtf8(GetParam().said);
+    if (said.contains(QStringLiteral("%1"))) said = said.arg(autosaveAt);
+    EXPECT_EQ(app->window().statusBar()->currentMessage(), said);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(textsIn(autosaveFolder()), QStringList());
+    EXPECT_TRUE(state().textModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, QuietAutosaveFailure,
+    ::testing::Values(QuietFailureCase{"FolderCannotBeMade", true, "ka",
+                                       "Not autosaved: cannot create the folder %1"},
+                      QuietFailureCase{
+                          "CharacterOutsideTheFileFormat", false, "ka \u0a95",
+                          "Not autosaved: the text holds characters that cannot be saved in this "
+                          "file format"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------- a real crash after typing
 
