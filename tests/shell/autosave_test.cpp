@@ -591,6 +591,25 @@ TEST_F(AutosaveTest, ALeftAutosaveComesBackUntitledModifiedAndWithItsSettings) {
     EXPECT_FALSE(QFile::exists(left));
 }
 
+TEST_F(AutosaveTest, AFileNamedAtStartDoesNotSilentlyReplaceARecoveredText) {
+    const QString left = autosavePath(QStringLiteral("untitled-1-left.txt"));
+    writeFile(left, kDefaultLine + "recovered\r\n");
+    writeFile(workPath(QStringLiteral("other.txt")), kDefaultLine + "other\r\n");
+    dialogs.yesNo.push_back(true);
+    startEditor();
+    ASSERT_EQ(app->inputText(), QStringLiteral("recovered\r\n"));
+    dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
+    app->openAtStart(QStringLiteral("other.txt"));
+    EXPECT_EQ(dialogs.questions.back().text, QStringLiteral("Text modified. Want to save"));
+    EXPECT_EQ(app->inputText(), QStringLiteral("recovered\r\n"));
+    EXPECT_EQ(readFile(left), kDefaultLine + "recovered\r\n");
+    // Let go at the prompt, the file opens.
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
+    app->openAtStart(QStringLiteral("other.txt"));
+    EXPECT_EQ(app->inputText(), QStringLiteral("other\r\n"));
+    EXPECT_FALSE(QFile::exists(left));
+}
+
 // Several left autosaves: the newest "third", an empty one, the oldest "first", and one that is
 // no document at all.
 struct OfferCase {
