@@ -931,6 +931,15 @@ TEST_P(KilledAfterTyping, LosesNothingButThePauseAndIsOfferedBackUnderItsName) {
     EXPECT_EQ(app->window().windowTitle(),
               captionFor(GetParam().named ? letter : QStringLiteral("unnamed")));
     EXPECT_EQ(app->autosave().path(), written);
+    // An editor starting beside it now takes it for a running editor's.
+    {
+        FakeDialogs otherDialogs;
+        Editor other(appFoldersFor(folder.root()), otherDialogs, leftFolder);
+        other.endSystem = [] {};
+        ASSERT_TRUE(other.start());
+        EXPECT_TRUE(otherDialogs.questions.empty());
+    }
+    EXPECT_EQ(readFile(written), kDefaultLine + typed);
 
     if (GetParam().named) {
         // Save writes the recovered text into the document and the copy goes.
