@@ -3,6 +3,8 @@
 // romanised Gujarati prose, with the shipped table and the Gopika font from the application
 // folder. "livePreview" is the run the editor makes while the user types; "openOutput" is only
 // the output pane taking a run's text, the part of a run that is not the formatter's.
+// "autosave" is the copy the editor writes a pause after the typing: the text encoded and
+// written whole to a private file, on the event loop, timed as wall-clock time (it is a write).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -120,10 +122,24 @@ void openOutput(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+void autosave(benchmark::State& state) {
+    BenchEditor& bench = benchEditor();
+    bench.editor->setInputText(document(state.range(0)));
+    bench.dialogs.shown = 0;
+    for (auto _ : state) {
+        bench.editor->documents().onInputChanged();  // a change to copy, as a keystroke makes
+        bench.editor->documents().autosaveNow();
+    }
+    if (bench.editor->autosave().path().isEmpty()) state.SkipWithError("nothing was autosaved");
+    checkNoBox(state, bench.dialogs);
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 constexpr std::int64_t kKB = 1000;
 
 BENCHMARK(refresh)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(5000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(livePreview)->Arg(100 * kKB)->Arg(1000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(autosave)->Arg(1000 * kKB)->Arg(5000 * kKB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openOutput)->Arg(1000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -17,12 +17,16 @@ namespace tavilkora {
 struct LeftAutosave {
     QString path;
     QDateTime savedAt;
+    QString documentPath;  // the document it copies; empty for an untitled one
 };
 
-// Where an editor keeps a copy of a document that has no name yet, so that a crash does not lose
-// it. Each running editor writes to a slot of its own: a file beside a lock file that names the
-// process, so two editors never write to the same file and a file whose process is gone can be
-// found again. Only the folder given is ever written.
+// Where an editor keeps a copy of the document it has open, so that a crash does not lose what
+// was typed since the last save. Each running editor writes to a slot of its own: a file beside
+// a lock file that names the process, so two editors never write to the same file and a file
+// whose process is gone can be found again. A named document's slot is named after its path,
+// which is kept beside it. Only the folder given is ever written, and only while it is the
+// user's own: it is made private (0700, its files 0600); a folder of another user, or a link to
+// one, turns the autosave off.
 class AutosaveStore {
   public:
     explicit AutosaveStore(QString folder);
@@ -35,10 +39,15 @@ class AutosaveStore {
     const QString& folder() const { return folder_; }
     // This editor's autosave file; empty until the first write (or an adoption) claims a slot.
     const QString& path() const { return own_.path; }
+    // Why the autosave is off (the folder is not the user's own); empty while it is on.
+    const QString& refusal() const { return refusal_; }
 
     // Writes settings line and text to this editor's autosave file, whole and atomically, in the
-    // document file format; claims a slot (creating the folder) on first use.
-    SaveResult write(const DocumentSettings& settings, const QByteArray& text);
+    // document file format; claims a slot (creating the folder) on first use. `documentPath`
+    // names the document copied, empty for an untitled one; a slot of another document is
+    // given up for one of this document.
+    SaveResult write(const DocumentSettings& settings, const QByteArray& text,
+                     const QString& documentPath = {});
     // Removes this editor's autosave file: its document got a name or was discarded. The slot
     // stays this editor's.
     void remove();
@@ -59,12 +68,14 @@ class AutosaveStore {
   private:
     struct Slot {
         QString path;
+        QString documentPath;
         std::unique_ptr<QLockFile> lock;
     };
-    bool claimSlot(QString& failure);
+    bool claimSlot(const QString& documentPath, QString& failure);
     static void removeSlot(Slot& slot);
 
     const QString folder_;
+    QString refusal_;
     Slot own_;
     std::vector<Slot> claims_;
 };

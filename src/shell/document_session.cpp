@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 #include "dialogs/dialogs.h"
 #include "files/cp1252.h"
@@ -103,7 +105,11 @@ DocumentSession::DocumentSession(QString startFolder, MainWindow& window, InputP
       input_(input),
       dialogs_(dialogs),
       host_(host),
-      autosave_(autosave) {}
+      autosave_(autosave) {
+    autosaveTimer_.setSingleShot(true);
+    autosaveTimer_.setInterval(kAutosavePauseMs);
+    QObject::connect(&autosaveTimer_, &QTimer::timeout, [this] { autosaveNow(); });
+}
 
 void DocumentSession::readRecentFiles(const QString& historyPath) {
     historyPath_ = historyPath;
@@ -181,8 +187,51 @@ bool DocumentSession::autosave() {
     const std::optional<QByteArray> bytes = encodedText();
     if (!bytes) return false;
     const SaveResult result = autosave_.write(host_.documentSettings(), *bytes);
+    if (result.outcome == SaveResult::Saved) {
+        autosavePending_ = false;
+        autosaveTimer_.stop();
+        autosaveNote_.clear();
+    } else if (!autosave_.refusal().isEmpty()) {
+        noteAutosave(QStringLiteral("Autosave is off: %1").arg(autosave_.refusal()));
+        return false;
+    }
     return reportSave(result, autosave_.path().isEmpty() ? autosave_.folder() : autosave_.path(),
                       dialogs_);
+}
+
+void DocumentSession::onInputChanged() {
+    setModified(true);
+    autosavePending_ = true;
+    autosaveTimer_.start();
+}
+
+void DocumentSession::autosaveNow() {
+    autosaveTimer_.stop();
+    if (!autosavePending_ || !edit_.textModified) return;
+    qsizetype bad = -1;
+    const QByteArray bytes = toCp1252(input_.text(), &bad);
+    if (bad >= 0) {
+        // Refresh says which character; until it is gone the last copy stays as it was.
+        noteAutosave(QStringLiteral(
+            "Not autosaved: the text holds characters that cannot be saved in this file format"));
+        return;
+    }
+    const SaveResult result = autosave_.write(host_.documentSettings(), bytes,
+                                              edit_.fileUnnamed ? QString() : edit_.currentFile);
+    if (result.outcome == SaveResult::Saved) {
+        autosavePending_ = false;
+        autosaveNote_.clear();
+    } else if (!autosave_.refusal().isEmpty()) {
+        noteAutosave(QStringLiteral("Autosave is off: %1").arg(autosave_.refusal()));
+    } else {
+        noteAutosave(QStringLiteral("Not autosaved: %1").arg(result.reason));
+    }
+}
+
+void DocumentSession::noteAutosave(const QString& note) {
+    if (note == autosaveNote_) return;
+    autosaveNote_ = note;
+    window_.statusBar()->showMessage(note);
 }
 
 bool DocumentSession::loadDocument(QString& failure) {
@@ -222,6 +271,8 @@ void DocumentSession::offerLeftAutosaves() {
             taken = offerLeftAutosave(left, *doc);
     }
     autosave_.releaseClaims();
+    if (!autosave_.refusal().isEmpty())
+        noteAutosave(QStringLiteral("Autosave is off: %1").arg(autosave_.refusal()));
 }
 
 bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc) {
@@ -229,19 +280,25 @@ bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDo
     const QString question =
         QStringLiteral(
             "Tavilkora did not close properly. Recover the unsaved document from "
-            "%1?\n\nIt begins: %2\n\nNo deletes it.")
-            .arg(QLocale().toString(left.savedAt, QLocale::ShortFormat), beginningOf(text));
+            "%1?\n\nDocument: %2\nIt begins: %3\n\nNo deletes it.")
+            .arg(QLocale().toString(left.savedAt, QLocale::ShortFormat),
+                 left.documentPath.isEmpty() ? QStringLiteral("untitled")
+                                             : QFileInfo(left.documentPath).fileName(),
+                 beginningOf(text));
     if (!dialogs_.askYesNo(question,
                            QCoreApplication::translate("tavilkora::DocumentSession", "Recover"))) {
         autosave_.discard(left.path);
         return false;
     }
     showDocument(doc);
-    // It never had a name, and it is not saved anywhere the user chose: the save prompt guards it.
-    edit_.currentFile = kUnnamed;
-    edit_.fileUnnamed = true;
+    // Its text is saved nowhere the user chose: the save prompt guards it. A named document
+    // comes back under its name, so that Save writes its file.
+    edit_.fileUnnamed = left.documentPath.isEmpty();
+    edit_.currentFile = edit_.fileUnnamed ? kUnnamed : left.documentPath;
+    if (!edit_.fileUnnamed) edit_.workDir = folderOf(edit_.currentFile);
     edit_.textModified = true;
     autosave_.adopt(left.path);
+    autosavePending_ = false;  // the adopted file holds this very text
     showCaption();
     updateFileMenu();
     window_.inputEdit->setFocus();
@@ -357,7 +414,10 @@ bool DocumentSession::save() {
     window_.setWaitVisible(true);
     // An untitled document is only copied aside: the copy is no file the user chose.
     const bool saved = edit_.fileUnnamed ? autosave() : writeDocument();
-    if (saved && !edit_.fileUnnamed) edit_.textModified = false;
+    if (saved && !edit_.fileUnnamed) {
+        edit_.textModified = false;
+        autosave_.remove();  // the file holds the text now
+    }
     updateFileMenu();
     window_.setWaitVisible(false);
     return saved;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <optional>
 
 #include "shell/document_file.h"
@@ -64,8 +65,14 @@ class DocumentSession {
     // Asks whether to save a modified text (Yes, No, Cancel) and saves it when the user says so.
     SavePromptResult maybeSave();
 
-    // The input pane's text changed.
-    void onInputChanged() { setModified(true); }
+    // The input pane's text changed: the autosave follows after a pause in the typing.
+    void onInputChanged();
+    // Copies a changed document, named or not, to its autosave when it changed since the last
+    // copy; what stops it is said once in the status bar, never in a box that interrupts typing.
+    void autosaveNow();
+    // The pause after the last change before autosaveNow() runs.
+    QTimer& autosaveTimer() { return autosaveTimer_; }
+    static constexpr int kAutosavePauseMs = 2500;
     // Marks the text as changed since the last save, or not, with the File menu to match.
     void setModified(bool modified);
 
@@ -78,6 +85,8 @@ class DocumentSession {
   private:
     bool writeDocument();
     bool autosave();
+    // Says `note` in the status bar unless it was the last thing the autosave said there.
+    void noteAutosave(const QString& note);
     // The input text in the document files' 8-bit set; nothing, with the user told why, when a
     // character has no place in it.
     std::optional<QByteArray> encodedText();
@@ -104,6 +113,9 @@ class DocumentSession {
     EditState edit_;
     RecentFiles recent_;
     QString dialogFileName_;  // the document dialogs keep the name of their last use
+    QTimer autosaveTimer_;
+    bool autosavePending_ = false;  // the text changed since its last copy
+    QString autosaveNote_;          // what the autosave last said in the status bar
 };
 
 }  // namespace tavilkora

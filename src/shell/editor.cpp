@@ -231,6 +231,8 @@ bool Editor::start() {
 }
 
 void Editor::openAtStart(const QString& path) {
+    // A text recovered a moment ago is guarded like any other changed text.
+    if (documents_.maybeSave() != SavePromptResult::TextSafe) return;
     documents_.openFile(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }
 

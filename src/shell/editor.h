@@ -36,8 +36,8 @@ class PageSetupDialog;
 // The editor: the main window and its dialogs, wired to the document, the formatter and the
 // editing commands. Everything it shows the user goes through `dialogs`. It reads its data from
 // `folders.dataDir` and keeps the startup log, the recent files and the window's layout in the
-// user's folders. A document without a name is autosaved in `autosaveFolder`, by default the
-// user's data folder's "autosave".
+// user's folders. A changed document is autosaved in `autosaveFolder`, by default the user's
+// data folder's "autosave".
 class Editor : public EditorView, private DocumentHost {
   public:
     Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFolder = {});
@@ -48,7 +48,8 @@ class Editor : public EditorView, private DocumentHost {
     bool start();
     // Opens `path` (relative to the current folder) as File > Open would, after start(): its
     // caption, recent files and settings line follow. A file that cannot be opened is reported
-    // as Open reports it, and the untitled document stays.
+    // as Open reports it, and the untitled document stays. A recovered text is first offered to
+    // be saved, as Open offers it.
     void openAtStart(const QString& path);
 
     // Ends the program (Exit, or the close box once the text is safe); by default closes the

@@ -2,13 +2,19 @@
 // test that the next start offers the text back.
 //
 // usage: autosave-crash-helper APP_FOLDER
+//        autosave-crash-helper --typed APP_FOLDER [DOCUMENT]
 //        autosave-crash-helper --text-removed AUTOSAVE_FOLDER
 // The first autosaves into the user's data folder (XDG_DATA_HOME), prints the autosave's path and
 // kills itself; any box the editor shows on the way ends it with a message and an exit code
-// instead. The second dies holding a slot whose text it had removed (its document got a name).
+// instead. The second types into an untitled document, or into DOCUMENT once it is open, never
+// refreshes, and is killed once the pause after the typing has autosaved it. The third dies
+// holding a slot whose text it had removed (its document got a name).
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <csignal>
 #include <cstdio>
@@ -16,8 +22,8 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/page_setup_dialog.h"
-#include "shell/autosave.h"
 #include "shell/app_folders.h"
+#include "shell/autosave.h"
 #include "shell/editor.h"
 #include "shell/main_window.h"
 
@@ -68,11 +74,32 @@ int main(int argc, char** argv) {
         std::raise(SIGKILL);
         return 5;
     }
+    CountingDialogs dialogs;
+    if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "--typed") {
+        tavilkora::Editor app(tavilkora::appFoldersFor(QString::fromLocal8Bit(argv[2])), dialogs);
+        app.endSystem = [] {};
+        if (!app.start()) return 3;
+        if (argc == 4) app.openAtStart(QString::fromLocal8Bit(argv[3]));
+        app.window().inputEdit->moveCursor(QTextCursor::End);
+        app.window().inputEdit->insertPlainText(QStringLiteral("kem chho"));
+        // Only the pause after the typing may write it.
+        QElapsedTimer waited;
+        waited.start();
+        while (app.autosave().path().isEmpty() || !QFile::exists(app.autosave().path())) {
+            if (waited.elapsed() > 20000) return 6;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        if (dialogs.shown != 0) return 4;
+        std::printf("%s\n%lld\n", app.autosave().path().toLocal8Bit().constData(),
+                    static_cast<long long>(waited.elapsed()));
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+        return 5;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: autosave-crash-helper APP_FOLDER\n");
         return 2;
     }
-    CountingDialogs dialogs;
     // The editor's own choice of folder: the user's data folder.
     tavilkora::Editor app(tavilkora::appFoldersFor(QString::fromLocal8Bit(argv[1])), dialogs);
     app.endSystem = [] {};

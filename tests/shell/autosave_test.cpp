@@ -1,11 +1,16 @@
 #include "shell/autosave.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
+#include <QStatusBar>
 #include <QTest>
 
 #include "dialogs/page_setup_dialog.h"
@@ -155,6 +160,218 @@ TEST_F(AutosaveStoreTest, TheLockOfAKilledEditorWithNoTextLeftIsClearedAway) {
     AutosaveStore starting(folder());
     EXPECT_TRUE(starting.claimLeftAutosaves().empty());
     EXPECT_EQ(filesIn(folder()), QStringList());
+}
+
+TEST_F(AutosaveStoreTest, NamedDocumentsHaveAutosavesOfTheirOwnKeyedByTheirPath) {
+    const QString letter = QDir(root.path()).filePath(QStringLiteral("letter.txt"));
+    const QString notes = QDir(root.path()).filePath(QStringLiteral("notes.txt"));
+    QString letterSlot;
+    {
+        AutosaveStore first(folder());
+        AutosaveStore second(folder());
+        AutosaveStore sameDocument(folder());  // another editor with the letter open too
+        ASSERT_EQ(first.write(DocumentSettings{}, "ka", letter).outcome, SaveResult::Saved);
+        ASSERT_EQ(second.write(DocumentSettings{}, "kha", notes).outcome, SaveResult::Saved);
+        ASSERT_EQ(sameDocument.write(DocumentSettings{}, "ga", letter).outcome, SaveResult::Saved);
+        letterSlot = first.path();
+        const QStringList taken{first.path(), second.path(), sameDocument.path()};
+        EXPECT_EQ(QSet<QString>(taken.begin(), taken.end()).size(), 3);
+        for (const QString& name : taken) {
+            EXPECT_EQ(QFileInfo(name).absolutePath(), folder()) << name.toStdString();
+            EXPECT_FALSE(name.contains(QStringLiteral("letter"))) << name.toStdString();
+        }
+        EXPECT_EQ(readFile(first.path()), kDefaultLine + "ka");
+        EXPECT_EQ(readFile(second.path()), kDefaultLine + "kha");
+        EXPECT_EQ(readFile(sameDocument.path()), kDefaultLine + "ga");
+        // Each records the document it copies beside it.
+        EXPECT_EQ(readFile(first.path() + ".path"), letter.toUtf8());
+        EXPECT_EQ(readFile(second.path() + ".path"), notes.toUtf8());
+        EXPECT_EQ(readFile(sameDocument.path() + ".path"), letter.toUtf8());
+        // Nothing is written beside the documents.
+        EXPECT_EQ(filesIn(root.path()), QStringList());
+
+        // A store that moves to another document gives up the slot of the first.
+        ASSERT_EQ(second.write(DocumentSettings{}, "gha").outcome, SaveResult::Saved);
+        EXPECT_FALSE(QFile::exists(taken[1] + ".path"));
+        EXPECT_FALSE(QFile::exists(taken[1]));
+        EXPECT_EQ(readFile(second.path()), kDefaultLine + "gha");
+    }
+    EXPECT_EQ(filesIn(folder()), QStringList());  // clean ends leave nothing
+    // The same document later finds the same slot name again.
+    AutosaveStore later(folder());
+    ASSERT_EQ(later.write(DocumentSettings{}, "ka", letter).outcome, SaveResult::Saved);
+    EXPECT_EQ(later.path(), letterSlot);
+}
+
+TEST_F(AutosaveStoreTest, ALeftAutosaveNamesTheDocumentItCopies) {
+    QDir().mkpath(folder());
+    writeDated(inFolder(QStringLiteral("doc-0123456789abcdef.txt")), kDefaultLine + "named", 10);
+    writeFile(inFolder(QStringLiteral("doc-0123456789abcdef.txt.path")),
+              QStringLiteral("/home/u/patro \u00e0.txt").toUtf8());
+    writeDated(inFolder(QStringLiteral("untitled-9-1.txt")), kDefaultLine + "untitled", 20);
+    AutosaveStore finder(folder());
+    const std::vector<LeftAutosave> found = finder.claimLeftAutosaves();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].documentPath, QStringLiteral("/home/u/patro \u00e0.txt"));
+    EXPECT_EQ(found[1].documentPath, QString());
+    // Discarding one takes its record along.
+    finder.discard(found[0].path);
+    EXPECT_EQ(filesIn(folder()), (QStringList{QStringLiteral("untitled-9-1.txt"),
+                                              QStringLiteral("untitled-9-1.txt.lock")}));
+}
+
+TEST_F(AutosaveStoreTest, AWriteCutShortByACrashLeavesNoTemporaryFileOnceItsEditorIsGone) {
+    AutosaveStore running(folder());
+    ASSERT_EQ(running.write(DocumentSettings{}, "ka", QStringLiteral("/tmp/letter.txt")).outcome,
+              SaveResult::Saved);
+    const QString runningName = QFileInfo(running.path()).fileName();
+    // The running editor may be halfway through its next write; the dead one's never ends.
+    const QStringList halfway{"." + runningName + ".Ab12Cd", "." + runningName + ".path.Ef34Gh"};
+    const QStringList cutShort{QStringLiteral(".untitled-1-2.txt.Ij56Kl"),
+                               QStringLiteral(".doc-0123456789abcdef.txt.path.Mn78Op")};
+    for (const QString& name : halfway + cutShort) writeFile(inFolder(name), "half");
+    AutosaveStore starting(folder());
+    EXPECT_TRUE(starting.claimLeftAutosaves().empty());
+    const QStringList left = filesIn(folder());
+    for (const QString& name : halfway) EXPECT_TRUE(left.contains(name)) << name.toStdString();
+    for (const QString& name : cutShort) EXPECT_FALSE(left.contains(name)) << name.toStdString();
+}
+
+// The modes of the folder and of every file in it, whatever the umask and the folder's mode
+// before.
+struct ModeCase {
+    const char* name;
+    mode_t umask;
+    int folderModeBefore;  // -1: no folder yet
+};
+
+class AutosaveModes : public AutosaveStoreTest, public ::testing::WithParamInterface<ModeCase> {
+  protected:
+    void TearDown() override { ::umask(oldUmask_); }
+    mode_t oldUmask_ = ::umask(022);
+};
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return 07777;
+    return st.st_mode & 07777;
+}
+
+TEST_P(AutosaveModes, AreThoseOfAPrivateFolder) {
+    if (GetParam().folderModeBefore >= 0) {
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(),
+                          static_cast<mode_t>(GetParam().folderModeBefore)),
+                  0);
+    }
+    ::umask(GetParam().umask);
+    AutosaveStore untitled(folder());
+    AutosaveStore named(folder());
+    ASSERT_EQ(untitled.write(DocumentSettings{}, "ka").outcome, SaveResult::Saved);
+    ASSERT_EQ(named.write(DocumentSettings{}, "kha", QStringLiteral("/tmp/letter.txt")).outcome,
+              SaveResult::Saved);
+    ASSERT_EQ(named.write(DocumentSettings{}, "kha ga", QStringLiteral("/tmp/letter.txt")).outcome,
+              SaveResult::Saved);  // a rewrite keeps the mode
+    EXPECT_EQ(modeOf(folder()), 0700u);
+    const QStringList files = filesIn(folder());
+    ASSERT_EQ(files.size(), 5) << files.join(' ').toStdString();  // two texts, two locks, a record
+    for (const QString& name : files)
+        EXPECT_EQ(modeOf(inFolder(name)), 0600u) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, AutosaveModes,
+                         ::testing::Values(ModeCase{"Umask022NewFolder", 022, -1},
+                                           ModeCase{"Umask000NewFolder", 0, -1},
+                                           ModeCase{"Umask022OpenFolderIsNarrowed", 022, 0755},
+                                           ModeCase{"Umask000SharedFolderIsNarrowed", 0, 0777}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A user other than this process's one, for folders that are not ours; root alone can make them.
+constexpr uid_t kOtherUser = 65534;
+
+// Where the autosave folder is something the user must not write into.
+struct RefusedCase {
+    const char* name;
+    enum { LinkToOtherUsersFolder, OtherUsersFolder, LinkToNothing } kind;
+    const char* reason;  // after the folder's path
+};
+
+class RefusedAutosaveFolder : public AutosaveStoreTest,
+                              public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedAutosaveFolder, TurnsTheAutosaveOffAndWritesNothing) {
+    const QString target = QDir(root.path()).filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0777), 0);
+    const bool needsOtherUser = GetParam().kind != RefusedCase::LinkToNothing;
+    if (needsOtherUser) {
+        if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder of another user";
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), kOtherUser, kOtherUser), 0);
+    }
+    switch (GetParam().kind) {
+        case RefusedCase::LinkToOtherUsersFolder:
+            ASSERT_TRUE(QFile::link(target, folder()));
+            break;
+        case RefusedCase::OtherUsersFolder:
+            ASSERT_TRUE(QFile::rename(target, folder()));
+            break;
+        case RefusedCase::LinkToNothing:
+            ASSERT_TRUE(QFile::link(QDir(root.path()).filePath(QStringLiteral("gone")), folder()));
+            break;
+    }
+    AutosaveStore store(folder());
+    EXPECT_EQ(store.refusal(), QString());
+    for (const QString& document : {QString(), QStringLiteral("/tmp/letter.txt")}) {
+        const SaveResult result = store.write(DocumentSettings{}, "private", document);
+        EXPECT_EQ(result.outcome, SaveResult::WriteFailed);
+        EXPECT_EQ(result.reason, folder() + QLatin1String(GetParam().reason));
+        EXPECT_EQ(store.refusal(), result.reason);
+    }
+    EXPECT_EQ(store.path(), QString());
+    EXPECT_TRUE(store.claimLeftAutosaves().empty());
+    const QString written = GetParam().kind == RefusedCase::OtherUsersFolder ? folder() : target;
+    EXPECT_EQ(filesIn(written), QStringList());
+    if (needsOtherUser) {
+        EXPECT_EQ(modeOf(written), 0777u);  // not ours to change
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, RefusedAutosaveFolder,
+    ::testing::Values(RefusedCase{"LinkToAnotherUsersFolder", RefusedCase::LinkToOtherUsersFolder,
+                                  " is a link to a folder of another user"},
+                      RefusedCase{"AnotherUsersFolder", RefusedCase::OtherUsersFolder,
+                                  " belongs to another user"},
+                      RefusedCase{"LinkToNoFolder", RefusedCase::LinkToNothing,
+                                  " is a link to no folder"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AutosaveStoreTest, ALinkToAFolderOfTheUsersOwnIsFollowedAndMadePrivate) {
+    const QString target = QDir(root.path()).filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0755), 0);
+    ASSERT_TRUE(QFile::link(target, folder()));
+    AutosaveStore store(folder());
+    ASSERT_EQ(store.write(DocumentSettings{}, "ka").outcome, SaveResult::Saved);
+    EXPECT_EQ(store.refusal(), QString());
+    EXPECT_EQ(readFile(QDir(target).filePath(QFileInfo(store.path()).fileName())),
+              kDefaultLine + "ka");
+    EXPECT_EQ(modeOf(target), 0700u);
+}
+
+TEST_F(AutosaveStoreTest, AFolderSwappedForALinkAfterTheFirstWriteIsNotWrittenAgain) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder of another user";
+    AutosaveStore store(folder());
+    ASSERT_EQ(store.write(DocumentSettings{}, "ka").outcome, SaveResult::Saved);
+    const QString moved = QDir(root.path()).filePath(QStringLiteral("moved"));
+    const QString shared = QDir(root.path()).filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QFile::rename(folder(), moved));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), kOtherUser, kOtherUser), 0);
+    ASSERT_TRUE(QFile::link(shared, folder()));
+    EXPECT_EQ(store.write(DocumentSettings{}, "secret").outcome, SaveResult::WriteFailed);
+    EXPECT_FALSE(store.refusal().isEmpty());
+    EXPECT_EQ(filesIn(shared), QStringList());
 }
 
 // ---------------------------------------------------------------- the editor
@@ -374,6 +591,25 @@ TEST_F(AutosaveTest, ALeftAutosaveComesBackUntitledModifiedAndWithItsSettings) {
     EXPECT_FALSE(QFile::exists(left));
 }
 
+TEST_F(AutosaveTest, AFileNamedAtStartDoesNotSilentlyReplaceARecoveredText) {
+    const QString left = autosavePath(QStringLiteral("untitled-1-left.txt"));
+    writeFile(left, kDefaultLine + "recovered\r\n");
+    writeFile(workPath(QStringLiteral("other.txt")), kDefaultLine + "other\r\n");
+    dialogs.yesNo.push_back(true);
+    startEditor();
+    ASSERT_EQ(app->inputText(), QStringLiteral("recovered\r\n"));
+    dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
+    app->openAtStart(QStringLiteral("other.txt"));
+    EXPECT_EQ(dialogs.questions.back().text, QStringLiteral("Text modified. Want to save"));
+    EXPECT_EQ(app->inputText(), QStringLiteral("recovered\r\n"));
+    EXPECT_EQ(readFile(left), kDefaultLine + "recovered\r\n");
+    // Let go at the prompt, the file opens.
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
+    app->openAtStart(QStringLiteral("other.txt"));
+    EXPECT_EQ(app->inputText(), QStringLiteral("other\r\n"));
+    EXPECT_FALSE(QFile::exists(left));
+}
+
 // Several left autosaves: the newest "third", an empty one, the oldest "first", and one that is
 // no document at all.
 struct OfferCase {
@@ -493,6 +729,231 @@ TEST_F(AutosaveTest, AKilledEditorsAutosaveIsOfferedAtTheNextStart) {
     app.reset();
     EXPECT_EQ(filesIn(leftFolder), QStringList());
 }
+
+// ---------------------------------------------------------------- the pause after typing
+
+// An untitled document, or one opened from a file, that the user types into without Refresh.
+struct TypingCase {
+    const char* name;
+    bool named;
+};
+
+class TypingWithoutRefresh : public AutosaveTest, public ::testing::WithParamInterface<TypingCase> {
+  protected:
+    // Starts the editor on the case's document; the letter is in the current folder.
+    void startOnDocument() {
+        if (GetParam().named)
+            writeFile(workPath(QStringLiteral("letter.txt")), kDefaultLine + "namaste\r\n");
+        startEditor();
+        if (GetParam().named) app->openAtStart(QStringLiteral("letter.txt"));
+        app->window().inputEdit->moveCursor(QTextCursor::End);
+    }
+    QStringList documentsBeside() const {
+        return GetParam().named ? QStringList{QStringLiteral("letter.txt")} : QStringList();
+    }
+};
+
+TEST_P(TypingWithoutRefresh, IsAutosavedAfterAPauseIntoTheAutosaveFolderOnly) {
+    startOnDocument();
+    type(QStringLiteral("ka"));
+    // A few seconds after the last keystroke, not at each one.
+    EXPECT_TRUE(app->documents().autosaveTimer().isActive());
+    EXPECT_GE(app->documents().autosaveTimer().interval(), 2000);
+    EXPECT_LE(app->documents().autosaveTimer().interval(), 3000);
+    EXPECT_EQ(textsIn(autosaveFolder()), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(!textsIn(autosaveFolder()).isEmpty(), 6000);
+    ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    const QString path = app->autosave().path();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), autosaveFolder());
+    EXPECT_EQ(readFile(path), kDefaultLine + app->inputText().toLatin1());
+    EXPECT_TRUE(app->inputText().endsWith(QStringLiteral("ka")));
+    EXPECT_EQ(QFile::exists(path + ".path"), GetParam().named);
+    // Nothing beside the document, which is as it was on disk, still modified in the editor.
+    EXPECT_EQ(filesIn(work.path()), documentsBeside());
+    if (GetParam().named) {
+        EXPECT_EQ(readFile(workPath(QStringLiteral("letter.txt"))), kDefaultLine + "namaste\r\n");
+    }
+    EXPECT_TRUE(state().textModified);
+
+    // An unchanged text is not written again.
+    ASSERT_TRUE(QFile::remove(path));
+    app->documents().autosaveNow();
+    EXPECT_FALSE(QFile::exists(path));
+    type(QStringLiteral(" ki"));
+    app->documents().autosaveNow();
+    EXPECT_EQ(readFile(path), kDefaultLine + app->inputText().toLatin1());
+    EXPECT_TRUE(app->inputText().endsWith(QStringLiteral("ka ki")));
+}
+
+TEST_P(TypingWithoutRefresh, LeavesNoAutosaveOnceTheTextIsSavedOrUnchanged) {
+    startOnDocument();
+    // Opening or starting is no change to copy.
+    app->documents().autosaveNow();
+    EXPECT_EQ(textsIn(autosaveFolder()), QStringList());
+    type(QStringLiteral("ka"));
+    app->documents().autosaveNow();
+    ASSERT_EQ(textsIn(autosaveFolder()).size(), 1);
+    if (GetParam().named) {
+        refresh();  // saves the letter: the copy has done its work
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+        EXPECT_FALSE(state().textModified);
+    } else {
+        dialogs.files.push_back(workPath(QStringLiteral("named.txt")));
+        app->window().saveAsAction->trigger();
+    }
+    EXPECT_EQ(textsIn(autosaveFolder()), QStringList());
+    EXPECT_EQ(filesIn(autosaveFolder()).filter(QStringLiteral(".path")), QStringList());
+    app->documents().autosaveNow();
+    EXPECT_EQ(textsIn(autosaveFolder()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, TypingWithoutRefresh,
+                         ::testing::Values(TypingCase{"Untitled", false},
+                                           TypingCase{"Named", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AutosaveTest, AnAutosaveFolderOfAnotherUserTurnsTheAutosaveOffAndTheStatusBarSaysSoOnce) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a folder of another user";
+    const QString shared = QDir(userData.path()).filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), kOtherUser, kOtherUser), 0);
+    const QString linked = QDir(userData.path()).filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(shared, linked));
+    app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs, linked);
+    app->endSystem = [] {};
+    ASSERT_TRUE(app->start());
+    const QString said =
+        QStringLiteral("Autosave is off: %1 is a link to a folder of another user").arg(linked);
+    EXPECT_EQ(app->window().statusBar()->currentMessage(), said);
+    app->window().statusBar()->clearMessage();
+    type(QStringLiteral("ka"));
+    app->documents().autosaveNow();
+    refresh();
+    type(QStringLiteral(" ki"));
+    app->documents().autosaveNow();
+    EXPECT_NE(app->window().statusBar()->currentMessage(), said);  // said once, not at each try
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(filesIn(shared), QStringList());
+    EXPECT_TRUE(QDir(work.path()).isEmpty());
+}
+
+// A copy after the pause that cannot be written: the status bar says why, and no box interrupts
+// the typing.
+struct QuietFailureCase {
+    const char* name;
+    bool blockedFolder;  // the autosave folder cannot be made
+    const char* typed;
+    const char* said;  // %1: the autosave folder
+};
+
+class QuietAutosaveFailure : public AutosaveTest,
+                             public ::testing::WithParamInterface<QuietFailureCase> {};
+
+TEST_P(QuietAutosaveFailure, IsSaidInTheStatusBarOnly) {
+    QString autosaveAt = autosaveFolder();
+    if (GetParam().blockedFolder) {
+        writeFile(QDir(userData.path()).filePath(QStringLiteral("plain")), "x");
+        autosaveAt = QDir(userData.path()).filePath(QStringLiteral("plain/autosave"));
+    }
+    app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs, autosaveAt);
+    app->endSystem = [] {};
+    ASSERT_TRUE(app->start());
+    app->window().inputEdit->insertPlainText(QString::fromUtf8(GetParam().typed));
+    app->documents().autosaveNow();
+    QString said = QString::fromUtf8(GetParam().said);
+    if (said.contains(QStringLiteral("%1"))) said = said.arg(autosaveAt);
+    EXPECT_EQ(app->window().statusBar()->currentMessage(), said);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(textsIn(autosaveFolder()), QStringList());
+    EXPECT_TRUE(state().textModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, QuietAutosaveFailure,
+    ::testing::Values(QuietFailureCase{"FolderCannotBeMade", true, "ka",
+                                       "Not autosaved: cannot create the folder %1"},
+                      QuietFailureCase{
+                          "CharacterOutsideTheFileFormat", false, "ka \u0a95",
+                          "Not autosaved: the text holds characters that cannot be saved in this "
+                          "file format"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------- a real crash after typing
+
+class KilledAfterTyping : public AutosaveTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(KilledAfterTyping, LosesNothingButThePauseAndIsOfferedBackUnderItsName) {
+    const QTemporaryDir home;
+    const QString dataHome = QDir(home.path()).filePath(QStringLiteral("data"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ASSERT_TRUE(QFile::remove(folder.path(QLatin1String(kPortableMarker))));
+    const QString letter = workPath(QStringLiteral("letter.txt"));
+    QStringList arguments{QStringLiteral("--typed"), folder.root()};
+    if (GetParam().named) {
+        writeFile(letter, kDefaultLine + "namaste\r\n");
+        arguments << letter;
+    }
+    const QStringList output = runUntilKilled(arguments, env, work.path()).split('\n');
+    ASSERT_EQ(output.size(), 2) << output.join('\n').toStdString();
+    const QString written = output[0];
+    // It was written a pause after the typing, by no Refresh.
+    EXPECT_GE(output[1].toInt(), 2000);
+    EXPECT_LE(output[1].toInt(), 6000);
+
+    const QString leftFolder = dataHome + QStringLiteral("/tavilkora/autosave");
+    EXPECT_EQ(QFileInfo(written).absolutePath(), leftFolder);
+    const QByteArray typed = GetParam().named ? "namaste\r\nkem chho" : "kem chho";
+    EXPECT_EQ(readFile(written), kDefaultLine + typed);
+    EXPECT_EQ(modeOf(written), 0600u);
+    EXPECT_EQ(modeOf(leftFolder), 0700u);
+    EXPECT_EQ(filesIn(work.path()),
+              GetParam().named ? QStringList{QStringLiteral("letter.txt")} : QStringList());
+
+    dialogs.yesNo.push_back(true);
+    app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs, leftFolder);
+    app->endSystem = [] {};
+    ASSERT_TRUE(app->start());
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    const QString document =
+        GetParam().named ? QStringLiteral("letter.txt") : QStringLiteral("untitled");
+    EXPECT_TRUE(dialogs.questions[0].text.contains(
+        QStringLiteral("\n\nDocument: %1\nIt begins: %2\n")
+            .arg(document,
+                 GetParam().named ? QStringLiteral("namaste") : QStringLiteral("kem chho"))))
+        << dialogs.questions[0].text.toStdString();
+    EXPECT_TRUE(app->inputText().startsWith(QString::fromLatin1(typed)));
+    EXPECT_TRUE(state().textModified);
+    EXPECT_EQ(state().fileUnnamed, !GetParam().named);
+    EXPECT_EQ(state().currentFile, GetParam().named ? letter : QStringLiteral("unnamed"));
+    EXPECT_EQ(app->window().windowTitle(),
+              captionFor(GetParam().named ? letter : QStringLiteral("unnamed")));
+    EXPECT_EQ(app->autosave().path(), written);
+    // An editor starting beside it now takes it for a running editor's.
+    {
+        FakeDialogs otherDialogs;
+        Editor other(appFoldersFor(folder.root()), otherDialogs, leftFolder);
+        other.endSystem = [] {};
+        ASSERT_TRUE(other.start());
+        EXPECT_TRUE(otherDialogs.questions.empty());
+    }
+    EXPECT_EQ(readFile(written), kDefaultLine + typed);
+
+    if (GetParam().named) {
+        // Save writes the recovered text into the document and the copy goes.
+        app->save();
+        EXPECT_TRUE(readFile(letter).startsWith(kDefaultLine + typed));
+        EXPECT_FALSE(QFile::exists(written));
+        EXPECT_FALSE(QFile::exists(written + ".path"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, KilledAfterTyping,
+                         ::testing::Values(TypingCase{"Untitled", false},
+                                           TypingCase{"Named", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tavilkora::testing
