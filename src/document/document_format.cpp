@@ -72,8 +72,11 @@ std::string settingsLine(const DocumentSettings& s) {
                         s.page.bottom, s.page.indent})
         field(shortestDecimal(value));
     field(std::to_string(s.fontSize));
-    // Only these exact font names have a script word; the others leave the field out.
-    if (s.fontName == "MS Sans Serif")
+    // Without a script of its own, only these exact font names have a script word; the others
+    // leave the field out, as older documents do.
+    if (isWordField(s.script))
+        field(s.script);
+    else if (s.fontName == "MS Sans Serif")
         field("English");
     else if (s.fontName == "gujarati" || s.fontName == "gopika")
         field("Gujarati");
@@ -122,6 +125,7 @@ std::optional<DocumentSettings> parseSettingsLine(std::string_view line) {
         return std::nullopt;
     s.fontSize = static_cast<int>(rounded);
     s.rightJustify = number(10) == 1.0;
+    if (isWordField(fields[9])) s.script = std::string(fields[9]);
     return s;
 }
 

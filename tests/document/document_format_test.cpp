@@ -39,6 +39,34 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptWordCase{"Empty", "", "7,9,0.75,0.25,1,0.5,0.5,16,1,"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+class DocumentScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DocumentScript, IsWrittenAndReadBackWithTheJustifyFlag) {
+    DocumentSettings s;
+    s.script = GetParam();
+    s.fontName = "Tanvika";
+    s.rightJustify = true;
+    const std::string line = settingsLine(s);
+    EXPECT_EQ(line, std::string("7,9,0.75,0.25,1,0.5,0.5,16,") + GetParam() + ",1,");
+    ASSERT_TRUE(isSettingsLine(line));
+    const std::optional<DocumentSettings> read = parseSettingsLine(line);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->script, GetParam());
+    EXPECT_TRUE(read->rightJustify);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DocumentScript,
+                         ::testing::Values("Gujarati", "Hindi", "Marathi", "Bengali", "English"));
+
+TEST(DocumentScript, OlderLinesNameNoScriptAndAScriptThatIsNoWordIsLeftOut) {
+    EXPECT_EQ(parseSettingsLine("7,9,0.75,0.25,1,0.5,0.5,16,1,")->script, "");
+    EXPECT_EQ(parseSettingsLine("7,9,0.75,0.25,1,0.5,0.5,16,0,1,")->script, "");
+    DocumentSettings s;
+    s.script = "Hindi (ITRANS)";  // would break the line's fields
+    s.fontName = "gopika";
+    EXPECT_EQ(settingsLine(s), "7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,0,");
+}
+
 struct ParseCase {
     const char* name;
     const char* line;
