@@ -185,4 +185,27 @@ LoadedDocument parseDocument(std::string_view bytes) {
     return doc;
 }
 
+ReadDocument readDocument(std::string_view bytes) {
+    ReadDocument read;
+    DecodedTextFile file = decodeTextFile(bytes);
+    read.encoding = file.encoding;
+    read.lineEnds = file.lineEnds;
+    if (file.error) {
+        read.unreadable = file.error;
+        read.document.problem = LoadedDocument::NotText;
+        return read;
+    }
+    read.document = parseDocument(file.utf8);
+    const std::size_t firstEnd = file.utf8.find_first_of("\r\n");
+    // parseDocument keeps a lone LF inside its line only in a file whose first line ends in
+    // CR LF: such a file is written back byte for byte.
+    const bool crLfLines = firstEnd == std::string::npos ||
+                           (file.utf8.compare(firstEnd, 2, "\r\n") == 0 && !file.loneCr);
+    const bool editorsSet =
+        file.encoding == TextEncoding::Cp1252 || file.encoding == TextEncoding::Utf8;
+    read.editorsForm =
+        file.utf8.empty() || (read.document.hasSettingsLine && crLfLines && editorsSet);
+    return read;
+}
+
 }  // namespace tavilkora

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/text_file.h"
 #include "format/formatter_state.h"
 
 namespace tavilkora {
@@ -54,5 +55,20 @@ struct LoadedDocument {
 
 // Splits a whole document file into settings and text.
 LoadedDocument parseDocument(std::string_view bytes);
+
+// A document file as the editor opens it: any text file, its characters kept as they are.
+struct ReadDocument {
+    LoadedDocument document;  // its text in UTF-8
+    TextEncoding encoding = TextEncoding::Cp1252;
+    LineEnds lineEnds = LineEnds::None;
+    std::optional<TextFileError> unreadable;  // set: nothing was read (`document` is empty)
+    // Whether a save writes the file back as it was: a settings line, CR LF line ends (a lone
+    // LF inside a line too, as the input pane keeps it), and the 8-bit set or the UTF-8 that the
+    // editor writes for characters beyond it. An empty file is in any form.
+    bool editorsForm = false;
+};
+
+// Reads a document file of any encoding (decodeTextFile) and splits it as parseDocument does.
+ReadDocument readDocument(std::string_view bytes);
 
 }  // namespace tavilkora

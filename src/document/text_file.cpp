@@ -28,9 +28,11 @@ class Position {
     }
     TextFileError error(TextFileError::Kind kind) const { return {kind, line_, column_}; }
     LineEnds lineEnds() const { return lineEnds_; }
+    bool loneCr() const { return loneCr_; }
 
   private:
     void note(LineEnds kind) {
+        loneCr_ = loneCr_ || kind == LineEnds::Cr;
         if (lineEnds_ == LineEnds::None) {
             lineEnds_ = kind;
         } else if (lineEnds_ != kind) {
@@ -40,6 +42,7 @@ class Position {
     std::int64_t line_ = 1;
     std::int64_t column_ = 1;
     bool pendingCrLf_ = false;
+    bool loneCr_ = false;
     LineEnds lineEnds_ = LineEnds::None;
 };
 
@@ -78,6 +81,7 @@ class Collector {
             out_.utf8.shrink_to_fit();
         }
         out_.lineEnds = position_.lineEnds();
+        out_.loneCr = position_.loneCr();
         return std::move(out_);
     }
 

@@ -32,6 +32,7 @@ struct TextFileError {
 struct DecodedTextFile {
     TextEncoding encoding = TextEncoding::Cp1252;
     LineEnds lineEnds = LineEnds::None;
+    bool loneCr = false;  // some line ends in a CR alone
     std::string utf8;
     std::optional<TextFileError> error;  // set: `utf8` is empty and the file must not be used
 };
