@@ -72,8 +72,11 @@ std::string settingsLine(const DocumentSettings& s) {
                         s.page.bottom, s.page.indent})
         field(shortestDecimal(value));
     field(std::to_string(s.fontSize));
-    // Only these exact font names have a script word; the others leave the field out.
-    if (s.fontName == "MS Sans Serif")
+    // Without a script of its own, only these exact font names have a script word; the others
+    // leave the field out, as older documents do.
+    if (isWordField(s.script))
+        field(s.script);
+    else if (s.fontName == "MS Sans Serif")
         field("English");
     else if (s.fontName == "gujarati" || s.fontName == "gopika")
         field("Gujarati");
@@ -122,6 +125,7 @@ std::optional<DocumentSettings> parseSettingsLine(std::string_view line) {
         return std::nullopt;
     s.fontSize = static_cast<int>(rounded);
     s.rightJustify = number(10) == 1.0;
+    if (isWordField(fields[9])) s.script = std::string(fields[9]);
     return s;
 }
 
@@ -179,6 +183,29 @@ LoadedDocument parseDocument(std::string_view bytes) {
         doc.text += "\r\n";
     }
     return doc;
+}
+
+ReadDocument readDocument(std::string_view bytes) {
+    ReadDocument read;
+    DecodedTextFile file = decodeTextFile(bytes);
+    read.encoding = file.encoding;
+    read.lineEnds = file.lineEnds;
+    if (file.error) {
+        read.unreadable = file.error;
+        read.document.problem = LoadedDocument::NotText;
+        return read;
+    }
+    read.document = parseDocument(file.utf8);
+    const std::size_t firstEnd = file.utf8.find_first_of("\r\n");
+    // parseDocument keeps a lone LF inside its line only in a file whose first line ends in
+    // CR LF: such a file is written back byte for byte.
+    const bool crLfLines = firstEnd == std::string::npos ||
+                           (file.utf8.compare(firstEnd, 2, "\r\n") == 0 && !file.loneCr);
+    const bool editorsSet =
+        file.encoding == TextEncoding::Cp1252 || file.encoding == TextEncoding::Utf8;
+    read.editorsForm =
+        file.utf8.empty() || (read.document.hasSettingsLine && crLfLines && editorsSet);
+    return read;
 }
 
 }  // namespace tavilkora

@@ -4,42 +4,11 @@
 #include <optional>
 
 #include "document/charset.h"
+#include "document/text_file.h"
 
 namespace tavilkora {
 
 namespace {
-
-struct Utf8Char {
-    char32_t code;
-    std::size_t length;
-};
-
-// The character that starts at `at`, when it is well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing past U+10FFFF).
-std::optional<Utf8Char> utf8At(std::string_view s, std::size_t at) {
-    const auto b0 = static_cast<unsigned char>(s[at]);
-    if (b0 < 0x80) return Utf8Char{b0, 1};
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        length = 2, code = b0 & 0x1F, least = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        length = 3, code = b0 & 0x0F, least = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        length = 4, code = b0 & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (at + length > s.size()) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(s[at + k]);
-        if ((b & 0xC0) != 0x80) return std::nullopt;
-        code = (code << 6) | (b & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-    return Utf8Char{code, length};
-}
 
 // Whether the whole text reads as UTF-8 and holds at least one character beyond ASCII.
 bool isMultiByteUtf8(std::string_view s) {

@@ -55,6 +55,28 @@ std::optional<Script> scriptForDescription(std::string_view description) {
     return std::nullopt;
 }
 
+std::string languageWordOf(std::string_view description) {
+    std::size_t n = 0;
+    while (n < description.size() && ((description[n] >= 'A' && description[n] <= 'Z') ||
+                                      (description[n] >= 'a' && description[n] <= 'z')))
+        ++n;
+    return std::string(description.substr(0, n));
+}
+
+std::optional<std::size_t> findScriptByLanguage(const std::vector<ScriptInfo>& scripts,
+                                                std::string_view word) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    const auto sameWord = [&](std::string_view a, std::string_view b) {
+        if (a.size() != b.size() || a.empty()) return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (lower(a[k]) != lower(b[k])) return false;
+        return true;
+    };
+    for (std::size_t k = 0; k < scripts.size(); ++k)
+        if (sameWord(languageWordOf(scripts[k].description), word)) return k;
+    return std::nullopt;
+}
+
 std::string readFirstLine(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;

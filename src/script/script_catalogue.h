@@ -30,6 +30,14 @@ std::optional<ScriptInfo> scriptInfoFromLine(std::string_view firstLine, std::st
 // "Ben", exact case); none for any other description.
 std::optional<Script> scriptForDescription(std::string_view description);
 
+// The language word a description starts with, its leading ASCII letters ("Gujarati" of
+// "Gujarati (ITRANS)"): the script word that documents carry in their settings line.
+std::string languageWordOf(std::string_view description);
+
+// The first entry whose language word is `word`, ignoring ASCII case; none when no entry has it.
+std::optional<std::size_t> findScriptByLanguage(const std::vector<ScriptInfo>& scripts,
+                                                std::string_view word);
+
 // The first line of a file, up to its first CR or LF; empty when the file cannot be read.
 std::string readFirstLine(const std::filesystem::path& path);
 

@@ -252,6 +252,10 @@ DocumentSettings Editor::documentSettings() const {
     s.fontSize = fs.fontSize;
     s.rightJustify = fs.rightJustify;
     s.fontName = fs.fontName;
+    if (settings_.scriptIndex >= 0 &&
+        static_cast<std::size_t>(settings_.scriptIndex) < scripts_.size())
+        s.script =
+            languageWordOf(scripts_[static_cast<std::size_t>(settings_.scriptIndex)].description);
     return s;
 }
 
@@ -261,8 +265,24 @@ void Editor::documentLoaded(const DocumentSettings& settings) {
     fs.fontSize = settings.fontSize;
     fs.rightJustify = settings.rightJustify;
     showPageParams();
+    selectDocumentScript(settings.script);
     search_.findPos = 1;
     search_.findLen = 1;
+}
+
+void Editor::selectDocumentScript(const std::string& script) {
+    if (script.empty()) return;  // an older document: the script stays as the user chose it
+    if (const std::optional<std::size_t> index = findScriptByLanguage(scripts_, script)) {
+        window_->scriptSelector->setCurrentIndex(static_cast<int>(*index));
+        return;
+    }
+    window_->statusBar()->showMessage(
+        QCoreApplication::translate("tavilkora::Editor",
+                                    "This document is written in %1, which is not installed: it "
+                                    "shows in %2.")
+            .arg(QString::fromStdString(script),
+                 QString::fromStdString(languageWordOf(
+                     scripts_[static_cast<std::size_t>(settings_.scriptIndex)].description))));
 }
 
 RunSettings Editor::runSettings() const {

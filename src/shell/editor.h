@@ -124,6 +124,8 @@ class Editor : public EditorView, private DocumentHost {
     // DocumentHost.
     DocumentSettings documentSettings() const override;
     void documentLoaded(const DocumentSettings& settings) override;
+    // Selects the table of the script a document names, or says that it is not installed.
+    void selectDocumentScript(const std::string& script);
 
     void connectCommands();
     bool closeRequested();

@@ -39,6 +39,34 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptWordCase{"Empty", "", "7,9,0.75,0.25,1,0.5,0.5,16,1,"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+class DocumentScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DocumentScript, IsWrittenAndReadBackWithTheJustifyFlag) {
+    DocumentSettings s;
+    s.script = GetParam();
+    s.fontName = "Tanvika";
+    s.rightJustify = true;
+    const std::string line = settingsLine(s);
+    EXPECT_EQ(line, std::string("7,9,0.75,0.25,1,0.5,0.5,16,") + GetParam() + ",1,");
+    ASSERT_TRUE(isSettingsLine(line));
+    const std::optional<DocumentSettings> read = parseSettingsLine(line);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->script, GetParam());
+    EXPECT_TRUE(read->rightJustify);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DocumentScript,
+                         ::testing::Values("Gujarati", "Hindi", "Marathi", "Bengali", "English"));
+
+TEST(DocumentScript, OlderLinesNameNoScriptAndAScriptThatIsNoWordIsLeftOut) {
+    EXPECT_EQ(parseSettingsLine("7,9,0.75,0.25,1,0.5,0.5,16,1,")->script, "");
+    EXPECT_EQ(parseSettingsLine("7,9,0.75,0.25,1,0.5,0.5,16,0,1,")->script, "");
+    DocumentSettings s;
+    s.script = "Hindi (ITRANS)";  // would break the line's fields
+    s.fontName = "gopika";
+    EXPECT_EQ(settingsLine(s), "7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,0,");
+}
+
 struct ParseCase {
     const char* name;
     const char* line;
@@ -208,6 +236,51 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"FontSizeOutOfRange", "7,9,0.75,0.25,1,0.5,0.5,40000,0,\r\nx",
                     LoadedDocument::FontSizeOutOfRange}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct FormCase {
+    const char* name;
+    std::string bytes;
+    bool editorsForm;
+    std::string text;  // as the input pane holds it, in UTF-8
+};
+
+class DocumentForm : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(DocumentForm, TellsWhetherASaveWritesTheFileBackAsItWas) {
+    const ReadDocument read = readDocument(GetParam().bytes);
+    ASSERT_FALSE(read.unreadable);
+    EXPECT_EQ(read.editorsForm, GetParam().editorsForm);
+    EXPECT_EQ(read.document.text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DocumentForm,
+    ::testing::Values(
+        FormCase{"EditorsOwn", "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka\r\n", true, "ka\r\n"},
+        FormCase{"LoneLfInsideALine", "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nab\ncd\r\n", true,
+                 "ab\ncd\r\n"},
+        FormCase{"EightBitLetters", "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\ncaf\xE9\r\n", true,
+                 "caf\u00e9\r\n"},
+        FormCase{"Utf8AsTheEditorWritesIt", "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n\u20b9 5\r\n", true,
+                 "\u20b9 5\r\n"},
+        FormCase{"Empty", "", true, ""},
+        FormCase{"NoSettingsLine", "ka\r\nki\r\n", false, "ka\r\nki\r\n"},
+        FormCase{"LfLines", "7,9,0.75,0.25,1,0.5,0.5,16,0,\nka\n", false, "ka\r\n"},
+        FormCase{"CrLines", "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka\rki", false, "ka\r\nki\r\n"},
+        FormCase{"Utf8WithMark",
+                 "\xEF\xBB\xBF"
+                 "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka",
+                 false, "ka\r\n"},
+        FormCase{"Utf16", std::string("\xFF\xFEk\0a\0", 6), false, "ka\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DocumentForm, AFileThatCannotBeReadWholeIsRefusedWithWhereItBreaks) {
+    const ReadDocument read = readDocument("\u0a95\u0a96\r\n\xE0");
+    ASSERT_TRUE(read.unreadable);
+    EXPECT_EQ(read.unreadable->kind, TextFileError::Kind::InvalidUtf8);
+    EXPECT_EQ(read.unreadable->line, 2);
+    EXPECT_EQ(read.document.problem, LoadedDocument::NotText);
+}
 
 }  // namespace
 }  // namespace tavilkora::testing

@@ -110,6 +110,23 @@ TEST_F(ScriptFolder, TheFirstLineEndsAtItsFirstCarriageReturnOrLineFeed) {
     EXPECT_EQ(readFirstLine(folder / "absent.fi"), "");
 }
 
+TEST(LanguageWord, IsTheDescriptionsLeadingWordAndFindsItsScriptIgnoringCase) {
+    EXPECT_EQ(languageWordOf("Hindi (ITRANS)"), "Hindi");
+    EXPECT_EQ(languageWordOf("English (words pass unchanged)"), "English");
+    EXPECT_EQ(languageWordOf(" Guj"), "");
+    const std::vector<ScriptInfo> scripts = {
+        {"bengali.fi", "Barnika", "Bengali (ITRANS)", ""},
+        {"gujarati1.fi", "Gopika", "Gujarati (ITRANS)", ""},
+        {"hindi.fi", "Tanvika", "Hindi", ""},
+        {"marathi.fi", "Tanvika", "Marathi (ITRANS)", ""},
+    };
+    EXPECT_EQ(findScriptByLanguage(scripts, "Hindi"), 2u);
+    EXPECT_EQ(findScriptByLanguage(scripts, "marathi"), 3u);
+    EXPECT_EQ(findScriptByLanguage(scripts, "Hin"), std::nullopt);
+    EXPECT_EQ(findScriptByLanguage(scripts, ""), std::nullopt);
+    EXPECT_EQ(findScriptByLanguage(scripts, "Tamil"), std::nullopt);
+}
+
 TEST(ScriptInfoFromLine, SplitsAtTheFirstColonAndDropsTrailingBlanksOnly) {
     const std::optional<ScriptInfo> info = scriptInfoFromLine(" Gopika  : Guj: more  ", "g.fi");
     ASSERT_TRUE(info.has_value());

@@ -21,6 +21,8 @@ namespace tavilkora::testing {
 namespace {
 
 const QByteArray kDefaultLine = "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n";
+// What the editor writes for the fixture table, whose description begins "Gujarati".
+const QByteArray kEditorsLine = "7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,0,\r\n";
 
 // Every file in `folder`, hidden ones included, sorted.
 QStringList filesIn(const QString& folder) {
@@ -402,7 +404,7 @@ TEST_F(AutosaveTest, RefreshKeepsAnUntitledTextInTheAutosaveFolderAndNowhereElse
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     const QString path = app->autosave().path();
     EXPECT_EQ(QFileInfo(path).absolutePath(), autosaveFolder());
-    EXPECT_EQ(readFile(path), kDefaultLine + "ka ki");
+    EXPECT_EQ(readFile(path), kEditorsLine + "ka ki");
     EXPECT_TRUE(QDir(work.path()).isEmpty());  // the current folder
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("unnamed"))));
     // The document is as untitled and as unsaved as before.
@@ -449,8 +451,8 @@ TEST_F(AutosaveTest, TwoEditorsWithUntitledDocumentsKeepTheirOwnAutosaves) {
     type(QStringLiteral(" ki"));
     refresh();
     ASSERT_NE(app->autosave().path(), other->autosave().path());
-    EXPECT_EQ(readFile(app->autosave().path()), kDefaultLine + "ka ki");
-    EXPECT_EQ(readFile(other->autosave().path()), kDefaultLine + "kha");
+    EXPECT_EQ(readFile(app->autosave().path()), kEditorsLine + "ka ki");
+    EXPECT_EQ(readFile(other->autosave().path()), kEditorsLine + "kha");
     EXPECT_TRUE(QDir(work.path()).isEmpty());
 
     // One ending leaves the other's text alone.
@@ -459,7 +461,7 @@ TEST_F(AutosaveTest, TwoEditorsWithUntitledDocumentsKeepTheirOwnAutosaves) {
     other->exit();
     other.reset();
     EXPECT_FALSE(QFile::exists(otherPath));
-    EXPECT_EQ(readFile(app->autosave().path()), kDefaultLine + "ka ki");
+    EXPECT_EQ(readFile(app->autosave().path()), kEditorsLine + "ka ki");
 }
 
 TEST_F(AutosaveTest, ACleanEndRemovesTheAutosaveAndItsLock) {
@@ -523,7 +525,7 @@ TEST_P(LeavingTheUntitledDocument, RemovesItsAutosaveOnlyOnceTheTextIsSavedOrLet
     EXPECT_TRUE(dialogs.files.empty());
     EXPECT_EQ(QFile::exists(path), !GetParam().removed);
     if (!GetParam().removed) {
-        EXPECT_EQ(readFile(path), kDefaultLine + "ka");
+        EXPECT_EQ(readFile(path), kEditorsLine + "ka");
     }
 }
 
@@ -581,7 +583,8 @@ TEST_F(AutosaveTest, ALeftAutosaveComesBackUntitledModifiedAndWithItsSettings) {
     type(QStringLiteral("ka"));
     refresh();
     EXPECT_EQ(textsIn(autosaveFolder()), QStringList{QStringLiteral("untitled-1-left.txt")});
-    EXPECT_EQ(readFile(left), "8.5,11,1.25,0.5,1,0.5,0.25,12,0,\r\n" + app->inputText().toLatin1());
+    EXPECT_EQ(readFile(left),
+              "8.5,11,1.25,0.5,1,0.5,0.25,12,Gujarati,0,\r\n" + app->inputText().toLatin1());
     EXPECT_TRUE(app->inputText().contains(QStringLiteral("ka")));
 
     // And the save prompt guards it.
@@ -699,7 +702,7 @@ TEST_F(AutosaveTest, AKilledEditorsAutosaveIsOfferedAtTheNextStart) {
     const QString leftFolder = dataHome + QStringLiteral("/tavilkora/autosave");
     EXPECT_EQ(QFileInfo(written).absolutePath(), leftFolder);
     EXPECT_EQ(readFile(written),
-              QByteArray("8.5,9,0.75,0.25,1,0.5,0.5,10,0,\r\nnamaste\r\nkem chho"));
+              QByteArray("8.5,9,0.75,0.25,1,0.5,0.5,10,Gujarati,0,\r\nnamaste\r\nkem chho"));
     EXPECT_TRUE(QFile::exists(written + QStringLiteral(".lock")));  // its lock went down with it
     EXPECT_TRUE(QDir(work.path()).isEmpty());
 

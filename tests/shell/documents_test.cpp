@@ -11,7 +11,8 @@
 namespace tavilkora::testing {
 namespace {
 
-const QByteArray kDefaultLine = "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n";
+// What the editor writes for the fixture table, whose description begins "Gujarati".
+const QByteArray kDefaultLine = "7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,0,\r\n";
 
 class DocumentsTest : public EditorTest {
   protected:

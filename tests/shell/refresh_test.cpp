@@ -100,7 +100,8 @@ TEST_F(RefreshTest, TheTopRowKeepsItsOrderAndDesignWidths) {
 TEST_F(RefreshTest, EmptyTextIsAutosavedAndShowsTheOutputPane) {
     QTest::keyClick(w().inputEdit, Qt::Key_F5);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(readFile(app->autosave().path()), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\n"));
+    EXPECT_EQ(readFile(app->autosave().path()),
+              QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,0,\r\n"));
     EXPECT_TRUE(QDir(work.path()).isEmpty());
     EXPECT_TRUE(w().outputEdit->isVisible());
     EXPECT_FALSE(w().inputEdit->isVisible());
@@ -164,7 +165,7 @@ TEST_F(RefreshTest, TypedTextConvertsToGlyphCodesInTheDisplayFont) {
     EXPECT_EQ(app->formatter().state().fontName, "Gopika");
     EXPECT_EQ(app->selectionStart(), app->inputText().size());  // caret at the end
     EXPECT_EQ(readFile(app->autosave().path()),
-              QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka ki\r\nkha gi"));
+              QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,0,\r\nka ki\r\nkha gi"));
 
     // The size selector and the pane follow each other.
     w().sizeSelector->setCurrentIndex(0);
@@ -223,11 +224,11 @@ TEST_F(RefreshTest, RefreshOfANamedCleanDocumentSavesItAgain) {
     w().openAction->trigger();
     QTest::keyClick(w().inputEdit, Qt::Key_F5);
     // Saved with the size the run took from the selector.
-    EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,12,0,\r\nka\r\n"));
+    EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,12,Gujarati,0,\r\nka\r\n"));
     EXPECT_EQ(app->formatter().state().fontSize, 16);
     w().saveAction->setEnabled(true);
     w().saveAction->trigger();
-    EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka\r\n"));
+    EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,Gujarati,0,\r\nka\r\n"));
 }
 
 TEST_F(RefreshTest, EditShortcutsReachFindAndCaseChangeAcrossLines) {
