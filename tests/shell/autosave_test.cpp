@@ -768,7 +768,7 @@ TEST_P(TypingWithoutRefresh, IsAutosavedAfterAPauseIntoTheAutosaveFolderOnly) {
     ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     const QString path = app->autosave().path();
     EXPECT_EQ(QFileInfo(path).absolutePath(), autosaveFolder());
-    EXPECT_EQ(readFile(path), kDefaultLine + app->inputText().toLatin1());
+    EXPECT_EQ(readFile(path), kEditorsLine + app->inputText().toLatin1());
     EXPECT_TRUE(app->inputText().endsWith(QStringLiteral("ka")));
     EXPECT_EQ(QFile::exists(path + ".path"), GetParam().named);
     // Nothing beside the document, which is as it was on disk, still modified in the editor.
@@ -784,7 +784,7 @@ TEST_P(TypingWithoutRefresh, IsAutosavedAfterAPauseIntoTheAutosaveFolderOnly) {
     EXPECT_FALSE(QFile::exists(path));
     type(QStringLiteral(" ki"));
     app->documents().autosaveNow();
-    EXPECT_EQ(readFile(path), kDefaultLine + app->inputText().toLatin1());
+    EXPECT_EQ(readFile(path), kEditorsLine + app->inputText().toLatin1());
     EXPECT_TRUE(app->inputText().endsWith(QStringLiteral("ka ki")));
 }
 
@@ -909,7 +909,7 @@ TEST_P(KilledAfterTyping, LosesNothingButThePauseAndIsOfferedBackUnderItsName) {
     const QString leftFolder = dataHome + QStringLiteral("/tavilkora/autosave");
     EXPECT_EQ(QFileInfo(written).absolutePath(), leftFolder);
     const QByteArray typed = GetParam().named ? "namaste\r\nkem chho" : "kem chho";
-    EXPECT_EQ(readFile(written), kDefaultLine + typed);
+    EXPECT_EQ(readFile(written), kEditorsLine + typed);
     EXPECT_EQ(modeOf(written), 0600u);
     EXPECT_EQ(modeOf(leftFolder), 0700u);
     EXPECT_EQ(filesIn(work.path()),
@@ -942,12 +942,12 @@ TEST_P(KilledAfterTyping, LosesNothingButThePauseAndIsOfferedBackUnderItsName) {
         ASSERT_TRUE(other.start());
         EXPECT_TRUE(otherDialogs.questions.empty());
     }
-    EXPECT_EQ(readFile(written), kDefaultLine + typed);
+    EXPECT_EQ(readFile(written), kEditorsLine + typed);
 
     if (GetParam().named) {
         // Save writes the recovered text into the document and the copy goes.
         app->save();
-        EXPECT_TRUE(readFile(letter).startsWith(kDefaultLine + typed));
+        EXPECT_TRUE(readFile(letter).startsWith(kEditorsLine + typed));
         EXPECT_FALSE(QFile::exists(written));
         EXPECT_FALSE(QFile::exists(written + ".path"));
     }
