@@ -170,10 +170,11 @@ Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)
     }
     for (char c : tables_.classString(kConsonantLetters)) {
         if (findConsonant(tables_, std::string_view(&c, 1)) != 0) continue;
-        bool startsAKey = false;
-        for (int r = 1; r <= tables_.consonantCount && !startsAKey; ++r)
-            startsAKey = !tables_.consonant(r).key.empty() && tables_.consonant(r).key.front() == c;
-        if (!startsAKey && consonantBreak_.size() < 2) consonantBreak_ += c;
+        // A letter that stands in some key is no separator: typed, it may be read as part of it.
+        bool inAKey = false;
+        for (int r = 1; r <= tables_.consonantCount && !inAKey; ++r)
+            inAKey = tables_.consonant(r).key.find(c) != std::string::npos;
+        if (!inAKey && consonantBreak_.size() < 2) consonantBreak_ += c;
     }
 }
 
