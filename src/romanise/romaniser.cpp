@@ -357,7 +357,9 @@ std::vector<Romaniser::WordPiece> Romaniser::romaniseWordPieces(
         }
         const char32_t c = word[pos];
         std::size_t end = pos + 1;
-        if (blockOf(c) == block_ || isJoiner(c)) {
+        // The dandas stand in the Devanagari block but belong to every script here.
+        const bool danda = c == 0x0964 || c == 0x0965;
+        if (blockOf(c) == block_ || isJoiner(c) || danda) {
             end = clusterEnd(word, pos);
             notes.push_back({line, column + static_cast<std::int64_t>(pos),
                              utf8(word.substr(pos, end - pos)), RomaniseNoteReason::NoKey});

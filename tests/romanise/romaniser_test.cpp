@@ -152,6 +152,11 @@ TEST_F(SmallTableRomaniser, NotesLettersOfAnotherScript) {
     EXPECT_EQ(result.notes[0].reason, RomaniseNoteReason::OtherScript);
     EXPECT_EQ(result.notes[0].column, 3);
     EXPECT_EQ(romaniser.scriptBlock(), U'\u0A80');
+    // The danda is every script's, though it stands in the Devanagari block.
+    const RomaniseResult danda = romaniser.romaniseText(std::string("\u0A95\u0964"));
+    EXPECT_EQ(danda.romanised, "ka##\u0964##");
+    ASSERT_EQ(danda.notes.size(), 1u);
+    EXPECT_EQ(danda.notes[0].reason, RomaniseNoteReason::NoKey);
 }
 
 TEST_F(SmallTableRomaniser, WordsAndTheirFailures) {

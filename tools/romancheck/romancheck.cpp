@@ -3,7 +3,7 @@
 // back as itself, with the reason.
 //
 //   romancheck --table T.fi --manifest M.tsv (--dic FILE.dic | --aspell LANG | --lines FILE[.gz])
-//              [--sample N] [--seed S] [--min PERCENT] [--quiet]
+//              [--sample N] [--seed S] [--min PERCENT] [--quiet] [--show]
 //
 // --dic reads a hunspell word list, --aspell the expanded word list of an aspell dictionary,
 // --lines one text a line (gzip files are read through gzip). --sample N draws N of them with a
@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     unsigned seed = 2027;
     double minimum = 0;
     bool quiet = false;
+    bool show = false;  // prints every text's romanisation
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -148,6 +149,8 @@ int main(int argc, char** argv) {
             minimum = std::stod(value());
         else if (arg == "--quiet")
             quiet = true;
+        else if (arg == "--show")
+            show = true;
         else {
             std::cerr << "romancheck: unknown option " << arg << '\n';
             return 2;
@@ -155,7 +158,7 @@ int main(int argc, char** argv) {
     }
     if (table.empty() || manifest.empty() || (dic.empty() && aspell.empty() && lines.empty())) {
         std::cerr << "usage: romancheck --table T.fi --manifest M.tsv (--dic F | --aspell L | "
-                     "--lines F) [--sample N] [--seed S] [--min PERCENT] [--quiet]\n";
+                     "--lines F) [--sample N] [--seed S] [--min PERCENT] [--quiet] [--show]\n";
         return 2;
     }
     tavilkora::ScriptTables tables;
@@ -235,6 +238,7 @@ int main(int argc, char** argv) {
     for (const std::string& text : texts) {
         const tavilkora::RomaniseResult r = romaniser.romaniseText(text);
         const std::string back = romaniser.convertBack(r.romanised);
+        if (show) std::cout << "SHOW\t" << text << '\t' << r.romanised << '\n';
         std::string nfc;
         tavilkora::unicode_text::appendUtf8(
             tavilkora::unicode_text::toNfc(tavilkora::unicode_text::fromUtf8(text)), nfc);
