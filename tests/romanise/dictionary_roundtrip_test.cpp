@@ -163,6 +163,23 @@ TEST_P(ShippedTable, AnythingTheTableWritesSurvivesRomanisingAndConvertingBack) 
     EXPECT_EQ(lost, 0) << losses;
 }
 
+TEST(HindiRomaniser, ReadsPrecomposedAndDecomposedTextAlikeAndKeepsAsciiDigitsAscii) {
+    ScriptTables tables;
+    ASSERT_TRUE(loadScriptTable(tables, std::string(TAVILKORA_DATA_DIR) + "/hindi.fi", nullptr).ok);
+    std::string error;
+    auto decoder =
+        GlyphDecoder::fromManifest(std::string(TAVILKORA_FONT_MAPS) + "/tanvika-map.tsv", error);
+    ASSERT_TRUE(decoder) << error;
+    const Romaniser romaniser(tables, *decoder);
+    // U+0958 and ka + nukta are the same letter; the way back writes it as NFC does.
+    EXPECT_EQ(romaniser.romaniseText(std::string("\u0958\u0932\u092E")).romanised, "qalama");
+    EXPECT_EQ(romaniser.romaniseText(std::string("\u0915\u093C\u0932\u092E")).romanised, "qalama");
+    const RomaniseResult digits =
+        romaniser.romaniseText(std::string("\u0968\u0966\u0968\u096C 2026\u0964"));
+    EXPECT_EQ(digits.romanised, "2026 ##2026##|");
+    EXPECT_TRUE(digits.notes.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, ShippedTable, ::testing::ValuesIn(kScripts),
                          [](const ::testing::TestParamInfo<ScriptCase>& row) {
                              return row.param.name;
