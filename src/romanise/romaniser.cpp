@@ -14,9 +14,11 @@ constexpr char32_t kZeroWidthJoiner = 0x200D;
 constexpr std::string_view kPassMark = "##";
 // The scanner's inherent vowel: consonant text that ends a word is read with it.
 constexpr std::string_view kInherentVowel = "a";
-// A later record for the same text costs this much more than the one before it, so that the
-// table's first spelling wins over a shorter one listed after it (kSh before x).
-constexpr int kRankCost = 10;
+// What makes a spelling less plain: a character that is no letter (.n, R^i, &om;) or a capital
+// that its small letter would do for, and a key of its own for a consonant cluster that its
+// consonants' keys write too.
+constexpr int kUnplainCost = 1000;
+constexpr int kConjunctKeyCost = 300;
 // What a separator costs beyond its letters: a spelling without one is plainer.
 constexpr int kSeparatorCost = 1;
 // Spellings tried per unit of a cluster, and the conversions one word may spend on its search.
@@ -66,12 +68,33 @@ std::u32string Romaniser::decodeKeys32(std::string_view keys) const {
     return unicode_text::fromUtf8(decodeKeys(keys));
 }
 
-void Romaniser::learn(SpellingMap& map, std::u32string unicode, std::string keys, int lengthCost) {
+void Romaniser::learn(SpellingMap& map, std::u32string unicode, std::string keys, int cost) {
     std::vector<Spelling>& spellings = map[std::move(unicode)];
     for (const Spelling& s : spellings)
         if (s.keys == keys) return;
-    const int rank = static_cast<int>(spellings.size());
-    spellings.push_back({std::move(keys), rank * kRankCost + lengthCost});
+    spellings.push_back({std::move(keys), cost});
+}
+
+int Romaniser::plainness(const std::string& key, std::u32string_view alone, bool manyConsonants,
+                         bool vowelText) const {
+    int nonLetters = 0, capitals = 0, needlessCapitals = 0;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const CharClass cls = tables_.charClasses[static_cast<unsigned char>(key[i])];
+        if (cls != CharClass::ConsonantLetter && cls != CharClass::VowelLetter) ++nonLetters;
+        if (key[i] < 'A' || key[i] > 'Z') continue;
+        ++capitals;
+        // A capital that writes the same as its small letter (C for c) is a spelling of habit.
+        std::string lowered = key;
+        lowered[i] = static_cast<char>(key[i] - 'A' + 'a');
+        if (decodeKeys32(lowered) == alone) ++needlessCapitals;
+    }
+    // Keys of letters alone come first, then keys of one consonant each (kSh as k and Sh rather
+    // than x), then the fewest letters. A capital counts for half a letter more in a consonant
+    // key, where it is a letter of its own (Sh, T), and for a whole one in vowel text, where it
+    // stands for a doubled vowel (A for aa), so that the doubled spelling listed first wins.
+    return (nonLetters + needlessCapitals) * kUnplainCost +
+           (manyConsonants ? kConjunctKeyCost : 0) + 2 * static_cast<int>(key.size()) +
+           capitals * (vowelText ? 2 : 1);
 }
 
 Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)
@@ -82,13 +105,10 @@ Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)
     std::map<char32_t, int> blockVotes;
     std::string reference;  // a consonant key that writes one letter, for reading vowel signs
     std::u32string referenceText;
+    std::vector<std::pair<std::string, std::u32string>> units;
     for (int r = 1; r <= tables_.consonantCount; ++r) {
         const std::string& key = tables_.consonant(r).key;
-        if (key.empty() || classOf(key.front()) == CharClass::VowelLetter) {
-            // A key that starts with a vowel letter is read whole only at the start of vowel
-            // text: still a unit, but one the search checks like any other.
-            if (key.empty()) continue;
-        }
+        if (key.empty()) continue;
         std::u32string text = decodeKeys32(key);
         if (!allDecoded(text)) continue;
         ++blockVotes[blockOf(text.front())];
@@ -96,17 +116,22 @@ Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)
             reference = key;
             referenceText = text;
         }
-        learn(consonants_, std::move(text), key, static_cast<int>(key.size()));
+        units.emplace_back(key, std::move(text));
     }
     for (const auto& [block, votes] : blockVotes)
         if (block_ == 0 || votes > blockVotes[block_]) block_ = block;
     // Every Indic block has its virama at the same place.
     virama_ = block_ + 0x4D;
+    for (auto& [key, text] : units) {
+        const int cost = plainness(key, text, text.find(virama_) != std::u32string::npos, false);
+        learn(consonants_, std::move(text), key, cost);
+    }
 
     auto learnVowelText = [&](const std::string& key) {
         const std::u32string alone = decodeKeys32(key);
         if (!allDecoded(alone)) return;  // writes nothing on its own (the closer)
-        learn(standalone_, alone, key, static_cast<int>(key.size()));
+        const int cost = plainness(key, alone, false, true);
+        learn(standalone_, alone, key, cost);
         if (reference.empty()) return;
         const std::u32string after = decodeKeys32(reference + key);
         if (after.size() < referenceText.size() ||
@@ -117,7 +142,7 @@ Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)
         // inherent vowel there: ka + M, not k + M. The virama is the one sign that is a mark.
         if (sign == alone && sign != std::u32string(1, virama_)) return;
         if (sign.find(U'\uFFFD') != std::u32string::npos) return;
-        learn(signs_, std::move(sign), key, static_cast<int>(key.size()));
+        learn(signs_, std::move(sign), key, cost);
     };
     // The inherent vowel first: the sign that writes nothing.
     learnVowelText(std::string(kInherentVowel));
@@ -132,11 +157,11 @@ Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)
     for (char c : tables_.classString(kMapKeys)) {
         const std::string key(1, c);
         std::u32string text = decodeKeys32(key);
-        if (allDecoded(text)) learn(standalone_, std::move(text), key, 1);
+        if (allDecoded(text)) learn(standalone_, text, key, plainness(key, text, false, false));
     }
     if (tables_.periodCode != '\0') {
         std::u32string text = decodeKeys32(".");
-        if (allDecoded(text)) learn(standalone_, std::move(text), ".", 1);
+        if (allDecoded(text)) learn(standalone_, text, ".", plainness(".", text, false, false));
     }
     for (int e = 1; e <= tables_.escapeCount; ++e) {
         const EscapeEntry& escape = tables_.escape(e);
@@ -146,8 +171,7 @@ Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)
         } else {
             std::u32string text = decodeKeys32(escape.key);
             if (allDecoded(text))
-                learn(standalone_, std::move(text), escape.key,
-                      static_cast<int>(escape.key.size()));
+                learn(standalone_, text, escape.key, plainness(escape.key, text, false, false));
         }
     }
     for (auto* map : {&consonants_, &signs_, &standalone_})

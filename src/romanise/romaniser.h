@@ -79,7 +79,10 @@ class Romaniser {
         bool passThrough = false;
     };
 
-    void learn(SpellingMap& map, std::u32string unicode, std::string keys, int lengthCost);
+    void learn(SpellingMap& map, std::u32string unicode, std::string keys, int cost);
+    // The cost of typing `key`, which writes `alone` on its own: less is plainer.
+    int plainness(const std::string& key, std::u32string_view alone, bool manyConsonants,
+                  bool vowelText) const;
     std::string decodeKeys(std::string_view keys) const;
     std::u32string decodeKeys32(std::string_view keys) const;
     std::vector<Candidate> candidatesAt(std::u32string_view word, std::size_t at) const;

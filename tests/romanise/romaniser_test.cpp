@@ -11,9 +11,9 @@ namespace {
 
 using testing::TableBuilder;
 
-// A small Gujarati table whose codes are ASCII letters. ક્ષ has two keys, the first (kSh)
-// listed before the shorter one (x); k and h typed together read as kh (ખ); { and } are
-// consonant letters that start no key; ^ closes vowel text.
+// A small Gujarati table whose codes are ASCII letters. ક્ષ has two keys of its own, kSh and the
+// shorter x, and k followed by Sh writes it too; k and h typed together read as kh (ખ); { and }
+// are consonant letters that start no key; ^ closes vowel text; A is aa listed after it.
 std::string smallTable() {
     TableBuilder b("Test      :Gujarati romaniser fixture");
     b.add("' letters, full stop, extra code");
@@ -35,6 +35,7 @@ std::string smallTable() {
     b.row({"5", "kh", "2", "70", "102"});
     b.row({"5", "k", "1", "75", "107"});
     b.row({"5", "h", "1", "72", "104"});
+    b.row({"5", "Sh", "1", "81", "113"});
     b.row({"5", "x", "1", "88", "120"});
     b.add("' vowels: key, group step, independent form, sign, placement");
     b.layout({5, 10, 15, 25, 35});
@@ -58,6 +59,8 @@ constexpr const char* kSmallManifest =
     "102\thalf\t\u0A96\u0ACD\n"
     "72\tletter\t\u0AB9\n"
     "104\thalf\t\u0AB9\u0ACD\n"
+    "81\tletter\t\u0AB7\n"
+    "113\thalf\t\u0AB7\u0ACD\n"
     "88\tconjunct\t\u0A95\u0ACD\u0AB7\n"
     "120\thalf\t\u0A95\u0ACD\u0AB7\u0ACD\n"
     "65\tletter\t\u0A85\n"
@@ -108,9 +111,11 @@ TEST_P(SmallTableSpelling, WritesThePlainestKeysThatConvertBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SmallTableSpelling,
     ::testing::Values(
-        // The first record for a text wins over a shorter one listed after it.
-        SpellingCase{"ConjunctByItsFirstKey", "\u0A95\u0ACD\u0AB7", "kSha"},
-        SpellingCase{"LongVowelByItsFirstKey", "\u0A95\u0ABE", "kaa"},
+        // A cluster by its consonants' keys rather than by a shorter key of its own.
+        SpellingCase{"ConjunctByItsConsonantsKeys", "\u0A95\u0ACD\u0AB7", "kSha"},
+        SpellingCase{"ConsonantAlone", "\u0AB7\u0ABE", "Shaa"},
+        // A doubled vowel rather than its capital, which the table lists after it.
+        SpellingCase{"LongVowelDoubled", "\u0A95\u0ABE", "kaa"},
         SpellingCase{"PreBaseSign", "\u0A95\u0ABF", "ki"},
         SpellingCase{"ViramaAtTheEnd", "\u0A95\u0ACD", "k.h"},
         SpellingCase{"AnusvaraAfterTheInherentVowel", "\u0A95\u0A82", "ka~"},
