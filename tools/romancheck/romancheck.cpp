@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,6 +112,27 @@ std::string nfcChange(const std::string& text, const std::string& nfc) {
     removed.erase(std::unique(removed.begin(), removed.end()), removed.end());
     added.erase(std::unique(added.begin(), added.end()), added.end());
     return "NFC: " + codePoints(removed) + " -> " + codePoints(added);
+}
+
+// The kind of failure a note stands for, for the summary.
+std::string kindOf(const tavilkora::RomaniseNote& note, char32_t block) {
+    if (note.reason == tavilkora::RomaniseNoteReason::OtherScript) return "text in another script";
+    const std::u32string text = tavilkora::unicode_text::fromUtf8(note.text);
+    if (text.empty()) return "nothing";
+    if (text[0] == 0x200D)
+        return "a ZWJ after a virama (an explicit half form or eyelash ra), which the decoder "
+               "never writes there";
+    if (text[0] == 0x200C)
+        return "a ZWNJ where the decoder writes none (after a virama at a word's end, or between "
+               "letters)";
+    const char32_t at = text[0] - block;
+    const bool sign = (text[0] & ~char32_t{0x7F}) == block &&
+                      ((at >= 0x01 && at <= 0x03) || at == 0x3C || (at >= 0x3E && at <= 0x4D) ||
+                       (at >= 0x55 && at <= 0x57) || at == 0x62 || at == 0x63);
+    if (sign && text.size() >= 2 && at == 0x4D && text[1] == block + 0x2F)
+        return "a ya-phala after an independent vowel, which no key writes";
+    if (sign) return "a sign with no letter before it (a sign after a virama or another sign)";
+    return "no key for " + codePoints(std::u32string(1, text[0]));
 }
 
 }  // namespace
@@ -235,6 +257,7 @@ int main(int argc, char** argv) {
     std::size_t passed = 0, exact = 0;
     std::map<std::string, std::size_t> causes;
     std::map<std::string, std::size_t> normalised;
+    std::map<std::string, std::size_t> kinds;  // texts that fail, by kind of failure
     for (const std::string& text : texts) {
         const tavilkora::RomaniseResult r = romaniser.romaniseText(text);
         const std::string back = romaniser.convertBack(r.romanised);
@@ -243,6 +266,11 @@ int main(int argc, char** argv) {
         tavilkora::unicode_text::appendUtf8(
             tavilkora::unicode_text::toNfc(tavilkora::unicode_text::fromUtf8(text)), nfc);
         std::vector<std::string> reasons;
+        std::set<std::string> textKinds;
+        if (back != nfc) textKinds.insert("converts back differently");
+        for (const tavilkora::RomaniseNote& note : r.notes)
+            textKinds.insert(kindOf(note, romaniser.scriptBlock()));
+        for (const std::string& k : textKinds) ++kinds[k];
         if (back != nfc) reasons.push_back("converts back differently");
         if (back == nfc && back != text) {
             // Canonically the same text: listed with the characters NFC changed, not failed.
@@ -271,6 +299,11 @@ int main(int argc, char** argv) {
     for (const auto& [reason, count] : causes) sorted.push_back({count, reason});
     std::sort(sorted.rbegin(), sorted.rend());
     for (const auto& [count, reason] : sorted) std::cout << "  " << count << "\t" << reason << '\n';
+    std::cout << "texts that fail, by kind of failure:\n";
+    std::vector<std::pair<std::size_t, std::string>> byKind;
+    for (const auto& [kind, count] : kinds) byKind.push_back({count, kind});
+    std::sort(byKind.rbegin(), byKind.rend());
+    for (const auto& [count, kind] : byKind) std::cout << "  " << count << "\t" << kind << '\n';
     std::cout << "back in NFC, not byte for byte (canonically the same text):\n";
     for (const auto& [change, count] : normalised)
         std::cout << "  " << count << "\t" << change << '\n';
