@@ -24,6 +24,11 @@ constexpr int kSeparatorCost = 1;
 // Spellings tried per unit of a cluster, and the conversions one word may spend on its search.
 constexpr std::size_t kSpellingsPerUnit = 3;
 constexpr int kSearchBudget = 600;
+constexpr int kSearchBudgetPerLetter = 8;
+// Words up to this many code points are read back whole at each step; in longer ones each new
+// piece is read back with the pieces before it.
+constexpr std::size_t kWholeCheck = 48;
+constexpr std::size_t kContextPieces = 3;
 
 bool isJoiner(char32_t c) {
     return c == kZeroWidthNonJoiner || c == kZeroWidthJoiner;
@@ -52,8 +57,17 @@ bool allDecoded(std::u32string_view text) {
 std::string describeNote(const RomaniseNote& note) {
     std::string text = "line " + std::to_string(note.line) + ", column " +
                        std::to_string(note.column) + ": '" + note.text + "' ";
-    text += note.reason == RomaniseNoteReason::OtherScript ? "is in another script than the table"
-                                                           : "has no key in the table";
+    switch (note.reason) {
+        case RomaniseNoteReason::NoKey:
+            text += "has no key in the table";
+            break;
+        case RomaniseNoteReason::OtherScript:
+            text += "is in another script than the table";
+            break;
+        case RomaniseNoteReason::Markup:
+            text += "may be read as markup in romanised text";
+            break;
+    }
     return text;
 }
 
@@ -280,7 +294,7 @@ std::vector<Romaniser::Candidate> Romaniser::candidatesAt(std::u32string_view wo
     }
     // A joiner the decoder writes itself (after a virama drawn before a consonant) comes with
     // what follows it.
-    if (isJoiner(word[at]) && at + 1 < word.size()) {
+    if (isJoiner(word[at]) && at + 1 < word.size() && !isJoiner(word[at + 1])) {
         for (Candidate c : candidatesAt(word, at + 1)) {
             if (c.length == 0) continue;
             ++c.length;
@@ -312,22 +326,27 @@ std::size_t Romaniser::searchSegment(std::u32string_view word, std::string& keys
     }
     offsets.push_back(whole.size());
 
+    // A depth-first search over the pieces, cheapest first. The keys of the path being tried
+    // are one string that each frame holds a prefix of.
     struct Frame {
-        std::size_t pos = 0;
-        std::string keys;
+        std::size_t pos = 0;     // code points of the word written so far
+        std::size_t keyEnd = 0;  // bytes of `path` that write them
         std::vector<Candidate> candidates;
         std::size_t next = 0;  // candidate being tried
         int variant = 0;       // 0 as it is, 1 after the closer, 2 after the consonant break
     };
+    std::string path;
     std::vector<Frame> stack;
-    stack.push_back({0, "", candidatesAt(word, 0)});
+    stack.push_back({0, 0, candidatesAt(word, 0)});
     std::size_t bestPos = 0;
+    std::size_t bestKeyEnd = 0;
+    bool bestSaved = true;
     keys.clear();
-    int budget = kSearchBudget;
+    int budget = kSearchBudget + kSearchBudgetPerLetter * static_cast<int>(word.size());
     while (!stack.empty()) {
         Frame& f = stack.back();
         if (f.pos == word.size()) {
-            keys = f.keys;
+            keys = path.substr(0, f.keyEnd);
             return f.pos;
         }
         if (f.next >= f.candidates.size() || budget <= 0) {
@@ -337,26 +356,44 @@ std::size_t Romaniser::searchSegment(std::u32string_view word, std::string& keys
         }
         const Candidate& c = f.candidates[f.next];
         const int variant = f.variant;
-        if (++f.variant > 2 || f.keys.empty()) {
+        if (++f.variant > 2 || f.keyEnd == 0) {
             f.variant = 0;
             ++f.next;
         }
-        const std::string& separator = variant == 1   ? vowelCloser_
-                                       : variant == 2 ? consonantBreak_
-                                                      : std::string();
+        const std::string_view separator = variant == 1   ? std::string_view(vowelCloser_)
+                                           : variant == 2 ? std::string_view(consonantBreak_)
+                                                          : std::string_view();
         if (variant != 0 && separator.empty()) continue;
-        std::string text = f.keys + separator + c.keys;
+        // The furthest path is kept before a step back overwrites it.
+        if (f.keyEnd < bestKeyEnd && !bestSaved) {
+            keys = path.substr(0, bestKeyEnd);
+            bestSaved = true;
+        }
+        path.resize(f.keyEnd);
+        path += separator;
+        path += c.keys;
         --budget;
         const std::size_t end = f.pos + c.length;
-        if (decodeKeys(text) != std::string_view(whole).substr(0, offsets[end])) continue;
+        // The conversion is read back from a few pieces before the new one: a piece changes
+        // only how the one before it reads (ka and i read as kai). A short word is read whole.
+        std::size_t from = 0;
+        if (f.pos > kWholeCheck && stack.size() > kContextPieces)
+            from = stack.size() - 1 - kContextPieces;
+        const Frame& context = stack[from];
+        const std::string_view expected = std::string_view(whole).substr(
+            offsets[context.pos], offsets[end] - offsets[context.pos]);
+        if (decodeKeys(std::string_view(path).substr(context.keyEnd)) != expected) continue;
         if (end > bestPos) {
             bestPos = end;
-            keys = text;
+            bestKeyEnd = path.size();
+            bestSaved = false;
         }
+        const std::size_t keyEnd = path.size();
         std::vector<Candidate> next =
             end < word.size() ? candidatesAt(word, end) : std::vector<Candidate>{};
-        stack.push_back({end, std::move(text), std::move(next)});
+        stack.push_back({end, keyEnd, std::move(next)});
     }
+    if (!bestSaved) keys = path.substr(0, bestKeyEnd);
     return bestPos;
 }
 
@@ -372,8 +409,11 @@ std::vector<Romaniser::WordPiece> Romaniser::romaniseWordPieces(
             pieces.push_back({utf8(text), true});
     };
     while (pos < word.size()) {
+        // Right after converted text, what it could not go on with is not tried alone: two
+        // converted pieces side by side are read as one.
+        const bool afterKeys = !pieces.empty() && !pieces.back().passThrough;
         std::string keys;
-        const std::size_t reached = searchSegment(word.substr(pos), keys);
+        const std::size_t reached = afterKeys ? 0 : searchSegment(word.substr(pos), keys);
         if (reached > 0) {
             pieces.push_back({std::move(keys), false});
             pos += reached;
@@ -393,10 +433,15 @@ std::vector<Romaniser::WordPiece> Romaniser::romaniseWordPieces(
             notes.push_back({line, column + static_cast<std::int64_t>(pos),
                              utf8(word.substr(pos, end - pos)), RomaniseNoteReason::OtherScript});
         } else {
-            // Latin letters, digits and symbols no key writes pass as they are, silently.
+            // Latin letters, digits and symbols no key writes pass as they are, silently; "<"
+            // and "#" too, but they may be read as markup or as a mark, and are noted.
             while (end < word.size() && !inIndicBlocks(word[end]) && !isJoiner(word[end]) &&
                    candidatesAt(word, end).empty())
                 ++end;
+            for (std::size_t m = pos; m < end; ++m)
+                if (word[m] == U'<' || word[m] == U'#')
+                    notes.push_back({line, column + static_cast<std::int64_t>(m),
+                                     utf8(word.substr(m, 1)), RomaniseNoteReason::Markup});
         }
         pass(word.substr(pos, end - pos));
         pos = end;
@@ -408,10 +453,9 @@ std::optional<std::string> Romaniser::romaniseWord(std::u32string_view word) con
     const std::u32string nfc = unicode_text::toNfc(std::u32string(word));
     std::vector<RomaniseNote> notes;
     std::vector<WordPiece> pieces = romaniseWordPieces(nfc, 1, 1, notes);
-    if (pieces.size() != 1 || pieces.front().passThrough) {
-        if (pieces.empty()) return std::string();
-        return std::nullopt;
-    }
+    if (pieces.empty()) return std::string();
+    if (pieces.size() != 1 || pieces.front().passThrough) return std::nullopt;
+    if (decodeKeys(pieces.front().text) != utf8(nfc)) return std::nullopt;
     return std::move(pieces.front().text);
 }
 

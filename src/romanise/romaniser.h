@@ -12,10 +12,11 @@
 
 namespace tavilkora {
 
-// Why part of the input could not be romanised; that part is kept between "##" marks.
+// Why part of the input is noted; that part is kept between "##" marks.
 enum class RomaniseNoteReason {
     NoKey,        // a cluster of the table's own script that no key sequence writes
     OtherScript,  // letters of another Indic script than the table's
+    Markup,       // "<" or "#", kept too, though romanised text may read them as a tag or a mark
 };
 
 // One part of the input that no key sequence writes. Lines and columns count from 1; a column

@@ -180,6 +180,30 @@ TEST(HindiRomaniser, ReadsPrecomposedAndDecomposedTextAlikeAndKeepsAsciiDigitsAs
     EXPECT_TRUE(digits.notes.empty());
 }
 
+TEST_P(ShippedTable, LongWordsComeBackWhole) {
+    // Long enough that each piece is read back with the few before it, not the whole word.
+    const Romaniser romaniser(tables_, decoder_);
+    std::mt19937 random(5);
+    const char* vowels[] = {"a", "aa", "i", "ii", "u", "e", "o"};
+    std::vector<std::string> consonants;
+    for (int r = 1; r <= tables_.consonantCount; ++r) {
+        const std::string& key = tables_.consonant(r).key;
+        if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z' && key[0] != 'r')
+            consonants.push_back(key);
+    }
+    ASSERT_FALSE(consonants.empty());
+    for (int n = 0; n < 5; ++n) {
+        std::string keys;
+        for (int s = 0; s < 400; ++s)
+            keys += consonants[random() % consonants.size()] + vowels[random() % 7];
+        const std::string unicode = convert(keys);
+        const std::optional<std::string> again =
+            romaniser.romaniseWord(unicode_text::fromUtf8(unicode));
+        ASSERT_TRUE(again) << keys;
+        EXPECT_EQ(convert(*again), unicode);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, ShippedTable, ::testing::ValuesIn(kScripts),
                          [](const ::testing::TestParamInfo<ScriptCase>& row) {
                              return row.param.name;

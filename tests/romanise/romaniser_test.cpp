@@ -149,6 +149,28 @@ TEST_F(SmallTableRomaniser, NotesAClusterNoKeyWritesWithItsLineAndColumn) {
     EXPECT_EQ(romaniser.convertBack(result.romanised), text);
 }
 
+TEST_F(SmallTableRomaniser, KeepsApartWhatCannotFollowTheLettersBeforeIt) {
+    const Romaniser romaniser(tables_, decoder_);
+    // Each writes alone, but a virama drawn before a vowel reads back with a ZWNJ after it.
+    const std::string text = "\u0A95\u0ACD\u0A87";
+    const RomaniseResult result = romaniser.romaniseText(text);
+    EXPECT_EQ(result.romanised, "k.h##\u0A87##");
+    ASSERT_EQ(result.notes.size(), 1u);
+    EXPECT_EQ(result.notes[0].column, 3);
+    EXPECT_EQ(romaniser.convertBack(result.romanised), text);
+    // With the ZWNJ, as the table writes it, it is all keys.
+    EXPECT_EQ(romaniser.romaniseWord(U"\u0A95\u0ACD\u200C\u0A87"), "k.hi");
+}
+
+TEST_F(SmallTableRomaniser, NotesMarkupCharactersItKeeps) {
+    const Romaniser romaniser(tables_, decoder_);
+    const RomaniseResult result = romaniser.romaniseText(std::string("\u0A95 a<b"));
+    EXPECT_EQ(result.romanised, "ka ##a<b##");
+    ASSERT_EQ(result.notes.size(), 1u);
+    EXPECT_EQ(result.notes[0].reason, RomaniseNoteReason::Markup);
+    EXPECT_EQ(result.notes[0].column, 4);
+}
+
 TEST_F(SmallTableRomaniser, NotesLettersOfAnotherScript) {
     const Romaniser romaniser(tables_, decoder_);
     const RomaniseResult result = romaniser.romaniseText(std::string("\u0A95 \u0915\u093E\u0915"));
