@@ -23,6 +23,7 @@ constexpr int kConjunctKeyCost = 300;
 constexpr int kSeparatorCost = 1;
 // Spellings tried per unit of a cluster, and the conversions one word may spend on its search.
 constexpr std::size_t kSpellingsPerUnit = 3;
+constexpr std::size_t kMaxClusterCandidates = 48;
 constexpr int kSearchBudget = 600;
 constexpr int kSearchBudgetPerLetter = 8;
 // Words up to this many code points are read back whole at each step; in longer ones each new
@@ -134,8 +135,8 @@ Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)
     }
     for (const auto& [block, votes] : blockVotes)
         if (block_ == 0 || votes > blockVotes[block_]) block_ = block;
-    // Every Indic block has its virama at the same place.
-    virama_ = block_ + 0x4D;
+    // Every Indic block has its virama at the same place; a table of other letters has none.
+    virama_ = inIndicBlocks(block_) ? block_ + 0x4D : 0;
     for (auto& [key, text] : units) {
         const int cost = plainness(key, text, text.find(virama_) != std::u32string::npos, false);
         learn(consonants_, std::move(text), key, cost);
@@ -246,6 +247,8 @@ std::size_t Romaniser::clusterEnd(std::u32string_view word, std::size_t at) cons
 void Romaniser::clusterCandidates(std::u32string_view word, std::size_t at, std::size_t from,
                                   const std::string& keys, const std::string& separated, int cost,
                                   std::vector<Candidate>& out) const {
+    // Long clusters have ever more ways to split them; the deepest come first and suffice.
+    if (out.size() >= kMaxClusterCandidates) return;
     const std::size_t rest = word.size() - from;
     for (std::size_t len = std::min(longestConsonant_, rest); len >= 1; --len) {
         const auto it = consonants_.find(std::u32string(word.substr(from, len)));

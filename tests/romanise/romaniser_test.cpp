@@ -162,6 +162,15 @@ TEST_F(SmallTableRomaniser, KeepsApartWhatCannotFollowTheLettersBeforeIt) {
     EXPECT_EQ(romaniser.romaniseWord(U"\u0A95\u0ACD\u200C\u0A87"), "k.hi");
 }
 
+TEST_F(SmallTableRomaniser, LongClustersAreWrittenWithoutTryingEverySplit) {
+    const Romaniser romaniser(tables_, decoder_);
+    // Sixty consonants in one cluster: the ways to split it grow without end.
+    std::u32string cluster;
+    for (int i = 0; i < 60; ++i) cluster += U"\u0A95\u0ACD";
+    cluster += U"\u0A95";
+    EXPECT_EQ(romaniser.romaniseWord(cluster), std::string(61, 'k') + "a");
+}
+
 TEST_F(SmallTableRomaniser, NotesMarkupCharactersItKeeps) {
     const Romaniser romaniser(tables_, decoder_);
     const RomaniseResult result = romaniser.romaniseText(std::string("\u0A95 a<b"));
