@@ -180,6 +180,39 @@ TEST(HindiRomaniser, ReadsPrecomposedAndDecomposedTextAlikeAndKeepsAsciiDigitsAs
     EXPECT_TRUE(digits.notes.empty());
 }
 
+TEST_P(ShippedTable, NothingOfAnyTextIsLost) {
+    // Random text of the script's block, joiners, Latin letters, digits, blanks and line ends:
+    // what no key writes is kept between marks, so the way back gives the text again.
+    const Romaniser romaniser(tables_, decoder_);
+    const char32_t block = romaniser.scriptBlock();
+    std::mt19937 random(11);
+    for (int n = 0; n < 300; ++n) {
+        std::u32string text;
+        const int length = std::uniform_int_distribution<int>(1, 40)(random);
+        for (int i = 0; i < length; ++i) {
+            switch (random() % 8) {
+                case 0:
+                    text += U"aZ09.,"[random() % 6];
+                    break;
+                case 1:
+                    text += U" \n\u200C\u200D"[random() % 4];
+                    break;
+                case 2:
+                    text += static_cast<char32_t>(0x0900 + random() % 0x180);
+                    break;
+                default:
+                    text += static_cast<char32_t>(block + random() % 0x80);
+                    break;
+            }
+        }
+        std::string utf8;
+        unicode_text::appendUtf8(text, utf8);
+        const RomaniseResult result = romaniser.romaniseText(text);
+        EXPECT_EQ(romaniser.convertBack(result.romanised), nfc(utf8))
+            << utf8 << " -> " << result.romanised;
+    }
+}
+
 TEST_P(ShippedTable, LongWordsComeBackWhole) {
     // Long enough that each piece is read back with the few before it, not the whole word.
     const Romaniser romaniser(tables_, decoder_);
