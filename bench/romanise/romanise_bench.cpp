@@ -67,6 +67,31 @@ void BM_BuildFromShippedTable(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildFromShippedTable)->Unit(benchmark::kMillisecond);
 
+// The other shipped tables, the largest of them (Bengali) with twice the Gujarati records.
+void BM_BuildFromTable(benchmark::State& state, const char* table, const char* map) {
+    ScriptTables tables;
+    std::string error;
+    const TableLoadResult load = loadScriptTable(tables, table, nullptr);
+    auto decoder = GlyphDecoder::fromManifest(map, error);
+    if (!load.ok || !decoder) {
+        state.SkipWithError((load.error + error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        Romaniser romaniser(tables, *decoder);
+        benchmark::DoNotOptimize(&romaniser);
+    }
+}
+BENCHMARK_CAPTURE(BM_BuildFromTable, Hindi, TAVILKORA_DATA_DIR "/hindi.fi",
+                  TAVILKORA_FONT_MAPS "/tanvika-map.tsv")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildFromTable, Marathi, TAVILKORA_DATA_DIR "/marathi.fi",
+                  TAVILKORA_FONT_MAPS "/tanvika-map.tsv")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildFromTable, Bengali, TAVILKORA_DATA_DIR "/bengali.fi",
+                  TAVILKORA_FONT_MAPS "/barnika-map.tsv")
+    ->Unit(benchmark::kMillisecond);
+
 void BM_RomaniseWord(benchmark::State& state) {
     const Shipped& s = shipped();
     const Romaniser romaniser(s.tables, s.decoder);
