@@ -62,6 +62,9 @@ std::string describeNote(const RomaniseNote& note) {
         case RomaniseNoteReason::NoKey:
             text += "has no key in the table";
             break;
+        case RomaniseNoteReason::CannotFollow:
+            text += "cannot follow the letters before it";
+            break;
         case RomaniseNoteReason::OtherScript:
             text += "is in another script than the table";
             break;
@@ -428,8 +431,13 @@ std::vector<Romaniser::WordPiece> Romaniser::romaniseWordPieces(
         const bool danda = c == 0x0964 || c == 0x0965;
         if (blockOf(c) == block_ || isJoiner(c) || danda) {
             end = clusterEnd(word, pos);
-            notes.push_back({line, column + static_cast<std::int64_t>(pos),
-                             utf8(word.substr(pos, end - pos)), RomaniseNoteReason::NoKey});
+            // Whether keys write it on its own, only not after what comes before it.
+            std::string alone;
+            const bool writable =
+                afterKeys && searchSegment(word.substr(pos, end - pos), alone) == end - pos;
+            notes.push_back(
+                {line, column + static_cast<std::int64_t>(pos), utf8(word.substr(pos, end - pos)),
+                 writable ? RomaniseNoteReason::CannotFollow : RomaniseNoteReason::NoKey});
         } else if (inIndicBlocks(c)) {
             while (end < word.size() && (blockOf(word[end]) == blockOf(c) || isJoiner(word[end])))
                 ++end;

@@ -14,9 +14,11 @@ namespace tavilkora {
 
 // Why part of the input is noted; that part is kept between "##" marks.
 enum class RomaniseNoteReason {
-    NoKey,        // a cluster of the table's own script that no key sequence writes
-    OtherScript,  // letters of another Indic script than the table's
-    Markup,       // "<" or "#", kept too, though romanised text may read them as a tag or a mark
+    NoKey,         // a cluster of the table's own script that no key sequence writes
+    CannotFollow,  // a cluster that keys write, but not after the letters before it (a vowel
+                   // after a virama, which reads back with a ZWNJ between them)
+    OtherScript,   // letters of another Indic script than the table's
+    Markup,        // "<" or "#", kept too, though romanised text may read them as a tag or a mark
 };
 
 // One part of the input that no key sequence writes. Lines and columns count from 1; a column

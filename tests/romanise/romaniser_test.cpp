@@ -157,6 +157,9 @@ TEST_F(SmallTableRomaniser, KeepsApartWhatCannotFollowTheLettersBeforeIt) {
     EXPECT_EQ(result.romanised, "k.h##\u0A87##");
     ASSERT_EQ(result.notes.size(), 1u);
     EXPECT_EQ(result.notes[0].column, 3);
+    EXPECT_EQ(result.notes[0].reason, RomaniseNoteReason::CannotFollow);
+    EXPECT_EQ(describeNote(result.notes[0]),
+              "line 1, column 3: '\u0A87' cannot follow the letters before it");
     EXPECT_EQ(romaniser.convertBack(result.romanised), text);
     // With the ZWNJ, as the table writes it, it is all keys.
     EXPECT_EQ(romaniser.romaniseWord(U"\u0A95\u0ACD\u200C\u0A87"), "k.hi");

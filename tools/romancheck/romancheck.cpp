@@ -117,6 +117,8 @@ std::string nfcChange(const std::string& text, const std::string& nfc) {
 // The kind of failure a note stands for, for the summary.
 std::string kindOf(const tavilkora::RomaniseNote& note, char32_t block) {
     if (note.reason == tavilkora::RomaniseNoteReason::OtherScript) return "text in another script";
+    if (note.reason == tavilkora::RomaniseNoteReason::Markup)
+        return "a character that romanised text may read as markup (<, #)";
     const std::u32string text = tavilkora::unicode_text::fromUtf8(note.text);
     if (text.empty()) return "nothing";
     if (text[0] == 0x200D)
@@ -132,6 +134,9 @@ std::string kindOf(const tavilkora::RomaniseNote& note, char32_t block) {
     if (sign && text.size() >= 2 && at == 0x4D && text[1] == block + 0x2F)
         return "a ya-phala after an independent vowel, which no key writes";
     if (sign) return "a sign with no letter before it (a sign after a virama or another sign)";
+    if (note.reason == tavilkora::RomaniseNoteReason::CannotFollow)
+        return "a letter that cannot follow those before it (after a virama drawn before it, "
+               "which reads back with a ZWNJ, or after a stray sign)";
     return "no key for " + codePoints(std::u32string(1, text[0]));
 }
 
@@ -277,10 +282,12 @@ int main(int argc, char** argv) {
             ++normalised[nfcChange(text, nfc)];
         }
         for (const tavilkora::RomaniseNote& note : r.notes)
-            reasons.push_back((note.reason == tavilkora::RomaniseNoteReason::OtherScript
-                                   ? "another script: "
-                                   : "no key: ") +
-                              note.text);
+            reasons.push_back(
+                (note.reason == tavilkora::RomaniseNoteReason::OtherScript    ? "another script: "
+                 : note.reason == tavilkora::RomaniseNoteReason::CannotFollow ? "cannot follow: "
+                 : note.reason == tavilkora::RomaniseNoteReason::Markup       ? "markup: "
+                                                                              : "no key: ") +
+                note.text);
         if (back == text) ++exact;
         if (reasons.empty()) {
             ++passed;
