@@ -115,7 +115,8 @@ std::string nfcChange(const std::string& text, const std::string& nfc) {
 }
 
 // The kind of failure a note stands for, for the summary.
-std::string kindOf(const tavilkora::RomaniseNote& note, char32_t block) {
+std::string kindOf(const tavilkora::RomaniseNote& note, const Romaniser& romaniser) {
+    const char32_t block = romaniser.scriptBlock();
     if (note.reason == tavilkora::RomaniseNoteReason::OtherScript) return "text in another script";
     if (note.reason == tavilkora::RomaniseNoteReason::Markup)
         return "a character that romanised text may read as markup (<, #)";
@@ -133,6 +134,11 @@ std::string kindOf(const tavilkora::RomaniseNote& note, char32_t block) {
                        (at >= 0x55 && at <= 0x57) || at == 0x62 || at == 0x63);
     if (sign && text.size() >= 2 && at == 0x4D && text[1] == block + 0x2F)
         return "a ya-phala after an independent vowel, which no key writes";
+    if (sign && at == 0x3C) return "a nukta on a letter that has no key with it";
+    // A sign that keys write on a consonant stands where it cannot; one they never write has no
+    // key.
+    if (sign && !romaniser.romaniseWord(std::u32string(1, block + 0x15) + text.substr(0, 1)))
+        return "no key for the sign " + codePoints(std::u32string(1, text[0]));
     if (sign) return "a sign with no letter before it (a sign after a virama or another sign)";
     if (note.reason == tavilkora::RomaniseNoteReason::CannotFollow)
         return "a letter that cannot follow those before it (after a virama drawn before it, "
@@ -274,7 +280,7 @@ int main(int argc, char** argv) {
         std::set<std::string> textKinds;
         if (back != nfc) textKinds.insert("converts back differently");
         for (const tavilkora::RomaniseNote& note : r.notes)
-            textKinds.insert(kindOf(note, romaniser.scriptBlock()));
+            textKinds.insert(kindOf(note, romaniser));
         for (const std::string& k : textKinds) ++kinds[k];
         if (back != nfc) reasons.push_back("converts back differently");
         if (back == nfc && back != text) {
