@@ -77,10 +77,10 @@ std::vector<OutputClash> outputClashes(const std::vector<std::string>& outputs,
         if (!output) continue;
         for (std::size_t r = 0; r < reads.size(); ++r) {
             if (readIdentities[r] != output) continue;
-            const std::string outputName =
-                outputs[k] == "-" ? std::string("standard output") : outputs[k];
-            clashes.push_back({k, "the " + reads[r].role + " " + reads[r].path +
-                                      " and the output " + outputName + " are the same file"});
+            const std::string written =
+                outputs[k] == "-" ? std::string("standard output") : "the output " + outputs[k];
+            clashes.push_back({k, "the " + reads[r].role + " " + reads[r].path + " and " + written +
+                                      " are the same file"});
             break;
         }
     }
