@@ -231,6 +231,15 @@ struct Conversion {
     // Converts the file `inputPath` into `outputPath`; the exit status of this input.
     int convertFile(const std::string& inputPath, const std::string& outputPath,
                     const Reporter& reporter) {
+        // Writing the output over the input (or the table) would destroy what is being
+        // converted.
+        if (sameFile(inputPath, outputPath))
+            return reporter.fileError("the input " + inputPath + " and the output " +
+                                      outputPath + " are the same file");
+        if (!options.tablePath.empty() && sameFile(options.tablePath, outputPath))
+            return reporter.fileError("the table " + options.tablePath + " and the output " +
+                                      outputPath + " are the same file");
+
         RunSettings run = settings;
         InputFile input;
         {
