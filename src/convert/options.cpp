@@ -65,7 +65,7 @@ constexpr const char* kUsage =
     "its Unicode data) is refused before anything is written. An output that is a\n"
     "symbolic link replaces the file the link names and keeps the link; a link\n"
     "that names no file is refused, and so is a link owned by another user in a\n"
-    "folder all users write to (such as /tmp).\n"
+    "folder shared by all users, as /tmp (mode 1777).\n"
     "\n"
     "With --out-dir every message names its input; an input that fails does not stop\n"
     "the others, and the exit status is the worst of them all.\n"

@@ -58,8 +58,8 @@ bool readAll(const std::string& path, std::string& bytes) {
 // Links followed before a chain counts as a loop, as the kernel's own limit.
 constexpr int kMaxLinks = 40;
 
-// The first link of the chain that starts at `path` which another user owns in a folder open
-// to all with the sticky bit (as /tmp); none when there is no such link.
+// The first link of the chain that starts at `path` which another user owns in a folder that
+// all users write to and that has the sticky bit (as /tmp); none when there is no such link.
 std::optional<std::string> linkOfAnotherUserInSharedFolder(const std::string& path) {
     std::filesystem::path at = path;
     for (int hops = 0; hops < kMaxLinks; ++hops) {
@@ -118,7 +118,7 @@ void OutputFile::removeTemporary() {
 bool OutputFile::followLink(std::string& error) {
     if (std::optional<std::string> planted = linkOfAnotherUserInSharedFolder(target_)) {
         error = "Cannot write " + target_ + ": the link " + *planted +
-                " belongs to another user in a folder open to all; it is not followed";
+                " belongs to another user in a folder shared by all users; it is not followed";
         return false;
     }
     if (linksIntoDevices(target_)) {

@@ -316,8 +316,8 @@ TEST_F(OutputLinks, ALinkAnotherUserOwnsInASharedFolderIsNeverFollowed) {
                 std::string(output) == "mine.txt" ? planted.string() : "shared/out.txt";
             EXPECT_EQ(o.err, "tavilkora-convert: Cannot write " + std::string(output) +
                                  ": the link " + named +
-                                 " belongs to another user in a folder open to all; it is not "
-                                 "followed\n")
+                                 " belongs to another user in a folder shared by all users; "
+                                 "it is not followed\n")
                 << mode;
             EXPECT_EQ(readBytes(victim), "victim") << mode;
             EXPECT_TRUE(std::filesystem::is_symlink(planted));
