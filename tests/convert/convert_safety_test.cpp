@@ -247,16 +247,21 @@ TEST_P(EndedBySignal, LeavesNoTemporaryFileAndTheOldOutputAsItWas) {
     // Once its temporary file is there, the run is writing.
     const std::string temporary = "." + std::string(c.output) + ".";
     bool writing = false;
+    bool ended = false;
+    int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!writing && std::chrono::steady_clock::now() < deadline) {
+    while (!writing && !ended && std::chrono::steady_clock::now() < deadline) {
         for (const std::string& name : namesIn(app.path))
             writing = writing || name.starts_with(temporary);
-        if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (writing) break;
+        ended = ::waitpid(pid, &status, WNOHANG) == pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ::kill(pid, c.signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(writing) << "the run ended before it was seen writing";
+    if (!ended) {
+        ::kill(pid, c.signal);
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    }
+    ASSERT_TRUE(writing) << "the run ended before it was seen writing, exit status " << status;
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
     EXPECT_EQ(WTERMSIG(status), c.signal);
     EXPECT_EQ(namesIn(app.path), before);
