@@ -17,6 +17,7 @@
 
 #include "convert/input_file.h"
 #include "convert/output_file.h"
+#include "convert/output_guard.h"
 #include "document/input_text.h"
 #include "format/format_run.h"
 #include "script/numbers.h"
@@ -412,7 +413,29 @@ std::string outputExtension(Target target) {
 int convertAll(const Options& options, ConvertEnvironment& environment) {
     Conversion conversion(options, environment);
     if (std::optional<int> stop = conversion.prepare()) return *stop;
-    if (options.outDir.empty())
+    const bool batch = !options.outDir.empty();
+    std::vector<std::string> outputs;
+    for (const std::string& inputPath : options.inputPaths) {
+        outputs.push_back(batch ? (std::filesystem::path(options.outDir) /
+                                   (std::filesystem::path(inputPath).stem().string() + "." +
+                                    outputExtension(options.target)))
+                                      .string()
+                                : options.outputPath);
+    }
+    // Writing over a file the run reads would destroy what is being converted: refused before
+    // anything is written.
+    {
+        std::vector<ReadFile> reads =
+            dataFilesOf(conversion.settings.tablePath, conversion.fontFolder(),
+                        conversion.settings.script.font);
+        for (const std::string& inputPath : options.inputPaths)
+            reads.push_back({"input", inputPath});
+        const std::vector<OutputClash> clashes = outputClashes(outputs, reads);
+        for (const OutputClash& clash : clashes)
+            Reporter{batch ? options.inputPaths[clash.output] : ""}.fileError(clash.message);
+        if (!clashes.empty()) return 2;
+    }
+    if (!batch)
         return conversion.convertFile(options.inputPaths.front(), options.outputPath, Reporter{});
 
     int worst = 0;
@@ -421,11 +444,7 @@ int convertAll(const Options& options, ConvertEnvironment& environment) {
     for (std::size_t k = 0; k < options.inputPaths.size(); ++k) {
         const std::string& inputPath = options.inputPaths[k];
         const Reporter reporter{inputPath, progress.before(k, inputPath)};
-        const std::string outputPath =
-            (std::filesystem::path(options.outDir) /
-             (std::filesystem::path(inputPath).stem().string() + "." +
-              outputExtension(options.target)))
-                .string();
+        const std::string& outputPath = outputs[k];
         // Two inputs of one name would write one output; the first keeps it.
         const auto [earlier, isNew] = writtenBy.emplace(outputPath, inputPath);
         if (!isNew) {

@@ -77,7 +77,9 @@ class PlainEnvironment : public tavilkora::ConvertEnvironment {
 };
 
 // Runs tavilkora-convert-layout with the same arguments: beside this program, or among the
-// installed helpers. Returns only when it cannot be started.
+// installed helpers. Returns only when it cannot be started. The helper takes this process's
+// place, so a signal sent to the converter ends the helper itself, which removes its temporary
+// files: it never outlives the converter.
 int runLayoutProgram(char** argv) {
     const std::filesystem::path folder = programFolder();
     std::filesystem::path helper = folder / kLayoutProgram;

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+
+#include "convert/temporary_files.h"
 
 namespace tavilkora {
 
@@ -52,6 +55,45 @@ bool readAll(const std::string& path, std::string& bytes) {
     }
 }
 
+// Links followed before a chain counts as a loop, as the kernel's own limit.
+constexpr int kMaxLinks = 40;
+
+// The first link of the chain that starts at `path` which another user owns in a folder that
+// all users write to and that has the sticky bit (as /tmp); none when there is no such link.
+std::optional<std::string> linkOfAnotherUserInSharedFolder(const std::string& path) {
+    std::filesystem::path at = path;
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        struct stat link {};
+        if (::lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return std::nullopt;
+        const std::filesystem::path folder = at.parent_path().empty() ? "." : at.parent_path();
+        struct stat dir {};
+        if (::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) != 0 &&
+            (dir.st_mode & S_IWOTH) != 0 && link.st_uid != ::geteuid())
+            return at.string();
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(at, ec);
+        if (ec) return std::nullopt;
+        at = to.is_absolute() ? to : folder / to;
+    }
+    return std::nullopt;
+}
+
+// Whether the chain of links that starts at `path` passes through /dev or /proc, where a link
+// names an open file or a device (/dev/stdout, /proc/self/fd/1).
+bool linksIntoDevices(const std::string& path) {
+    std::filesystem::path at = path;
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        std::error_code ec;
+        const std::string name = std::filesystem::absolute(at, ec).lexically_normal().string();
+        if (name.rfind("/proc/", 0) == 0 || name.rfind("/dev/", 0) == 0) return true;
+        if (!std::filesystem::is_symlink(at, ec)) return false;
+        const std::filesystem::path to = std::filesystem::read_symlink(at, ec);
+        if (ec) return false;
+        at = to.is_absolute() ? to : (at.parent_path().empty() ? "." : at.parent_path()) / to;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool sameFile(const std::string& a, const std::string& b) {
@@ -64,31 +106,81 @@ bool sameFile(const std::string& a, const std::string& b) {
 OutputFile::OutputFile(std::string target) : target_(std::move(target)) {}
 
 OutputFile::~OutputFile() {
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    removeTemporary();
+}
+
+void OutputFile::removeTemporary() {
+    if (temporarySlot_ >= 0) removeTemporaryFile(temporarySlot_);
+    temporarySlot_ = -1;
+    temporary_.clear();
+}
+
+bool OutputFile::followLink(std::string& error) {
+    if (std::optional<std::string> planted = linkOfAnotherUserInSharedFolder(target_)) {
+        error = "Cannot write " + target_ + ": the link " + *planted +
+                " belongs to another user in a folder shared by all users; it is not followed";
+        return false;
+    }
+    if (linksIntoDevices(target_)) {
+        inPlace_ = true;
+        return true;
+    }
+    // The kernel follows the link, with its own protections; what it opened tells where the
+    // file lies.
+    const int fd = ::open(target_.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0) {
+        const int saved = errno;
+        if (saved == ENOENT) {
+            std::error_code ec;
+            const std::filesystem::path to = std::filesystem::read_symlink(target_, ec);
+            error = "Cannot write " + target_ + ": it is a link to " + to.string() +
+                    ", which names no file";
+        } else {
+            error = "Cannot write " + target_ + ": " + reason(saved);
+        }
+        return false;
+    }
+    struct stat st {};
+    std::error_code ec;
+    const std::filesystem::path opened =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec);
+    const bool known = ::fstat(fd, &st) == 0;
+    const int saved = errno;
+    ::close(fd);
+    if (!known || ec) {
+        error = "Cannot write " + target_ + ": " + reason(known ? ec.value() : saved);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        error = "Cannot write " + target_ + ": it is a folder";
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        inPlace_ = true;
+        return true;
+    }
+    destination_ = opened.string();
+    throughLink_ = true;
+    linkedDevice_ = st.st_dev;
+    linkedInode_ = st.st_ino;
+    return true;
 }
 
 bool OutputFile::open(std::string& error) {
     standardOutput_ = target_ == "-";
-    std::error_code ec;
-    if (!standardOutput_ && std::filesystem::is_symlink(target_, ec)) {
-        // Renaming over a link would replace the link, not the file it names; and a link into
-        // /proc or /dev (/dev/stdout) names an open file that only takes bytes in place.
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(target_, ec);
-        const std::string name = resolved.string();
-        if (!ec && (name.rfind("/proc/", 0) == 0 || name.rfind("/dev/", 0) == 0)) {
-            inPlace_ = true;
-        } else if (!ec) {
-            target_ = name;
-        }
-    }
+    destination_ = target_;
     struct stat st {};
-    inPlace_ =
-        standardOutput_ || inPlace_ || (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
-    if (inPlace_ && S_ISDIR(st.st_mode)) {
-        error = "Cannot write " + target_ + ": it is a folder";
-        return false;
+    if (!standardOutput_ && ::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (!followLink(error)) return false;
+    } else if (!standardOutput_ && ::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) {
+            error = "Cannot write " + target_ + ": it is a folder";
+            return false;
+        }
+        inPlace_ = true;
     }
-    std::filesystem::path folder = std::filesystem::path(target_).parent_path();
+    inPlace_ = inPlace_ || standardOutput_;
+    std::filesystem::path folder = std::filesystem::path(destination_).parent_path();
     if (inPlace_) {
         const char* tmp = std::getenv("TMPDIR");
         folder = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
@@ -97,15 +189,15 @@ bool OutputFile::open(std::string& error) {
     std::string pattern =
         (folder / ("." +
                    (standardOutput_ ? std::string("stdout")
-                                    : std::filesystem::path(target_).filename().string()) +
+                                    : std::filesystem::path(destination_).filename().string()) +
                    ".XXXXXX"))
             .string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
+    const int slot = createTemporaryFile(pattern.data());
+    if (slot < 0) {
         error = "Cannot write " + target_ + ": " + reason(errno);
         return false;
     }
-    ::close(fd);
+    temporarySlot_ = slot;
     temporary_ = pattern;
     return true;
 }
@@ -133,12 +225,18 @@ bool OutputFile::commit(std::string& error) {
     // A new file gets the permissions a plain create would give it; a replaced one keeps its own.
     struct stat st {};
     mode_t mode = 0666;
-    if (::stat(target_.c_str(), &st) == 0) {
+    if (::stat(destination_.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode &= ~mask;
+    }
+    if (throughLink_ && (st.st_dev != linkedDevice_ || st.st_ino != linkedInode_)) {
+        error = "Cannot write " + target_ +
+                ": the file its link names changed while the output "
+                "was written";
+        return false;
     }
     ::chmod(temporary_.c_str(), mode);
     // A file system that fills up may say so only when the data reaches the disk.
@@ -149,10 +247,12 @@ bool OutputFile::commit(std::string& error) {
         return false;
     }
     ::close(fd);
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (::rename(temporary_.c_str(), destination_.c_str()) != 0) {
         error = "Cannot write " + target_ + ": " + reason(errno);
         return false;
     }
+    forgetTemporaryFile(temporarySlot_);
+    temporarySlot_ = -1;
     temporary_.clear();
     return true;
 }

@@ -99,6 +99,43 @@ TEST_F(ConvertBatch, OfTwoInputsOfOneNameTheFirstKeepsTheOutput) {
     EXPECT_FALSE(app.read("out/one.htm").empty());
 }
 
+struct OverInputCase {
+    const char* name;
+    bool inputExists;  // else the batch would write it before reading it
+};
+
+class BatchOverItsInput : public ConvertBatch,
+                          public ::testing::WithParamInterface<OverInputCase> {};
+
+// The output of one input is another input: refused before any input is converted.
+TEST_P(BatchOverItsInput, IsRefusedBeforeAnythingIsWritten) {
+    std::filesystem::create_directory(app.path / "in");
+    app.write("in/one.txt", "ka\r\n");
+    if (GetParam().inputExists) app.write("out/one.txt", "ga\r\n");
+    const std::vector<std::string> args{"--table", "dejavu.fi", "--unicode",  "--out-dir",
+                                        "out",     "two.text",  "in/one.txt", "out/one.txt"};
+    Outcome o = run(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err,
+              "tavilkora-convert: in/one.txt: the input out/one.txt and the output out/one.txt "
+              "are the same file\n"
+              "tavilkora-convert: out/one.txt: the input out/one.txt and the output out/one.txt "
+              "are the same file\n");
+    if (GetParam().inputExists) {
+        EXPECT_EQ(app.read("out/one.txt"), "ga\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.path / "out"),
+                                std::filesystem::directory_iterator()),
+                  1);
+    } else {
+        EXPECT_TRUE(std::filesystem::is_empty(app.path / "out"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BatchOverItsInput,
+                         ::testing::Values(OverInputCase{"ThatExists", true},
+                                           OverInputCase{"ThatTheBatchWouldWrite", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(ConvertBatch, AFolderThatDoesNotExistIsNamedForEachInput) {
     Outcome o = run({"--table", "fixture.fi", "--html", "--out-dir", "nowhere", "one.txt"});
     EXPECT_EQ(o.status, 2);

@@ -1,12 +1,19 @@
 // tavilkora-convert never destroys a file and never drops a character in silence: the same file
 // as input and output, failing outputs, unusable tables, and what a table cannot write.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "tests/convert/convert_runner.h"
 #include "tests/format/format_fakes.h"
@@ -95,6 +102,278 @@ TEST_F(ConvertSafety, AFullDiskLeavesTheOldOutputAsItWas) {
             << mode << ": a temporary file was left behind";
     }
     ::umount(small.c_str());
+}
+
+// The names in `folder`, hidden ones too.
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A copy of the converter with the shipped Gujarati table and font beside it, as in an
+// application folder, so that a run without --table uses data the test may see destroyed.
+class ConvertOwnData : public ConvertSafety {
+  protected:
+    void SetUp() override {
+        ConvertSafety::SetUp();
+        const std::filesystem::path shipped = TAVILKORA_APP_DIR;
+        std::filesystem::create_directories(program / "fonts");
+        std::filesystem::copy_file(TAVILKORA_CONVERT, program / "tavilkora-convert");
+        std::filesystem::copy_file(TAVILKORA_CONVERT_LAYOUT, program / "tavilkora-convert-layout");
+        for (const char* file : {"gujarati1.fi", "fonts/Gopika.ttf", "fonts/Gopika.manifest.tsv"})
+            std::filesystem::copy_file(shipped / file, program / file);
+    }
+    Outcome runOwn(const std::vector<std::string>& args) {
+        return convert(app.path, args, (program / "tavilkora-convert").string());
+    }
+    std::filesystem::path program = app.path / "prog";
+};
+
+struct DataFileCase {
+    const char* name;
+    const char* mode;
+    const char* output;    // relative to the test folder
+    const char* readFile;  // the file of the program's data it is
+    const char* role;
+};
+
+class OutputOverData : public ConvertOwnData, public ::testing::WithParamInterface<DataFileCase> {};
+
+TEST_P(OutputOverData, IsRefusedNamingBothAndNothingIsWritten) {
+    const DataFileCase& c = GetParam();
+    std::filesystem::create_symlink("prog/gujarati1.fi", app.path / "table-link.fi");
+    const std::filesystem::path data = program / c.readFile;
+    const std::string before = readBytes(data);
+    const Outcome o = runOwn({c.mode, c.output, "in.txt"});
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_EQ(o.err, "tavilkora-convert: the " + std::string(c.role) + " " + data.string() +
+                         " and the output " + c.output + " are the same file\n");
+    EXPECT_TRUE(readBytes(data) == before) << data;
+    EXPECT_EQ(namesIn(program / "fonts"),
+              (std::set<std::string>{"Gopika.ttf", "Gopika.manifest.tsv"}));
+    EXPECT_EQ(namesIn(program), (std::set<std::string>{"fonts", "gujarati1.fi", "tavilkora-convert",
+                                                       "tavilkora-convert-layout"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputOverData,
+    ::testing::Values(
+        DataFileCase{"DefaultTableAsUnicode", "--unicode", "prog/gujarati1.fi", "gujarati1.fi",
+                     "table"},
+        DataFileCase{"DefaultTableAsHtml", "--html", "prog/gujarati1.fi", "gujarati1.fi", "table"},
+        DataFileCase{"DefaultTableThroughALink", "--unicode", "table-link.fi", "gujarati1.fi",
+                     "table"},
+        DataFileCase{"Manifest", "--unicode-html", "prog/fonts/Gopika.manifest.tsv",
+                     "fonts/Gopika.manifest.tsv", "manifest"},
+        DataFileCase{"FontAsPdf", "--pdf", "prog/fonts/Gopika.ttf", "fonts/Gopika.ttf", "font"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ConvertOwnData, AGivenTablesOwnManifestBesideItIsKeptToo) {
+    std::filesystem::create_directory(app.path / "mine");
+    std::filesystem::copy_file(program / "gujarati1.fi", app.path / "mine" / "mine.fi");
+    std::filesystem::copy_file(program / "fonts" / "Gopika.manifest.tsv",
+                               app.path / "mine" / "Gopika.manifest.tsv");
+    const Outcome o =
+        runOwn({"--table", "mine/mine.fi", "--unicode", "mine/Gopika.manifest.tsv", "in.txt"});
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_NE(o.err.find("the manifest mine/Gopika.manifest.tsv and the output "
+                         "mine/Gopika.manifest.tsv are the same file"),
+              std::string::npos)
+        << o.err;
+    EXPECT_EQ(readBytes(app.path / "mine" / "Gopika.manifest.tsv"),
+              readBytes(program / "fonts" / "Gopika.manifest.tsv"));
+}
+
+// A big input converted by a real run that is ended by a signal while it writes.
+struct SignalCase {
+    const char* name;
+    int signal;
+    const char* mode;
+    const char* output;
+};
+
+class EndedBySignal : public ConvertSafety, public ::testing::WithParamInterface<SignalCase> {
+  protected:
+    // Starts the converter in the test folder with `args`, the signals at their default
+    // actions whatever the test was started with, and the temporary folder "tmp".
+    pid_t start(const std::vector<std::string>& args) {
+        std::vector<std::string> argv{TAVILKORA_CONVERT};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        for (const int s : {SIGTERM, SIGINT, SIGHUP}) ::signal(s, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (::chdir(app.path.c_str()) != 0) ::_exit(120);
+        ::setenv("TMPDIR", (app.path / "tmp").c_str(), 1);
+        // As in a desktop session; else Qt keeps its runtime folder in the temporary folder.
+        ::setenv("XDG_RUNTIME_DIR", (app.path / "runtime").c_str(), 1);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        std::vector<char*> pointers;
+        for (std::string& a : argv) pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        ::execv(pointers[0], pointers.data());
+        ::_exit(127);
+    }
+};
+
+TEST_P(EndedBySignal, LeavesNoTemporaryFileAndTheOldOutputAsItWas) {
+    const SignalCase& c = GetParam();
+    std::filesystem::create_directory(app.path / "tmp");
+    std::filesystem::create_directory(app.path / "runtime");
+    ::chmod((app.path / "runtime").c_str(), 0700);
+    {
+        std::ofstream big(app.path / "big.txt", std::ios::binary);
+        const std::string line =
+            "namaste gujaraatii kaagaLa chhe, kem chho? maaru~ naama ##Tavilkora## chhe.\r\n";
+        for (std::size_t written = 0; written < (16u << 20); written += line.size()) big << line;
+    }
+    app.write(c.output, "old output");
+    const std::set<std::string> before = namesIn(app.path);
+    const std::string gujarati = std::string(TAVILKORA_APP_DIR) + "/gujarati1.fi";
+    const pid_t pid = start({"--table", gujarati, c.mode, c.output, "big.txt"});
+    ASSERT_GT(pid, 0);
+
+    // Once its temporary file is there, the run is writing.
+    const std::string temporary = "." + std::string(c.output) + ".";
+    bool writing = false;
+    bool ended = false;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!writing && !ended && std::chrono::steady_clock::now() < deadline) {
+        for (const std::string& name : namesIn(app.path))
+            writing = writing || name.starts_with(temporary);
+        if (writing) break;
+        ended = ::waitpid(pid, &status, WNOHANG) == pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!ended) {
+        ::kill(pid, c.signal);
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    }
+    ASSERT_TRUE(writing) << "the run ended before it was seen writing, exit status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+    EXPECT_EQ(WTERMSIG(status), c.signal);
+    EXPECT_EQ(namesIn(app.path), before);
+    const std::set<std::string> left = namesIn(app.path / "tmp");
+    EXPECT_TRUE(left.empty()) << *left.begin();
+    EXPECT_EQ(app.read(c.output), "old output");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndedBySignal,
+    ::testing::Values(SignalCase{"TermDuringPdf", SIGTERM, "--pdf", "out.pdf"},
+                      SignalCase{"IntDuringPdf", SIGINT, "--pdf", "out.pdf"},
+                      SignalCase{"HupDuringPdf", SIGHUP, "--pdf", "out.pdf"},
+                      SignalCase{"TermDuringUnicode", SIGTERM, "--unicode", "out.txt"},
+                      SignalCase{"IntDuringUnicode", SIGINT, "--unicode", "out.txt"},
+                      SignalCase{"HupDuringUnicode", SIGHUP, "--unicode", "out.txt"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Outputs through symbolic links: a victim file in one folder, links to it in another.
+class OutputLinks : public ConvertSafety {
+  protected:
+    void SetUp() override {
+        ConvertSafety::SetUp();
+        std::filesystem::create_directory(elsewhere);
+        std::ofstream(victim, std::ios::binary) << "victim";
+        std::filesystem::permissions(victim, std::filesystem::perms(0640));
+    }
+    // A folder such as /tmp: every user writes in it, none removes another's files.
+    std::filesystem::path sharedFolder() {
+        const std::filesystem::path shared = app.path / "shared";
+        std::filesystem::create_directory(shared);
+        ::chmod(shared.c_str(), 01777);
+        return shared;
+    }
+    std::filesystem::path elsewhere = app.path / "elsewhere";
+    std::filesystem::path victim = elsewhere / "victim.txt";
+};
+
+constexpr uid_t kNobody = 65534;
+
+TEST_F(OutputLinks, ALinkAnotherUserOwnsInASharedFolderIsNeverFollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+    const std::filesystem::path shared = sharedFolder();
+    const std::filesystem::path planted = shared / "out.txt";
+    std::filesystem::create_symlink(victim, planted);
+    ASSERT_EQ(::lchown(planted.c_str(), kNobody, kNobody), 0);
+    // A link of one's own that leads to the planted one is no way round it.
+    std::filesystem::create_symlink(planted, app.path / "mine.txt");
+    for (const char* mode : {"--html", "--unicode", "--pdf"}) {
+        for (const char* output : {"shared/out.txt", "mine.txt"}) {
+            const std::string table = std::string(mode) == "--html"
+                                          ? std::string("fixture.fi")
+                                          : std::string(TAVILKORA_APP_DIR) + "/gujarati1.fi";
+            const Outcome o = run({"--table", table, mode, output, "in.txt"});
+            EXPECT_EQ(o.status, 2) << mode << ' ' << output << ": " << o.err;
+            const std::string named =
+                std::string(output) == "mine.txt" ? planted.string() : "shared/out.txt";
+            EXPECT_EQ(o.err, "tavilkora-convert: Cannot write " + std::string(output) +
+                                 ": the link " + named +
+                                 " belongs to another user in a folder shared by all users; "
+                                 "it is not followed\n")
+                << mode;
+            EXPECT_EQ(readBytes(victim), "victim") << mode;
+            EXPECT_TRUE(std::filesystem::is_symlink(planted));
+            EXPECT_EQ(namesIn(shared), std::set<std::string>{"out.txt"});
+            EXPECT_EQ(namesIn(elsewhere), std::set<std::string>{"victim.txt"});
+        }
+    }
+}
+
+struct OwnLinkCase {
+    const char* name;
+    bool shared;  // the link lies in a shared folder
+};
+
+class OwnLink : public OutputLinks, public ::testing::WithParamInterface<OwnLinkCase> {};
+
+TEST_P(OwnLink, ReplacesTheFileItNamesWholeAndKeepsTheLink) {
+    const std::filesystem::path folder = GetParam().shared ? sharedFolder() : app.path / "links";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path link = folder / "out.txt";
+    std::filesystem::create_symlink(std::filesystem::relative(victim, folder), link);
+    const std::string output = std::filesystem::relative(link, app.path).string();
+    for (const char* mode : {"--unicode", "--pdf"}) {
+        const Outcome o = run(
+            {"--table", std::string(TAVILKORA_APP_DIR) + "/gujarati1.fi", mode, output, "in.txt"});
+        EXPECT_EQ(o.status, 0) << mode << ": " << o.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        const std::string written = readBytes(victim);
+        EXPECT_EQ(written.rfind(std::string(mode) == "--pdf" ? "%PDF" : "\xe0\xaa", 0), 0u) << mode;
+        EXPECT_EQ(std::filesystem::status(victim).permissions(), std::filesystem::perms(0640));
+        EXPECT_EQ(namesIn(folder), std::set<std::string>{"out.txt"});
+        EXPECT_EQ(namesIn(elsewhere), std::set<std::string>{"victim.txt"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, OwnLink,
+                         ::testing::Values(OwnLinkCase{"InOwnFolder", false},
+                                           OwnLinkCase{"InSharedFolder", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(OutputLinks, ADanglingLinkIsRefusedAndCreatesNothing) {
+    std::filesystem::create_symlink("elsewhere/new.txt", app.path / "dangling.txt");
+    for (const char* mode : {"--html", "--pdf"}) {
+        const Outcome o = run({"--table", "fixture.fi", mode, "dangling.txt", "in.txt"});
+        EXPECT_EQ(o.status, 2) << mode << ": " << o.err;
+        EXPECT_EQ(o.err,
+                  "tavilkora-convert: Cannot write dangling.txt: it is a link to "
+                  "elsewhere/new.txt, which names no file\n");
+        EXPECT_EQ(namesIn(elsewhere), std::set<std::string>{"victim.txt"});
+        EXPECT_EQ(std::filesystem::read_symlink(app.path / "dangling.txt"), "elsewhere/new.txt");
+    }
 }
 
 struct TableCase {
