@@ -119,6 +119,7 @@ bool PdfPrinterDevice::beginDocument() {
     discarding_ = false;
     writeFailed_ = false;
     faceChosen_ = false;
+    pageCovered_ = false;
     x_ = y_ = 0;
 
     surface_ =
@@ -208,7 +209,21 @@ void PdfPrinterDevice::print(std::string_view text) {
     draw(*face, font, text);
 }
 
+void PdfPrinterDevice::coverPage() {
+    if (pageCovered_) return;
+    pageCovered_ = true;
+    // cairo adds the box of every drawing to a region of the page as it finishes the page, at a
+    // cost that grows with the boxes already there: thousands of words on one large page took
+    // minutes. Once one drawing covers the whole page, every later box falls inside it and
+    // costs nothing. A white sheet leaves the paper as it was.
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, 1, 1, 1);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
 void PdfPrinterDevice::draw(const FontFace& face, cairo_font_face_t* font, std::string_view text) {
+    coverPage();
     cairo_set_font_face(cr_, font);
     // cairo 1.16 writes a font's widths cut to 1/1000 em but sets the glyphs of a run by their
     // exact advances, so a run whose advances are not whole thousandths drifts from where it
@@ -264,6 +279,7 @@ void PdfPrinterDevice::draw(const FontFace& face, cairo_font_face_t* font, std::
 
 void PdfPrinterDevice::newPage() {
     if (cr_ != nullptr) cairo_show_page(cr_);
+    pageCovered_ = false;
 }
 
 bool PdfPrinterDevice::endDocument() {

@@ -61,6 +61,7 @@ class PdfPrinterDevice : public PrinterDevice {
     friend struct PdfOutput;
     const FontFace* currentFace();
     _cairo_font_face* cairoFace(const std::shared_ptr<const FontFace>& face);
+    void coverPage();
     void draw(const FontFace& face, _cairo_font_face* font, std::string_view text);
     void fontFailed(const std::string& why);
 
@@ -80,7 +81,8 @@ class PdfPrinterDevice : public PrinterDevice {
     bool faceChosen_ = false;
     double x_ = 0;
     double y_ = 0;
-    bool nudgedUp_ = false;  // the last word was drawn a last bit larger
+    bool nudgedUp_ = false;     // the last word was drawn a last bit larger
+    bool pageCovered_ = false;  // the page's white sheet is drawn (with its first text)
 
     bool discarding_ = false;
     bool writeFailed_ = false;
