@@ -362,11 +362,13 @@ class PrinterTarget : public LaidOutTarget {
         printer_->setFontName(state_.fontName);
     }
 
-    // A line end; one past the page's bottom margin starts the next sheet at its top margin.
+    // A line end; one past the page's bottom margin starts the next sheet at its top margin, and
+    // so does one whose next line would pass the paper's edge, however small the margin.
     void endLine() override {
         state_.cursorY += state_.lineHeight;
         const PageParams& page = state_.pageParams;
-        if (state_.cursorY > (page.height - page.bottom) * 1440.0f) {
+        if (state_.cursorY > (page.height - page.bottom) * 1440.0f ||
+            state_.cursorY + state_.lineHeight > page.height * 1440.0f) {
             printer_->newPage();
             ++state_.pageNumber;
             state_.cursorY = page.top * 1440.0f;

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
+#include "decode/glyph_decoder.h"
 #include "document/charset.h"
 #include "format/pdf/freetype_measure.h"
 #include "tests/format/format_fakes.h"
@@ -260,6 +262,66 @@ TEST_F(PdfPrinter, APrinterRunPutsEachLineAtItsTwipPosition) {
         }
     }
     EXPECT_EQ(page, 2);
+}
+
+// A word wider than the line, on paper: read back, every word lies within the printable area,
+// the words together are the whole word, and no line begins inside a syllable.
+TEST_F(PdfPrinter, AWordWiderThanTheLineIsBrokenWithinThePrintableArea) {
+    std::string error;
+    const std::optional<GlyphDecoder> decoder = GlyphDecoder::fromManifest(GOPIKA_MANIFEST, error);
+    ASSERT_TRUE(decoder) << error;
+    struct Case {
+        const char* name;
+        PageParams page;
+    };
+    for (const Case& c : {Case{"small page", {3, 2, 0.4f, 0.2f, 0.2f, 0.4f, 0.3f}},
+                          Case{"no margins", {3, 2, 0, 0, 0, 0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        RunRig rig;
+        rig.settings.page = c.page;
+        rig.settings.script = {"english.fi", "Gopika", "English", {}};
+        PdfJob job(c.page.width, c.page.height,
+                   [&decoder](std::string_view, std::string_view codes) {
+                       return decoder->decode(codes);
+                   });
+        RunServices services{rig.tables, job.measure};
+        services.printer = &job.device;
+        services.decoder = &*decoder;
+        std::string wide;
+        for (int i = 0; i < 30; ++i) wide += kNamaste;
+        rig.settings.inputText = kKaan + " " + wide + " " + kKaan;
+        ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
+                  RunStatus::Complete);
+        const std::string pdf = (job.dir.path / "out.pdf").string();
+        std::ofstream(pdf, std::ios::binary) << job.bytes;
+
+        const std::vector<PdfWordBox> words = pdfWordBoxes(pdf);
+        ASSERT_GE(words.size(), 4u);
+        // The left margin is made of blanks, as wide as whole blanks come nearest to it.
+        const double left = job.measure.textWidth(rig.state.leftSpaces) / 20.0;
+        const double right = (c.page.width - c.page.right) * 72.0;
+        EXPECT_NEAR(left, c.page.left * 72.0, job.measure.textWidth(" ") / 20.0);
+        std::string whole;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const PdfWordBox& w = words[i];
+            SCOPED_TRACE(w.text);
+            EXPECT_GE(w.xMin, left - 0.01);
+            EXPECT_LE(w.xMax, right + 0.01);
+            EXPECT_GE(w.yMin, 0);
+            EXPECT_LE(w.yMax, w.pageHeight + 0.01);
+            if (i > 0 && i + 1 < words.size()) {
+                whole += w.text;
+                // Lines begin at ન, મ or સ્તે: never at a half form's consonant or a sign.
+                EXPECT_TRUE(w.text.rfind("ન", 0) == 0 || w.text.rfind("મ", 0) == 0 ||
+                            w.text.rfind("સ્તે", 0) == 0);
+            }
+        }
+        EXPECT_EQ(words.front().text, "કાન");
+        EXPECT_EQ(words.back().text, "કાન");
+        std::string expected;
+        for (int i = 0; i < 30; ++i) expected += "નમસ્તે";
+        EXPECT_EQ(whole, expected);
+    }
 }
 
 TEST_F(PdfPrinter, LatinFontsFromFontconfigDrawWindows1252Quotes) {

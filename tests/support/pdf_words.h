@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tavilkora::testing {
 
@@ -45,6 +46,44 @@ inline std::map<std::string, PdfWord> pdfWords(const std::string& pdf,
             if (pageBox) *pageBox = m[1].str() + " x " + m[2].str();
         } else if (std::regex_search(line, m, wordRe)) {
             words[m[3].str()] = {page, std::stod(m[1].str()), std::stod(m[2].str())};
+        }
+    }
+    return words;
+}
+
+// Each word of `pdf` in reading order with its whole box, in points from the page's top-left.
+struct PdfWordBox {
+    std::string text;
+    int page = 0;  // from 1
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    double pageWidth = 0, pageHeight = 0;
+};
+
+inline std::vector<PdfWordBox> pdfWordBoxes(const std::string& pdf) {
+    std::vector<PdfWordBox> words;
+    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return words;
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    pclose(pipe);
+    const std::regex pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    const std::regex wordRe(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    int page = 0;
+    double width = 0, height = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, pageRe)) {
+            ++page;
+            width = std::stod(m[1].str());
+            height = std::stod(m[2].str());
+        } else if (std::regex_search(line, m, wordRe)) {
+            words.push_back({m[5].str(), page, std::stod(m[1].str()), std::stod(m[2].str()),
+                             std::stod(m[3].str()), std::stod(m[4].str()), width, height});
         }
     }
     return words;
