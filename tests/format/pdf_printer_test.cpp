@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -192,6 +193,37 @@ TEST_F(PdfPrinter, ThePageIsTheSizeGivenOrA4) {
         ASSERT_EQ(std::sscanf(info.c_str() + at, "Page size: %lf x %lf pts", &w, &h), 2) << info;
         EXPECT_NEAR(w, c.widthPts, 0.01);
         EXPECT_NEAR(h, c.heightPts, 0.01);
+    }
+}
+
+// Past 100 inches, as the page setup's numbers go, no job starts; the largest page is whole.
+TEST(PdfPrinterPages, APageLargerThanAHundredInchesIsRefusedWithTheReason) {
+    struct Case {
+        const char* name;
+        double width, height;  // inches
+        bool starts;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case& c : {Case{"largest", 100, 100, true}, Case{"too wide", 100.5, 9, false},
+                          Case{"too tall", 7, 10000, false}, Case{"endless", inf, 9, false},
+                          Case{"both", 1e300, 1e300, false}}) {
+        SCOPED_TRACE(c.name);
+        PdfJob job(c.width, c.height);
+        EXPECT_EQ(job.device.beginDocument(), c.starts);
+        if (c.starts) {
+            job.device.setFont("Gopika", 20);
+            job.device.setPosition(0, 0);
+            job.device.print(kKaan);
+            EXPECT_FALSE(job.finish().empty()) << job.device.errorText();
+        } else {
+            EXPECT_EQ(job.device.errorText(),
+                      "cannot start the PDF: a page can be at most 100 inches wide and 100 tall");
+            // Nothing is drawn or written for a job that did not start.
+            job.device.print(kKaan);
+            job.device.newPage();
+            EXPECT_TRUE(job.device.endDocument());
+            EXPECT_TRUE(job.bytes.empty());
+        }
     }
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kA4WidthPoints = 210.0 / 25.4 * 72.0;
 constexpr double kA4HeightPoints = 297.0 / 25.4 * 72.0;
+// The largest page a run lays out (its page parameters go to 100 inches); PDF readers need
+// not show pages much larger.
+constexpr double kLargestPagePoints = 100.0 * 72.0;
 
 // cairo refuses a whole job after one string that is not UTF-8, so a word's text is checked
 // first: well-formed, shortest form, no surrogates, no NUL (cairo reads up to it).
@@ -122,6 +125,10 @@ bool PdfPrinterDevice::beginDocument() {
     pageCovered_ = false;
     x_ = y_ = 0;
 
+    if (!(widthPoints_ <= kLargestPagePoints && heightPoints_ <= kLargestPagePoints)) {
+        error_ = "cannot start the PDF: a page can be at most 100 inches wide and 100 tall";
+        return false;
+    }
     surface_ =
         cairo_pdf_surface_create_for_stream(&PdfOutput::write, this, widthPoints_, heightPoints_);
     if (const cairo_status_t status = cairo_surface_status(surface_);

@@ -29,7 +29,8 @@ class PdfPrinterDevice : public PrinterDevice {
     // are done and by endDocument(); nothing more is asked of it after it failed.
     using Writer = std::function<bool(std::string_view bytes)>;
 
-    // A page of `widthInches` x `heightInches` (A4 when either is not positive). Fonts are found
+    // A page of `widthInches` x `heightInches` (A4 when either is not positive; beginDocument()
+    // refuses one larger than 100 inches either way). Fonts are found
     // by `locateFont`, or by fontconfig where it gives an empty path.
     PdfPrinterDevice(double widthInches, double heightInches, FontLocator locateFont,
                      ToUnicode toUnicode, Writer write);
