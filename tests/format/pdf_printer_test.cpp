@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -255,6 +256,74 @@ TEST_F(PdfPrinter, WordsLandWhereTheMeasureSurfaceCountedThem) {
     EXPECT_NEAR(first.y, 36, 0.05);
     EXPECT_NEAR(second.y, 36, 0.05);
     EXPECT_NEAR(third.y, 125, 0.05);
+}
+
+// The largest page, a line at every inch: each word is read back where it was put, in order.
+TEST_F(PdfPrinter, ALargePageFullOfWordsKeepsEveryWordInItsPlace) {
+    PdfJob job(100, 100);
+    ASSERT_TRUE(job.device.beginDocument()) << job.device.errorText();
+    job.device.setFont("Gopika", 12);
+    job.measure.setFont("Gopika", 12);
+    std::string line;
+    std::vector<double> starts;  // twips from the line's start
+    for (int column = 0; column < 60; ++column) {
+        if (column > 0) line += "   ";
+        starts.push_back(job.measure.textWidth(line));
+        line += column % 2 == 0 ? kNamaste : kKaan;
+    }
+    for (int row = 0; row < 100; ++row) {
+        job.device.setPosition(360 + row * 10, row * 1440 + 720);
+        job.device.print(line);
+    }
+    const std::string pdf = job.finish();
+    ASSERT_FALSE(pdf.empty()) << job.device.errorText();
+    const std::vector<PdfWordBox> words = pdfWordBoxes(pdf);
+    ASSERT_EQ(words.size(), 6000u);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::size_t column = i % 60;
+        const double row = static_cast<double>(i / 60);
+        const PdfWordBox& w = words[i];
+        SCOPED_TRACE("row " + std::to_string(i / 60) + ", column " + std::to_string(column));
+        EXPECT_EQ(w.text, column % 2 == 0 ? "નમસ્તે" : "કાન");
+        EXPECT_NEAR(w.xMin, (360 + row * 10 + starts[column]) / 20, 0.05);
+        EXPECT_NEAR(w.yMin, row * 72 + 36, 0.05);
+        if (HasFailure()) break;
+    }
+}
+
+// The page's white sheet lies under its text: each page, drawn, shows the text in black.
+TEST_F(PdfPrinter, TheTextOfEveryPageIsDrawnOverItsSheet) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    PdfJob job(2, 1);
+    ASSERT_TRUE(job.device.beginDocument());
+    job.device.setFont("Gopika", 40);
+    for (int page = 0; page < 2; ++page) {
+        if (page > 0) job.device.newPage();
+        job.device.setPosition(144, 144);
+        job.device.print(kNamaste);
+    }
+    const std::string pdf = job.finish();
+    ASSERT_FALSE(pdf.empty()) << job.device.errorText();
+    EXPECT_EQ(pageCount(pdf), 2);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const std::string p = std::to_string(page);
+        // A grey map: "P5 width height 255" and a byte a pixel.
+        const std::string image =
+            output("pdftoppm -gray -r 36 -f " + p + " -l " + p + " '" + pdf + "'");
+        ASSERT_GT(image.size(), 72u * 36u);
+        const std::string_view pixels = std::string_view(image).substr(image.size() - 72 * 36);
+        const auto darkest = static_cast<unsigned char>(
+            *std::min_element(pixels.begin(), pixels.end(), [](char a, char b) {
+                return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+            }));
+        const auto lightest = static_cast<unsigned char>(
+            *std::max_element(pixels.begin(), pixels.end(), [](char a, char b) {
+                return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+            }));
+        EXPECT_LT(darkest, 64);
+        EXPECT_EQ(lightest, 255);
+    }
 }
 
 // A formatter run into the device, measured with its faces: the lines and pages fall where the

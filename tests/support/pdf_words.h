@@ -4,6 +4,7 @@
 // `pdftotext -bbox` (poppler-utils) sees them.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -69,21 +70,27 @@ inline std::vector<PdfWordBox> pdfWordBoxes(const std::string& pdf) {
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         out.append(buffer, n);
     pclose(pipe);
-    const std::regex pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-    const std::regex wordRe(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    // Read by hand: a pattern per line is too slow for pages of thousands of words.
+    const auto number = [](const std::string& line, const char* name) {
+        const std::size_t at = line.find(std::string(name) + "=\"");
+        return at == std::string::npos ? -1.0
+                                       : std::atof(line.c_str() + at + std::strlen(name) + 2);
+    };
     int page = 0;
     double width = 0, height = 0;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, pageRe)) {
+        if (line.find("<page ") != std::string::npos) {
             ++page;
-            width = std::stod(m[1].str());
-            height = std::stod(m[2].str());
-        } else if (std::regex_search(line, m, wordRe)) {
-            words.push_back({m[5].str(), page, std::stod(m[1].str()), std::stod(m[2].str()),
-                             std::stod(m[3].str()), std::stod(m[4].str()), width, height});
+            width = number(line, "width");
+            height = number(line, "height");
+        } else if (const std::size_t open = line.find("<word "); open != std::string::npos) {
+            const std::size_t from = line.find('>', open) + 1;
+            const std::size_t to = line.find("</word>", from);
+            if (from == 0 || to == std::string::npos) continue;
+            words.push_back({line.substr(from, to - from), page, number(line, "xMin"),
+                             number(line, "yMin"), number(line, "xMax"), number(line, "yMax"),
+                             width, height});
         }
     }
     return words;
