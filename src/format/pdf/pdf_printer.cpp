@@ -230,7 +230,8 @@ void PdfPrinterDevice::coverPage() {
 }
 
 void PdfPrinterDevice::draw(const FontFace& face, cairo_font_face_t* font, std::string_view text) {
-    coverPage();
+    // Blanks have no ink and add nothing to the region; they leave a page as empty as it was.
+    if (text.find_first_not_of(' ') != std::string_view::npos) coverPage();
     cairo_set_font_face(cr_, font);
     // cairo 1.16 writes a font's widths cut to 1/1000 em but sets the glyphs of a run by their
     // exact advances, so a run whose advances are not whole thousandths drifts from where it
