@@ -144,7 +144,8 @@ class LaidOutTarget : public OutputTarget {
     // the most that end where a syllable does. On a line with no text yet, the most that fit
     // when no syllable's end does, and at least one code, so that the word always goes on.
     // 0 when the line has text and not one syllable fits.
-    std::size_t fittingLength(std::string_view codes, bool latin, double room, bool lineHasText) {
+    std::size_t fittingLength(std::string_view codes, bool latin, double room,
+                              bool onLineWithText) {
         double width = 0;
         std::size_t bySyllable = 0;
         std::size_t byCode = 0;
@@ -155,7 +156,7 @@ class LaidOutTarget : public OutputTarget {
             if (byCode == codes.size() || latin || syllableEndsBetween(codes[i], codes[i + 1]))
                 bySyllable = byCode;
         }
-        if (bySyllable > 0 || lineHasText) return bySyllable;
+        if (bySyllable > 0 || onLineWithText) return bySyllable;
         return std::max<std::size_t>(byCode, 1);
     }
 

@@ -30,8 +30,8 @@ class PdfPrinterDevice : public PrinterDevice {
     using Writer = std::function<bool(std::string_view bytes)>;
 
     // A page of `widthInches` x `heightInches` (A4 when either is not positive; beginDocument()
-    // refuses one larger than 100 inches either way). Fonts are found
-    // by `locateFont`, or by fontconfig where it gives an empty path.
+    // refuses one larger than 100 inches either way). Fonts are found by `locateFont`, or by
+    // fontconfig where it gives an empty path.
     PdfPrinterDevice(double widthInches, double heightInches, FontLocator locateFont,
                      ToUnicode toUnicode, Writer write);
     // The same with faces shared with a FreeTypeMeasureSurface.
@@ -82,8 +82,9 @@ class PdfPrinterDevice : public PrinterDevice {
     bool faceChosen_ = false;
     double x_ = 0;
     double y_ = 0;
-    bool nudgedUp_ = false;     // the last word was drawn a last bit larger
-    bool pageCovered_ = false;  // the page's white sheet is drawn (with its first text)
+    bool nudgedUp_ = false;  // the last word was drawn a last bit larger
+    // The page's white sheet is drawn (with its first text).
+    bool pageCovered_ = false;
 
     bool discarding_ = false;
     bool writeFailed_ = false;
