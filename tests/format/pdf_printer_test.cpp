@@ -425,6 +425,36 @@ TEST_F(PdfPrinter, AWordWiderThanTheLineIsBrokenWithinThePrintableArea) {
     }
 }
 
+// Text that ends with a line end just as a page is full leaves the next sheet with nothing but
+// the margin blanks of an empty last line: no such sheet comes out.
+TEST_F(PdfPrinter, ALastSheetWithOnlyBlanksIsNotWritten) {
+    RunRig rig;
+    rig.useSmallPage();  // 3 x 2 inches, top margin 0.4, bottom 0.4
+    rig.settings.script = {"english.fi", "DejaVu Sans", "English", {}};
+    struct Case {
+        const char* text;
+        int runPages;  // the sheets the run went on to
+        int pages;     // the sheets in the PDF
+    };
+    // DejaVu Sans at 16 points: five lines fill a page.
+    for (const Case& c :
+         {Case{"a<br>b<br>c<br>d<br>e<br>", 2, 1}, Case{"a<br>b<br>c<br>d<br>e", 1, 1},
+          Case{"a<br>b<br>c<br>d<br>e<br>f", 2, 2}}) {
+        SCOPED_TRACE(c.text);
+        PdfJob job(3, 2);
+        RunServices services{rig.tables, job.measure};
+        services.printer = &job.device;
+        rig.settings.inputText = c.text;
+        ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
+                  RunStatus::Complete);
+        const std::string pdf = (job.dir.path / "out.pdf").string();
+        std::ofstream(pdf, std::ios::binary) << job.bytes;
+        EXPECT_EQ(pageCount(pdf), c.pages);
+        EXPECT_EQ(rig.state.pageNumber, c.runPages);
+        EXPECT_NE(pageText(pdf, 1).find('e'), std::string::npos);
+    }
+}
+
 TEST_F(PdfPrinter, LatinFontsFromFontconfigDrawWindows1252Quotes) {
     // With the words' text, and with none: then the glyphs alone must be the curly quotes.
     for (bool withText : {true, false}) {

@@ -211,6 +211,12 @@ void PdfPrinterDevice::print(std::string_view text) {
     if (cr_ == nullptr || text.empty()) return;
     const FontFace* face = currentFace();
     if (face == nullptr) return;
+    // Blanks alone have no ink: they move the position on and leave the page as it was, so that
+    // a sheet that only the margin blanks of a last line reached stays out of the PDF.
+    if (text.find_first_not_of(' ') == std::string_view::npos) {
+        for (char c : text) x_ += face->advanceTwips(static_cast<unsigned char>(c), points_);
+        return;
+    }
     cairo_font_face_t* font = cairoFace(face_);
     if (font == nullptr) return;
     draw(*face, font, text);
@@ -230,8 +236,7 @@ void PdfPrinterDevice::coverPage() {
 }
 
 void PdfPrinterDevice::draw(const FontFace& face, cairo_font_face_t* font, std::string_view text) {
-    // Blanks have no ink and add nothing to the region; they leave a page as empty as it was.
-    if (text.find_first_not_of(' ') != std::string_view::npos) coverPage();
+    coverPage();
     cairo_set_font_face(cr_, font);
     // cairo 1.16 writes a font's widths cut to 1/1000 em but sets the glyphs of a run by their
     // exact advances, so a run whose advances are not whole thousandths drifts from where it
