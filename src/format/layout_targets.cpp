@@ -1,5 +1,7 @@
 // The screen and printer targets: lines filled up to the right limit, justified on request, and
 // laid out in pages.
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,11 @@ class LaidOutTarget : public OutputTarget {
     void addText(std::string_view text) override {
         const double measured = context_.services.measure.textWidth(text);
         beforeToken();
+        if (breaksWideWords() && widerThanALine(measured) &&
+            text.find_first_not_of(' ') != std::string_view::npos) {
+            addWideWord({Piece{std::string(text), false}});
+            return;
+        }
         makeRoom(measured);
         context_.appendToLine(text, measured);
         state_.cursorX = static_cast<float>(context_.measuredLineWidth());
@@ -35,6 +42,10 @@ class LaidOutTarget : public OutputTarget {
             measured += widths_.back();
         }
         beforeToken();
+        if (breaksWideWords() && widerThanALine(measured)) {
+            addWideWord(pieces);
+            return;
+        }
         makeRoom(measured);
         for (std::size_t i = 0; i < pieces.size(); ++i)
             context_.appendToLine(pieces[i].text, widths_[i], pieces[i].latin);
@@ -81,11 +92,110 @@ class LaidOutTarget : public OutputTarget {
 
     virtual void beforeToken() {}
 
+    // Whether a word wider than a whole line is broken at the line's end: paper cannot scroll
+    // to show the rest, as the screen does.
+    virtual bool breaksWideWords() const { return false; }
+
     RunContext& context_;
     FormatterState& state_;
 
   private:
+    bool widerThanALine(double width) const {
+        return state_.leftTwips + static_cast<float>(width) > state_.rightLimitTwips;
+    }
+
+    bool lineHasText() const {
+        return state_.lineBuffer.find_first_not_of(' ') != std::string::npos;
+    }
+
+    // A word that no line can hold starts a line of its own and fills as many lines as it
+    // needs, broken where a syllable ends; what is left of it goes on like any word.
+    void addWideWord(const std::vector<Piece>& pieces) {
+        if (lineHasText()) {
+            justifyLine();
+            writeLine();
+            endLine();
+        }
+        for (const Piece& piece : pieces) {
+            std::string_view rest = piece.text;
+            while (!rest.empty()) {
+                const double room = state_.rightLimitTwips - state_.cursorX;
+                std::size_t length = fittingLength(rest, piece.latin, room, lineHasText());
+                if (length == 0) {
+                    // Even its first syllable does not fit after the pieces before it.
+                    writeLine();
+                    endLine();
+                    continue;
+                }
+                const std::string_view part = rest.substr(0, length);
+                const double width = piece.latin ? context_.latinWidth(part)
+                                                 : context_.services.measure.textWidth(part);
+                context_.appendToLine(part, width, piece.latin);
+                state_.cursorX = static_cast<float>(context_.measuredLineWidth());
+                rest.remove_prefix(length);
+                if (rest.empty()) break;
+                writeLine();
+                endLine();
+            }
+        }
+    }
+
+    // How many of `codes` go on a line whose `room` is left: all of them when they fit, else
+    // the most that end where a syllable does. On a line with no text yet, the most that fit
+    // when no syllable's end does, and at least one code, so that the word always goes on.
+    // 0 when the line has text and not one syllable fits.
+    std::size_t fittingLength(std::string_view codes, bool latin, double room,
+                              bool onLineWithText) {
+        double width = 0;
+        std::size_t bySyllable = 0;
+        std::size_t byCode = 0;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            width += codeWidth(static_cast<unsigned char>(codes[i]), latin);
+            if (static_cast<float>(width) > static_cast<float>(room)) break;
+            byCode = i + 1;
+            if (byCode == codes.size() || latin || syllableEndsBetween(codes[i], codes[i + 1]))
+                bySyllable = byCode;
+        }
+        if (bySyllable > 0 || onLineWithText) return bySyllable;
+        return std::max<std::size_t>(byCode, 1);
+    }
+
+    // Whether a line may end between the display font's codes `before` and `after`: not after
+    // a half form or an i-sign drawn before its consonant, nor before a sign or mark that
+    // belongs to the code before it. Without the font's data, only a code of no width is taken
+    // for such a mark.
+    bool syllableEndsBetween(char before, char after) {
+        const GlyphDecoder* decoder = context_.services.decoder;
+        const auto roleOf = [decoder](char code) -> std::optional<GlyphRole> {
+            if (decoder == nullptr) return std::nullopt;
+            const std::optional<GlyphMeaning>& meaning =
+                decoder->meaning(static_cast<unsigned char>(code));
+            if (!meaning) return std::nullopt;
+            return meaning->role;
+        };
+        if (const std::optional<GlyphRole> role = roleOf(before);
+            role == GlyphRole::Half || role == GlyphRole::PreBase)
+            return false;
+        const std::optional<GlyphRole> role = roleOf(after);
+        if (!role) return codeWidth(static_cast<unsigned char>(after), false) > 0;
+        return role != GlyphRole::Sign && role != GlyphRole::Reph && role != GlyphRole::Nukta &&
+               role != GlyphRole::Rakar;
+    }
+
+    // The width of one code, measured once a run in the display font or the Latin one.
+    double codeWidth(unsigned char code, bool latin) {
+        std::array<std::optional<double>, 256>& widths = latin ? latinCodeWidths_ : codeWidths_;
+        if (!widths[code]) {
+            const std::string_view one(reinterpret_cast<const char*>(&code), 1);
+            widths[code] =
+                latin ? context_.latinWidth(one) : context_.services.measure.textWidth(one);
+        }
+        return *widths[code];
+    }
+
     std::vector<double> widths_;
+    std::array<std::optional<double>, 256> codeWidths_{};
+    std::array<std::optional<double>, 256> latinCodeWidths_{};
 };
 
 class ScreenTarget : public LaidOutTarget {
@@ -253,11 +363,13 @@ class PrinterTarget : public LaidOutTarget {
         printer_->setFontName(state_.fontName);
     }
 
-    // A line end; one past the page's bottom margin starts the next sheet at its top margin.
+    // A line end; one past the page's bottom margin starts the next sheet at its top margin, and
+    // so does one whose next line would pass the paper's edge, however small the margin.
     void endLine() override {
         state_.cursorY += state_.lineHeight;
         const PageParams& page = state_.pageParams;
-        if (state_.cursorY > (page.height - page.bottom) * 1440.0f) {
+        if (state_.cursorY > (page.height - page.bottom) * 1440.0f ||
+            state_.cursorY + state_.lineHeight > page.height * 1440.0f) {
             printer_->newPage();
             ++state_.pageNumber;
             state_.cursorY = page.top * 1440.0f;
@@ -278,6 +390,7 @@ class PrinterTarget : public LaidOutTarget {
 
   private:
     void beforeToken() override { printer_->setFontName(state_.fontName); }
+    bool breaksWideWords() const override { return true; }
 
     PrinterDevice* printer_ = nullptr;
 };

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 
+#include "decode/glyph_decoder.h"
 #include "document/charset.h"
 #include "format/pdf/freetype_measure.h"
 #include "tests/format/format_fakes.h"
@@ -193,6 +197,37 @@ TEST_F(PdfPrinter, ThePageIsTheSizeGivenOrA4) {
     }
 }
 
+// Past 100 inches, as the page setup's numbers go, no job starts; the largest page is whole.
+TEST(PdfPrinterPages, APageLargerThanAHundredInchesIsRefusedWithTheReason) {
+    struct Case {
+        const char* name;
+        double width, height;  // inches
+        bool starts;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case& c : {Case{"largest", 100, 100, true}, Case{"too wide", 100.5, 9, false},
+                          Case{"too tall", 7, 10000, false}, Case{"endless", inf, 9, false},
+                          Case{"both", 1e300, 1e300, false}}) {
+        SCOPED_TRACE(c.name);
+        PdfJob job(c.width, c.height);
+        EXPECT_EQ(job.device.beginDocument(), c.starts);
+        if (c.starts) {
+            job.device.setFont("Gopika", 20);
+            job.device.setPosition(0, 0);
+            job.device.print(kKaan);
+            EXPECT_FALSE(job.finish().empty()) << job.device.errorText();
+        } else {
+            EXPECT_EQ(job.device.errorText(),
+                      "cannot start the PDF: a page can be at most 100 inches wide and 100 tall");
+            // Nothing is drawn or written for a job that did not start.
+            job.device.print(kKaan);
+            job.device.newPage();
+            EXPECT_TRUE(job.device.endDocument());
+            EXPECT_TRUE(job.bytes.empty());
+        }
+    }
+}
+
 TEST_F(PdfPrinter, WordsLandWhereTheMeasureSurfaceCountedThem) {
     PdfJob job(6, 4);
     ASSERT_TRUE(job.device.beginDocument());
@@ -221,6 +256,74 @@ TEST_F(PdfPrinter, WordsLandWhereTheMeasureSurfaceCountedThem) {
     EXPECT_NEAR(first.y, 36, 0.05);
     EXPECT_NEAR(second.y, 36, 0.05);
     EXPECT_NEAR(third.y, 125, 0.05);
+}
+
+// The largest page, a line at every inch: each word is read back where it was put, in order.
+TEST_F(PdfPrinter, ALargePageFullOfWordsKeepsEveryWordInItsPlace) {
+    PdfJob job(100, 100);
+    ASSERT_TRUE(job.device.beginDocument()) << job.device.errorText();
+    job.device.setFont("Gopika", 12);
+    job.measure.setFont("Gopika", 12);
+    std::string line;
+    std::vector<double> starts;  // twips from the line's start
+    for (int column = 0; column < 60; ++column) {
+        if (column > 0) line += "   ";
+        starts.push_back(job.measure.textWidth(line));
+        line += column % 2 == 0 ? kNamaste : kKaan;
+    }
+    for (int row = 0; row < 100; ++row) {
+        job.device.setPosition(360 + row * 10, row * 1440 + 720);
+        job.device.print(line);
+    }
+    const std::string pdf = job.finish();
+    ASSERT_FALSE(pdf.empty()) << job.device.errorText();
+    const std::vector<PdfWordBox> words = pdfWordBoxes(pdf);
+    ASSERT_EQ(words.size(), 6000u);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::size_t column = i % 60;
+        const double row = static_cast<double>(i / 60);
+        const PdfWordBox& w = words[i];
+        SCOPED_TRACE("row " + std::to_string(i / 60) + ", column " + std::to_string(column));
+        EXPECT_EQ(w.text, column % 2 == 0 ? "નમસ્તે" : "કાન");
+        EXPECT_NEAR(w.xMin, (360 + row * 10 + starts[column]) / 20, 0.05);
+        EXPECT_NEAR(w.yMin, row * 72 + 36, 0.05);
+        if (HasFailure()) break;
+    }
+}
+
+// The page's white sheet lies under its text: each page, drawn, shows the text in black.
+TEST_F(PdfPrinter, TheTextOfEveryPageIsDrawnOverItsSheet) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    PdfJob job(2, 1);
+    ASSERT_TRUE(job.device.beginDocument());
+    job.device.setFont("Gopika", 40);
+    for (int page = 0; page < 2; ++page) {
+        if (page > 0) job.device.newPage();
+        job.device.setPosition(144, 144);
+        job.device.print(kNamaste);
+    }
+    const std::string pdf = job.finish();
+    ASSERT_FALSE(pdf.empty()) << job.device.errorText();
+    EXPECT_EQ(pageCount(pdf), 2);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const std::string p = std::to_string(page);
+        // A grey map: "P5 width height 255" and a byte a pixel.
+        const std::string image =
+            output("pdftoppm -gray -r 36 -f " + p + " -l " + p + " '" + pdf + "'");
+        ASSERT_GT(image.size(), 72u * 36u);
+        const std::string_view pixels = std::string_view(image).substr(image.size() - 72 * 36);
+        const auto darkest = static_cast<unsigned char>(
+            *std::min_element(pixels.begin(), pixels.end(), [](char a, char b) {
+                return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+            }));
+        const auto lightest = static_cast<unsigned char>(
+            *std::max_element(pixels.begin(), pixels.end(), [](char a, char b) {
+                return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+            }));
+        EXPECT_LT(darkest, 64);
+        EXPECT_EQ(lightest, 255);
+    }
 }
 
 // A formatter run into the device, measured with its faces: the lines and pages fall where the
@@ -260,6 +363,96 @@ TEST_F(PdfPrinter, APrinterRunPutsEachLineAtItsTwipPosition) {
         }
     }
     EXPECT_EQ(page, 2);
+}
+
+// A word wider than the line, on paper: read back, every word lies within the printable area,
+// the words together are the whole word, and no line begins inside a syllable.
+TEST_F(PdfPrinter, AWordWiderThanTheLineIsBrokenWithinThePrintableArea) {
+    std::string error;
+    const std::optional<GlyphDecoder> decoder = GlyphDecoder::fromManifest(GOPIKA_MANIFEST, error);
+    ASSERT_TRUE(decoder) << error;
+    struct Case {
+        const char* name;
+        PageParams page;
+    };
+    for (const Case& c : {Case{"small page", {3, 2, 0.4f, 0.2f, 0.2f, 0.4f, 0.3f}},
+                          Case{"no margins", {3, 2, 0, 0, 0, 0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        RunRig rig;
+        rig.settings.page = c.page;
+        rig.settings.script = {"english.fi", "Gopika", "English", {}};
+        PdfJob job(c.page.width, c.page.height,
+                   [&decoder](std::string_view, std::string_view codes) {
+                       return decoder->decode(codes);
+                   });
+        RunServices services{rig.tables, job.measure};
+        services.printer = &job.device;
+        services.decoder = &*decoder;
+        std::string wide;
+        for (int i = 0; i < 30; ++i) wide += kNamaste;
+        rig.settings.inputText = kKaan + " " + wide + " " + kKaan;
+        ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
+                  RunStatus::Complete);
+        const std::string pdf = (job.dir.path / "out.pdf").string();
+        std::ofstream(pdf, std::ios::binary) << job.bytes;
+
+        const std::vector<PdfWordBox> words = pdfWordBoxes(pdf);
+        ASSERT_GE(words.size(), 4u);
+        // The left margin is made of blanks, as wide as whole blanks come nearest to it.
+        const double left = job.measure.textWidth(rig.state.leftSpaces) / 20.0;
+        const double right = (c.page.width - c.page.right) * 72.0;
+        EXPECT_NEAR(left, c.page.left * 72.0, job.measure.textWidth(" ") / 20.0);
+        std::string whole;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const PdfWordBox& w = words[i];
+            SCOPED_TRACE(w.text);
+            EXPECT_GE(w.xMin, left - 0.01);
+            EXPECT_LE(w.xMax, right + 0.01);
+            EXPECT_GE(w.yMin, 0);
+            EXPECT_LE(w.yMax, w.pageHeight + 0.01);
+            if (i > 0 && i + 1 < words.size()) {
+                whole += w.text;
+                // Lines begin at ન, મ or સ્તે: never at a half form's consonant or a sign.
+                EXPECT_TRUE(w.text.rfind("ન", 0) == 0 || w.text.rfind("મ", 0) == 0 ||
+                            w.text.rfind("સ્તે", 0) == 0);
+            }
+        }
+        EXPECT_EQ(words.front().text, "કાન");
+        EXPECT_EQ(words.back().text, "કાન");
+        std::string expected;
+        for (int i = 0; i < 30; ++i) expected += "નમસ્તે";
+        EXPECT_EQ(whole, expected);
+    }
+}
+
+// Text that ends with a line end just as a page is full leaves the next sheet with nothing but
+// the margin blanks of an empty last line: no such sheet comes out.
+TEST_F(PdfPrinter, ALastSheetWithOnlyBlanksIsNotWritten) {
+    RunRig rig;
+    rig.useSmallPage();  // 3 x 2 inches, top margin 0.4, bottom 0.4
+    rig.settings.script = {"english.fi", "DejaVu Sans", "English", {}};
+    struct Case {
+        const char* text;
+        int runPages;  // the sheets the run went on to
+        int pages;     // the sheets in the PDF
+    };
+    // DejaVu Sans at 16 points: five lines fill a page.
+    for (const Case& c :
+         {Case{"a<br>b<br>c<br>d<br>e<br>", 2, 1}, Case{"a<br>b<br>c<br>d<br>e", 1, 1},
+          Case{"a<br>b<br>c<br>d<br>e<br>f", 2, 2}}) {
+        SCOPED_TRACE(c.text);
+        PdfJob job(3, 2);
+        RunServices services{rig.tables, job.measure};
+        services.printer = &job.device;
+        rig.settings.inputText = c.text;
+        ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
+                  RunStatus::Complete);
+        const std::string pdf = (job.dir.path / "out.pdf").string();
+        std::ofstream(pdf, std::ios::binary) << job.bytes;
+        EXPECT_EQ(pageCount(pdf), c.pages);
+        EXPECT_EQ(rig.state.pageNumber, c.runPages);
+        EXPECT_NE(pageText(pdf, 1).find('e'), std::string::npos);
+    }
 }
 
 TEST_F(PdfPrinter, LatinFontsFromFontconfigDrawWindows1252Quotes) {

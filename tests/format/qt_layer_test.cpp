@@ -125,6 +125,35 @@ TEST(QtPrinter, PrintsLinesAtTheirTwipPositionsIntoAPdf) {
     EXPECT_GT(lineHeight, 10);
 }
 
+TEST(QtPrinter, AWordWiderThanTheLineIsBrokenWithinThePrintableArea) {
+    if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
+    RunRig rig;
+    rig.useSmallPage();  // 3 x 2 inches, left and right margins 0.2
+    rig.settings.script = {"english.fi", "DejaVu Sans", "English", {}};
+    const std::string pdf = (rig.app.path / "out.pdf").string();
+    std::unique_ptr<QPrinter> printer = makePdfPrinter(QString::fromStdString(pdf), 3, 2);
+    QtPrinterDevice device(*printer);
+    QtMeasureSurface measure(printer.get());
+    RunServices services{rig.tables, measure};
+    services.printer = &device;
+    const std::string wide =
+        "Donaudampfschifffahrtsgesellschaftskapitaensmuetzenabzeichen" + std::string(30, 'w');
+    rig.settings.inputText = "one " + wide + " two";
+    ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
+              RunStatus::Complete);
+
+    const std::vector<PdfWordBox> words = pdfWordBoxes(pdf);
+    ASSERT_GE(words.size(), 4u);
+    std::string whole;
+    for (const PdfWordBox& w : words) {
+        SCOPED_TRACE(w.text);
+        EXPECT_GE(w.xMin, 0.0);
+        EXPECT_LE(w.xMax, 2.8 * 72 + 0.5);
+        whole += w.text;
+    }
+    EXPECT_EQ(whole, "one" + wide + "two");
+}
+
 TEST(QtPrinter, APdfThatCannotBeWrittenIsReportedWithItsFile) {
     RunRig rig;
     rig.settings.script = {"english.fi", "DejaVu Sans", "English", {}};

@@ -4,10 +4,12 @@
 // `pdftotext -bbox` (poppler-utils) sees them.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tavilkora::testing {
 
@@ -45,6 +47,50 @@ inline std::map<std::string, PdfWord> pdfWords(const std::string& pdf,
             if (pageBox) *pageBox = m[1].str() + " x " + m[2].str();
         } else if (std::regex_search(line, m, wordRe)) {
             words[m[3].str()] = {page, std::stod(m[1].str()), std::stod(m[2].str())};
+        }
+    }
+    return words;
+}
+
+// Each word of `pdf` in reading order with its whole box, in points from the page's top-left.
+struct PdfWordBox {
+    std::string text;
+    int page = 0;  // from 1
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    double pageWidth = 0, pageHeight = 0;
+};
+
+inline std::vector<PdfWordBox> pdfWordBoxes(const std::string& pdf) {
+    std::vector<PdfWordBox> words;
+    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return words;
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    pclose(pipe);
+    // Read by hand: a pattern per line is too slow for pages of thousands of words.
+    const auto number = [](const std::string& line, const char* name) {
+        const std::size_t at = line.find(std::string(name) + "=\"");
+        return at == std::string::npos ? -1.0
+                                       : std::atof(line.c_str() + at + std::strlen(name) + 2);
+    };
+    int page = 0;
+    double width = 0, height = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("<page ") != std::string::npos) {
+            ++page;
+            width = number(line, "width");
+            height = number(line, "height");
+        } else if (const std::size_t open = line.find("<word "); open != std::string::npos) {
+            const std::size_t from = line.find('>', open) + 1;
+            const std::size_t to = line.find("</word>", from);
+            if (from == 0 || to == std::string::npos) continue;
+            words.push_back({line.substr(from, to - from), page, number(line, "xMin"),
+                             number(line, "yMin"), number(line, "xMax"), number(line, "yMax"),
+                             width, height});
         }
     }
     return words;

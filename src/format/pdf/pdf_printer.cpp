@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kA4WidthPoints = 210.0 / 25.4 * 72.0;
 constexpr double kA4HeightPoints = 297.0 / 25.4 * 72.0;
+// The largest page a run lays out (its page parameters go to 100 inches); PDF readers need
+// not show pages much larger.
+constexpr double kLargestPagePoints = 100.0 * 72.0;
 
 // cairo refuses a whole job after one string that is not UTF-8, so a word's text is checked
 // first: well-formed, shortest form, no surrogates, no NUL (cairo reads up to it).
@@ -119,8 +122,13 @@ bool PdfPrinterDevice::beginDocument() {
     discarding_ = false;
     writeFailed_ = false;
     faceChosen_ = false;
+    pageCovered_ = false;
     x_ = y_ = 0;
 
+    if (!(widthPoints_ <= kLargestPagePoints && heightPoints_ <= kLargestPagePoints)) {
+        error_ = "cannot start the PDF: a page can be at most 100 inches wide and 100 tall";
+        return false;
+    }
     surface_ =
         cairo_pdf_surface_create_for_stream(&PdfOutput::write, this, widthPoints_, heightPoints_);
     if (const cairo_status_t status = cairo_surface_status(surface_);
@@ -203,12 +211,32 @@ void PdfPrinterDevice::print(std::string_view text) {
     if (cr_ == nullptr || text.empty()) return;
     const FontFace* face = currentFace();
     if (face == nullptr) return;
+    // Blanks alone have no ink: they move the position on and leave the page as it was, so that
+    // a sheet that only the margin blanks of a last line reached stays out of the PDF.
+    if (text.find_first_not_of(' ') == std::string_view::npos) {
+        for (char c : text) x_ += face->advanceTwips(static_cast<unsigned char>(c), points_);
+        return;
+    }
     cairo_font_face_t* font = cairoFace(face_);
     if (font == nullptr) return;
     draw(*face, font, text);
 }
 
+void PdfPrinterDevice::coverPage() {
+    if (pageCovered_) return;
+    pageCovered_ = true;
+    // cairo adds the box of every drawing to a region of the page as it finishes the page, at a
+    // cost that grows with the boxes already there: thousands of words on one large page took
+    // minutes. Once one drawing covers the whole page, every later box falls inside it and
+    // costs nothing. A white sheet leaves the paper as it was.
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, 1, 1, 1);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
 void PdfPrinterDevice::draw(const FontFace& face, cairo_font_face_t* font, std::string_view text) {
+    coverPage();
     cairo_set_font_face(cr_, font);
     // cairo 1.16 writes a font's widths cut to 1/1000 em but sets the glyphs of a run by their
     // exact advances, so a run whose advances are not whole thousandths drifts from where it
@@ -264,6 +292,7 @@ void PdfPrinterDevice::draw(const FontFace& face, cairo_font_face_t* font, std::
 
 void PdfPrinterDevice::newPage() {
     if (cr_ != nullptr) cairo_show_page(cr_);
+    pageCovered_ = false;
 }
 
 bool PdfPrinterDevice::endDocument() {

@@ -29,8 +29,9 @@ class PdfPrinterDevice : public PrinterDevice {
     // are done and by endDocument(); nothing more is asked of it after it failed.
     using Writer = std::function<bool(std::string_view bytes)>;
 
-    // A page of `widthInches` x `heightInches` (A4 when either is not positive). Fonts are found
-    // by `locateFont`, or by fontconfig where it gives an empty path.
+    // A page of `widthInches` x `heightInches` (A4 when either is not positive; beginDocument()
+    // refuses one larger than 100 inches either way). Fonts are found by `locateFont`, or by
+    // fontconfig where it gives an empty path.
     PdfPrinterDevice(double widthInches, double heightInches, FontLocator locateFont,
                      ToUnicode toUnicode, Writer write);
     // The same with faces shared with a FreeTypeMeasureSurface.
@@ -61,6 +62,7 @@ class PdfPrinterDevice : public PrinterDevice {
     friend struct PdfOutput;
     const FontFace* currentFace();
     _cairo_font_face* cairoFace(const std::shared_ptr<const FontFace>& face);
+    void coverPage();
     void draw(const FontFace& face, _cairo_font_face* font, std::string_view text);
     void fontFailed(const std::string& why);
 
@@ -81,6 +83,8 @@ class PdfPrinterDevice : public PrinterDevice {
     double x_ = 0;
     double y_ = 0;
     bool nudgedUp_ = false;  // the last word was drawn a last bit larger
+    // The page's white sheet is drawn (with its first text).
+    bool pageCovered_ = false;
 
     bool discarding_ = false;
     bool writeFailed_ = false;
