@@ -1,7 +1,9 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "dialogs/dialogs.h"
 
@@ -43,6 +45,40 @@ YesNoCancel QtDialogs::askYesNoCancel(const QString& text, const QString& title)
         default:
             return YesNoCancel::Cancel;
     }
+}
+
+bool QtDialogs::askReplace(const QString& text, const QString& title) {
+    // Replacing is the one answer that cannot be taken back: Enter and Esc keep the file.
+    QMessageBox box(QMessageBox::Warning, title, shown(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+ChangedFileAnswer QtDialogs::askChangedFile(const QString& text, const QString& title,
+                                            bool offerCancel) {
+    QMessageBox box(QMessageBox::Warning, title, shown(text), QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* reload =
+        box.addButton(QCoreApplication::translate("tavilkora::QtDialogs", "&Reload"),
+                      QMessageBox::DestructiveRole);
+    QPushButton* overwrite = box.addButton(
+        QCoreApplication::translate("tavilkora::QtDialogs", "&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* saveAs =
+        box.addButton(QCoreApplication::translate("tavilkora::QtDialogs", "Save &As..."),
+                      QMessageBox::ActionRole);
+    QPushButton* cancel = offerCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+    // Nothing is lost by default: Enter saves under another name, Esc decides later.
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == reload) return ChangedFileAnswer::Reload;
+    if (clicked == overwrite) return ChangedFileAnswer::Overwrite;
+    if (clicked == saveAs) return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
 }
 
 std::optional<QString> QtDialogs::chooseFile(const FileDialogRequest& r) {
