@@ -479,9 +479,8 @@ ChangedFileAnswer DocumentSession::askChangedFile(bool offerCancel) {
         QCoreApplication::translate(
             "tavilkora::DocumentSession",
             "%1 was changed by another program since Tavilkora opened or saved it.\r\n\r\n"
-            "Reload: show the file as it is now; the changes made here are lost.\r\n"
-            "Overwrite: save the text here over it; the other program's changes are lost.\r\n"
-            "Save As: save the text here under another name and keep both.")
+            "Reload shows the file as it is now and drops the changes made here. Overwrite "
+            "saves the text here over the other program's changes. Save As keeps both.")
             .arg(edit_.currentFile),
         QCoreApplication::translate("tavilkora::DocumentSession", "File Changed"), offerCancel);
 }
@@ -489,6 +488,8 @@ ChangedFileAnswer DocumentSession::askChangedFile(bool offerCancel) {
 DocumentSession::OwnFileStep DocumentSession::resolveChangedFile(bool offerCancel) {
     // A file deleted meanwhile is simply written again.
     if (diskChange(edit_.currentFile, onDisk_) != DiskChange::Changed) return OwnFileStep::Write;
+    // The focus check that follows the box need not ask about this change again.
+    askedAbout_ = stampOf(edit_.currentFile, {});
     switch (askChangedFile(offerCancel)) {
         case ChangedFileAnswer::Reload:
             return reload() ? OwnFileStep::Handled : OwnFileStep::Stop;
