@@ -7,7 +7,8 @@ class QWidget;
 
 namespace tavilkora {
 
-// A file dialog request: the document dialogs share one filter and never ask before replacing.
+// A file dialog request: the document dialogs share one filter and leave the question before
+// replacing a file to the command (askReplace), which also refuses some files.
 struct FileDialogRequest {
     enum Kind { Open, Save } kind = Open;
     QString title;

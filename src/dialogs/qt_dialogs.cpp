@@ -70,7 +70,8 @@ ChangedFileAnswer QtDialogs::askChangedFile(const QString& text, const QString& 
         box.addButton(QCoreApplication::translate("tavilkora::QtDialogs", "Save &As..."),
                       QMessageBox::ActionRole);
     QPushButton* cancel = offerCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
-    // Nothing is lost by default: Enter saves under another name, Esc decides later.
+    // Nothing is lost by default: Enter saves under another name. Without Cancel the box has no
+    // escape and cannot be closed unanswered.
     box.setDefaultButton(saveAs);
     box.setEscapeButton(cancel);
     box.exec();
@@ -85,7 +86,8 @@ std::optional<QString> QtDialogs::chooseFile(const FileDialogRequest& r) {
     QFileDialog dialog(parent_, r.title, r.startDir, r.filter);
     dialog.setAcceptMode(r.kind == FileDialogRequest::Open ? QFileDialog::AcceptOpen
                                                            : QFileDialog::AcceptSave);
-    // The document dialogs neither require an existing file nor ask before replacing one.
+    // The document dialogs neither require an existing file nor ask before replacing one: their
+    // commands ask themselves, after checking what the file is.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmReplace);
     if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
