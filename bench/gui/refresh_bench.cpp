@@ -30,6 +30,10 @@ class QuietDialogs : public tavilkora::Dialogs {
     tavilkora::YesNoCancel askYesNoCancel(const QString&, const QString&) override {
         return tavilkora::YesNoCancel::No;
     }
+    bool askReplace(const QString&, const QString&) override { return false; }
+    tavilkora::ChangedFileAnswer askChangedFile(const QString&, const QString&, bool) override {
+        return tavilkora::ChangedFileAnswer::Cancel;
+    }
     std::optional<QString> chooseFile(const tavilkora::FileDialogRequest&) override {
         return std::nullopt;
     }

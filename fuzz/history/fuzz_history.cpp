@@ -21,21 +21,40 @@ bool holdsLineEnd(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// The lines read from `bytes` are the file's lines in order, each followed by one line end (CR LF
-// counting as one) or by the end of the file; only lines after the last one read are left over.
+// The file's lines in order, each followed by one line end (CR LF counting as one) or by the end
+// of the file, from `pos` on; `visit` gets each line and the position after it.
+template <typename Visit>
+void forEachLine(std::string_view bytes, std::size_t pos, Visit visit) {
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        const std::string_view line = bytes.substr(pos, end - pos);
+        pos = end;
+        if (pos < bytes.size()) pos += bytes.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
+        if (!visit(line, pos)) return;
+    }
+}
+
+// The lines read from `bytes` are the file's lines no longer than a path, in order; longer lines
+// are passed over, and only lines after the last one read are left over.
 void checkLinesComeFrom(std::string_view bytes, const std::vector<std::string>& lines) {
     check(lines.size() <= tavilkora::kHistoryFileLines);
-    std::size_t pos = 0;
-    for (const std::string& line : lines) {
-        check(!holdsLineEnd(line));
-        check(pos < bytes.size());  // a line starts only where bytes remain
-        check(bytes.substr(pos, line.size()) == line);
-        pos += line.size();
-        if (pos == bytes.size()) break;
-        check(bytes[pos] == '\r' || bytes[pos] == '\n');
-        pos += bytes.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
-    }
-    if (lines.size() < tavilkora::kHistoryFileLines) check(pos == bytes.size());
+    std::size_t next = 0;
+    std::size_t after = 0;
+    forEachLine(bytes, 0, [&](std::string_view line, std::size_t pos) {
+        if (next == lines.size()) return false;
+        check(!holdsLineEnd(lines[next]));
+        if (line.size() <= tavilkora::kHistoryPathMaxBytes) check(line == lines[next++]);
+        after = pos;
+        return true;
+    });
+    check(next == lines.size());
+    // Fewer than four: every other line of the file is too long to be a path.
+    if (lines.size() < tavilkora::kHistoryFileLines)
+        forEachLine(bytes, after, [](std::string_view line, std::size_t) {
+            check(line.size() > tavilkora::kHistoryPathMaxBytes);
+            return true;
+        });
 }
 
 }  // namespace
@@ -44,6 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> lines = tavilkora::historyLines(bytes);
     checkLinesComeFrom(bytes, lines);
+
+    // Read a piece at a time, as the editor reads the file, the lines are the same wherever the
+    // pieces end.
+    const std::size_t piece = size == 0 ? 1 : 1 + data[0] % 7;
+    tavilkora::HistoryLineReader reader;
+    for (std::size_t at = 0; at < size && !reader.done(); at += piece)
+        reader.feed(bytes.substr(at, piece));
+    reader.finish();
+    check(reader.lines() == lines);
 
     // Writing what was read and reading it again changes nothing.
     const std::string written = tavilkora::historyBytes(lines);
@@ -63,11 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> back = tavilkora::historyLines(file);
     checkLinesComeFrom(file, back);
     bool plain = true;
-    for (std::size_t i = 0; i < paths.size() && i < tavilkora::kHistoryFileLines; ++i)
-        plain = plain && !holdsLineEnd(paths[i]);
-    if (plain) {
-        const std::size_t kept = std::min(paths.size(), tavilkora::kHistoryFileLines);
-        check(back == std::vector<std::string>(paths.begin(), paths.begin() + kept));
+    std::vector<std::string> kept;  // the first four paths a path can be
+    for (const std::string& path : paths) {
+        if (kept.size() == tavilkora::kHistoryFileLines) break;
+        plain = plain && !holdsLineEnd(path);
+        if (path.size() <= tavilkora::kHistoryPathMaxBytes) kept.push_back(path);
     }
+    if (plain) check(back == kept);
     return 0;
 }

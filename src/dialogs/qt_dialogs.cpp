@@ -1,7 +1,9 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "dialogs/dialogs.h"
 
@@ -45,11 +47,47 @@ YesNoCancel QtDialogs::askYesNoCancel(const QString& text, const QString& title)
     }
 }
 
+bool QtDialogs::askReplace(const QString& text, const QString& title) {
+    // Replacing is the one answer that cannot be taken back: Enter and Esc keep the file.
+    QMessageBox box(QMessageBox::Warning, title, shown(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+ChangedFileAnswer QtDialogs::askChangedFile(const QString& text, const QString& title,
+                                            bool offerCancel) {
+    QMessageBox box(QMessageBox::Warning, title, shown(text), QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* reload =
+        box.addButton(QCoreApplication::translate("tavilkora::QtDialogs", "&Reload"),
+                      QMessageBox::DestructiveRole);
+    QPushButton* overwrite = box.addButton(
+        QCoreApplication::translate("tavilkora::QtDialogs", "&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* saveAs =
+        box.addButton(QCoreApplication::translate("tavilkora::QtDialogs", "Save &As..."),
+                      QMessageBox::ActionRole);
+    QPushButton* cancel = offerCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+    // Nothing is lost by default: Enter saves under another name. Without Cancel the box has no
+    // escape and cannot be closed unanswered.
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == reload) return ChangedFileAnswer::Reload;
+    if (clicked == overwrite) return ChangedFileAnswer::Overwrite;
+    if (clicked == saveAs) return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
+}
+
 std::optional<QString> QtDialogs::chooseFile(const FileDialogRequest& r) {
     QFileDialog dialog(parent_, r.title, r.startDir, r.filter);
     dialog.setAcceptMode(r.kind == FileDialogRequest::Open ? QFileDialog::AcceptOpen
                                                            : QFileDialog::AcceptSave);
-    // The document dialogs neither require an existing file nor ask before replacing one.
+    // The document dialogs neither require an existing file nor ask before replacing one: their
+    // commands ask themselves, after checking what the file is.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmReplace);
     if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);

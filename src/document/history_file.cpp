@@ -2,20 +2,59 @@
 
 namespace tavilkora {
 
-std::vector<std::string> historyLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size() && lines.size() < kHistoryFileLines) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(bytes.substr(start));
-            break;
-        }
-        lines.emplace_back(bytes.substr(start, end - start));
-        const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-        start = end + (crLf ? 2 : 1);
+void HistoryLineReader::take(std::string_view bytes) {
+    if (bytes.empty()) return;
+    lineStarted_ = true;
+    if (lineTooLong_) return;
+    if (line_.size() + bytes.size() > kHistoryPathMaxBytes) {
+        lineTooLong_ = true;
+        std::string().swap(line_);  // give its memory back: the line is dropped
+        return;
     }
-    return lines;
+    line_.append(bytes);
+}
+
+void HistoryLineReader::endLine() {
+    if (!lineTooLong_) lines_.push_back(std::move(line_));
+    line_.clear();
+    lineTooLong_ = false;
+    lineStarted_ = false;
+}
+
+void HistoryLineReader::feed(std::string_view chunk) {
+    std::size_t start = 0;
+    if (afterCr_ && !chunk.empty()) {
+        afterCr_ = false;
+        if (chunk.front() == '\n') start = 1;
+    }
+    while (start < chunk.size() && !done()) {
+        const std::size_t end = chunk.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            take(chunk.substr(start));
+            return;
+        }
+        take(chunk.substr(start, end - start));
+        endLine();
+        start = end + 1;
+        if (chunk[end] == '\r') {
+            if (start == chunk.size())
+                afterCr_ = true;
+            else if (chunk[start] == '\n')
+                ++start;
+        }
+    }
+}
+
+void HistoryLineReader::finish() {
+    if (lineStarted_ && !done()) endLine();
+    lineStarted_ = false;
+}
+
+std::vector<std::string> historyLines(std::string_view bytes) {
+    HistoryLineReader reader;
+    reader.feed(bytes);
+    reader.finish();
+    return reader.lines();
 }
 
 std::string historyBytes(const std::vector<std::string>& paths) {

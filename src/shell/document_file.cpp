@@ -1,5 +1,8 @@
 #include "shell/document_file.h"
 
+#include <sys/stat.h>
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +23,102 @@ QString failureReason(const QFileDevice& file, int systemError) {
     return qt;
 }
 
+struct FileStat {
+    bool exists = false;
+    bool plain = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+};
+
+FileStat statOf(const QString& path) {
+    struct stat st {};
+    FileStat s;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return s;
+    s.exists = true;
+    s.plain = S_ISREG(st.st_mode);
+    s.size = static_cast<qint64>(st.st_size);
+    s.modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.inode = static_cast<quint64>(st.st_ino);
+    return s;
+}
+
+QByteArray hashOf(std::initializer_list<QByteArrayView> parts) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (QByteArrayView part : parts) hash.addData(part);
+    return hash.result();
+}
+
+// The help texts beside the tables, by script (the Gujarati set first).
+const char* const kHelpTexts[] = {"gujg.txt", "guje.txt", "hing.txt",   "hine.txt",
+                                  "marg.txt", "mare.txt", "mar.txt",    "beng.txt",
+                                  "bene.txt", "ben.txt",  "gujhelp.htm"};
+// What a portable copy keeps beside the program.
+const char* const kUserFilesBesideTheProgram[] = {"portable", "hist.txt", "window.ini", "log.txt"};
+
 }  // namespace
+
+FileStamp stampOf(const QString& path, std::initializer_list<QByteArrayView> parts) {
+    const FileStat s = statOf(path);
+    FileStamp stamp;
+    if (!s.exists || !s.plain) return stamp;
+    stamp.known = true;
+    stamp.path = path;
+    stamp.size = s.size;
+    stamp.modifiedNs = s.modifiedNs;
+    stamp.inode = s.inode;
+    stamp.hash = hashOf(parts);
+    return stamp;
+}
+
+DiskChange diskChange(const QString& path, FileStamp& stamp) {
+    if (!stamp.known || stamp.path != path) return DiskChange::Unchanged;
+    const FileStat s = statOf(path);
+    if (!s.exists) return DiskChange::Missing;
+    if (!s.plain ||
+        (s.size == stamp.size && s.modifiedNs == stamp.modifiedNs && s.inode == stamp.inode))
+        return DiskChange::Unchanged;
+    if (s.size != stamp.size) return DiskChange::Changed;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return DiskChange::Changed;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || hashOf({bytes}) != stamp.hash)
+        return DiskChange::Changed;
+    // Touched, or written again with the same text: nothing to ask about.
+    stamp.modifiedNs = s.modifiedNs;
+    stamp.inode = s.inode;
+    return DiskChange::Unchanged;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+bool isProgramFile(const QString& path, const QString& dataDir) {
+    const QFileInfo target(path);
+    // A new file harms nothing the program reads.
+    if (dataDir.isEmpty() || !target.exists()) return false;
+    const QString data = QFileInfo(dataDir).canonicalFilePath();
+    if (data.isEmpty()) return false;
+    const QString file = target.canonicalFilePath();
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString fonts = data + QStringLiteral("/fonts");
+    if (folder == fonts || folder.startsWith(fonts + QLatin1Char('/'))) return true;
+    if (folder != data) return false;
+    const QFileInfo inData(file);
+    const QString suffix = inData.suffix().toLower();
+    if (suffix == QLatin1String("fi") || suffix == QLatin1String("bmp")) return true;
+    const QString name = inData.fileName();
+    for (const char* help : kHelpTexts)
+        if (name == QLatin1String(help)) return true;
+    for (const char* own : kUserFilesBesideTheProgram)
+        if (name == QLatin1String(own)) return true;
+    return inData.isFile() && inData.isExecutable();
+}
 
 SaveResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts) {
     const QFileInfo info(path);
@@ -58,11 +156,15 @@ SaveResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayV
     return {};
 }
 
-SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settings,
-                             const QByteArray& text) {
+QByteArray documentHead(const DocumentSettings& settings) {
     QByteArray head = QByteArray::fromStdString(settingsLine(settings));
     head += "\r\n";
-    return writeFileWhole(path, {head, text});
+    return head;
+}
+
+SaveResult writeDocumentFile(const QString& path, const DocumentSettings& settings,
+                             const QByteArray& text) {
+    return writeFileWhole(path, {documentHead(settings), text});
 }
 
 }  // namespace tavilkora

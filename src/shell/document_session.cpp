@@ -49,8 +49,10 @@ bool reportSave(const SaveResult& result, const QString& path, Dialogs& dialogs)
 
 // The document file at `path`, read and split; nothing, with the message for the user in
 // `failure`, when it cannot be used. `emptyFile` tells a file of no bytes at all.
+// `stamp`, when given, records the file as it was read.
 std::optional<LoadedDocument> readDocumentFile(const QString& path, QString& failure,
-                                               bool* emptyFile = nullptr) {
+                                               bool* emptyFile = nullptr,
+                                               FileStamp* stamp = nullptr) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failure = QCoreApplication::translate("tavilkora::DocumentSession", "Cannot open %1: %2")
@@ -65,6 +67,7 @@ std::optional<LoadedDocument> readDocumentFile(const QString& path, QString& fai
     }
     file.close();
     if (emptyFile != nullptr) *emptyFile = bytes.isEmpty();
+    if (stamp != nullptr) *stamp = stampOf(path, {bytes});
     LoadedDocument doc =
         parseDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     switch (doc.problem) {
@@ -96,11 +99,31 @@ QString beginningOf(const QString& text) {
     return {};
 }
 
+// Sets a flag for as long as it lives.
+class FlagWhile {
+  public:
+    explicit FlagWhile(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~FlagWhile() { flag_ = was_; }
+    FlagWhile(const FlagWhile&) = delete;
+    FlagWhile& operator=(const FlagWhile&) = delete;
+
+  private:
+    bool& flag_;
+    bool was_;
+};
+
+bool sameStat(const FileStamp& a, const FileStamp& b) {
+    return a.known && b.known && a.size == b.size && a.modifiedNs == b.modifiedNs &&
+           a.inode == b.inode;
+}
+
 }  // namespace
 
 DocumentSession::DocumentSession(QString startFolder, MainWindow& window, InputPane& input,
-                                 Dialogs& dialogs, DocumentHost& host, AutosaveStore& autosave)
+                                 Dialogs& dialogs, DocumentHost& host, AutosaveStore& autosave,
+                                 QString dataFolder)
     : startFolder_(std::move(startFolder)),
+      dataFolder_(std::move(dataFolder)),
       window_(window),
       input_(input),
       dialogs_(dialogs),
@@ -179,8 +202,12 @@ std::optional<QByteArray> DocumentSession::encodedText() {
 bool DocumentSession::writeDocument() {
     const std::optional<QByteArray> bytes = encodedText();
     if (!bytes) return false;
-    return reportSave(writeDocumentFile(edit_.currentFile, host_.documentSettings(), *bytes),
-                      edit_.currentFile, dialogs_);
+    const QByteArray head = documentHead(host_.documentSettings());
+    if (!reportSave(writeFileWhole(edit_.currentFile, {head, *bytes}), edit_.currentFile, dialogs_))
+        return false;
+    onDisk_ = stampOf(edit_.currentFile, {head, *bytes});
+    askedAbout_ = {};
+    return true;
 }
 
 bool DocumentSession::autosave() {
@@ -237,8 +264,11 @@ void DocumentSession::noteAutosave(const QString& note) {
 bool DocumentSession::loadDocument(QString& failure) {
     const QString path = edit_.currentFile;
     bool emptyFile = false;
-    const std::optional<LoadedDocument> doc = readDocumentFile(path, failure, &emptyFile);
+    FileStamp stamp;
+    const std::optional<LoadedDocument> doc = readDocumentFile(path, failure, &emptyFile, &stamp);
     if (!doc) return false;
+    onDisk_ = stamp;
+    askedAbout_ = {};
     showDocument(*doc);
     // Text that would have been read as settings stays text; say why the page is the default.
     if (!doc->hasSettingsLine && !emptyFile)
@@ -309,6 +339,7 @@ bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDo
 
 SavePromptResult DocumentSession::maybeSave() {
     if (!edit_.textModified) return SavePromptResult::TextSafe;
+    const FlagWhile asking(asking_);
     switch (dialogs_.askYesNoCancel(
         QCoreApplication::translate("tavilkora::DocumentSession", "Text modified. Want to save"),
         QCoreApplication::translate("tavilkora::DocumentSession", "Save"))) {
@@ -329,6 +360,18 @@ SavePromptResult DocumentSession::maybeSave() {
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
     if (!chosen) return SavePromptResult::NoNameChosen;
     dialogFileName_ = *chosen;
+    if (!edit_.fileUnnamed && sameFile(*chosen, edit_.currentFile)) {
+        switch (resolveChangedFile(true)) {
+            case OwnFileStep::Write:
+                break;
+            case OwnFileStep::Handled:
+                return SavePromptResult::TextSafe;
+            case OwnFileStep::Stop:
+                return SavePromptResult::Cancelled;
+        }
+    } else if (!mayWriteOver(*chosen, request.title)) {
+        return SavePromptResult::NoNameChosen;
+    }
     const EditState before = edit_;
     edit_.currentFile = *chosen;
     edit_.workDir = folderOf(edit_.currentFile);
@@ -411,6 +454,17 @@ void DocumentSession::openFile(const QString& path) {
 }
 
 bool DocumentSession::save() {
+    const FlagWhile asking(asking_);
+    if (!edit_.fileUnnamed) {
+        switch (resolveChangedFile(true)) {
+            case OwnFileStep::Write:
+                break;
+            case OwnFileStep::Handled:
+                return true;
+            case OwnFileStep::Stop:
+                return false;
+        }
+    }
     window_.setWaitVisible(true);
     // An untitled document is only copied aside: the copy is no file the user chose.
     const bool saved = edit_.fileUnnamed ? autosave() : writeDocument();
@@ -423,11 +477,31 @@ bool DocumentSession::save() {
     return saved;
 }
 
-void DocumentSession::saveAs() {
+bool DocumentSession::saveAs() {
+    const FlagWhile asking(asking_);
     const EditState before = edit_;
-    if (!chooseDocumentName(QStringLiteral("FOR SAVE"))) return;  // cancelled: nothing is saved
+    if (!chooseDocumentName(QStringLiteral("FOR SAVE"))) return false;  // cancelled
+    if (!before.fileUnnamed && sameFile(edit_.currentFile, before.currentFile)) {
+        switch (resolveChangedFile(true)) {
+            case OwnFileStep::Write:
+                break;
+            case OwnFileStep::Handled:
+                return true;
+            case OwnFileStep::Stop:
+                edit_ = before;
+                showCaption();
+                return false;
+        }
+    } else if (!mayWriteOver(
+                   edit_.currentFile,
+                   QCoreApplication::translate("tavilkora::DocumentSession", "Save File As"))) {
+        edit_ = before;
+        showCaption();
+        return false;
+    }
     window_.setWaitVisible(true);
-    if (writeDocument()) {
+    const bool saved = writeDocument();
+    if (saved) {
         rememberInHistory();
         edit_.fileUnnamed = false;
         edit_.textModified = false;
@@ -438,6 +512,97 @@ void DocumentSession::saveAs() {
     }
     updateFileMenu();
     window_.setWaitVisible(false);
+    return saved;
+}
+
+bool DocumentSession::mayWriteOver(const QString& path, const QString& title) {
+    if (isProgramFile(path, dataFolder_)) {
+        dialogs_.message(
+            QCoreApplication::translate("tavilkora::DocumentSession",
+                                        "Cannot save %1: it is one of Tavilkora's own files")
+                .arg(path),
+            kTitle);
+        return false;
+    }
+    // A folder or a device is not replaced: writing there fails or goes into the device.
+    if (!QFileInfo(path).isFile()) return true;
+    return dialogs_.askReplace(
+        QCoreApplication::translate("tavilkora::DocumentSession",
+                                    "%1 already exists.\r\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName()),
+        title);
+}
+
+ChangedFileAnswer DocumentSession::askChangedFile(bool offerCancel) {
+    return dialogs_.askChangedFile(
+        QCoreApplication::translate(
+            "tavilkora::DocumentSession",
+            "%1 was changed by another program since Tavilkora opened or saved it.\r\n\r\n"
+            "Reload shows the file as it is now and drops the changes made here. Overwrite "
+            "saves the text here over the other program's changes. Save As keeps both.")
+            .arg(edit_.currentFile),
+        QCoreApplication::translate("tavilkora::DocumentSession", "File Changed"), offerCancel);
+}
+
+DocumentSession::OwnFileStep DocumentSession::resolveChangedFile(bool offerCancel) {
+    // A file deleted meanwhile is simply written again.
+    if (diskChange(edit_.currentFile, onDisk_) != DiskChange::Changed) return OwnFileStep::Write;
+    // The focus check that follows the box need not ask about this change again.
+    askedAbout_ = stampOf(edit_.currentFile, {});
+    switch (askChangedFile(offerCancel)) {
+        case ChangedFileAnswer::Reload:
+            return reload() ? OwnFileStep::Handled : OwnFileStep::Stop;
+        case ChangedFileAnswer::Overwrite:
+            return OwnFileStep::Write;
+        case ChangedFileAnswer::SaveAs:
+            return saveAs() ? OwnFileStep::Handled : OwnFileStep::Stop;
+        case ChangedFileAnswer::Cancel:
+            break;
+    }
+    return OwnFileStep::Stop;
+}
+
+bool DocumentSession::reload() {
+    QString failure;
+    if (!loadDocument(failure)) {
+        dialogs_.message(failure, kTitle);
+        return false;
+    }
+    edit_.textModified = false;
+    updateFileMenu();
+    return true;
+}
+
+void DocumentSession::checkFileOnDisk() {
+    if (asking_ || edit_.fileUnnamed) return;
+    const FlagWhile asking(asking_);
+    switch (diskChange(edit_.currentFile, onDisk_)) {
+        case DiskChange::Unchanged:
+            return;
+        case DiskChange::Missing:
+            // The text here is the only copy left: leaving asks to save it.
+            if (!edit_.textModified) setModified(true);
+            return;
+        case DiskChange::Changed:
+            break;
+    }
+    // One question for each change: after "decide later" the next save asks again.
+    const FileStamp now = stampOf(edit_.currentFile, {});
+    if (sameStat(now, askedAbout_)) return;
+    askedAbout_ = now;
+    switch (askChangedFile(false)) {
+        case ChangedFileAnswer::Reload:
+            reload();
+            return;
+        case ChangedFileAnswer::Overwrite:
+            if (writeDocument()) setModified(false);
+            return;
+        case ChangedFileAnswer::SaveAs:
+            saveAs();
+            return;
+        case ChangedFileAnswer::Cancel:
+            return;
+    }
 }
 
 void DocumentSession::openRecentFile(int index) {

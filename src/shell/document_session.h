@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <optional>
 
+#include "dialogs/dialogs.h"
 #include "shell/document_file.h"
 #include "shell/shell_state.h"
 
@@ -36,11 +37,13 @@ enum class SavePromptResult {
 // The open document: New, Open, Save, Save As, the recent files of the File menu and the save
 // prompt before a modified text is discarded. Keeps the window's caption and the File menu in
 // step with it. A document without a name is saved to `autosave` instead, never to the current
-// folder. The document dialogs first open in `startFolder`.
+// folder. The document dialogs first open in `startFolder`; the program's own files in
+// `dataFolder` are never written over. A save onto the document's file that another program
+// changed since asks first whether to reload, overwrite or save under another name.
 class DocumentSession {
   public:
     DocumentSession(QString startFolder, MainWindow& window, InputPane& input, Dialogs& dialogs,
-                    DocumentHost& host, AutosaveStore& autosave);
+                    DocumentHost& host, AutosaveStore& autosave, QString dataFolder);
 
     // Startup: the recent files kept in `historyPath`, then an unnamed, unmodified document in
     // the application folder.
@@ -59,11 +62,19 @@ class DocumentSession {
     // Saves under the current name; false, with the user told why, when it was not saved. A
     // document without a name goes to its autosave file and stays unnamed and modified.
     bool save();
-    void saveAs();
+    // Asks for a name and saves there, asking before replacing another file; false when it was
+    // not saved.
+    bool saveAs();
     void openRecentFile(int index);
 
     // Asks whether to save a modified text (Yes, No, Cancel) and saves it when the user says so.
     SavePromptResult maybeSave();
+
+    // The window got the focus back: when another program changed the document's file, asks
+    // whether to reload it, overwrite it or save under another name, once for each change. A
+    // file deleted meanwhile is not asked about; the text becomes modified, so that leaving
+    // asks to save it.
+    void checkFileOnDisk();
 
     // The input pane's text changed: the autosave follows after a pause in the typing.
     void onInputChanged();
@@ -83,6 +94,21 @@ class DocumentSession {
     const QString& dialogFileName() const { return dialogFileName_; }
 
   private:
+    // What a save onto the document's own file does after the changed-file question.
+    enum class OwnFileStep {
+        Write,    // the file is as it was read or written, or the user said overwrite
+        Handled,  // reloaded, or saved under another name: nothing is left to write
+        Stop,     // cancelled, or the other way failed: nothing was saved
+    };
+    OwnFileStep resolveChangedFile(bool offerCancel);
+    ChangedFileAnswer askChangedFile(bool offerCancel);
+    // Before writing to `path`, a file other than the document's own: false, with the user told
+    // why, when it is one of the program's files, or when it exists and the user would not
+    // replace it.
+    bool mayWriteOver(const QString& path, const QString& title);
+    // Reads the document's file again into the pane; false, with the user told why, when it
+    // could not be read.
+    bool reload();
     bool writeDocument();
     bool autosave();
     // Says `note` in the status bar unless it was the last thing the autosave said there.
@@ -104,6 +130,7 @@ class DocumentSession {
     void rememberInHistory();
 
     const QString startFolder_;
+    const QString dataFolder_;
     MainWindow& window_;
     InputPane& input_;
     Dialogs& dialogs_;
@@ -116,6 +143,9 @@ class DocumentSession {
     QTimer autosaveTimer_;
     bool autosavePending_ = false;  // the text changed since its last copy
     QString autosaveNote_;          // what the autosave last said in the status bar
+    FileStamp onDisk_;              // the document's file as last read or written here
+    FileStamp askedAbout_;          // the changed file the focus check last asked about
+    bool asking_ = false;           // a save or the focus check is under way
 };
 
 }  // namespace tavilkora

@@ -48,8 +48,9 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
       formatter_(*window_, input_, dialogs_, log_, dataPath(QStringLiteral("fonts"))),
       autosave_(autosaveFolder.isEmpty() ? folders_.userDataDir + QStringLiteral("/autosave")
                                          : std::move(autosaveFolder)),
-      documents_(folders_.documentsDir, *window_, input_, dialogs_, *this, autosave_),
-      output_(*window_, dialogs_, formatter_),
+      documents_(folders_.documentsDir, *window_, input_, dialogs_, *this, autosave_,
+                 folders_.dataDir),
+      output_(*window_, dialogs_, formatter_, folders_.dataDir),
       clipboard_(*window_, formatter_),
       exports_(*window_, dialogs_, formatter_),
       preferencesPath_(QDir(folders_.configDir).filePath(QStringLiteral("window.ini"))) {
@@ -67,6 +68,13 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
         return printerFor(QPrinterInfo::defaultPrinter(), name, error);
     };
     window_->onCloseRequest = [this] { return closeRequested(); };
+    // Another program may have changed the document while the window was in the background. Asked
+    // once the activation is over, and never over another box.
+    window_->onActivated = [this] {
+        QTimer::singleShot(0, window_.get(), [this] {
+            if (QApplication::activeModalWidget() == nullptr) documents_.checkFileOnDisk();
+        });
+    };
     window_->outputEdit->mimeDataForSelection = [this](const QString& selection,
                                                        const std::vector<bool>& latin) {
         return clipboard_.outputSelectionData(selection, latin);

@@ -21,16 +21,6 @@ namespace {
 const QString kTitle = QStringLiteral("Tavilkora");
 const QString kUntitled = QStringLiteral("untitled");
 
-// True when `a` and `b` name one file. QFileInfo's own comparison calls any two missing files
-// the same.
-bool sameFile(const QString& a, const QString& b) {
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
-}
-
 }  // namespace
 
 const ExportFormat& unicodeTextFormat() {

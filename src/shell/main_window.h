@@ -65,6 +65,8 @@ class MainWindow : public QMainWindow {
     // Runs when the user closes the window with its close box; closing goes ahead when it
     // returns true.
     std::function<bool()> onCloseRequest;
+    // Runs when the window becomes the active window again.
+    std::function<void()> onActivated;
 
     // Top row and panes.
     QWidget* topBar = nullptr;
@@ -134,6 +136,7 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildControls();

@@ -9,6 +9,7 @@
 
 #include "dialogs/dialogs.h"
 #include "format/qt/qt_printer.h"
+#include "shell/document_file.h"
 #include "shell/formatter_session.h"
 #include "shell/main_window.h"
 #include "shell/print_job.h"
@@ -23,8 +24,12 @@ const QString kUnnamed = QStringLiteral("unnamed");
 
 }  // namespace
 
-OutputCommands::OutputCommands(MainWindow& window, Dialogs& dialogs, FormatterSession& formatter)
-    : window_(window), dialogs_(dialogs), formatter_(formatter) {}
+OutputCommands::OutputCommands(MainWindow& window, Dialogs& dialogs, FormatterSession& formatter,
+                               QString dataFolder)
+    : window_(window),
+      dialogs_(dialogs),
+      formatter_(formatter),
+      dataFolder_(std::move(dataFolder)) {}
 
 void OutputCommands::print(const RunSettings& settings) {
     QString error;
@@ -66,16 +71,46 @@ std::optional<QString> OutputCommands::chooseHtmlFile(const EditState& document)
     request.kind = FileDialogRequest::Save;
     request.startDir = document.workDir;
     request.filter = QStringLiteral("*.htm (*.htm)");
-    // The proposal cuts the document's name at its first ".", folders included; an unnamed
-    // document gets the name the dialog was last given.
-    if (document.currentFile != kUnnamed) {
-        const qsizetype dot = document.currentFile.indexOf(QLatin1Char('.'));
-        htmlDialogFileName_ =
-            (dot < 0 ? QString() : document.currentFile.left(dot + 1)) + QStringLiteral("htm");
+    // The proposal is the document's name with ".htm" for its last extension, in its folder (a
+    // dot in a folder's name is no extension); an unnamed document gets the name the dialog was
+    // last given.
+    const bool named = document.currentFile != kUnnamed;
+    if (named) {
+        const QString& current = document.currentFile;
+        const qsizetype slash = current.lastIndexOf(QLatin1Char('/'));
+        const qsizetype dot = current.lastIndexOf(QLatin1Char('.'));
+        const QString base = dot > slash + 1 ? current.left(dot) : current;
+        htmlDialogFileName_ = base + QStringLiteral(".htm");
+        // A document that is an .htm file itself must not be proposed as its own page.
+        if (htmlDialogFileName_ == current)
+            htmlDialogFileName_ = base + QStringLiteral("-page.htm");
     }
     request.fileName = htmlDialogFileName_;
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
-    if (chosen) htmlDialogFileName_ = *chosen;
+    if (!chosen) return std::nullopt;
+    htmlDialogFileName_ = *chosen;
+    const auto refuse = [&](const QString& why) {
+        dialogs_.message(QCoreApplication::translate("tavilkora::OutputCommands",
+                                                     "Cannot write the HTML page to %1: %2")
+                             .arg(*chosen, why),
+                         kTitle);
+        return std::nullopt;
+    };
+    // Writing there would replace the text the page is made from.
+    if (named && sameFile(*chosen, document.currentFile))
+        return refuse(QCoreApplication::translate("tavilkora::OutputCommands",
+                                                  "it is the open document's own file"));
+    if (isProgramFile(*chosen, dataFolder_))
+        return refuse(QCoreApplication::translate("tavilkora::OutputCommands",
+                                                  "it is one of Tavilkora's own files"));
+    // A folder or a device is not replaced: writing there fails or goes into the device.
+    if (QFileInfo(*chosen).isFile() &&
+        !dialogs_.askReplace(QCoreApplication::translate("tavilkora::OutputCommands",
+                                                         "%1 already exists.\r\nDo you want to "
+                                                         "replace it?")
+                                 .arg(QFileInfo(*chosen).fileName()),
+                             QCoreApplication::translate("tavilkora::OutputCommands", "Write HTM")))
+        return std::nullopt;
     return chosen;
 }
 

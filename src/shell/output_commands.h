@@ -18,7 +18,9 @@ struct EditState;
 // "&Print" and "Write HTM": the document formatted for the default printer or into an HTML page.
 class OutputCommands {
   public:
-    OutputCommands(MainWindow& window, Dialogs& dialogs, FormatterSession& formatter);
+    // The program's own files in `dataFolder` are never written over.
+    OutputCommands(MainWindow& window, Dialogs& dialogs, FormatterSession& formatter,
+                   QString dataFolder);
 
     // Where "&Print" prints: the default printer unless replaced (tests print to a PDF file).
     // Null, with `error` for the user, when there is no printer to print on.
@@ -28,8 +30,9 @@ class OutputCommands {
     // printed, and the window is as before, when the run or the job fails.
     void print(const RunSettings& settings);
 
-    // Asks where to write the HTML page, proposing the document's own name with ".htm"; nothing
-    // when the user cancelled.
+    // Asks where to write the HTML page, proposing the document's name with ".htm" beside it;
+    // nothing when the user cancelled, would not replace a file that exists, or chose the open
+    // document's own file or one of the program's files (then the user has been told why).
     std::optional<QString> chooseHtmlFile(const EditState& document);
 
     // Writes the HTML page of `settings` to `path` and says where it is.
@@ -39,6 +42,7 @@ class OutputCommands {
     MainWindow& window_;
     Dialogs& dialogs_;
     FormatterSession& formatter_;
+    const QString dataFolder_;
     QString htmlDialogFileName_;  // the HTML dialog keeps the name of its last use
 };
 

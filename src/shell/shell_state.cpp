@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,19 @@ QByteArray encodePathLine(const QString& path) {
 
 void readHistory(RecentFiles& recent, const QString& historyPath) {
     QFile file(historyPath);
-    std::vector<std::string> lines;
-    // A history that cannot be read (first start) counts as an empty one.
-    if (file.open(QIODevice::ReadOnly)) lines = historyLines(file.readAll().toStdString());
+    HistoryLineReader reader;
+    // A history that cannot be read (first start) counts as an empty one. It is read a piece at
+    // a time, so that a damaged file with a huge line costs no more memory than a path.
+    if (file.open(QIODevice::ReadOnly)) {
+        std::array<char, 64 * 1024> chunk{};
+        while (!reader.done()) {
+            const qint64 n = file.read(chunk.data(), static_cast<qint64>(chunk.size()));
+            if (n <= 0) break;
+            reader.feed(std::string_view(chunk.data(), static_cast<std::size_t>(n)));
+        }
+        reader.finish();
+    }
+    const std::vector<std::string>& lines = reader.lines();
     int read = 0;
     for (int i = 0; i < kHistorySize; ++i) {
         HistoryEntry& e = recent.entries[i];
@@ -80,6 +91,8 @@ void readHistory(RecentFiles& recent, const QString& historyPath) {
 }
 
 void addToHistory(RecentFiles& recent, const QString& currentFile) {
+    // No file has such a name; the menu and the file take only what a path can be.
+    if (static_cast<std::size_t>(encodePathLine(currentFile).size()) > kHistoryPathMaxBytes) return;
     bool found = false;
     for (HistoryEntry& e : recent.entries) {
         if (!e.visible) continue;

@@ -43,10 +43,12 @@ struct FileMenuEnabling {
 };
 FileMenuEnabling fileMenuEnabling(const EditState& state);
 
-// Loads up to four lines of the history file; a missing or unreadable file is an empty list.
+// Loads up to four lines of the history file; a missing or unreadable file is an empty list, and
+// a line longer than a path can be is dropped.
 void readHistory(RecentFiles& recent, const QString& historyPath);
 
-// Records `currentFile` at the top, or only checks its entry when it is listed already.
+// Records `currentFile` at the top, or only checks its entry when it is listed already; a name
+// longer than a path can be is not recorded.
 void addToHistory(RecentFiles& recent, const QString& currentFile);
 
 // Writes the visible entries, one a line with CR LF; false when the file cannot be written.

@@ -71,6 +71,14 @@ class RecordingDialogs : public Dialogs {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return YesNoCancel::Cancel;
     }
+    bool askReplace(const QString& text, const QString&) override {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return false;
+    }
+    ChangedFileAnswer askChangedFile(const QString& text, const QString&, bool) override {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return ChangedFileAnswer::Cancel;
+    }
     std::optional<QString> chooseFile(const FileDialogRequest&) override {
         ADD_FAILURE() << "unexpected file dialog";
         return std::nullopt;

@@ -25,20 +25,55 @@ TEST_P(HistoryFileLines, SplitAtEveryKindOfLineEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HistoryFileLines,
-    ::testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"NoFinalLineEnd", "/a.txt", {"/a.txt"}},
-                      LinesCase{"CrLf", "/a\r\n/b\r\n", {"/a", "/b"}},
-                      LinesCase{"LoneCrAndLoneLf", "/a\r/b\n/c", {"/a", "/b", "/c"}},
-                      // LF CR is two line ends, not one; the CR after it ends an empty line.
-                      LinesCase{"LfThenCr", "/a\n\r", {"/a", ""}},
-                      LinesCase{"CrCrIsTwoLines", "\r\r", {"", ""}},
-                      LinesCase{"EmptyLinesAreEmptyPaths", "\r\n\n/c\r\n", {"", "", "/c"}},
-                      LinesCase{
-                          "OnlyTheFirstFour", "a\r\nb\r\n\r\nd\r\ne\r\nf\r\n", {"a", "b", "", "d"}},
-                      LinesCase{"FifthLineWithoutLineEnd", "1\n2\n3\n4\n5", {"1", "2", "3", "4"}},
-                      LinesCase{"BytesKeptAsTheyAre",
-                                std::string("  /caf\xe9 \x01/a\0b \r\n", 16),
-                                {std::string("  /caf\xe9 \x01/a\0b ", 14)}}),
+    ::testing::Values(
+        LinesCase{"Empty", "", {}}, LinesCase{"NoFinalLineEnd", "/a.txt", {"/a.txt"}},
+        LinesCase{"CrLf", "/a\r\n/b\r\n", {"/a", "/b"}},
+        LinesCase{"LoneCrAndLoneLf", "/a\r/b\n/c", {"/a", "/b", "/c"}},
+        // LF CR is two line ends, not one; the CR after it ends an empty line.
+        LinesCase{"LfThenCr", "/a\n\r", {"/a", ""}}, LinesCase{"CrCrIsTwoLines", "\r\r", {"", ""}},
+        LinesCase{"EmptyLinesAreEmptyPaths", "\r\n\n/c\r\n", {"", "", "/c"}},
+        LinesCase{"OnlyTheFirstFour", "a\r\nb\r\n\r\nd\r\ne\r\nf\r\n", {"a", "b", "", "d"}},
+        LinesCase{"FifthLineWithoutLineEnd", "1\n2\n3\n4\n5", {"1", "2", "3", "4"}},
+        LinesCase{"BytesKeptAsTheyAre",
+                  std::string("  /caf\xe9 \x01/a\0b \r\n", 16),
+                  {std::string("  /caf\xe9 \x01/a\0b ", 14)}},
+        // No path is longer than PATH_MAX: a longer line is dropped, and the lines
+        // after it still count.
+        LinesCase{"TheLongestPathIsKept",
+                  std::string(kHistoryPathMaxBytes, 'x') + "\r\n/b",
+                  {std::string(kHistoryPathMaxBytes, 'x'), "/b"}},
+        LinesCase{"ALongerLineIsDropped",
+                  "/a\r\n" + std::string(kHistoryPathMaxBytes + 1, 'x') + "\r\n/b\r\n",
+                  {"/a", "/b"}},
+        LinesCase{"ALongLastLineWithoutLineEndIsDropped",
+                  "/a\n" + std::string(kHistoryPathMaxBytes + 1, 'x'),
+                  {"/a"}},
+        LinesCase{"DroppedLinesTakeNoPlace",
+                  std::string(kHistoryPathMaxBytes + 1, 'x') + "\r" +
+                      std::string(3 * kHistoryPathMaxBytes, 'y') + "\n1\r\n2\r\n3\r\n4\r\n5\r\n",
+                  {"1", "2", "3", "4"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The file is read a piece at a time; where the pieces end must not matter, even between the CR
+// and the LF of one line end.
+TEST_P(HistoryFileLines, ReadInPiecesGiveTheSameLines) {
+    const std::string& bytes = GetParam().bytes;
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4097}}) {
+        HistoryLineReader reader;
+        for (std::size_t at = 0; at < bytes.size() && !reader.done(); at += piece)
+            reader.feed(std::string_view(bytes).substr(at, piece));
+        reader.finish();
+        EXPECT_EQ(reader.lines(), GetParam().lines) << "pieces of " << piece;
+    }
+}
+
+TEST(HistoryLineReader, ACrAtTheEndOfAPieceAndAnLfAfterItAreOneLineEnd) {
+    HistoryLineReader reader;
+    for (const char* piece : {"/a\r", "", "\n/b\r", "\r", "\n"}) reader.feed(piece);
+    reader.finish();
+    EXPECT_EQ(reader.lines(), (Lines{"/a", "/b", ""}));
+}
 
 TEST(HistoryFileBytes, EachPathAsItIsWithCrLf) {
     EXPECT_EQ(historyBytes({}), "");

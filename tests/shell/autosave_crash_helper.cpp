@@ -41,6 +41,15 @@ class CountingDialogs : public tavilkora::Dialogs {
         note("question", text);
         return tavilkora::YesNoCancel::Cancel;
     }
+    bool askReplace(const QString& text, const QString&) override {
+        note("question", text);
+        return false;
+    }
+    tavilkora::ChangedFileAnswer askChangedFile(const QString& text, const QString&,
+                                                bool) override {
+        note("question", text);
+        return tavilkora::ChangedFileAnswer::Cancel;
+    }
     std::optional<QString> chooseFile(const tavilkora::FileDialogRequest& request) override {
         note("file dialog", request.title);
         return std::nullopt;

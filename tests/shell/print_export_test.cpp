@@ -84,7 +84,7 @@ struct ProposalCase {
 
 class HtmProposal : public PrintExportTest, public ::testing::WithParamInterface<ProposalCase> {};
 
-TEST_P(HtmProposal, CutsTheDocumentNameAtItsFirstDot) {
+TEST_P(HtmProposal, IsTheDocumentsNameBesideItWithItsLastExtensionReplaced) {
     app->documents().state().currentFile = QLatin1String(GetParam().currentFile);
     writeHtm(std::nullopt);
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
@@ -94,9 +94,13 @@ TEST_P(HtmProposal, CutsTheDocumentNameAtItsFirstDot) {
 INSTANTIATE_TEST_SUITE_P(
     Names, HtmProposal,
     ::testing::Values(ProposalCase{"Plain", "/work/story.txt", "/work/story.htm"},
-                      ProposalCase{"TwoDots", "/work/my.doc.txt", "/work/my.htm"},
-                      ProposalCase{"DotInAFolder", "/work/v1.2/story.txt", "/work/v1.htm"},
-                      ProposalCase{"NoDot", "/work/story", "htm"}),
+                      ProposalCase{"TwoDots", "/work/my.doc.txt", "/work/my.doc.htm"},
+                      ProposalCase{"DotInAFolder", "/work/v1.2/story.txt", "/work/v1.2/story.htm"},
+                      ProposalCase{"DotFolderNoExtension", "/work/my.docs/letter",
+                                   "/work/my.docs/letter.htm"},
+                      ProposalCase{"NoDot", "/work/story", "/work/story.htm"},
+                      ProposalCase{"HiddenName", "/work/.notes", "/work/.notes.htm"},
+                      ProposalCase{"AnHtmDocument", "/work/page.htm", "/work/page-page.htm"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PrintExportTest, AnUnnamedDocumentIsOfferedTheLastExportsName) {

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
@@ -207,6 +209,124 @@ TEST_F(RealDialogsTest, ExportThroughTheSaveDialog) {
     EXPECT_TRUE(second.allAnswered());
     EXPECT_TRUE(question.contains(QStringLiteral("typed.txt"))) << question.toStdString();
     EXPECT_EQ(readFile(typed), QByteArray("\u0A95 \u0A95\u0ABF\n"));
+}
+
+// The box as the user sees it; kept in $TAVILKORA_BOX_SHOTS, when set, to look at by eye.
+QImage shotOf(QMessageBox* box, const QString& name) {
+    const QImage shot = box->grab().toImage();
+    const QString folder = qEnvironmentVariable("TAVILKORA_BOX_SHOTS");
+    if (!folder.isEmpty()) shot.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    return shot;
+}
+
+// The box shows its whole text: the label wraps it, and is as tall as the wrapped lines need.
+void expectTextFits(QMessageBox* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), box->text());
+    EXPECT_TRUE(box->rect().contains(label->geometry()));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+}
+
+// The question before replacing a file: Yes and No, with No the default, and No keeps the file.
+TEST_F(RealDialogsTest, SaveAsAsksBeforeReplacingAFile) {
+    const QString path = QDir(work.path()).filePath(QStringLiteral("letter.txt"));
+    writeFile(path, "someone else's letter");
+    app->setInputText(QStringLiteral("ka"));
+    app->documents().state().workDir = work.path();
+    SeenBox seen;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QImage shot;
+    BoxAnswerer answers({[&](QWidget* w) {
+                             auto* dialog = qobject_cast<QFileDialog*>(w);
+                             ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+                             auto* name =
+                                 dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                             ASSERT_NE(name, nullptr);
+                             name->setText(QStringLiteral("letter.txt"));
+                             QTest::keyClick(name, Qt::Key_Return);
+                         },
+                         [&](QWidget* w) {
+                             auto* box = qobject_cast<QMessageBox*>(w);
+                             ASSERT_NE(box, nullptr) << w->metaObject()->className();
+                             seen = {box->windowTitle(), box->text()};
+                             for (QAbstractButton* b : box->buttons())
+                                 buttons << box->standardButton(b);
+                             defaultButton = box->standardButton(box->defaultButton());
+                             shot = shotOf(box, QStringLiteral("replace"));
+                             expectTextFits(box);
+                             QTest::keyClick(box, Qt::Key_Escape);
+                         }});
+    app->window().saveAsAction->trigger();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(seen.title, QStringLiteral("Save File As"));
+    EXPECT_EQ(seen.text, QStringLiteral("letter.txt already exists.\nDo you want to replace it?"));
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No}));
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_EQ(readFile(path), QByteArray("someone else's letter"));
+    EXPECT_TRUE(app->documents().state().fileUnnamed);
+}
+
+// A save onto a file another program changed: Reload, Overwrite, Save As and Cancel; the focus
+// check has no Cancel, and Save As is the default either way, so Enter loses nothing. Esc is
+// Cancel.
+TEST_F(RealDialogsTest, TheChangedFileQuestionOffersItsWays) {
+    const QString path = QDir(work.path()).filePath(QStringLiteral("shared.txt"));
+    writeFile(path, "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka\r\n");
+    app->openAtStart(path);
+    app->window().inputEdit->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ki"));
+    writeFile(path, "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nkha\r\n");
+    struct Seen {
+        QString title;
+        QString text;
+        QStringList buttons;
+        QString defaultButton;
+    };
+    const auto look = [](Seen& seen, const QString& shotName, const QString& press) {
+        return [&seen, shotName, press](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr) << w->metaObject()->className();
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+            seen.defaultButton = box->defaultButton()->text();
+            shotOf(box, shotName);
+            expectTextFits(box);
+            if (press.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == press) QTest::mouseClick(b, Qt::LeftButton);
+        };
+    };
+    Seen atSave;
+    BoxAnswerer saving({look(atSave, QStringLiteral("changed-at-save"), QString())});
+    app->window().saveAction->trigger();
+    EXPECT_TRUE(saving.allAnswered());
+    EXPECT_EQ(atSave.title, QStringLiteral("File Changed"));
+    EXPECT_TRUE(atSave.text.startsWith(path + QStringLiteral(" was changed by another program")))
+        << atSave.text.toStdString();
+    std::sort(atSave.buttons.begin(), atSave.buttons.end());
+    EXPECT_EQ(atSave.buttons, (QStringList{"&Overwrite", "&Reload", "Cancel", "Save &As..."}));
+    EXPECT_EQ(atSave.defaultButton, QStringLiteral("Save &As..."));
+    EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nkha\r\n"));
+
+    // The focus check about a newer change: Reload takes the file's text.
+    writeFile(path, "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nga\r\n");
+    Seen atFocus;
+    BoxAnswerer focusing(
+        {look(atFocus, QStringLiteral("changed-at-focus"), QStringLiteral("&Reload"))});
+    app->documents().checkFileOnDisk();
+    EXPECT_TRUE(focusing.allAnswered());
+    std::sort(atFocus.buttons.begin(), atFocus.buttons.end());
+    EXPECT_EQ(atFocus.buttons, (QStringList{"&Overwrite", "&Reload", "Save &As..."}));
+    EXPECT_EQ(app->inputText(), QStringLiteral("ga\r\n"));
+    EXPECT_FALSE(app->documents().state().textModified);
 }
 
 }  // namespace

@@ -155,6 +155,26 @@ TEST_F(History, EachLineIsDecodedOnItsOwnWhateverItsLineEnd) {
               (QStringList{QStringLiteral("/caf\u00e9"), QStringLiteral("/\u0a95.txt"), "/x"}));
 }
 
+// A damaged history with a line no path can be: the line is dropped and the others are read.
+TEST_F(History, AGiantLineIsDroppedAndTheRestRead) {
+    writeFile(path(), "/a\r\n" + QByteArray(64 * 1024 * 1024, 'x') + "\r\n/b\r\n");
+    RecentFiles r;
+    readHistory(r, path());
+    EXPECT_EQ(visibleCaptions(r), (QStringList{"/a", "/b"}));
+    ASSERT_TRUE(writeHistory(r, path()));
+    EXPECT_EQ(readFile(path()), QByteArray("/a\r\n/b\r\n"));
+}
+
+TEST_F(History, ANameLongerThanAPathIsNotRecorded) {
+    RecentFiles r;
+    addToHistory(r, QStringLiteral("/a"));
+    addToHistory(r, QStringLiteral("/") + QString(4096, QLatin1Char('x')));
+    EXPECT_EQ(visibleCaptions(r), QStringList{"/a"});
+    const QString longest = QStringLiteral("/") + QString(4095, QChar(0xe9));  // 4096 bytes
+    addToHistory(r, longest);
+    EXPECT_EQ(visibleCaptions(r), (QStringList{longest, "/a"}));
+}
+
 TEST_F(History, AnUnwritableFileIsReported) {
     RecentFiles r;
     addToHistory(r, QStringLiteral("/x"));

@@ -122,6 +122,28 @@ class FakeDialogs : public Dialogs {
         yesNoCancel.pop_front();
         return answer;
     }
+    bool askReplace(const QString& text, const QString& title) override {
+        questions.push_back({text, title});
+        if (replace.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const bool answer = replace.front();
+        replace.pop_front();
+        return answer;
+    }
+    ChangedFileAnswer askChangedFile(const QString& text, const QString& title,
+                                     bool offerCancel) override {
+        questions.push_back({text, title});
+        changedFileOfferedCancel.push_back(offerCancel);
+        if (changedFile.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return ChangedFileAnswer::Cancel;
+        }
+        const ChangedFileAnswer answer = changedFile.front();
+        changedFile.pop_front();
+        return answer;
+    }
     std::optional<QString> chooseFile(const FileDialogRequest& request) override {
         fileRequests.push_back(request);
         if (files.empty()) {
@@ -150,6 +172,9 @@ class FakeDialogs : public Dialogs {
     std::function<void()> onMessage;  // runs as each message box comes up
     std::deque<bool> yesNo;
     std::deque<YesNoCancel> yesNoCancel;
+    std::deque<bool> replace;                    // answers to "already exists" questions
+    std::deque<ChangedFileAnswer> changedFile;   // answers to "changed on disk" questions
+    std::vector<bool> changedFileOfferedCancel;  // whether each of those had a Cancel button
     std::deque<std::optional<QString>> files;
     std::deque<std::optional<QString>> answers;
     std::vector<Shown> messages;

@@ -35,6 +35,15 @@ class ReportingDialogs : public tavilkora::Dialogs {
         message(text, QStringLiteral("question"));
         return tavilkora::YesNoCancel::Cancel;
     }
+    bool askReplace(const QString& text, const QString&) override {
+        message(text, QStringLiteral("question"));
+        return false;
+    }
+    tavilkora::ChangedFileAnswer askChangedFile(const QString& text, const QString&,
+                                                bool) override {
+        message(text, QStringLiteral("question"));
+        return tavilkora::ChangedFileAnswer::Cancel;
+    }
     std::optional<QString> chooseFile(const tavilkora::FileDialogRequest& r) override {
         message(r.title, QStringLiteral("file dialog"));
         return std::nullopt;
