@@ -112,7 +112,7 @@ DecodedInput decodeInputBytes(std::string bytes) {
     std::size_t loneEnds = 0;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         const char b = bytes[at];
-        if (static_cast<unsigned char>(b) >= 0x80) return decodeInputText(bytes);
+        if (static_cast<unsigned char>(b) >= 0x80) return decodeInputTextInPlace(std::move(bytes));
         if (b == '\r') {
             if (at + 1 < bytes.size() && bytes[at + 1] == '\n')
                 ++at;
