@@ -46,28 +46,24 @@ std::size_t memoryBytes() {
     return static_cast<std::size_t>(pages) * static_cast<std::size_t>(page);
 }
 
-std::string largerThanMemory(const std::string& path) {
-    return "Cannot read " + path + ": it is larger than this computer's memory (" +
-           std::to_string(memoryBytes() >> 20) + " MB)";
+std::string largerThanMemory(const std::string& path, std::size_t limit) {
+    return "Cannot read " + path + ": it is larger than the " + std::to_string(limit >> 20) +
+           " MB of this computer's memory that it may take";
 }
 
-}  // namespace
-
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& error,
-                   TextTally* tally) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        error = "Cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const std::size_t memory = memoryBytes();
+// Reads what is left of the open `file` named `path`, and closes it: readWholeFile.
+bool readAndClose(std::FILE* file, const std::string& path, std::string& bytes, std::string& error,
+                  TextTally* tally) {
+    // A pipe's bytes come without their size, into a string that grows by copying itself:
+    // half the memory is the most it can take.
+    std::size_t memory = memoryBytes() / 2;
     struct stat st {};
     if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        memory *= 2;
         const auto size = static_cast<std::size_t>(st.st_size);
         if (size > memory) {
             std::fclose(file);
-            error = largerThanMemory(path);
+            error = largerThanMemory(path, memory);
             return false;
         }
         // Room for the CR that each lone LF gains (see decodeInputBytes); memory reserved and
@@ -83,7 +79,7 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
         if (n == 0) break;
         if (bytes.size() + n > memory) {
             std::fclose(file);
-            error = largerThanMemory(path);
+            error = largerThanMemory(path, memory);
             return false;
         }
         bytes.append(buffer.data(), n);
@@ -100,6 +96,19 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                   TextTally* tally) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        error = "Cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return readAndClose(file, path, bytes, error, tally);
 }
 
 DecodedInput decodeInputBytes(std::string bytes) {
@@ -310,16 +319,24 @@ bool InputFile::open(const std::string& path, std::string& error) {
             error = "Cannot read " + path + ": it is a device, not a document";
             return false;
         }
-        TextTally tally;
+        TextTally mappedTally;
         const bool mapped = known && S_ISREG(st.st_mode) && st.st_size > 0 &&
-                            map(fd, static_cast<std::size_t>(st.st_size), tally);
-        ::close(fd);
-        if (mapped) return true;
+                            map(fd, static_cast<std::size_t>(st.st_size), mappedTally);
+        if (mapped) {
+            ::close(fd);
+            return true;
+        }
     }
-    // A mapping that was not taken may have counted part of the file: counted again here.
+    // Read from the descriptor already open: a pipe opened a second time would wait for a
+    // writer that has gone. A mapping that was not taken may have counted part of the file:
+    // counted again here.
     TextTally tally;
     std::string bytes;
-    if (!readWholeFile(path, bytes, error, &tally)) return false;
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (file == nullptr && fd >= 0) ::close(fd);
+    const bool read = file != nullptr ? readAndClose(file, path, bytes, error, &tally)
+                                      : readWholeFile(path, bytes, error, &tally);
+    if (!read) return false;
     if (!tally.isText()) {
         error = path + " is not a text document";
         return false;
