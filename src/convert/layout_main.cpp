@@ -80,9 +80,14 @@ class QtEnvironment : public tavilkora::ConvertEnvironment {
 
     // The screen measures with the fonts Qt has; a PDF is drawn with the font files found
     // beside the program or the table, or with the system's font of exactly that family.
+    // A font file beside the table is registered for the screen too.
     bool fontFound(tavilkora::Target target, const std::string& font,
                    const std::filesystem::path& tableFolder) override {
-        if (target == tavilkora::Target::Pdf && !pdfFonts(tableFolder)(font).empty()) return true;
+        const std::filesystem::path file = pdfFonts(tableFolder)(font);
+        if (target == tavilkora::Target::Pdf && !file.empty()) return true;
+        if (!installed(font) && !file.empty() &&
+            QFontDatabase::addApplicationFont(QFile::decodeName(file.c_str())) >= 0)
+            families_ = QFontDatabase::families();
         return installed(font);
     }
 

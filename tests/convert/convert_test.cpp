@@ -335,6 +335,21 @@ TEST_F(ConvertDefaults, WithoutAUsableTableItSaysSo) {
                          app.path.string() + "; give one with --table\n");
 }
 
+// A table of the user's own may bring its font: in its folder or in a "fonts" folder beside it.
+TEST_F(Convert, TheOutputsThatDrawFindTheFontBesideTheTable) {
+    for (const char* fonts : {"mine", "mine/fonts"}) {
+        std::filesystem::remove_all(app.path / "mine");
+        std::filesystem::create_directories(app.path / fonts);
+        app.write("mine/own.fi", fixtureTable().replace(0, 4, "GopikaTest"));
+        std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / fonts / "GopikaTest.ttf");
+        for (const char* mode : {"--screen", "--pdf"}) {
+            Outcome o = run({"--table", "mine/own.fi", mode, "out", "in.txt"});
+            EXPECT_EQ(o.status, 0) << fonts << ' ' << mode << ": " << o.err;
+            EXPECT_FALSE(app.read("out").empty()) << fonts << ' ' << mode;
+        }
+    }
+}
+
 // Installed, the program lies in bin/ and its tables and fonts in ../share/tavilkora.
 TEST_F(ConvertDefaults, InstalledItReadsTheTablesAndFontsInShare) {
     const std::filesystem::path bin = app.path / "usr" / "bin";
