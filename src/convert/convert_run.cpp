@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <new>
 #include <string_view>
 
 #include "convert/input_file.h"
@@ -65,6 +66,8 @@ class StderrMessages : public UserMessages {
   public:
     explicit StderrMessages(const Reporter& reporter) : reporter_(reporter) {}
     void showMessage(std::string_view text) override {
+        // The conversion says where the tag is instead.
+        if (text == kIncompleteTagMessage) return;
         std::string line(text);
         for (char& c : line) {
             if (c == '\r' || c == '\n') c = ' ';
@@ -138,6 +141,15 @@ std::optional<GlyphDecoder> decoderFor(const RunSettings& settings,
     return decoder;
 }
 
+// How a stop at an incomplete tag shows the text there: the tag's first word, or its first
+// characters, with " ..." for what is left out.
+std::string tagBeginning(const std::string& text) {
+    constexpr std::size_t kShown = 20;
+    const std::size_t cut = std::min(text.find(' '), kShown);
+    if (cut >= text.size()) return text;
+    return text.substr(0, cut) + " ...";
+}
+
 // The table, its script and the settings every input of a run shares, loaded once.
 struct Conversion {
     const Options& options;
@@ -168,8 +180,11 @@ struct Conversion {
     std::optional<int> prepare() {
         const Reporter reporter;
         if (options.tablePath.empty()) {
-            // The script the editor starts with in the same folder.
-            const std::vector<ScriptInfo>& list = scriptList();
+            // The script the editor starts with in the same folder, whether its font is here or
+            // not: an output that draws stops at a missing font rather than write another
+            // script, and the others need no font.
+            const std::vector<ScriptInfo> list =
+                listScripts(environment.dataFolder(), [](const std::string&) { return true; });
             if (list.empty()) {
                 return reporter.fileError("no script table with an installed font in " +
                                           environment.dataFolder().string() +
@@ -298,6 +313,10 @@ struct Conversion {
                 break;
         }
         RunServices services{tables, *measure};
+        const std::filesystem::path tableFolder = run.tablePath.parent_path();
+        services.fontFound = [&](const std::string& font) {
+            return environment.fontFound(options.target, font, tableFolder);
+        };
         services.ui = &ui;
         services.messages = &messages;
         services.paneFile = paneFile.get();
@@ -315,10 +334,24 @@ struct Conversion {
         const RunResult result = formatDocument(state, mode, run, services);
         // The file's own failure (a full disk) says more than the device's.
         if (pdf && !pdf->finish(error)) return outputError(error);
-        if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag) {
-            return outputError(result.error);
+        if (result.status == RunStatus::FontMissing) {
+            const std::string where = (fontFolder() / "").string();
+            return reporter.fileError("the font " + run.script.font + " of " +
+                                      run.tablePath.filename().string() +
+                                      " is not installed (neither in " + where +
+                                      " nor among the system's fonts), so its letters cannot be "
+                                      "drawn; " +
+                                      outputPath + " was not written");
         }
-        if (!result.error.empty()) return outputError(result.error);  // closing after a stop
+        if (result.status == RunStatus::IncompleteTag) {
+            // As the editor's Refresh does: the run stops there, and nothing of it is kept.
+            const RunStopPlace& at = result.stoppedAt;
+            reporter.line("line " + std::to_string(at.line) + ", column " +
+                          std::to_string(at.column) + ": incomplete tag \"" +
+                          tagBeginning(at.text) + "\"; " + outputPath + " was not written");
+            return 1;
+        }
+        if (result.status != RunStatus::Complete) return outputError(result.error);
         if (pdf && !pdfComplete(output.path()))
             return reporter.fileError("Cannot write " + outputPath +
                                       ": the PDF could not be written whole (is the disk full?)");
@@ -352,7 +385,6 @@ struct Conversion {
                           " has no Unicode meaning; written as U+FFFD" +
                           (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()));
 
-        if (result.status != RunStatus::Complete) return 1;
         return options.strict && (!unwritten.empty() || !unknownCodes.empty()) ? 1 : 0;
     }
 };
@@ -410,7 +442,21 @@ std::string outputExtension(Target target) {
     return "txt";
 }
 
-int convertAll(const Options& options, ConvertEnvironment& environment) {
+namespace {
+
+// Converts one input; running out of memory ends this input alone, its output as it was (the
+// temporary file goes as the run unwinds).
+int convertOrSayOutOfMemory(Conversion& conversion, const std::string& inputPath,
+                            const std::string& outputPath, const Reporter& reporter) {
+    try {
+        return conversion.convertFile(inputPath, outputPath, reporter);
+    } catch (const std::bad_alloc&) {
+        return reporter.fileError("out of memory converting " + inputPath + "; " + outputPath +
+                                  " was not written");
+    }
+}
+
+int convertAllInputs(const Options& options, ConvertEnvironment& environment) {
     Conversion conversion(options, environment);
     if (std::optional<int> stop = conversion.prepare()) return *stop;
     const bool batch = !options.outDir.empty();
@@ -436,7 +482,8 @@ int convertAll(const Options& options, ConvertEnvironment& environment) {
         if (!clashes.empty()) return 2;
     }
     if (!batch)
-        return conversion.convertFile(options.inputPaths.front(), options.outputPath, Reporter{});
+        return convertOrSayOutOfMemory(conversion, options.inputPaths.front(), options.outputPath,
+                                       Reporter{});
 
     int worst = 0;
     std::map<std::string, std::string> writtenBy;  // output path -> the input it came from
@@ -452,9 +499,20 @@ int convertAll(const Options& options, ConvertEnvironment& environment) {
                                                        " is that of " + earlier->second));
             continue;
         }
-        worst = std::max(worst, conversion.convertFile(inputPath, outputPath, reporter));
+        worst =
+            std::max(worst, convertOrSayOutOfMemory(conversion, inputPath, outputPath, reporter));
     }
     return worst;
+}
+
+}  // namespace
+
+int convertAll(const Options& options, ConvertEnvironment& environment) {
+    try {
+        return convertAllInputs(options, environment);
+    } catch (const std::bad_alloc&) {
+        return Reporter{}.fileError("out of memory");
+    }
 }
 
 }  // namespace tavilkora

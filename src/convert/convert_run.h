@@ -43,6 +43,15 @@ class ConvertEnvironment {
     // font is not).
     virtual bool installed(const std::string& font) = 0;
 
+    // Whether a `target` run can draw with the display font `font` of a table in
+    // `tableFolder`: a screen or PDF run in a font that is not found would draw its codes in
+    // another font, as other letters.
+    virtual bool fontFound(Target target, const std::string& font,
+                           const std::filesystem::path& tableFolder) {
+        (void)target, (void)tableFolder;
+        return installed(font);
+    }
+
     // The surface a screen run measures with; null when this program cannot measure.
     virtual MeasureSurface* screenMeasure() { return nullptr; }
 
@@ -66,7 +75,8 @@ std::string outputExtension(Target target);
 // --out-dir each input into DIR/NAME.EXT. Messages and warnings go to standard error; a
 // failing input is named and the others go on. The exit status: the worst of all inputs
 // (0 converted, 1 stopped at an incomplete tag or, with --strict, characters left out, 2 a
-// table or file that could not be used).
+// table, font or file that could not be used, or memory ran out). An input that stops early
+// leaves its output as it was.
 int convertAll(const Options& options, ConvertEnvironment& environment);
 
 }  // namespace tavilkora

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "document/document_format.h"
 #include "translit/byte_scan.h"
 
 namespace tavilkora {
@@ -37,18 +38,34 @@ void adviseLargePages(std::string& bytes, std::size_t size) {
 #endif
 }
 
-}  // namespace
+// The bytes of this computer's memory; the most of an input that can be read.
+std::size_t memoryBytes() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || page <= 0) return SIZE_MAX;
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(page);
+}
 
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        error = "Cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
+std::string largerThanMemory(const std::string& path, std::size_t limit) {
+    return "Cannot read " + path + ": it is larger than the " + std::to_string(limit >> 20) +
+           " MB of this computer's memory that it may take";
+}
+
+// Reads what is left of the open `file` named `path`, and closes it: readWholeFile.
+bool readAndClose(std::FILE* file, const std::string& path, std::string& bytes, std::string& error,
+                  TextTally* tally) {
+    // A pipe's bytes come without their size, into a string that grows by copying itself:
+    // half the memory is the most it can take.
+    std::size_t memory = memoryBytes() / 2;
     struct stat st {};
     if (::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        memory *= 2;
         const auto size = static_cast<std::size_t>(st.st_size);
+        if (size > memory) {
+            std::fclose(file);
+            error = largerThanMemory(path, memory);
+            return false;
+        }
         // Room for the CR that each lone LF gains (see decodeInputBytes); memory reserved and
         // never written costs nothing.
         bytes.reserve(size + size / 16 + 1);
@@ -60,7 +77,16 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
     for (;;) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
         if (n == 0) break;
+        if (bytes.size() + n > memory) {
+            std::fclose(file);
+            error = largerThanMemory(path, memory);
+            return false;
+        }
         bytes.append(buffer.data(), n);
+        if (tally != nullptr) {
+            tally->add(std::string_view(buffer.data(), n));
+            if (tally->sawNul()) break;
+        }
     }
     const bool failed = std::ferror(file) != 0;
     const int readError = errno;
@@ -70,6 +96,19 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                   TextTally* tally) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        error = "Cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return readAndClose(file, path, bytes, error, tally);
 }
 
 DecodedInput decodeInputBytes(std::string bytes) {
@@ -82,7 +121,7 @@ DecodedInput decodeInputBytes(std::string bytes) {
     std::size_t loneEnds = 0;
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         const char b = bytes[at];
-        if (static_cast<unsigned char>(b) >= 0x80) return decodeInputText(bytes);
+        if (static_cast<unsigned char>(b) >= 0x80) return decodeInputTextInPlace(std::move(bytes));
         if (b == '\r') {
             if (at + 1 < bytes.size() && bytes[at + 1] == '\n')
                 ++at;
@@ -236,7 +275,7 @@ void InputFile::giveBack(std::size_t upTo) {
     givenBack_ = to - start;
 }
 
-bool InputFile::map(int fd, std::size_t size) {
+bool InputFile::map(int fd, std::size_t size, TextTally& tally) {
     void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (at == MAP_FAILED) return false;
     // Unguarded, a file cut short meanwhile would end the program: read it instead.
@@ -252,12 +291,15 @@ bool InputFile::map(int fd, std::size_t size) {
     for (std::size_t from = 0; itself && from < size;) {
         std::size_t to = std::min(size, from + kGiveBackStep);
         if (to < size && mappedText_[to - 1] == '\r') ++to;
-        itself = decodesToItself(mappedText_.substr(from, to - from));
+        const std::string_view stretch = mappedText_.substr(from, to - from);
+        itself = decodesToItself(stretch);
+        tally.add(stretch);
+        if (tally.sawNul()) itself = false;
         giveBack(to);
         from = to;
     }
     givenBack_ = 0;  // the run reads it all again
-    if (itself && !guardedPageLost.load()) {
+    if (itself && tally.isText() && !guardedPageLost.load()) {
         mapped_ = true;
         return true;
     }
@@ -271,13 +313,34 @@ bool InputFile::open(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
         struct stat st {};
-        const bool mapped = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-                            map(fd, static_cast<std::size_t>(st.st_size));
-        ::close(fd);
-        if (mapped) return true;
+        const bool known = ::fstat(fd, &st) == 0;
+        if (known && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
+            ::close(fd);
+            error = "Cannot read " + path + ": it is a device, not a document";
+            return false;
+        }
+        TextTally mappedTally;
+        const bool mapped = known && S_ISREG(st.st_mode) && st.st_size > 0 &&
+                            map(fd, static_cast<std::size_t>(st.st_size), mappedTally);
+        if (mapped) {
+            ::close(fd);
+            return true;
+        }
     }
+    // Read from the descriptor already open: a pipe opened a second time would wait for a
+    // writer that has gone. A mapping that was not taken may have counted part of the file:
+    // counted again here.
+    TextTally tally;
     std::string bytes;
-    if (!readWholeFile(path, bytes, error)) return false;
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (file == nullptr && fd >= 0) ::close(fd);
+    const bool read = file != nullptr ? readAndClose(file, path, bytes, error, &tally)
+                                      : readWholeFile(path, bytes, error, &tally);
+    if (!read) return false;
+    if (!tally.isText()) {
+        error = path + " is not a text document";
+        return false;
+    }
     decoded_ = decodeInputBytes(std::move(bytes));
     return true;
 }

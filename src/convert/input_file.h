@@ -8,9 +8,14 @@
 
 namespace tavilkora {
 
+class TextTally;
+
 // Reads the whole file at `path` into `bytes`; false, with `error` naming the file and the
-// reason, when it cannot be read.
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& error);
+// reason, when it cannot be read. With a `tally`, what is read is counted into it, and the
+// reading stops at the first NUL byte: such a file is no text, however long it goes on. Nothing
+// larger than this computer's memory is read.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                   TextTally* tally = nullptr);
 
 // What decodeInputText(bytes) gives, in the bytes' own memory when they are ASCII (the usual
 // romanised text), so that a large input is not held twice.
@@ -35,7 +40,9 @@ class InputFile {
     InputFile& operator=(const InputFile&) = delete;
     ~InputFile();
 
-    // Reads the file at `path`; false, with `error`, when it cannot be read.
+    // Reads the file at `path`; false, with `error`, when it cannot be read or is not a text
+    // document as the editor takes one (isText): binary data, UTF-16. A device is refused
+    // unread: it may never end.
     bool open(const std::string& path, std::string& error);
 
     // The decoded text: valid while this lives.
@@ -59,7 +66,7 @@ class InputFile {
     void passed(std::size_t bytesRead);
 
   private:
-    bool map(int fd, std::size_t size);
+    bool map(int fd, std::size_t size, TextTally& tally);
     void giveBack(std::size_t upTo);  // the memory of the text's first `upTo` bytes
 
     static constexpr std::size_t kKeptBytes = std::size_t{1} << 20;

@@ -78,6 +78,19 @@ class QtEnvironment : public tavilkora::ConvertEnvironment {
         return families_.contains(QString::fromLatin1(font.c_str()), Qt::CaseSensitive);
     }
 
+    // The screen measures with the fonts Qt has; a PDF is drawn with the font files found
+    // beside the program or the table, or with the system's font of exactly that family.
+    // A font file beside the table is registered for the screen too.
+    bool fontFound(tavilkora::Target target, const std::string& font,
+                   const std::filesystem::path& tableFolder) override {
+        const std::filesystem::path file = pdfFonts(tableFolder)(font);
+        if (target == tavilkora::Target::Pdf && !file.empty()) return true;
+        if (!installed(font) && !file.empty() &&
+            QFontDatabase::addApplicationFont(QFile::decodeName(file.c_str())) >= 0)
+            families_ = QFontDatabase::families();
+        return installed(font);
+    }
+
     tavilkora::MeasureSurface* screenMeasure() override {
         if (!measure_) measure_.emplace();
         return &*measure_;
@@ -88,14 +101,15 @@ class QtEnvironment : public tavilkora::ConvertEnvironment {
                                                   const std::string& tableFont,
                                                   const std::filesystem::path& tableFolder,
                                                   const tavilkora::GlyphDecoder* decoder) override {
-        return std::make_unique<PdfFile>(
-            path, page,
-            tavilkora::fontsInFolders({folder_ / "fonts", tableFolder / "fonts",
-                                       tableFolder.empty() ? "." : tableFolder}),
-            tableFont, decoder);
+        return std::make_unique<PdfFile>(path, page, pdfFonts(tableFolder), tableFont, decoder);
     }
 
   private:
+    tavilkora::FontLocator pdfFonts(const std::filesystem::path& tableFolder) const {
+        return tavilkora::fontsInFolders(
+            {folder_ / "fonts", tableFolder / "fonts", tableFolder.empty() ? "." : tableFolder});
+    }
+
     std::filesystem::path folder_;
     QStringList families_;
     std::optional<tavilkora::QtMeasureSurface> measure_;

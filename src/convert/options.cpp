@@ -57,9 +57,13 @@ constexpr const char* kUsage =
     "Messages that the editor shows in message boxes during a run are written to\n"
     "standard error, one a line, and so is one warning for each distinct character\n"
     "the table cannot write (and for each glyph code the font's Unicode data does\n"
-    "not know). INPUT.txt may be UTF-8 or Windows-1252. The output file is\n"
-    "replaced only by a complete output; a run that fails leaves it as it was. No\n"
-    "display is needed.\n"
+    "not know). INPUT.txt may be UTF-8 or Windows-1252; a file that the editor would\n"
+    "not open as text (binary data, UTF-16) is refused, and so is a device. The\n"
+    "output file is replaced only by a complete output; a run that fails or stops at\n"
+    "an incomplete tag leaves it as it was. --screen and --pdf draw with the table's\n"
+    "font and stop when it is not installed; --html only names the font, and the\n"
+    "Unicode outputs read its codes through the font's Unicode data. No display is\n"
+    "needed.\n"
     "\n"
     "An output that is a file the run reads (an input, the table, or the font or\n"
     "its Unicode data) is refused before anything is written. An output that is a\n"
@@ -72,7 +76,8 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when the whole text was converted, 1 when the run stopped at an\n"
     "incomplete tag (or, with --strict, left characters out), 2 for a usage error, an\n"
-    "unusable table, or a file that cannot be read or written.\n";
+    "unusable table, a font that --screen or --pdf cannot find, a file that cannot be\n"
+    "read or written, or too little memory.\n";
 
 int usageError(const std::string& message) {
     std::cerr << "tavilkora-convert: " << tavilkora::visibleText(message) << "\n"

@@ -130,13 +130,22 @@ std::optional<DocumentSettings> parseSettingsLine(std::string_view line) {
 }
 
 bool isText(std::string_view bytes) {
-    std::size_t controls = 0;
+    TextTally tally;
+    tally.add(bytes);
+    return tally.isText();
+}
+
+void TextTally::add(std::string_view bytes) {
+    if (sawNul_) return;
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b == 0) return false;
-        if (isControl(b)) ++controls;
+        if (b == 0) {
+            sawNul_ = true;
+            return;
+        }
+        if (isControl(b)) ++controls_;
     }
-    return controls * 2 <= bytes.size();
+    size_ += bytes.size();
 }
 
 LoadedDocument parseDocument(std::string_view bytes) {

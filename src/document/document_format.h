@@ -39,6 +39,21 @@ std::optional<DocumentSettings> parseSettingsLine(std::string_view line);
 // line ends and form feed) make up no more than half of it.
 bool isText(std::string_view bytes);
 
+// The same test over bytes that come a piece at a time, as a long file is read.
+class TextTally {
+  public:
+    void add(std::string_view bytes);
+    // A NUL byte was seen: whatever follows, these bytes are no text.
+    bool sawNul() const { return sawNul_; }
+    // What isText gives for all the bytes added so far.
+    bool isText() const { return !sawNul_ && controls_ * 2 <= size_; }
+
+  private:
+    std::size_t size_ = 0;
+    std::size_t controls_ = 0;
+    bool sawNul_ = false;
+};
+
 // A document file split into its settings and its text.
 struct LoadedDocument {
     enum Problem { None, NotText, FontSizeOutOfRange };

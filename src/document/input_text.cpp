@@ -1,6 +1,7 @@
 #include "document/input_text.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "document/charset.h"
@@ -39,24 +40,26 @@ std::string_view indicScriptOf(char32_t c) {
     return {};
 }
 
-DecodedInput decodeInputText(std::string_view bytes) {
-    DecodedInput out;
-    out.text.reserve(bytes.size() + bytes.size() / 32);
-    UnwrittenLog unwritten;
-    const bool utf8 = isMultiByteUtf8(bytes);
+namespace {
+
+// The decoding of decodeInputText, each byte of the text handed to `put` as it is made. A
+// character is read before anything of it is put, and never read again.
+template <class Put>
+void decodeEach(std::string_view bytes, bool utf8, UnwrittenLog& unwritten, Put&& put) {
     std::int64_t line = 1;
     std::int64_t column = 1;
     for (std::size_t at = 0; at < bytes.size();) {
         const char b = bytes[at];
         if (b == '\r' || b == '\n') {
             at += b == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
-            out.text += "\r\n";
+            put('\r');
+            put('\n');
             ++line;
             column = 1;
             continue;
         }
         if (!utf8) {
-            out.text += b;
+            put(b);
             ++at;
             ++column;
             continue;
@@ -65,7 +68,7 @@ DecodedInput decodeInputText(std::string_view bytes) {
         const std::string_view typed = bytes.substr(at, c.length);
         at += c.length;
         if (const int byte = unicodeToCp1252(c.code); byte >= 0) {
-            out.text += static_cast<char>(byte);
+            put(static_cast<char>(byte));
         } else if (const std::string_view script = indicScriptOf(c.code); !script.empty()) {
             unwritten.add(typed, UnwrittenReason::IndicLetter, line, column, script);
         } else {
@@ -73,6 +76,44 @@ DecodedInput decodeInputText(std::string_view bytes) {
         }
         ++column;
     }
+}
+
+}  // namespace
+
+DecodedInput decodeInputText(std::string_view bytes) {
+    DecodedInput out;
+    out.text.reserve(bytes.size() + bytes.size() / 32);
+    UnwrittenLog unwritten;
+    decodeEach(bytes, isMultiByteUtf8(bytes), unwritten, [&out](char c) { out.text += c; });
+    out.unwritten = unwritten.characters();
+    return out;
+}
+
+DecodedInput decodeInputTextInPlace(std::string bytes) {
+    // A lone CR or LF becomes two bytes, any other character one or none: with the text moved
+    // on by the number of lone ends, what is written never overtakes what is still to be read.
+    std::size_t loneEnds = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
+            ++at;
+        } else if (bytes[at] == '\r' || bytes[at] == '\n') {
+            ++loneEnds;
+        }
+    }
+    const bool utf8 = isMultiByteUtf8(bytes);
+    const std::size_t size = bytes.size();
+    if (loneEnds > 0) {
+        bytes.resize(size + loneEnds);
+        std::memmove(bytes.data() + loneEnds, bytes.data(), size);
+    }
+    char* const data = bytes.data();
+    std::size_t written = 0;
+    UnwrittenLog unwritten;
+    decodeEach(std::string_view(data + loneEnds, size), utf8, unwritten,
+               [data, &written](char c) { data[written++] = c; });
+    bytes.resize(written);
+    DecodedInput out;
+    out.text = std::move(bytes);
     out.unwritten = unwritten.characters();
     return out;
 }

@@ -22,6 +22,10 @@ struct DecodedInput {
 // written on any system is a line of the run.
 DecodedInput decodeInputText(std::string_view bytes);
 
+// What decodeInputText(bytes) gives, made in the bytes' own memory, so that a large text is
+// not held twice.
+DecodedInput decodeInputTextInPlace(std::string bytes);
+
 // The Indic script whose Unicode block holds `c` ("Gujarati", "Devanagari", ...), or an empty
 // view for any other character.
 std::string_view indicScriptOf(char32_t c);

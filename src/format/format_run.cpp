@@ -212,7 +212,13 @@ class FormatRun {
                                 target_->applyTag(t.text);
                                 break;
                             case TokenKind::IncompleteTag:
-                                stopAtIncompleteTag();
+                                // The token starts just after its "<".
+                                stopAtIncompleteTag(
+                                    {linesRead, t.column - 1,
+                                     std::string(line.substr(
+                                         static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                             t.column - 2, 0,
+                                             static_cast<std::int64_t>(line.size())))))});
                                 return result_;
                             case TokenKind::EndOfLine:
                                 break;
@@ -312,6 +318,13 @@ class FormatRun {
                             "The page leaves no room for text: the top and bottom margins are as "
                             "tall as the page or taller");
         }
+
+        // Latin letters read the same in any font; an Indic font's codes do not.
+        if (!writesFile(context_.mode) && services_.fontFound &&
+            scriptForDescription(settings_.script.description) != Script::English &&
+            !services_.fontFound(state_.fontName))
+            return fail(RunStatus::FontMissing,
+                        "The font " + state_.fontName + " is not installed");
 
         MeasureSurface& measure = services_.measure;
         measure.setFont(state_.fontName, state_.fontSize);
@@ -459,7 +472,7 @@ class FormatRun {
         }
     }
 
-    void stopAtIncompleteTag() {
+    void stopAtIncompleteTag(RunStopPlace place) {
         const InputSelection selection = incompleteTagSelection(
             tokenizer_, state_.readPos, static_cast<std::int64_t>(settings_.input().size()));
         if (RunUi* ui = services_.ui) {
@@ -473,6 +486,7 @@ class FormatRun {
         target_->stop(error);
         result_.status = RunStatus::IncompleteTag;
         result_.error = std::move(error);
+        result_.stoppedAt = std::move(place);
         result_.wordCount = state_.wordCount;
         result_.unwritten = unwritten_.characters();
         if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTagMessage);

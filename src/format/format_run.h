@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ struct RunServices {
     // settings.htmlPath, as it is made, instead of being kept whole.
     HtmlOutput* paneFile = nullptr;
     const GlyphDecoder* decoder = nullptr;  // Unicode runs: reads the font's codes back
+    // Screen and printer runs: whether the display font can be drawn with. The codes of a font
+    // that is not there would be drawn by another font as other letters, so such a run stops.
+    // Null takes every font as there (the editor lists only scripts whose font is installed).
+    std::function<bool(const std::string& font)> fontFound = nullptr;
 };
 
 enum class RunStatus {
@@ -76,10 +81,20 @@ enum class RunStatus {
                     // or a page whose margins leave no room for text
     OutputError,    // the HTML file or the print job failed; `error` says which and why
     Cancelled,      // the user stopped it (RunUi::keepGoing); the target was stopped where it was
+    FontMissing,    // a screen or printer run whose display font RunServices::fontFound lacks;
+                    // nothing was output
+};
+
+// Where a run stopped at an incomplete tag: the 1-based line and column of its "<", and the
+// text of the line from there.
+struct RunStopPlace {
+    std::int64_t line = 0;
+    std::int64_t column = 0;
+    std::string text;
 };
 
 // How a run ended. `error` is a one-line text for the user (file and reason) for TableError,
-// BadPageParams and OutputError; the run has shown nothing about these itself.
+// BadPageParams, OutputError and FontMissing; the run has shown nothing about these itself.
 struct RunResult {
     RunStatus status = RunStatus::Complete;
     std::string error;
@@ -90,6 +105,8 @@ struct RunResult {
     std::vector<std::pair<unsigned char, std::int64_t>> unknownCodes;
     // What the run noticed in the text and went on from ("line 3: ..."), once each.
     std::vector<std::string> warnings;
+    // IncompleteTag: where the tag is.
+    RunStopPlace stoppedAt;
 };
 
 // One whole formatting run of settings.inputText for the target `mode`: Refresh (Screen),

@@ -75,18 +75,20 @@ class UnicodeTextTarget : public UnicodeTarget {
             if (skipBlank_ && !text.empty()) text.remove_prefix(1);
             skipBlank_ = false;
             // Blanks after a tag's line end would only indent the next line.
-            if (brokeLine_ && line_.empty()) return;
+            if (brokeLine_ && lineEmpty()) return;
             line_ += text;
             return;
         }
         skipBlank_ = false;
         decodeInto(text, line_);
+        writeLongLine();
     }
 
     void addPieces(const std::vector<Piece>& pieces) override {
         skipBlank_ = false;
         for (const Piece& p : pieces)
             p.latin ? typedInto(p.text, line_) : decodeInto(p.text, line_);
+        writeLongLine();
     }
 
     void applyTag(std::string_view tag) override {
@@ -96,7 +98,7 @@ class UnicodeTextTarget : public UnicodeTarget {
         if (tag == "br") {
             endOutputLine();
         } else if (tag == "p") {
-            if (!line_.empty()) endOutputLine();
+            if (!lineEmpty()) endOutputLine();
             line_.clear();
             out_->write("\n");
             brokeLine_ = true;
@@ -105,7 +107,7 @@ class UnicodeTextTarget : public UnicodeTarget {
 
     // A tag that ended the line just before the source line's end does not end it twice.
     void endSourceLine() override {
-        if (brokeLine_ && line_.empty()) {
+        if (brokeLine_ && lineEmpty()) {
             brokeLine_ = false;
             return;
         }
@@ -114,19 +116,37 @@ class UnicodeTextTarget : public UnicodeTarget {
     }
 
     bool endDocument(std::string& error) override {
-        if (!line_.empty()) endOutputLine();
+        if (!lineEmpty()) endOutputLine();
         return out_->close(error);
     }
 
   private:
+    // A line longer than this is written as it grows: a text without line ends is one line,
+    // and held whole it would take several times the input's size.
+    static constexpr std::size_t kHeldLineBytes = 64 * 1024;
+
+    bool lineEmpty() const { return line_.empty() && !lineBegun_; }
+
+    // Writes a long line but for its trailing blanks, which a tag may still remove.
+    void writeLongLine() {
+        if (line_.size() < kHeldLineBytes) return;
+        const std::size_t end = line_.find_last_not_of(' ') + 1;
+        if (end == 0) return;
+        out_->write(std::string_view(line_).substr(0, end));
+        line_.erase(0, end);
+        lineBegun_ = true;
+    }
+
     void endOutputLine() {
         line_ += '\n';
         out_->write(line_);
         line_.clear();
+        lineBegun_ = false;
         brokeLine_ = true;
     }
 
-    std::string line_;
+    std::string line_;        // the output line's text not yet written
+    bool lineBegun_ = false;  // part of the output line is written already
     bool skipBlank_ = false;
     bool brokeLine_ = false;
 };

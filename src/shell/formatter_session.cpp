@@ -158,6 +158,7 @@ void FormatterSession::reportError(const RunResult& result) {
         case RunStatus::TableError:
         case RunStatus::BadPageParams:
         case RunStatus::OutputError:
+        case RunStatus::FontMissing:
             break;
     }
     window_.setWaitVisible(false);

@@ -71,9 +71,10 @@ TEST_F(ConvertBatch, AFailureNamesItsInputAndTheOthersGoOnWithTheWorstStatus) {
     EXPECT_EQ(o.err,
               "tavilkora-convert: missing.txt: Cannot read missing.txt: No such file or "
               "directory\n"
-              "tavilkora-convert: bad.txt: Incomplete Tag 2\n");
+              "tavilkora-convert: bad.txt: line 1, column 4: incomplete tag \"<p\"; "
+              "out/bad.htm was not written\n");
     EXPECT_FALSE(app.read("out/one.htm").empty());
-    EXPECT_FALSE(app.read("out/bad.htm").empty());  // what came before the tag, as a run writes
+    EXPECT_FALSE(std::filesystem::exists(app.path / "out" / "bad.htm"));  // a run that stopped
     EXPECT_FALSE(app.read("out/two.htm").empty());
     EXPECT_FALSE(std::filesystem::exists(app.path / "out" / "missing.htm"));
 

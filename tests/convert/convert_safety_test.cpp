@@ -11,10 +11,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "document/document_format.h"
 #include "tests/convert/convert_runner.h"
 #include "tests/format/format_fakes.h"
 
@@ -478,6 +480,112 @@ TEST_F(ConvertSafety, AMessageQuotingTheTextShowsControlBytes) {
     EXPECT_EQ(o.err.find('\x1b'), std::string::npos) << o.err;
     EXPECT_EQ(o.err.find('\x07'), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("\\x1B]0;TITLE\\x07 not found"), std::string::npos) << o.err;
+}
+
+// A megabyte of random bytes without "<", as a stray binary file is.
+std::string randomBytes() {
+    std::mt19937 random(7);
+    std::string bytes;
+    while (bytes.size() < (std::size_t{1} << 20)) {
+        const char c = static_cast<char>(random() & 0xFF);
+        if (c != '<') bytes += c;
+    }
+    return bytes;
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+struct NotTextCase {
+    const char* name;
+    std::string bytes;
+};
+
+class NotTextInput : public ConvertSafety, public ::testing::WithParamInterface<NotTextCase> {};
+
+// The files the editor refuses to open: every output refuses them too, naming the file, and
+// writes nothing.
+TEST_P(NotTextInput, IsRefusedAsTheEditorRefusesItAndNothingIsWritten) {
+    const std::string& bytes = GetParam().bytes;
+    EXPECT_EQ(parseDocument(bytes).problem, LoadedDocument::NotText);
+    app.write("in.dat", bytes);
+    app.write("Test.manifest.tsv", "code\trole\tunicode\n32\tspace\t \n");
+    for (const char* mode : {"--html", "--unicode", "--screen", "--pdf"}) {
+        const Outcome o = run({"--table", "fixture.fi", mode, "out", "in.dat"});
+        EXPECT_EQ(o.status, 2) << mode;
+        EXPECT_EQ(o.err, "tavilkora-convert: in.dat is not a text document\n") << mode;
+        EXPECT_FALSE(std::filesystem::exists(app.path / "out")) << mode;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotTextInput,
+    ::testing::Values(
+        NotTextCase{"RandomBytes", randomBytes()},
+        NotTextCase{"Utf16LittleEndian",
+                    "\xff\xfe" + repeated(std::string("k\0a\0 \0g\0a\0\r\0\n\0", 14), 100)},
+        NotTextCase{"Utf16BigEndian",
+                    "\xfe\xff" + repeated(std::string("\0k\0a\0 \0g\0a\0\r\0\n", 14), 100)},
+        // Read where it lies in the file, as the editor's own documents are.
+        NotTextCase{"CrLfLinesWithANul",
+                    repeated("ka ga\r\n", 200000) + std::string("\0", 1) + "ki\r\n"},
+        NotTextCase{"MostlyControlBytes", repeated("\x01\x02\x03\x04\x05ka\r\n", 1000)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A device may never end: it is refused unread, and the output stays as it was.
+TEST_F(ConvertSafety, ADeviceIsRefusedUnread) {
+    app.write("out", "old output");
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        if (!isCharDevice(device)) continue;
+        const Outcome o = run({"--table", "fixture.fi", "--html", "out", device});
+        EXPECT_EQ(o.status, 2) << device;
+        EXPECT_EQ(o.err, "tavilkora-convert: Cannot read " + std::string(device) +
+                             ": it is a device, not a document\n");
+        EXPECT_EQ(app.read("out"), "old output");
+    }
+}
+
+// A pipe ends when its writer does: it is read.
+TEST_F(ConvertSafety, APipeIsReadToItsEnd) {
+    const std::filesystem::path fifo = app.path / "in.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string writer = "printf 'ka ga' > '" + fifo.string() + "' &";
+    ASSERT_EQ(std::system(writer.c_str()), 0);
+    const Outcome o = run({"--table", "fixture.fi", "--html", "out.htm", "in.fifo"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(app.read("out.htm").find(" K %"), std::string::npos) << app.read("out.htm");
+}
+
+// Running out of memory ends the conversion with a message, the old output kept and no
+// temporary file left behind.
+TEST_F(ConvertSafety, OutOfMemoryKeepsTheOldOutputAndSaysSo) {
+    const std::filesystem::path limited = app.path / "limited-convert";
+    app.write("limited-convert", "#!/bin/sh\nulimit -v 24000 || exit 99\nexec '" +
+                                     std::string(TAVILKORA_CONVERT) + "' \"$@\"\n");
+    std::filesystem::permissions(limited, std::filesystem::perms::owner_all);
+    // A small input converts within the limit (not so where a sanitizer reserves its memory).
+    if (convert(app.path, {"--table", "fixture.fi", "--html", "small.htm", "in.txt"},
+                limited.string())
+            .status != 0)
+        GTEST_SKIP() << "the converter does not start within the limit here";
+    // Lines ended by LF alone are read into memory, not mapped: 24 MB of them.
+    app.write("big.txt", repeated("ka ga\n", 4 << 20));
+    for (const char* mode : {"--html", "--unicode"}) {
+        app.write("out", "old output");
+        const std::string table = std::string(mode) == "--html" ? "fixture.fi" : "english.fi";
+        const Outcome o =
+            convert(app.path, {"--table", table, mode, "out", "big.txt"}, limited.string());
+        EXPECT_EQ(o.status, 2) << mode;
+        EXPECT_EQ(o.err,
+                  "tavilkora-convert: out of memory converting big.txt; out was not written\n")
+            << mode;
+        EXPECT_EQ(app.read("out"), "old output") << mode;
+        for (const auto& entry : std::filesystem::directory_iterator(app.path))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".out.")) << entry.path();
+    }
 }
 
 }  // namespace

@@ -108,11 +108,56 @@ TEST_F(Convert, PdfHoldsThePrintedPagesOfTheGivenSize) {
 
 TEST_F(Convert, IncompleteTagStopsWithExitOneAndTheMessage) {
     app.write("bad.txt", "ka\r\nga <kha\r\nki");
+    app.write("out.htm", "old output");
     Outcome o = run({"--table", "fixture.fi", "--html", "out.htm", "bad.txt"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "Incomplete Tag 2\n");
-    EXPECT_EQ(app.read("out.htm"), kHead + " K\r\n % ");
+    EXPECT_EQ(o.err,
+              "tavilkora-convert: line 2, column 4: incomplete tag \"<kha\"; out.htm was not "
+              "written\n");
+    EXPECT_EQ(app.read("out.htm"), "old output");
 }
+
+struct IncompleteTagCase {
+    const char* name;
+    const char* option;
+    const char* table;
+    const char* input;
+    const char* message;  // after "tavilkora-convert: "
+};
+
+class ConvertIncompleteTag : public Convert,
+                             public ::testing::WithParamInterface<IncompleteTagCase> {};
+
+// Whatever the output, a run that stops at a tag keeps the old file and leaves no temporary.
+TEST_P(ConvertIncompleteTag, KeepsTheOldOutputAndSaysWhereItStopped) {
+    const IncompleteTagCase& c = GetParam();
+    app.write("bad.txt", c.input);
+    app.write("out", "old output");
+    app.write("Test.manifest.tsv", "code\trole\tunicode\n32\tspace\t \n75\tletter\tક\n");
+    Outcome o = run({"--table", c.table, c.option, "out", "bad.txt"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, std::string("tavilkora-convert: ") + c.message + "; out was not written\n");
+    EXPECT_EQ(app.read("out"), "old output");
+    for (const auto& entry : std::filesystem::directory_iterator(app.path))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".out.")) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertIncompleteTag,
+    ::testing::Values(
+        IncompleteTagCase{"Html", "--html", "fixture.fi", "ka\r\nka <p>ka <br\r\n",
+                          "line 2, column 10: incomplete tag \"<br\""},
+        IncompleteTagCase{"UnicodeTextAfterLeadingBlanks", "--unicode", "fixture.fi",
+                          "ka\r\n\r\n   <p ka ka\r\nka",
+                          "line 3, column 4: incomplete tag \"<p ...\""},
+        IncompleteTagCase{"UnicodeHtmlLongTag", "--unicode-html", "fixture.fi",
+                          "<abcdefghijklmnopqrstuvwxyz",
+                          "line 1, column 1: incomplete tag \"<abcdefghijklmnopqrs ...\""},
+        IncompleteTagCase{"Screen", "--screen", "dejavu.fi", "one\rtwo <b>three</b> <i four",
+                          "line 2, column 18: incomplete tag \"<i ...\""},
+        IncompleteTagCase{"Pdf", "--pdf", "dejavu.fi", "one\ntwo\n<",
+                          "line 3, column 1: incomplete tag \"<\""}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Convert, RunMessagesGoToStandardErrorOneALine) {
     // "q" is a vowel letter that no vowel record matches.
@@ -241,11 +286,46 @@ TEST_F(ConvertDefaults, OfTwoGopikaTablesItTakesTheFirstInNameOrderIgnoringCase)
     EXPECT_NE(html.find("\r\n K\r\n"), std::string::npos) << html;  // gujarati1.fi converts
 }
 
-TEST_F(ConvertDefaults, SkipsTablesWhoseFontIsNotInstalled) {
+// The HTML page names the font and the Unicode text reads its codes through the font's
+// data: neither needs the font itself, so neither moves to another script without it.
+TEST_F(ConvertDefaults, KeepsTheGujaratiTableWhenItsFontIsNotInstalled) {
     addTables();  // no fonts folder: GopikaTest is not installed
     const std::string html = htmlOf("out.htm");
-    EXPECT_NE(html.find("FACE=DejaVu Sans SIZE=4"), std::string::npos) << html;
-    EXPECT_NE(html.find("\r\n ka\r\n"), std::string::npos) << html;
+    EXPECT_NE(html.find("FACE=GopikaTest SIZE=4"), std::string::npos) << html;
+    EXPECT_NE(html.find("\r\n K\r\n"), std::string::npos) << html;
+
+    app.write("GopikaTest.manifest.tsv", "code\trole\tunicode\n75\tletter\tક\n");
+    const Outcome o = convert(app.path, {"--unicode", "-", "in.txt"}, program.string());
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "ક\n");
+}
+
+// The screen and the PDF draw with the font: without it they stop, naming it, and write
+// nothing, rather than draw its codes as Latin letters or convert with another script.
+TEST_F(ConvertDefaults, TheOutputsThatDrawStopWithoutTheFont) {
+    addTables();
+    std::filesystem::copy_file(TAVILKORA_CONVERT_LAYOUT, app.path / "tavilkora-convert-layout");
+    for (const char* mode : {"--screen", "--pdf"}) {
+        app.write("out", "old output");
+        const Outcome o = convert(app.path, {mode, "out", "in.txt"}, program.string());
+        EXPECT_EQ(o.status, 2) << mode;
+        EXPECT_EQ(o.err,
+                  "tavilkora-convert: the font GopikaTest of b_gujarati.FI is not "
+                  "installed (neither in " +
+                      (app.path / "fonts" / "").string() +
+                      " nor among the system's fonts), so its letters cannot be drawn; "
+                      "out was not written\n")
+            << mode;
+        EXPECT_EQ(app.read("out"), "old output") << mode;
+    }
+    // With the font beside the program, the same runs draw.
+    std::filesystem::create_directory(app.path / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / "fonts" / "GopikaTest.ttf");
+    for (const char* mode : {"--screen", "--pdf"}) {
+        const Outcome o = convert(app.path, {mode, "out", "in.txt"}, program.string());
+        EXPECT_EQ(o.status, 0) << mode << ": " << o.err;
+        EXPECT_NE(app.read("out"), "old output") << mode;
+    }
 }
 
 TEST_F(ConvertDefaults, WithoutAUsableTableItSaysSo) {
@@ -253,6 +333,21 @@ TEST_F(ConvertDefaults, WithoutAUsableTableItSaysSo) {
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.err, "tavilkora-convert: no script table with an installed font in " +
                          app.path.string() + "; give one with --table\n");
+}
+
+// A table of the user's own may bring its font: in its folder or in a "fonts" folder beside it.
+TEST_F(Convert, TheOutputsThatDrawFindTheFontBesideTheTable) {
+    for (const char* fonts : {"mine", "mine/fonts"}) {
+        std::filesystem::remove_all(app.path / "mine");
+        std::filesystem::create_directories(app.path / fonts);
+        app.write("mine/own.fi", fixtureTable().replace(0, 4, "GopikaTest"));
+        std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / fonts / "GopikaTest.ttf");
+        for (const char* mode : {"--screen", "--pdf"}) {
+            Outcome o = run({"--table", "mine/own.fi", mode, "out", "in.txt"});
+            EXPECT_EQ(o.status, 0) << fonts << ' ' << mode << ": " << o.err;
+            EXPECT_FALSE(app.read("out").empty()) << fonts << ' ' << mode;
+        }
+    }
 }
 
 // Installed, the program lies in bin/ and its tables and fonts in ../share/tavilkora.

@@ -110,6 +110,8 @@ TEST_F(ConvertUnicode, TextBetweenMarksPassesAsTypedInTheEnglishFont) {
 }
 
 TEST_F(ConvertUnicode, APdfInAFontWithoutUnicodeDataIsStillWrittenWithAWarning) {
+    // The font is there to draw with; only its Unicode data is missing.
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / "Test.ttf");
     const Outcome o = run({"--table", "fixture.fi", "--pdf", "out.pdf", "fixture-in.txt"});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.err.find("the font Test has no Unicode data"), std::string::npos) << o.err;

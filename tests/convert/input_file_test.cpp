@@ -65,6 +65,22 @@ TEST(DecodeInputBytes, GivesWhatTheDecoderGivesForEveryLineEndAndEncoding) {
     }
 }
 
+// Decoded in the bytes' own memory, a text with characters beyond ASCII and every kind of line
+// end gives what the decoder gives, whatever its characters shrink to or its line ends grow to.
+TEST(DecodeInputBytes, GivesWhatTheDecoderGivesForUtf8And8BitTextWithLoneLineEnds) {
+    std::mt19937 random(17);
+    const std::vector<std::string> utf8 = {
+        "k", "a", " ", "\r", "\n", "\r\n", "\xC3\xA9", "\xE0\xAA\x95", "\xE2\x82\xAC"};
+    const std::vector<std::string> eightBit = {"k", " ", "\r", "\n", "\xE9", "\x81"};
+    for (int n = 0; n < 300; ++n) {
+        const std::vector<std::string>& pieces = n % 2 ? utf8 : eightBit;
+        std::string bytes = n % 2 ? "\xC3\xA9" : "\xE9";  // beyond ASCII, whatever follows
+        const auto size = random() % 120;
+        for (std::size_t k = 0; k < size; ++k) bytes += pieces[random() % pieces.size()];
+        expectSameAsDecoder(bytes, "random " + std::to_string(n));
+    }
+}
+
 TEST(InputFile, ReadsAFileAsTheDecoderReadsItsBytes) {
     const testing::TempAppDir dir;
     const std::string cases[] = {

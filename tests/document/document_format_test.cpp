@@ -282,5 +282,42 @@ TEST(DocumentForm, AFileThatCannotBeReadWholeIsRefusedWithWhereItBreaks) {
     EXPECT_EQ(read.document.problem, LoadedDocument::NotText);
 }
 
+
+struct TallyCase {
+    const char* name;
+    std::string bytes;
+    bool text;
+};
+
+class TextTallyTest : public ::testing::TestWithParam<TallyCase> {};
+
+// A file read a piece at a time is judged as the editor judges it whole, wherever it is cut.
+TEST_P(TextTallyTest, GivesWhatIsTextGivesForTheWholeWhereverTheBytesAreCut) {
+    const std::string& bytes = GetParam().bytes;
+    ASSERT_EQ(isText(bytes), GetParam().text);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{3}, bytes.size() / 2 + 1}) {
+        TextTally tally;
+        for (std::size_t at = 0; at < bytes.size(); at += piece)
+            tally.add(std::string_view(bytes).substr(at, piece));
+        EXPECT_EQ(tally.isText(), GetParam().text) << "pieces of " << piece;
+        EXPECT_EQ(tally.sawNul(), bytes.find('\0') != std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, TextTallyTest,
+    ::testing::Values(TallyCase{"Empty", "", true}, TallyCase{"Words", "ka ga\r\n\tki\f", true},
+                      TallyCase{"HalfControls",
+                                "\x01\x02"
+                                "ab",
+                                true},
+                      TallyCase{"MoreThanHalfControls",
+                                "\x01\x02\x7f"
+                                "ab",
+                                false},
+                      TallyCase{"NulAfterText", std::string("kem chho\0", 9), false},
+                      TallyCase{"Utf16", std::string("\xff\xfek\0a\0", 6), false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace tavilkora::testing

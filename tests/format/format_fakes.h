@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -248,6 +249,7 @@ struct RunRig {
         services.messages = &messages;
         services.htmlOutput = &html;
         services.decoder = decoder;
+        services.fontFound = fontFound;
         return formatDocument(state, mode, settings, services);
     }
 
@@ -259,6 +261,7 @@ struct RunRig {
     RecordingPrinter printer;
     CollectingMessages messages;
     MemoryHtml html;
+    std::function<bool(const std::string&)> fontFound;  // null: every font is there
     FormatterState state;
     RunSettings settings;
     const GlyphDecoder* decoder = nullptr;

@@ -133,6 +133,67 @@ TEST(Run, TextsBeyondSixteenBitPositionsAreFormattedWhole) {
     EXPECT_TRUE(rig.ui.saw("select " + std::to_string(text.size() - 5) + " 2"));
 }
 
+struct StopPlaceCase {
+    const char* name;
+    const char* input;
+    std::int64_t line;
+    std::int64_t column;
+    const char* text;
+};
+
+class RunStopPlace : public ::testing::TestWithParam<StopPlaceCase> {};
+
+// Where a run stops at an incomplete tag, as the converter tells it: the line and column of the
+// "<" in the text as typed, and the line from there.
+TEST_P(RunStopPlace, IsTheLineAndColumnOfTheTagAsTyped) {
+    for (OutputMode mode : {OutputMode::Screen, OutputMode::Html}) {
+        RunRig rig;
+        const RunResult result = rig.run(mode, GetParam().input);
+        ASSERT_EQ(result.status, RunStatus::IncompleteTag);
+        EXPECT_EQ(result.stoppedAt.line, GetParam().line);
+        EXPECT_EQ(result.stoppedAt.column, GetParam().column);
+        EXPECT_EQ(result.stoppedAt.text, GetParam().text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunStopPlace,
+    ::testing::Values(StopPlaceCase{"FirstLine", "ka <b", 1, 4, "<b"},
+                      StopPlaceCase{"AfterTagsAndLeadingBlanks", "ka\r\n\r\n  <b>ga</b> <i x", 3,
+                                    13, "<i x"},
+                      StopPlaceCase{"AfterLoneLineEnds", "ka\rga\n<", 3, 1, "<"},
+                      StopPlaceCase{"TrailingBlanksLeftOut", "ka <p   \r\nga", 1, 4, "<p"},
+                      StopPlaceCase{"FirstOfTwo", "<a <b", 1, 1, "<a <b"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A screen or printer run in a font that is not there would draw its codes in another font:
+// it stops before any output. The files name the font and need none; Latin letters read the
+// same in any font.
+TEST(Run, TheOutputsThatDrawStopWhenTheDisplayFontIsNotThere) {
+    for (OutputMode mode : {OutputMode::Screen, OutputMode::Printer}) {
+        RunRig rig;
+        rig.useFixture();
+        std::vector<std::string> asked;
+        rig.fontFound = [&asked](const std::string& font) {
+            asked.push_back(font);
+            return false;
+        };
+        const RunResult result = rig.run(mode, "ka ga");
+        EXPECT_EQ(result.status, RunStatus::FontMissing);
+        EXPECT_EQ(result.error, "The font Test is not installed");
+        EXPECT_EQ(asked, std::vector<std::string>{"Test"});
+        EXPECT_EQ(rig.pane.text, "");
+        EXPECT_TRUE(rig.printer.calls.empty());
+    }
+    RunRig html;
+    html.useFixture();
+    html.fontFound = [](const std::string&) { return false; };
+    EXPECT_EQ(html.run(OutputMode::Html, "ka ga").status, RunStatus::Complete);
+    RunRig english;
+    english.fontFound = [](const std::string&) { return false; };
+    EXPECT_EQ(english.run(OutputMode::Screen, "ka ga").status, RunStatus::Complete);
+}
+
 TEST(Run, PageParametersOutsideZeroToOneHundredInchesAreRefused) {
     for (float bad : {-1.0f, -0.001f, 100.001f, 1e30f, std::numeric_limits<float>::infinity(),
                       std::numeric_limits<float>::quiet_NaN()}) {

@@ -52,6 +52,48 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"OtherTagsLeaveNothing", "ka<b>ga</b>", "કગ\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A text without line ends is one line, which is written as it grows: around the line's
+// written part the tags and blanks do what they do in a short line. "%" stands for a long run
+// of words, in the input and in the text.
+struct LongLineCase {
+    const char* name;
+    std::string input;
+    std::string text;
+};
+
+class UnicodeLongLineTest : public ::testing::TestWithParam<LongLineCase> {};
+
+TEST_P(UnicodeLongLineTest, WritesWhatAShortLineWrites) {
+    const auto expand = [](std::string pattern, const std::string& words) {
+        const std::size_t at = pattern.find('%');
+        return at == std::string::npos ? pattern : pattern.replace(at, 1, words);
+    };
+    std::string typed = "ka";
+    std::string decoded = "\u0A95";
+    for (int i = 0; i < 40000; ++i) {  // some 160 KB of text
+        typed += i % 2 ? " ka" : " ga";
+        decoded += i % 2 ? " \u0A95" : " \u0A97";
+    }
+    RunRig rig;
+    rig.useFixture();
+    rig.decoder = &fixtureDecoder();
+    RunResult result = rig.run(OutputMode::UnicodeText, expand(GetParam().input, typed));
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_TRUE(rig.html.bytes == expand(GetParam().text, decoded));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnicodeLongLineTest,
+    ::testing::Values(LongLineCase{"Alone", "%", "%\n"},
+                      LongLineCase{"BlanksBeforeABreakAreDropped", "%   <br>ga", "%\nગ\n"},
+                      LongLineCase{"BreakAtTheLineEndEndsItOnce", "%<br>\r\nga", "%\nગ\n"},
+                      LongLineCase{"BlanksAfterABreakDoNotIndent", "%<br>   ga", "%\nગ\n"},
+                      LongLineCase{"ParagraphAfterIt", "% <p> ga", "%\n\nગ\n"},
+                      LongLineCase{"AfterABreak", "ga<br>%", "ગ\n%\n"},
+                      LongLineCase{"ThenAnEmptyLine", "%\r\n\r\nga", "%\n\nગ\n"},
+                      LongLineCase{"TrailingBlanksAtTheEnd", "%    ", "%\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct HtmlCase {
     const char* name;
     const char* input;
