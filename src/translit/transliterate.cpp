@@ -221,9 +221,16 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             // The cluster's units; no fixed limit, so a long run of consonants keeps all of them.
             std::array<int, 8> inlineUnits{};
             std::vector<int> moreUnits;
+            // Where each unit starts in the consonant text.
+            std::array<std::size_t, 8> inlineStarts{};
+            std::vector<std::size_t> moreStarts;
             std::size_t n = 0;
             auto unit = [&](std::size_t s) {
                 return s < inlineUnits.size() ? inlineUnits[s] : moreUnits[s - inlineUnits.size()];
+            };
+            auto unitStart = [&](std::size_t s) {
+                return s < inlineStarts.size() ? inlineStarts[s]
+                                               : moreStarts[s - inlineStarts.size()];
             };
             // Separators met since the last unit: they count as written once a unit follows.
             std::vector<std::size_t> separators;
@@ -231,10 +238,14 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             while (!rest.empty()) {
                 int k = findConsonant(t, rest);
                 if (k > 0) {
-                    if (n < inlineUnits.size())
+                    const std::size_t at = consonantText.size() - rest.size();
+                    if (n < inlineUnits.size()) {
                         inlineUnits[n] = k;
-                    else
+                        inlineStarts[n] = at;
+                    } else {
                         moreUnits.push_back(k);
+                        moreStarts.push_back(at);
+                    }
                     ++n;
                     separators.clear();
                     rest.remove_prefix(static_cast<std::size_t>(t.consonant(k).keyLength));
@@ -264,7 +275,11 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             }
             for (std::size_t s = firstUnit; s < n; ++s) {
                 const ConsonantEntry& e = t.consonant(unit(s));
-                out += s + 1 == n ? e.fullForm : e.halfForm;
+                const std::string& form = s + 1 == n ? e.fullForm : e.halfForm;
+                if (form.empty())
+                    unwritten(static_cast<std::ptrdiff_t>(unitStart(s)), e.key.front(),
+                              UnwrittenReason::NoCodes);
+                out += form;
             }
         }
     }

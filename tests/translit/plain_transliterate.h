@@ -188,7 +188,11 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             }
             for (std::size_t s = first; s < n; ++s) {
                 const ConsonantEntry& e = t.consonant(unit(s));
-                out += s + 1 == n ? e.fullForm : e.halfForm;
+                const std::string& form = s + 1 == n ? e.fullForm : e.halfForm;
+                if (form.empty())
+                    unwritten(static_cast<long>(unitStarts[s]), e.key.front(),
+                              UnwrittenReason::NoCodes);
+                out += form;
             }
         }
     }
