@@ -144,6 +144,7 @@ struct Conversion {
     RunSettings settings;  // without the input text
     ScriptTables tables;
     std::string loadedFont;  // the font the loaded table is for
+    bool tableLostRecords = false;  // records beyond its capacities were not read
     std::optional<std::vector<ScriptInfo>> scripts;
     std::optional<GlyphDecoder> decoder;
     std::string noDecoderReason;
@@ -197,6 +198,7 @@ struct Conversion {
         const TableLoadResult load = loadScriptTableText(tables, bytes, nullptr);
         // The runs take the loaded table as the one for this font.
         loadedFont = settings.script.font;
+        tableLostRecords = load.recordsLeftOut > 0;
         for (const std::string& warning : load.warnings)
             std::cerr << "tavilkora-convert: " << visibleText(name) << ": " << visibleText(warning)
                       << '\n';
@@ -352,7 +354,9 @@ struct Conversion {
                           (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()));
 
         if (result.status != RunStatus::Complete) return 1;
-        return options.strict && (!unwritten.empty() || !unknownCodes.empty()) ? 1 : 0;
+        return options.strict && (!unwritten.empty() || !unknownCodes.empty() || tableLostRecords)
+                   ? 1
+                   : 0;
     }
 };
 
