@@ -244,7 +244,7 @@ TEST_F(ConvertDefaults, OfTwoGopikaTablesItTakesTheFirstInNameOrderIgnoringCase)
 TEST_F(ConvertDefaults, SkipsTablesWhoseFontIsNotInstalled) {
     addTables();  // no fonts folder: GopikaTest is not installed
     const std::string html = htmlOf("out.htm");
-    EXPECT_NE(html.find("FACE=DejaVu Sans SIZE=4"), std::string::npos) << html;
+    EXPECT_NE(html.find("FACE=\"DejaVu Sans\" SIZE=4"), std::string::npos) << html;
     EXPECT_NE(html.find("\r\n ka\r\n"), std::string::npos) << html;
 }
 
