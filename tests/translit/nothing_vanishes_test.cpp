@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/table_builder.h"
+#include "tests/translit/plain_transliterate.h"
 #include "translit/transliterate.h"
 
 namespace tavilkora {
@@ -209,6 +210,32 @@ TEST(SmallTable, UnmatchedVowelTextToldByTheMessageIsCountedButNotDescribedAgain
     EXPECT_EQ(describeUnwritten(out.unwritten.characters(), "small.fi"),
               (std::vector<std::string>{"line 3, column 7: 'z' writes nothing in small.fi",
                                         "line 3, column 8: 'G' has no key in small.fi"}));
+}
+
+// Separators are judged once the cluster is read; the record keeps the order the
+// straightforward conversion gives.
+TEST(SmallTable, RecordsAsTheStraightforwardConversionDoes) {
+    ScriptTables t;
+    ASSERT_TRUE(loadScriptTableText(t, smallTable(), nullptr).ok);
+    for (const char* word : {"k{G", "{k}G{", "k{}zG}a", "z{k", "kRuR{"}) {
+        std::string fast;
+        std::string plain;
+        UnwrittenLog fastLog;
+        UnwrittenLog plainLog;
+        TranslitEnv fastEnv{t, fast, nullptr, word, 1, &fastLog, 1, 1};
+        transliterateWord(fastEnv, word);
+        TranslitEnv plainEnv{t, plain, nullptr, word, 1, &plainLog, 1, 1};
+        testing::plainTransliterateWord(plainEnv, word);
+        EXPECT_EQ(fast, plain) << word;
+        auto listed = [](const UnwrittenLog& log) {
+            std::string all;
+            for (const UnwrittenCharacter& c : log.characters())
+                all += c.text + "@" + std::to_string(c.column) + " ";
+            return all;
+        };
+        EXPECT_EQ(listed(fastLog), listed(plainLog)) << word;
+        EXPECT_FALSE(fastLog.empty()) << word;
+    }
 }
 
 TEST(UnwrittenDescription, AKeyThatWritesNoCodesIsSaidToWriteNothing) {

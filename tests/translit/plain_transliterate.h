@@ -169,13 +169,17 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
                     rest.remove_prefix(1);
                 }
             }
-            for (std::size_t at : skipped) {
-                const char c = consonantText[at];
-                const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
-                const bool before = !unitStarts.empty() && unitStarts.front() < at;
-                const bool after = !unitStarts.empty() && unitStarts.back() > at;
-                if (letter || !before || !after)
-                    unwritten(static_cast<long>(at), c, UnwrittenReason::NoKey);
+            // Letters, and what stands before every unit, first; then separators after the last
+            // unit.
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t at : skipped) {
+                    const char c = consonantText[at];
+                    const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+                    const bool before = !unitStarts.empty() && unitStarts.front() < at;
+                    const bool after = !unitStarts.empty() && unitStarts.back() > at;
+                    if (pass == 0 ? letter || !before : !letter && before && !after)
+                        unwritten(static_cast<long>(at), c, UnwrittenReason::NoKey);
+                }
             }
             std::size_t first = 0;
             if (n > 1 && t.consonant(unit(0)).key == "r") {
