@@ -221,47 +221,49 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             // The cluster's units; no fixed limit, so a long run of consonants keeps all of them.
             std::array<int, 8> inlineUnits{};
             std::vector<int> moreUnits;
-            // Where each unit starts in the consonant text.
-            std::array<std::size_t, 8> inlineStarts{};
-            std::vector<std::size_t> moreStarts;
             std::size_t n = 0;
             auto unit = [&](std::size_t s) {
                 return s < inlineUnits.size() ? inlineUnits[s] : moreUnits[s - inlineUnits.size()];
             };
-            auto unitStart = [&](std::size_t s) {
-                return s < inlineStarts.size() ? inlineStarts[s]
-                                               : moreStarts[s - inlineStarts.size()];
-            };
-            // Separators met since the last unit: they count as written once a unit follows.
-            std::vector<std::size_t> separators;
+            // A character that starts no unit is recorded at once when it is a letter or digit or
+            // no unit stands before it; any other separates units, unless no unit follows it.
+            std::size_t afterLastUnit = 0;
             std::string_view rest = consonantText;
             while (!rest.empty()) {
                 int k = findConsonant(t, rest);
                 if (k > 0) {
-                    const std::size_t at = consonantText.size() - rest.size();
-                    if (n < inlineUnits.size()) {
+                    if (n < inlineUnits.size())
                         inlineUnits[n] = k;
-                        inlineStarts[n] = at;
-                    } else {
-                        moreUnits.push_back(k);
-                        moreStarts.push_back(at);
-                    }
-                    ++n;
-                    separators.clear();
-                    rest.remove_prefix(static_cast<std::size_t>(t.consonant(k).keyLength));
-                } else {
-                    const std::size_t at = consonantText.size() - rest.size();
-                    if (n > 0 && !letterOrDigit(rest.front()))
-                        separators.push_back(at);
                     else
-                        unwritten(static_cast<std::ptrdiff_t>(at), rest.front(),
-                                  UnwrittenReason::NoKey);
+                        moreUnits.push_back(k);
+                    ++n;
+                    rest.remove_prefix(static_cast<std::size_t>(t.consonant(k).keyLength));
+                    afterLastUnit = consonantText.size() - rest.size();
+                } else {
+                    if (n == 0 || letterOrDigit(rest.front()))
+                        unwritten(static_cast<std::ptrdiff_t>(consonantText.size() - rest.size()),
+                                  rest.front(), UnwrittenReason::NoKey);
                     rest.remove_prefix(1);
                 }
             }
-            for (std::size_t at : separators)
-                unwritten(static_cast<std::ptrdiff_t>(at), consonantText[at],
-                          UnwrittenReason::NoKey);
+            if (n > 0) {
+                for (std::size_t at = afterLastUnit; at < consonantText.size(); ++at)
+                    if (!letterOrDigit(consonantText[at]))
+                        unwritten(static_cast<std::ptrdiff_t>(at), consonantText[at],
+                                  UnwrittenReason::NoKey);
+            }
+            // Where unit s starts in the consonant text, read again: only a unit whose form is
+            // empty needs it.
+            auto unitStart = [&](std::size_t s) {
+                std::string_view again = consonantText;
+                for (std::size_t found = 0; !again.empty();) {
+                    const int k = findConsonant(t, again);
+                    if (k > 0 && found++ == s) break;
+                    again.remove_prefix(k > 0 ? static_cast<std::size_t>(t.consonant(k).keyLength)
+                                              : 1);
+                }
+                return consonantText.size() - again.size();
+            };
             std::size_t firstUnit = 0;
             // A cluster of one unit or none (consonant text the table has no key for) has no
             // leading "r" to move.

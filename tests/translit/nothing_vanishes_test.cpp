@@ -184,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         SmallCase{"UnmatchedVowelText", "kR", "K", "R", UnwrittenReason::NoKey, 6},
         SmallCase{"UnmatchedVowelAfterAVowel", "kuRa", "KuA", "R", UnwrittenReason::NoKey, 7},
         SmallCase{"KeyThatWritesNoCodes", "za", "", "z", UnwrittenReason::NoCodes, 5},
-        SmallCase{"KeyThatWritesNoCodesLater", "kaza", "K", "z", UnwrittenReason::NoCodes, 7}),
+        SmallCase{"KeyThatWritesNoCodesLater", "kaza", "K", "z", UnwrittenReason::NoCodes, 7},
+        SmallCase{"KeyThatWritesNoCodesInACluster", "k{Gyza", "kj", "z", UnwrittenReason::NoCodes,
+                  9}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SmallTable, SeparatorsBetweenUnitsAndKeysThatWriteAreNotRecorded) {
