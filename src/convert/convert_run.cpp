@@ -157,6 +157,7 @@ struct Conversion {
     RunSettings settings;  // without the input text
     ScriptTables tables;
     std::string loadedFont;  // the font the loaded table is for
+    bool tableLostRecords = false;  // records beyond its capacities were not read
     std::optional<std::vector<ScriptInfo>> scripts;
     std::optional<GlyphDecoder> decoder;
     std::string noDecoderReason;
@@ -213,6 +214,7 @@ struct Conversion {
         const TableLoadResult load = loadScriptTableText(tables, bytes, nullptr);
         // The runs take the loaded table as the one for this font.
         loadedFont = settings.script.font;
+        tableLostRecords = load.recordsLeftOut > 0;
         for (const std::string& warning : load.warnings)
             std::cerr << "tavilkora-convert: " << visibleText(name) << ": " << visibleText(warning)
                       << '\n';
@@ -385,7 +387,9 @@ struct Conversion {
                           " has no Unicode meaning; written as U+FFFD" +
                           (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()));
 
-        return options.strict && (!unwritten.empty() || !unknownCodes.empty()) ? 1 : 0;
+        return options.strict && (!unwritten.empty() || !unknownCodes.empty() || tableLostRecords)
+                   ? 1
+                   : 0;
     }
 };
 

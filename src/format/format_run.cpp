@@ -286,6 +286,11 @@ class FormatRun {
             // fontName stays as it was, so the next run tries the table again.
             if (!load.ok) return fail(RunStatus::TableError, load.error);
             state_.fontName = font;
+            // What the table lost or misread is said where the run's own warnings are, once,
+            // when the table is loaded; its lines are the table's.
+            const std::string table = settings_.tablePath.filename().string();
+            for (const std::string& warning : load.warnings)
+                result_.warnings.push_back(table + ", " + warning);
         }
         if (const std::optional<Script> named = scriptForDescription(settings_.script.description))
             state_.script = named;

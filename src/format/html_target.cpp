@@ -12,6 +12,53 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
+// Text of an attribute value inside double quotes.
+std::string quotedText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A font name as an attribute value: as it is when it is one plain word, as the page has always
+// written it, and quoted otherwise ("DejaVu Sans" unquoted would end the value at its blank).
+std::string attributeValue(std::string_view name) {
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_' || c == '.';
+    });
+    return plain ? std::string(name) : "\"" + quotedText(name) + "\"";
+}
+
+// Whether the "&" at text[i] would start a character reference: a browser reads "&" followed by
+// a letter, a digit or "#" as one ("&lt" is "<" even without its ";"), any other "&" as itself.
+bool startsReference(std::string_view text, std::size_t i) {
+    if (i + 1 >= text.size()) return false;
+    const char c = text[i + 1];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
+}
+
+// Appends `text` as page text: "<" is escaped, and so is every "&" that would start a character
+// reference (all of them with `everyAmpersand`), so that what was typed, or the font's glyph 38,
+// shows as itself: a typed "&amp;lt;" is not "&lt;".
+void appendEscaped(std::string& out, std::string_view text, bool everyAmpersand) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '&' && (everyAmpersand || startsReference(text, i)))
+            out += "&amp;";
+        else
+            out += c;
+    }
+}
+
 class HtmlTarget : public OutputTarget {
   public:
     explicit HtmlTarget(RunContext& context) : context_(context), state_(context.state) {}
@@ -37,13 +84,13 @@ class HtmlTarget : public OutputTarget {
             "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n";
         header += "</HEAD>\r\n";
         header += "<BODY>\r\n";
-        header += "<FONT  FACE=" + state_.fontName + " SIZE=4 >\r\n";
+        header += "<FONT  FACE=" + attributeValue(state_.fontName) + " SIZE=4 >\r\n";
         buffer_->write(header);
         return true;
     }
 
     // A single blank stays a blank; a longer run becomes that many non-breaking spaces so the
-    // browser keeps it. A "<" in a word is escaped.
+    // browser keeps it. A "<" in a word is escaped, and an "&" that would start a reference.
     void addText(std::string_view text) override {
         if (text.empty()) return;
         if (text.size() == 1 && text.front() == ' ') {
@@ -54,19 +101,14 @@ class HtmlTarget : public OutputTarget {
             for (std::size_t i = 0; i < text.size(); ++i) buffer_->write("&nbsp;");
             return;
         }
-        if (std::memchr(text.data(), '<', text.size()) == nullptr) {
+        if (std::memchr(text.data(), '<', text.size()) == nullptr &&
+            std::memchr(text.data(), '&', text.size()) == nullptr) {
             buffer_->write(text);
             return;
         }
         std::string word;
-        word.reserve(text.size());
-        for (char c : text) {
-            if (c == '<') {
-                word += "&lt;";
-            } else {
-                word += c;
-            }
-        }
+        word.reserve(text.size() + 8);
+        appendEscaped(word, text, false);
         buffer_->write(word);
     }
 
@@ -74,16 +116,8 @@ class HtmlTarget : public OutputTarget {
     void addPieces(const std::vector<Piece>& pieces) override {
         std::string word;
         for (const Piece& p : pieces) {
-            if (p.latin) word += "<FONT FACE=\"" + context_.settings.latinFont + "\">";
-            for (char c : p.text) {
-                if (c == '<') {
-                    word += "&lt;";
-                } else if (c == '&' && p.latin) {
-                    word += "&amp;";
-                } else {
-                    word += c;
-                }
-            }
+            if (p.latin) word += "<FONT FACE=\"" + quotedText(context_.settings.latinFont) + "\">";
+            appendEscaped(word, p.text, p.latin);
             if (p.latin) word += "</FONT>";
         }
         buffer_->write(word);

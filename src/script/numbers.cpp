@@ -9,6 +9,11 @@
 namespace tavilkora {
 
 double parseLeadingNumber(std::string_view text) {
+    const LeadingNumber number = readLeadingNumber(text);
+    return std::isfinite(number.value) ? number.value : 0.0;
+}
+
+LeadingNumber readLeadingNumber(std::string_view text) {
     // Collect the characters that form the number, dropping blanks, then let strtod read them:
     // the collected text is always a valid prefix, so the locale-free "C" rules of strtod apply.
     std::string digits;
@@ -32,7 +37,7 @@ double parseLeadingNumber(std::string_view text) {
         digits += text[i++];
         mantissa = takeDigits() || mantissa;
     }
-    if (!mantissa) return 0.0;
+    if (!mantissa) return {};
     skipBlanks();
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::string exponent = "e";
@@ -47,8 +52,12 @@ double parseLeadingNumber(std::string_view text) {
         }
     }
     // strtod honours the C locale, which the programs never change; a leading "." is fine.
-    double value = std::strtod(digits.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    LeadingNumber number;
+    number.value = std::strtod(digits.c_str(), nullptr);
+    number.found = true;
+    skipBlanks();
+    number.whole = i == text.size();
+    return number;
 }
 
 std::int64_t roundHalfEven(double value) {

@@ -11,6 +11,16 @@ namespace tavilkora {
 // no number in front gives 0. "." is the decimal point whatever the locale.
 double parseLeadingNumber(std::string_view text);
 
+// What parseLeadingNumber reads, and how much of the text it read: `found` when the text starts
+// with a number, `whole` when nothing but blanks follows it. `value` is 0 without a number and
+// may be infinite when the number is too large for a double.
+struct LeadingNumber {
+    double value = 0.0;
+    bool found = false;
+    bool whole = false;
+};
+LeadingNumber readLeadingNumber(std::string_view text);
+
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). Values beyond
 // +-1e15, infinities and NaN are clamped so that callers never meet undefined conversions.
 std::int64_t roundHalfEven(double value);

@@ -172,6 +172,9 @@ struct TableLoadResult {
     bool ok = false;
     std::string error;
     std::vector<std::string> warnings;
+    // Records that did not fit (beyond a section's capacity, or in a character-map section
+    // without slots) and were not read: the table is not what its file says.
+    int recordsLeftOut = 0;
 };
 
 // Reads the script table file at `path` into `tables`, logging one line per section through `log`
@@ -187,8 +190,10 @@ TableLoadResult loadScriptTableText(ScriptTables& tables, std::string_view conte
 std::string tableField(const ScriptTables& tables, std::string_view line, int k);
 
 // Turns a code list such as "65+66" into its characters: every number before a "+" contributes
-// its character, the last number only when it is greater than 0. Numbers outside 0-255 are left
-// out and, when `warnings` is given, reported there.
+// its character, the last number only when it is greater than 0. Numbers outside 0-255 and
+// parts that are no number ("abc", "nan") are left out (an empty part before a "+" is code 0); a
+// number followed by other characters is read by its leading digits. When `warnings` is given, each
+// of these is reported there.
 std::string decodeCodeList(std::string_view text, std::vector<std::string>* warnings = nullptr);
 
 // Rebuilds the derived look-ups of `tables`; loads call it, and so must code that edits the

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -31,10 +32,29 @@ int toInt(double value) {
 
 // A code as a character, or nothing when it lies outside the font's 8-bit range.
 bool codeChar(double number, char& out) {
+    if (!std::isfinite(number)) return false;
     std::int64_t code = roundHalfEven(number);
     if (code < 0 || code > 255) return false;
     out = static_cast<char>(static_cast<unsigned char>(code));
     return true;
+}
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Stored tables have always been read leniently: a number is its leading digits, blanks skipped.
+// What that reading passes over is said, and so is a text that holds no number at all.
+void checkNumber(std::string_view text, const LeadingNumber& number, std::string_view what,
+                 std::string_view instead, std::vector<std::string>* warnings) {
+    if (warnings == nullptr || blank(text)) return;
+    if (!number.found) {
+        warnings->push_back(std::string(what) + " \"" + std::string(text) + "\" is no number; " +
+                            std::string(instead));
+    } else if (!number.whole && std::isfinite(number.value)) {
+        warnings->push_back(std::string(what) + " \"" + std::string(text) + "\" is read as " +
+                            std::to_string(roundHalfEven(number.value)));
+    }
 }
 
 EscapeKind escapeKind(int number) {
@@ -130,8 +150,14 @@ class Loader {
         return tableField(t_, line, k);
     }
 
-    double number(std::string_view line, int k, int needed) {
-        return parseLeadingNumber(field(line, k, needed));
+    // A number field that is not a code (a group step, an escape kind, a sign placement).
+    double number(std::string_view line, int k, int needed, std::string_view what) {
+        const std::string text = field(line, k, needed);
+        const LeadingNumber number = readLeadingNumber(text);
+        std::vector<std::string> problems;
+        checkNumber(text, number, what, "0 is used", &problems);
+        for (auto& p : problems) warn(p);
+        return std::isfinite(number.value) ? number.value : 0.0;
     }
 
     std::string codeList(std::string_view line, int k, int needed) {
@@ -144,7 +170,11 @@ class Loader {
     char singleCode(std::string_view line, int k, int needed) {
         char c = '\0';
         std::string text = field(line, k, needed);
-        if (!codeChar(parseLeadingNumber(text), c)) {
+        const LeadingNumber number = readLeadingNumber(text);
+        std::vector<std::string> problems;
+        checkNumber(text, number, "code", "code 0 is used", &problems);
+        for (auto& p : problems) warn(p);
+        if (number.found && !codeChar(number.value, c)) {
             warn("code \"" + text + "\" is outside 0-255; code 0 is used");
         }
         return c;
@@ -196,6 +226,7 @@ class Loader {
                          " records; the rest of the section is ignored");
                     overflowWarned = true;
                 }
+                ++result_.recordsLeftOut;
                 continue;
             }
             record(lines_[i], ++n);
@@ -211,6 +242,14 @@ class Loader {
         std::size_t end = section(i, std::numeric_limits<int>::max(), "character-map", dummy,
                                   [&](std::string_view line, int) {
                                       std::string key = field(line, 2, 3);
+                                      // A code that is no number would write code 0 for the
+                                      // key: without it, the key is told as having none.
+                                      const std::string code = field(line, 3, 3);
+                                      if (!readLeadingNumber(code).found) {
+                                          warn("character-map code \"" + code + "\" for \"" + key +
+                                               "\" is no number; the record is ignored");
+                                          return;
+                                      }
                                       if (key.size() != 1)
                                           warn("character-map key \"" + key +
                                                "\" is not one character; the map's keys and "
@@ -221,6 +260,7 @@ class Loader {
         if (t_.classStringCount + 2 > kClassSlots) {
             lineNo_ = i + 1;
             warn("a character-map section beyond the second one has no slots; it is ignored");
+            result_.recordsLeftOut += static_cast<int>(end - i);
             return end;
         }
         t_.classStrings[t_.classStringCount + 1] = keys;
@@ -251,14 +291,14 @@ class Loader {
                                       e.key = field(line, 2, 4);
                                       e.keyLength = static_cast<int>(e.key.size());
                                       e.value = codeList(line, 3, 4);
-                                      e.kind = escapeKind(toInt(number(line, 4, 4)));
+                                      e.kind = escapeKind(toInt(number(line, 4, 4, "escape kind")));
                                   });
         log("esccount", t_.escapeCount);
         return end;
     }
 
     int nextGroup(std::string_view line, int n, int needed) {
-        return n + toInt(number(line, 3, needed));
+        return n + toInt(number(line, 3, needed, "group step"));
     }
 
     // Only the group heads that the search visits need a step that moves forward.
@@ -300,7 +340,7 @@ class Loader {
                 e.nextGroup = nextGroup(line, n, 6);
                 e.independentForm = codeList(line, 4, 6);
                 e.signForm = codeList(line, 5, 6);
-                e.placement = signPlacement(toInt(number(line, 6, 6)));
+                e.placement = signPlacement(toInt(number(line, 6, 6, "sign placement")));
             });
         checkGroupSteps(t_.vowels, t_.vowelCount, i);
         log("vowelCcount", t_.vowelCount);
@@ -402,7 +442,16 @@ std::string tableField(const ScriptTables& tables, std::string_view line, int k)
 std::string decodeCodeList(std::string_view text, std::vector<std::string>* warnings) {
     std::string out;
     auto add = [&](std::string_view part, bool last) {
-        double value = parseLeadingNumber(part);
+        const LeadingNumber number = readLeadingNumber(part);
+        // A text that is no number cannot be a code: it is left out, not written as code 0. An
+        // empty part before a "+" has always been code 0.
+        if (!number.found && !blank(part)) {
+            if (warnings)
+                warnings->push_back("code \"" + std::string(part) + "\" is no number; left out");
+            return;
+        }
+        checkNumber(part, number, "code", "", warnings);
+        const double value = number.value;
         if (last && !(value > 0)) return;
         char c = '\0';
         if (codeChar(value, c)) {

@@ -150,6 +150,31 @@ std::string unmatchedVowelMessage(std::string_view vowelText, std::string_view i
     return text;
 }
 
+namespace {
+
+// Records `seen`, the character at `offset` of the syllable's text (its consonant text, then its
+// vowel text), as unwritten. It is named as typed when the word holds it there; text that came
+// from an escape's value is named as it is and placed within the word.
+void recordInSyllable(TranslitEnv& env, std::size_t offset, char seen, UnwrittenReason reason) {
+    if (env.unwritten == nullptr) return;
+    env.reported = true;
+    std::size_t at = env.syllableAt + offset;
+    if (!env.word.empty() && at >= env.word.size()) at = env.word.size() - 1;
+    std::string_view text(&seen, 1);
+    if (at < env.word.size()) {
+        char typed = env.word[at];
+        classifyChar(env.tables, typed);
+        if (typed == seen) text = env.word.substr(at, 1);
+    }
+    env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
+}
+
+inline bool letterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+}  // namespace
+
 void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText) {
     const ScriptTables& t = env.tables;
     // The syllable is built in place at the end of convertedWord: `base` is where it starts, so a
@@ -158,6 +183,17 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
     const std::size_t base = out.size();
     bool afterConsonant = true;
     std::string vowelWithR;  // the vowel text with a cluster's leading "r" moved in front
+    // Where the vowel text left to match stands in the syllable's text, and whether anything of
+    // this syllable was recorded as unwritten.
+    std::ptrdiff_t vowelAt = static_cast<std::ptrdiff_t>(consonantText.size());
+    bool recorded = false;
+    const auto unwritten = [&](std::ptrdiff_t offset, char seen, UnwrittenReason reason) {
+        recordInSyllable(env, static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), seen,
+                         reason);
+        recorded = true;
+    };
+    const char first = !consonantText.empty() ? consonantText.front()
+                                              : (!vowelText.empty() ? vowelText.front() : '\0');
 
     if (consonantText.empty()) {
         afterConsonant = false;
@@ -171,7 +207,11 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             out += e.codes;
             auto drop = static_cast<std::size_t>(e.keyLength - 1);
             vowelText = drop < vowelText.size() ? vowelText.substr(drop) : std::string_view();
-            if (vowelText.empty()) return;
+            vowelAt += static_cast<std::ptrdiff_t>(drop);
+            if (vowelText.empty()) {
+                if (out.size() == base) unwritten(0, first, UnwrittenReason::NoCodes);
+                return;
+            }
             afterConsonant = false;
             special = true;
             break;
@@ -185,6 +225,9 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             auto unit = [&](std::size_t s) {
                 return s < inlineUnits.size() ? inlineUnits[s] : moreUnits[s - inlineUnits.size()];
             };
+            // A character that starts no unit is recorded at once when it is a letter or digit or
+            // no unit stands before it; any other separates units, unless no unit follows it.
+            std::size_t afterLastUnit = 0;
             std::string_view rest = consonantText;
             while (!rest.empty()) {
                 int k = findConsonant(t, rest);
@@ -195,23 +238,50 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                         moreUnits.push_back(k);
                     ++n;
                     rest.remove_prefix(static_cast<std::size_t>(t.consonant(k).keyLength));
+                    afterLastUnit = consonantText.size() - rest.size();
                 } else {
+                    if (n == 0 || letterOrDigit(rest.front()))
+                        unwritten(static_cast<std::ptrdiff_t>(consonantText.size() - rest.size()),
+                                  rest.front(), UnwrittenReason::NoKey);
                     rest.remove_prefix(1);
                 }
             }
-            std::size_t first = 0;
+            if (n > 0) {
+                for (std::size_t at = afterLastUnit; at < consonantText.size(); ++at)
+                    if (!letterOrDigit(consonantText[at]))
+                        unwritten(static_cast<std::ptrdiff_t>(at), consonantText[at],
+                                  UnwrittenReason::NoKey);
+            }
+            // Where unit s starts in the consonant text, read again: only a unit whose form is
+            // empty needs it.
+            auto unitStart = [&](std::size_t s) {
+                std::string_view again = consonantText;
+                for (std::size_t found = 0; !again.empty();) {
+                    const int k = findConsonant(t, again);
+                    if (k > 0 && found++ == s) break;
+                    again.remove_prefix(k > 0 ? static_cast<std::size_t>(t.consonant(k).keyLength)
+                                              : 1);
+                }
+                return consonantText.size() - again.size();
+            };
+            std::size_t firstUnit = 0;
             // A cluster of one unit or none (consonant text the table has no key for) has no
             // leading "r" to move.
             if (n > 1 && t.consonant(unit(0)).key == "r") {
-                first = 1;
+                firstUnit = 1;
                 vowelWithR.reserve(vowelText.size() + 1);
                 vowelWithR += 'r';
                 vowelWithR += vowelText;
                 vowelText = vowelWithR;
+                vowelAt -= 1;
             }
-            for (std::size_t s = first; s < n; ++s) {
+            for (std::size_t s = firstUnit; s < n; ++s) {
                 const ConsonantEntry& e = t.consonant(unit(s));
-                out += s + 1 == n ? e.fullForm : e.halfForm;
+                const std::string& form = s + 1 == n ? e.fullForm : e.halfForm;
+                if (form.empty())
+                    unwritten(static_cast<std::ptrdiff_t>(unitStart(s)), e.key.front(),
+                              UnwrittenReason::NoCodes);
+                out += form;
             }
         }
     }
@@ -244,15 +314,22 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             }
             afterConsonant = false;
             vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));
+            vowelAt += e.keyLength;
         } else {
             if (env.messages) {
                 env.reported = true;
                 env.messages->showMessage(
                     unmatchedVowelMessage(vowelText, env.inputText, env.readPos));
             }
+            unwritten(vowelAt, vowelText.front(),
+                      env.messages ? UnwrittenReason::UnmatchedVowel : UnwrittenReason::NoKey);
             vowelText.remove_prefix(1);
+            ++vowelAt;
         }
     }
+    // A key that matched but whose records write no codes: the syllable vanishes, unless said.
+    if (out.size() == base && !recorded && first != '\0')
+        unwritten(0, first, UnwrittenReason::NoCodes);
 }
 
 namespace {
@@ -361,7 +438,14 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
     enum class Gathering { Nothing, Consonants, Vowels } state = Gathering::Nothing;
     GatheredText consonantText;
     GatheredText vowelText;
+    env.word = word;
+    // Where the syllable being gathered starts in the word: at the first text added to it.
+    std::size_t syllableAt = 0;
+    auto startsAt = [&](std::size_t i) {
+        if (consonantText.empty() && vowelText.empty()) syllableAt = i;
+    };
     auto compose = [&] {
+        env.syllableAt = syllableAt;
         composeCached(env, consonantText.text(), vowelText.text());
         consonantText.clear();
         vowelText.clear();
@@ -421,9 +505,11 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             // An escape without a record writes nothing, as after a vowel.
             const EscapeKind kind = e ? e->kind : EscapeKind::GlyphCodes;
             if (kind == EscapeKind::ConsonantText) {
+                startsAt(at);
                 consonantText.add(e->value, false);
                 state = Gathering::Consonants;
             } else if (kind == EscapeKind::VowelText) {
+                startsAt(at);
                 vowelText.add(e->value, false);
                 state = Gathering::Vowels;
             } else {
@@ -439,6 +525,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             if (w > 0) {
                 if (state == Gathering::Vowels) compose();
                 const std::size_t size = t.consonant(w).key.size();
+                startsAt(i);
                 consonantText.add(folded.substr(i, size), true);
                 i += size - 1;
                 state = Gathering::Consonants;
@@ -446,6 +533,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             }
             if (w < 0) {
                 const std::size_t size = t.vowel(-w).key.size();
+                startsAt(i);
                 vowelText.add(folded.substr(i, size), true);
                 i += size - 1;
                 state = Gathering::Vowels;
@@ -457,9 +545,11 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
         switch (state) {
             case Gathering::Nothing:
                 if (cls == CharClass::ConsonantLetter) {
+                    startsAt(i);
                     consonantText.add(letter, true);
                     state = Gathering::Consonants;
                 } else if (cls == CharClass::VowelLetter) {
+                    startsAt(i);
                     vowelText.add(letter, true);
                     state = Gathering::Vowels;
                 } else {
@@ -487,6 +577,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             case Gathering::Vowels:
                 if (cls == CharClass::ConsonantLetter) {
                     compose();
+                    startsAt(i);
                     consonantText.add(letter, true);
                     state = Gathering::Consonants;
                 } else if (cls == CharClass::VowelLetter) {

@@ -25,6 +25,11 @@ struct TranslitEnv {
     UnwrittenLog* unwritten = nullptr;
     std::int64_t line = 0;
     std::int64_t column = 0;
+    // The word as typed and where in it the syllable being composed starts (transliterateWord
+    // sets both), so that a character of the syllable that writes nothing is recorded as typed
+    // and at its own column.
+    std::string_view word = {};
+    std::size_t syllableAt = 0;
     // Syllables composed before, by their consonant and vowel text (may be null): a syllable's
     // codes depend on nothing else, so one met again is copied instead of composed.
     WordCache* syllables = nullptr;
@@ -51,7 +56,12 @@ bool appendEscape(TranslitEnv& env, std::string_view text);
 // nothing written, when the table has neither for `c`.
 bool appendNonLetter(TranslitEnv& env, char c);
 
-// Appends the glyph codes of one syllable given as romanised consonant and vowel text.
+// Appends the glyph codes of one syllable given as romanised consonant and vowel text. What
+// writes nothing is recorded in env.unwritten: a character of the consonant text that starts no
+// consonant unit (unless it is no letter or digit and stands between two units, which it
+// separates, as in k{}h), vowel text no vowel record matches, and a syllable that writes no
+// codes at all. The texts stand at env.syllableAt in env.word, the vowel text right after the
+// consonant text.
 void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText);
 
 // Number (from 1) of the consonant or vowel record whose key starts `text` in the grouped

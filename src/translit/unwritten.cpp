@@ -58,6 +58,7 @@ std::vector<std::string> describeUnwritten(const std::vector<UnwrittenCharacter>
     std::vector<std::string> lines;
     for (const UnwrittenCharacter* entry : ordered) {
         const UnwrittenCharacter& c = *entry;
+        if (c.reason == UnwrittenReason::UnmatchedVowel) continue;
         std::string where = "line " + std::to_string(c.line);
         if (c.reason == UnwrittenReason::IndicLetter) {
             lines.push_back(where + ": " + c.scriptName +
@@ -75,7 +76,11 @@ std::vector<std::string> describeUnwritten(const std::vector<UnwrittenCharacter>
             case UnwrittenReason::NotInCharset:
                 where += "cannot be written: it is not in the input's character set";
                 break;
+            case UnwrittenReason::NoCodes:
+                where += "writes nothing in " + std::string(tableName);
+                break;
             case UnwrittenReason::IndicLetter:
+            case UnwrittenReason::UnmatchedVowel:
                 break;
         }
         if (c.count > 1) where += " (" + std::to_string(c.count) + " times)";

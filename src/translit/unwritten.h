@@ -14,6 +14,10 @@ enum class UnwrittenReason {
     UnknownEscape,  // an "&...;" escape the table does not list
     NotInCharset,   // a character the input's 8-bit set cannot hold (emoji, CJK, ...)
     IndicLetter,    // a letter of an Indic script typed as itself instead of romanised
+    NoCodes,        // its key matched, but the syllable it starts writes no codes
+    // Vowel text no vowel record matches, where the run's own message ("string ... not found")
+    // has told the user with the text around it: counted, but not described again.
+    UnmatchedVowel,
 };
 
 // One distinct input character (or escape) that was not written: where it first occurs and how

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "document/document_format.h"
+#include "script/script_tables.h"
 #include "tests/convert/convert_runner.h"
 #include "tests/format/format_fakes.h"
 
@@ -457,6 +458,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 1, column 12: 'E' has no key in fixture.fi\n"
                     "line 1, column 13: '\\x07' has no key in fixture.fi\n"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Letters a shipped table has only longer keys for wrote nothing, unsaid, and passed --strict.
+TEST_F(ConvertSafety, LettersOfTheShippedTableThatWriteNothingAreWarnedAndFailStrict) {
+    std::filesystem::copy_file(std::filesystem::path(TAVILKORA_APP_DIR) / "gujarati1.fi",
+                               app.path / "gujarati1.fi");
+    app.write("state.txt", "Gujarat\r\nkaSa");
+    const Outcome o = run({"--table", "gujarati1.fi", "--html", "out.htm", "state.txt"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err,
+              "line 1, column 1: 'G' has no key in gujarati1.fi\n"
+              "line 2, column 3: 'S' has no key in gujarati1.fi\n");
+    const Outcome strict =
+        run({"--strict", "--table", "gujarati1.fi", "--html", "out.htm", "state.txt"});
+    EXPECT_EQ(strict.status, 1);
+}
+
+// A table with more consonant records than fit loses those after the first 400; the words
+// here need none of them, and still the table is not what its file says.
+TEST_F(ConvertSafety, ATableThatLostRecordsFailsStrict) {
+    std::string table = fixtureTable();
+    const std::size_t consonants = table.find("' vowels");
+    std::string filler;
+    for (int n = 0; n < kConsonantCapacity; ++n) filler += "5   zz   1    90        122\r\n";
+    table.insert(consonants, filler);
+    app.write("full.fi", table);
+    const Outcome o = run({"--table", "full.fi", "--html", "out.htm", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.err.find("more than 400 consonant records; the rest of the section is ignored"),
+              std::string::npos)
+        << o.err;
+    EXPECT_EQ(o.err.find("has no key"), std::string::npos) << o.err;
+    const Outcome strict = run({"--strict", "--table", "full.fi", "--html", "out.htm", "in.txt"});
+    EXPECT_EQ(strict.status, 1) << strict.err;
+}
 
 TEST_F(ConvertSafety, AWrittenTextGivesNoWarning) {
     const Outcome o =

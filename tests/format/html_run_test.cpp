@@ -48,6 +48,51 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"TrailingBlanksOfALineAreDropped", "a   \r\nb", " a\r\n b\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Typed English passes unchanged, so an "&" that would start a character reference is escaped:
+// the browser shows what was typed. A lone "&" needs nothing; tags stay markup.
+INSTANTIATE_TEST_SUITE_P(
+    Ampersands, HtmlBodyTest,
+    ::testing::Values(HtmlCase{"TypedReferenceShowsAsTyped", "&amp;lt;", " &amp;amp;lt;\r\n"},
+                      HtmlCase{"BeforeALetter", "AT&T", " AT&amp;T\r\n"},
+                      HtmlCase{"BeforeADigitOrAHash", "5&6 &#38;", " 5&amp;6 &amp;#38;\r\n"},
+                      HtmlCase{"LoneOrDoubledStaysAsItIs", "x & y &&", " x & y &&\r\n"},
+                      HtmlCase{"NextToATag", "a&b<br>&c", " a&amp;b<br>&amp;c\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct FontNameCase {
+    const char* name;
+    const char* font;
+    const char* face;  // as the page writes it
+};
+
+class HtmlFontName : public ::testing::TestWithParam<FontNameCase> {};
+
+TEST_P(HtmlFontName, IsOneAttributeValue) {
+    RunRig rig;
+    rig.settings.script.font = GetParam().font;
+    rig.run(OutputMode::Html, "a");
+    EXPECT_NE(rig.html.bytes.find(std::string("<FONT  FACE=") + GetParam().face + " SIZE=4 >"),
+              std::string::npos)
+        << rig.html.bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HtmlFontName,
+    ::testing::Values(FontNameCase{"OneWordStaysUnquoted", "Gopika", "Gopika"},
+                      FontNameCase{"WithABlankIsQuoted", "DejaVu Sans", "\"DejaVu Sans\""},
+                      FontNameCase{"QuotesAndAmpersandsAreEscaped", "A \"B\" & C",
+                                   "\"A &quot;B&quot; &amp; C\""},
+                      FontNameCase{"EmptyIsQuoted", "", "\"\""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(HtmlRun, ALatinFontNameWithAQuoteStaysInsideItsAttribute) {
+    RunRig rig;
+    rig.settings.latinFont = "Odd\"Name";
+    rig.run(OutputMode::Html, "##x##");
+    EXPECT_NE(rig.html.bytes.find("<FONT FACE=\"Odd&quot;Name\">x</FONT>"), std::string::npos)
+        << rig.html.bytes;
+}
+
 TEST(HtmlRun, ConvertsWordsWithTheSelectedTable) {
     RunRig rig;
     rig.useFixture();

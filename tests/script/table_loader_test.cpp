@@ -581,3 +581,142 @@ TEST(TableField, cutsByTheLayoutInForce) {
 
 }  // namespace
 }  // namespace tavilkora
+
+namespace tavilkora {
+namespace {
+
+// One of each numeric field, so that a case can spoil one: the full stop's code, a map code, an
+// escape kind, a consonant's group step and full form, and a vowel's placement.
+struct NumberFields {
+    std::string fullStop = "46";
+    std::string mapCode = "33";
+    std::string escapeKind = "0";
+    std::string groupStep = "1";
+    std::string fullForm = "75";
+    std::string placement = "1";
+};
+
+std::string tableWith(const NumberFields& f) {
+    TableBuilder b("F:Guj");
+    b.layout({3});
+    b.row({"1", "k"});
+    b.row({"", "i"});
+    b.row({"", f.fullStop});
+    b.row({"", "0"});
+    b.layout({3, 8});
+    b.row({"2", "?", f.mapCode});
+    b.add("'");
+    b.layout({3, 8, 16});
+    b.row({"4", "&o;", "79", f.escapeKind});
+    b.add("'");
+    b.layout({3, 6, 9, 20});
+    b.row({"5", "k", f.groupStep, f.fullForm, "107"});
+    b.add("'");
+    b.layout({3, 6, 9, 13, 17});
+    b.row({"6", "i", "1", "73", "105", f.placement});
+    b.add("'");
+    return b.text();
+}
+
+struct BadNumberCase {
+    const char* name;
+    NumberFields fields;
+    const char* warning;  // the one warning, with its line
+};
+
+class BadNumber : public ::testing::TestWithParam<BadNumberCase> {};
+
+TEST_P(BadNumber, IsWarnedWithItsLine) {
+    ScriptTables t;
+    const TableLoadResult r = load(t, tableWith(GetParam().fields));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.warnings, std::vector<std::string>{GetParam().warning});
+    EXPECT_EQ(r.recordsLeftOut, 0);
+}
+
+NumberFields with(std::string NumberFields::*field, std::string value) {
+    NumberFields f;
+    f.*field = std::move(value);
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadNumber,
+    ::testing::Values(
+        BadNumberCase{"CodeNan", with(&NumberFields::fullForm, "nan"),
+                      "line 14: code \"nan\" is no number; left out"},
+        BadNumberCase{"CodeWordBeforeAPlus", with(&NumberFields::fullForm, "abc+75"),
+                      "line 14: code \"abc\" is no number; left out"},
+        BadNumberCase{"CodeWithLettersAfter", with(&NumberFields::fullForm, "75x"),
+                      "line 14: code \"75x\" is read as 75"},
+        BadNumberCase{"FullStop", with(&NumberFields::fullStop, "dot"),
+                      "line 5: code \"dot\" is no number; code 0 is used"},
+        BadNumberCase{"MapCode", with(&NumberFields::mapCode, "abc"),
+                      "line 8: character-map code \"abc\" for \"?\" is no number; the record is "
+                      "ignored"},
+        BadNumberCase{"EscapeKind", with(&NumberFields::escapeKind, "one"),
+                      "line 11: escape kind \"one\" is no number; 0 is used"},
+        BadNumberCase{"GroupStep", with(&NumberFields::groupStep, "1a"),
+                      "line 14: group step \"1a\" is read as 1"},
+        BadNumberCase{"Placement", with(&NumberFields::placement, "inf"),
+                      "line 17: sign placement \"inf\" is no number; 0 is used"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// What a number that is no code writes: nothing, never code 0; a key of the map without a
+// usable code is no key at all, so that typing it is told.
+TEST(BadNumber, IsLeftOutRatherThanWrittenAsCodeZero) {
+    ScriptTables t;
+    ASSERT_TRUE(load(t, tableWith(with(&NumberFields::fullForm, "nan+75"))).ok);
+    EXPECT_EQ(t.consonant(1).fullForm, "K");
+    ASSERT_TRUE(load(t, tableWith(with(&NumberFields::fullForm, "abc"))).ok);
+    EXPECT_EQ(t.consonant(1).fullForm, "");
+    ASSERT_TRUE(load(t, tableWith(with(&NumberFields::mapCode, "nan"))).ok);
+    EXPECT_EQ(t.classString(kMapKeys), "");
+    EXPECT_EQ(t.classString(kMapCodes), "");
+    ASSERT_TRUE(load(t, tableWith(with(&NumberFields::fullForm, "75x"))).ok);
+    EXPECT_EQ(t.consonant(1).fullForm, "K");
+}
+
+// The leniency stored tables rely on stays quiet: blanks inside a number, a fraction rounded,
+// empty fields.
+TEST(BadNumber, BlanksFractionsAndEmptyFieldsAreNoProblem) {
+    NumberFields f;
+    f.fullForm = "7 5+ 65";
+    f.groupStep = " 1";
+    f.placement = "0.5";
+    f.fullStop = "";
+    ScriptTables t;
+    const TableLoadResult r = load(t, tableWith(f));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.warnings, std::vector<std::string>{});
+    EXPECT_EQ(t.consonant(1).fullForm, "KA");
+    EXPECT_EQ(t.vowel(1).placement, SignPlacement::After);
+}
+
+TEST(LoadScriptTable, countsTheRecordsPastTheCapacities) {
+    ScriptTables t;
+    EXPECT_EQ(load(t, tableWithRecords(kSpecialCapacity, kEscapeCapacity, kConsonantCapacity,
+                                       kVowelCapacity))
+                  .recordsLeftOut,
+              0);
+    EXPECT_EQ(load(t, tableWithRecords(kSpecialCapacity + 1, kEscapeCapacity + 2,
+                                       kConsonantCapacity + 3, kVowelCapacity + 4))
+                  .recordsLeftOut,
+              10);
+    TableBuilder b("F:Guj");
+    b.layout({3});
+    b.row({"1", "k"});
+    b.row({"", "a"});
+    b.row({"", "46"});
+    b.row({"", "0"});
+    b.layout({3, 8});
+    for (int map = 0; map < 3; ++map) {
+        b.row({"2", "?", "33"});
+        b.row({"2", "!", "34"});
+        b.add("'");
+    }
+    EXPECT_EQ(load(t, b.text()).recordsLeftOut, 2);  // the third map has no slots
+}
+
+}  // namespace
+}  // namespace tavilkora

@@ -193,6 +193,32 @@ TEST_F(RefreshTest, WhatTheTableCannotWriteIsSummedUpOnceInTheStatusBar) {
     EXPECT_TRUE(w().statusBar()->currentMessage().isEmpty());
 }
 
+// The table is loaded by the first run; what it lost, and its misread numbers, are said then.
+TEST_F(EditorTest, ATableThatLostRecordsOrMisreadANumberSaysSoWhenItIsLoaded) {
+    std::string table = fixtureTableFor("Gopika    :Gujarati").toStdString();
+    std::string filler;
+    for (int n = 0; n < kConsonantCapacity; ++n) filler += "5   zz   1    90        122\r\n";
+    table.insert(table.find("' vowels"), filler);
+    const std::size_t full = table.find("   0\r\n' character map");
+    ASSERT_NE(full, std::string::npos);
+    table.replace(full, 4, "   x");  // the extra code of the header
+    writeFile(folder.path(QStringLiteral("gujarati1.fi")), QByteArray::fromStdString(table));
+    ASSERT_TRUE(start());
+    app->setPaneLayout(PaneLayout::Single);
+    app->setInputText(QStringLiteral("ka ki"));
+    app->window().refreshBarAction->trigger();
+    const std::string said = app->window().statusBar()->currentMessage().toStdString();
+    EXPECT_NE(said.find("gujarati1.fi, line 7: code \"x\" is no number; code 0 is used"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("more than 400 consonant records; the rest of the section is ignored"),
+              std::string::npos)
+        << said;
+    // Said when the table loads, not at every run.
+    app->window().refreshBarAction->trigger();
+    EXPECT_TRUE(app->window().statusBar()->currentMessage().isEmpty());
+}
+
 TEST_F(RefreshTest, APageWithNoRoomForTextIsRefusedWithItsReason) {
     app->pageSetup().fields[3]->setText(QStringLiteral("4"));  // left + right margins over 7
     app->pageSetup().fields[4]->setText(QStringLiteral("3.5"));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "script/script_tables.h"
 #include "table_lint.h"
 
 namespace tavilkora::lint {
@@ -106,6 +107,21 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, LintCases,
     ::testing::Values(
         LintCase{"CleanTable", "", "", {}},
+        LintCase{
+            "CodeThatIsNoNumber", "5   g    1 69   70", "5   g    1 nan  70", {{K::kLoader, 19}}},
+        LintCase{"CodeListPartThatIsNoNumber",
+                 "5   g    1 69   70",
+                 "5   g    1 69   abc+70",
+                 {{K::kLoader, 19}}},
+        LintCase{"CodeWithLettersAfterItsDigits",
+                 "5   g    1 69   70",
+                 "5   g    1 69x  70",
+                 {{K::kLoader, 19}}},
+        LintCase{"MapCodeThatIsNoNumber", "2   !   33", "2   !   abc", {{K::kLoader, 10}}},
+        LintCase{"PlacementThatIsNoNumber",
+                 "6   u    1 101  102      0",
+                 "6   u    1 101  102      x",
+                 {{K::kLoader, 28}}},
         LintCase{"LoaderWarningForACodeAbove255",
                  "5   g    1 69   70",
                  "5   g    1 300  70",
@@ -379,6 +395,27 @@ TEST(LintCommand, ExitsOneAndPrintsFileLineKindForAProblem) {
     std::string output;
     EXPECT_EQ(runLinter(clean.string() + " " + bad.string(), output), 1);
     EXPECT_EQ(output.rfind(bad.string() + ":18: shadowed: ", 0), 0u) << output;
+}
+
+TEST(LintCommand, ExitsOneForACodeThatIsNoNumber) {
+    auto bad = writeTemp("nan.fi", replaced(kClean, "5   g    1 69   70", "5   g    1 nan  70"));
+    std::string output;
+    EXPECT_EQ(runLinter(bad.string(), output), 1);
+    EXPECT_EQ(output, bad.string() + ":19: loader: code \"nan\" is no number; left out\n");
+}
+
+TEST(LintCommand, ExitsOneForRecordsPastTheCapacity) {
+    std::string records;
+    for (int n = 0; n < kConsonantCapacity; ++n) records += "5   h    1 73   74\n";
+    auto full = writeTemp(
+        "full.fi", replaced(kClean, "5   h    1 73   74\n", "5   h    1 73   74\n" + records));
+    std::string output;
+    EXPECT_EQ(runLinter(full.string(), output), 1);
+    // The section's first record is on line 17.
+    EXPECT_NE(output.find(":" + std::to_string(17 + kConsonantCapacity) +
+                          ": loader: more than 400 consonant records"),
+              std::string::npos)
+        << output;
 }
 
 TEST(LintCommand, UnreadableTableIsAProblem) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,24 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
     const std::size_t base = out.size();
     bool afterConsonant = true;
     std::string vowelWithR;  // the vowel text with a cluster's leading "r" moved in front
+    // What writes nothing is recorded at its place in the word: the syllable's text is its
+    // consonant text, then its vowel text, from env.syllableAt on.
+    const std::string syllable = std::string(consonantText) + std::string(vowelText);
+    long vowelAt = static_cast<long>(consonantText.size());
+    bool recorded = false;
+    auto unwritten = [&](long offset, char seen, UnwrittenReason reason) {
+        recorded = true;
+        if (env.unwritten == nullptr) return;
+        std::size_t at = env.syllableAt + static_cast<std::size_t>(offset < 0 ? 0 : offset);
+        if (!env.word.empty() && at >= env.word.size()) at = env.word.size() - 1;
+        std::string text(1, seen);
+        if (at < env.word.size()) {
+            char typed = env.word[at];
+            classifyChar(t, typed);
+            if (typed == seen) text = std::string(1, env.word[at]);
+        }
+        env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
+    };
 
     if (consonantText.empty()) {
         afterConsonant = false;
@@ -112,7 +131,11 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             out += e.codes;
             auto drop = static_cast<std::size_t>(e.keyLength - 1);
             vowelText = drop < vowelText.size() ? vowelText.substr(drop) : std::string_view();
-            if (vowelText.empty()) return;
+            vowelAt += static_cast<long>(drop);
+            if (vowelText.empty()) {
+                if (out.size() == base) unwritten(0, syllable[0], UnwrittenReason::NoCodes);
+                return;
+            }
             afterConsonant = false;
             special = true;
             break;
@@ -126,6 +149,10 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             auto unit = [&](std::size_t s) {
                 return s < inlineUnits.size() ? inlineUnits[s] : moreUnits[s - inlineUnits.size()];
             };
+            // Which characters start no unit, and which units there are, in text order; a
+            // character that is no letter or digit between two units separates them.
+            std::vector<std::size_t> skipped;
+            std::vector<std::size_t> unitStarts;
             std::string_view rest = consonantText;
             while (!rest.empty()) {
                 int k = plain::findConsonant(t, rest);
@@ -135,9 +162,23 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
                     else
                         moreUnits.push_back(k);
                     ++n;
+                    unitStarts.push_back(consonantText.size() - rest.size());
                     rest.remove_prefix(static_cast<std::size_t>(t.consonant(k).keyLength));
                 } else {
+                    skipped.push_back(consonantText.size() - rest.size());
                     rest.remove_prefix(1);
+                }
+            }
+            // Letters, and what stands before every unit, first; then separators after the last
+            // unit.
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t at : skipped) {
+                    const char c = consonantText[at];
+                    const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+                    const bool before = !unitStarts.empty() && unitStarts.front() < at;
+                    const bool after = !unitStarts.empty() && unitStarts.back() > at;
+                    if (pass == 0 ? letter || !before : !letter && before && !after)
+                        unwritten(static_cast<long>(at), c, UnwrittenReason::NoKey);
                 }
             }
             std::size_t first = 0;
@@ -147,10 +188,15 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
                 vowelWithR += 'r';
                 vowelWithR += vowelText;
                 vowelText = vowelWithR;
+                vowelAt -= 1;
             }
             for (std::size_t s = first; s < n; ++s) {
                 const ConsonantEntry& e = t.consonant(unit(s));
-                out += s + 1 == n ? e.fullForm : e.halfForm;
+                const std::string& form = s + 1 == n ? e.fullForm : e.halfForm;
+                if (form.empty())
+                    unwritten(static_cast<long>(unitStarts[s]), e.key.front(),
+                              UnwrittenReason::NoCodes);
+                out += form;
             }
         }
     }
@@ -183,13 +229,19 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             }
             afterConsonant = false;
             vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));
+            vowelAt += e.keyLength;
         } else {
             if (env.messages)
                 env.messages->showMessage(
                     unmatchedVowelMessage(vowelText, env.inputText, env.readPos));
+            unwritten(vowelAt, vowelText.front(),
+                      env.messages ? UnwrittenReason::UnmatchedVowel : UnwrittenReason::NoKey);
             vowelText.remove_prefix(1);
+            ++vowelAt;
         }
     }
+    if (out.size() == base && !recorded && !syllable.empty())
+        unwritten(0, syllable[0], UnwrittenReason::NoCodes);
 }
 
 inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
@@ -197,7 +249,13 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
     enum class Gathering { Nothing, Consonants, Vowels } state = Gathering::Nothing;
     std::string consonantText;
     std::string vowelText;
+    env.word = word;
+    std::size_t syllableAt = 0;
+    auto startsAt = [&](std::size_t i) {
+        if (consonantText.empty() && vowelText.empty()) syllableAt = i;
+    };
     auto compose = [&] {
+        env.syllableAt = syllableAt;
         plainComposeSyllable(env, consonantText, vowelText);
         consonantText.clear();
         vowelText.clear();
@@ -247,9 +305,11 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
             // An escape without a record writes nothing, as after a vowel.
             const EscapeKind kind = e ? e->kind : EscapeKind::GlyphCodes;
             if (kind == EscapeKind::ConsonantText) {
+                startsAt(at);
                 consonantText += e->value;
                 state = Gathering::Consonants;
             } else if (kind == EscapeKind::VowelText) {
+                startsAt(at);
                 vowelText += e->value;
                 state = Gathering::Vowels;
             } else {
@@ -265,6 +325,7 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
             if (w > 0) {
                 if (state == Gathering::Vowels) compose();
                 const std::string& key = env.tables.consonant(w).key;
+                startsAt(i);
                 consonantText += key;
                 i += key.size() - 1;
                 state = Gathering::Consonants;
@@ -272,6 +333,7 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
             }
             if (w < 0) {
                 const std::string& key = env.tables.vowel(-w).key;
+                startsAt(i);
                 vowelText += key;
                 i += key.size() - 1;
                 state = Gathering::Vowels;
@@ -282,9 +344,11 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
         switch (state) {
             case Gathering::Nothing:
                 if (cls == CharClass::ConsonantLetter) {
+                    startsAt(i);
                     consonantText += c;
                     state = Gathering::Consonants;
                 } else if (cls == CharClass::VowelLetter) {
+                    startsAt(i);
                     vowelText += c;
                     state = Gathering::Vowels;
                 } else {
@@ -312,6 +376,7 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
             case Gathering::Vowels:
                 if (cls == CharClass::ConsonantLetter) {
                     compose();
+                    startsAt(i);
                     consonantText += c;
                     state = Gathering::Consonants;
                 } else if (cls == CharClass::VowelLetter) {

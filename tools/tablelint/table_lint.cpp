@@ -71,6 +71,7 @@ class Linter {
         checkEscapeValues();
         checkVowelText();
         if (font_) checkCodes();
+        dropNumberWarningsSaidBetter();
         applyAccepts();
         std::stable_sort(problems_.begin(), problems_.end(),
                          [](const Problem& a, const Problem& b) { return a.line < b.line; });
@@ -224,6 +225,24 @@ class Linter {
             return;
         }
         accepts_.push_back({rest.substr(0, blank), rest.substr(blank + 1), lineNo, false});
+    }
+
+    // The loader says that a field is no number; where the linter has a problem of its own on
+    // that line (a value that adds nothing, a line read as what it is not), that problem says
+    // what is wrong and how to mend it.
+    void dropNumberWarningsSaidBetter() {
+        std::vector<int> ownLines;
+        for (const Problem& p : problems_)
+            if (p.kind != ProblemKind::kLoader) ownLines.push_back(p.line);
+        std::vector<Problem> kept;
+        for (Problem& p : problems_) {
+            const bool saidBetter =
+                p.kind == ProblemKind::kLoader &&
+                p.message.find("is no number") != std::string::npos &&
+                std::find(ownLines.begin(), ownLines.end(), p.line) != ownLines.end();
+            if (!saidBetter) kept.push_back(std::move(p));
+        }
+        problems_ = std::move(kept);
     }
 
     void applyAccepts() {
