@@ -214,6 +214,25 @@ TEST_F(PasteTest, ATableOfTheTextsScriptStaysSelected) {
     EXPECT_EQ(statusText(), QString());
 }
 
+// Each paste romanises with the table it ends on: a romaniser of the table before would keep
+// the letters between marks.
+TEST_F(PasteTest, PastesInTurnFollowTheTableEachSelects) {
+    struct Step {
+        QString pasted;
+        std::string table;
+    };
+    const Step steps[] = {{QStringLiteral("घर"), "hindi.fi"},
+                          {QStringLiteral("ঘর"), "bengali.fi"},
+                          {QStringLiteral("ઘર"), "gujarati1.fi"},
+                          {QStringLiteral("घर"), "hindi.fi"}};
+    for (const Step& step : steps) {
+        load(QString());
+        pasteBy(Route::EditPaste, step.pasted);
+        EXPECT_EQ(app->inputText(), QStringLiteral("ghara")) << step.table;
+        EXPECT_EQ(tableName(), step.table);
+    }
+}
+
 // ---------------------------------------------------------------- text that stays as it is
 
 struct PlainCase {
