@@ -233,6 +233,18 @@ TEST_F(PasteTest, PastesInTurnFollowTheTableEachSelects) {
     }
 }
 
+// Tables are edited by hand: a paste after the file changed learns it again. The fixture table's
+// "ka" writes code 75, which Gopika draws as છ.
+TEST_F(PasteTest, ATableChangedOnDiskIsLearntAgain) {
+    load(QString());
+    pasteBy(Route::EditPaste, QStringLiteral("છ"));
+    EXPECT_EQ(app->inputText(), QStringLiteral("Cha"));
+    writeFile(folder.path(QStringLiteral("gujarati1.fi")), fixtureTableFor("Gopika    :Gujarati"));
+    load(QString());
+    pasteBy(Route::EditPaste, QStringLiteral("છ"));
+    EXPECT_EQ(app->inputText(), QStringLiteral("ka"));
+}
+
 // ---------------------------------------------------------------- text that stays as it is
 
 struct PlainCase {
