@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -19,10 +20,12 @@ EditActions::EditActions(MainWindow& window) : QObject(&window), window_(window)
     connect(window.cutAction, &QAction::triggered, this, [this] { cut(); });
     connect(window.copyAction, &QAction::triggered, this, [this] { copy(); });
     connect(window.pasteAction, &QAction::triggered, this, [this] { paste(); });
+    connect(window.pasteRomanisedAction, &QAction::triggered, this, [this] { pasteRomanised(); });
     connect(window.selectAllAction, &QAction::triggered, this, [this] { selectAll(); });
 
     const auto update = [this] { updateEnabling(); };
-    for (QPlainTextEdit* p : {window.inputEdit, static_cast<QPlainTextEdit*>(window.outputEdit)}) {
+    for (QPlainTextEdit* p : {static_cast<QPlainTextEdit*>(window.inputEdit),
+                              static_cast<QPlainTextEdit*>(window.outputEdit)}) {
         connect(p, &QPlainTextEdit::undoAvailable, this, update);
         connect(p, &QPlainTextEdit::redoAvailable, this, update);
         connect(p, &QPlainTextEdit::copyAvailable, this, update);
@@ -72,6 +75,15 @@ void EditActions::paste() {
     if (QPlainTextEdit* p = editablePane()) p->paste();
 }
 
+void EditActions::pasteRomanised() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) return;
+    InputEdit* input = window_.inputEdit;
+    window_.showInputPane();
+    input->setFocus();
+    input->paste();
+}
+
 void EditActions::selectAll() {
     pane()->selectAll();
 }
@@ -85,6 +97,8 @@ void EditActions::updateEnabling() {
     window_.cutAction->setEnabled(editable && selected);
     window_.copyAction->setEnabled(selected);
     window_.pasteAction->setEnabled(p->canPaste());
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    window_.pasteRomanisedAction->setEnabled(clipboard != nullptr && clipboard->hasText());
     window_.selectAllAction->setEnabled(true);
 }
 

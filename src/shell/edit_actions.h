@@ -11,7 +11,8 @@ class MainWindow;
 // Undo, Redo, Cut, Copy, Paste and Select All of the Edit menu. They act on the pane that has
 // the focus, or else on the one that shows (the input pane when both do), and are enabled from
 // that pane's state: the output pane is read-only, so only Copy and Select All work there, and
-// its Copy puts Unicode text on the clipboard.
+// its Copy puts Unicode text on the clipboard. "Paste as Romanised" always pastes into the input
+// pane and is enabled whenever the clipboard holds text.
 class EditActions : public QObject {
   public:
     // Connects the window's actions; owned by the window.
@@ -25,6 +26,9 @@ class EditActions : public QObject {
     void cut();
     void copy();
     void paste();
+    // Pastes the clipboard's text into the input pane wherever the focus is, showing the pane:
+    // Indic text as romanised text, as Paste does, any other text as it is.
+    void pasteRomanised();
     void selectAll();
 
     // Enables the commands from the state of the pane they act on.

@@ -53,6 +53,7 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
       output_(*window_, dialogs_, formatter_, folders_.dataDir),
       clipboard_(*window_, formatter_),
       exports_(*window_, dialogs_, formatter_),
+      paste_(*window_, formatter_, scripts_, folders_.dataDir),
       preferencesPath_(QDir(folders_.configDir).filePath(QStringLiteral("window.ini"))) {
     pageSetup_ = new PageSetupDialog(window_.get());
     previewTimer_ = new QTimer(window_.get());
@@ -79,6 +80,7 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
                                                        const std::vector<bool>& latin) {
         return clipboard_.outputSelectionData(selection, latin);
     };
+    window_->inputEdit->textForPaste = [this](const QString& text) { return paste_.textFor(text); };
     connectCommands();
 }
 
@@ -420,7 +422,9 @@ void Editor::showRunNotes(const RunResult& result, QStringList notes) {
     // And what the run went on from, such as a "##" left open.
     QStringList warnings = notes;
     for (const std::string& warning : result.warnings) warnings << messageText(warning);
-    if (unwritten.empty() && warnings.isEmpty()) {
+    // A paste's note outlasts the run that follows it, which cleared the status bar.
+    const PasteNote paste = paste_.takeNote();
+    if (unwritten.empty() && warnings.isEmpty() && paste.empty()) {
         window_->statusBar()->setToolTip(QString());
         return;
     }
@@ -429,11 +433,12 @@ void Editor::showRunNotes(const RunResult& result, QStringList notes) {
     QStringList shown;
     for (const std::string& line : lines) shown << messageText(line);
     QStringList said = warnings;
+    if (!paste.empty()) said.prepend(paste.message);
     if (!shown.isEmpty())
         said << QCoreApplication::translate("tavilkora::Editor", "Not written: ") +
                     shown.join(QCoreApplication::translate("tavilkora::Editor", "; "));
     window_->statusBar()->showMessage(said.join(QStringLiteral(". ")));
-    window_->statusBar()->setToolTip((warnings + shown).join(QLatin1Char('\n')));
+    window_->statusBar()->setToolTip((paste.lines + warnings + shown).join(QLatin1Char('\n')));
 }
 
 void Editor::print() {

@@ -19,6 +19,7 @@
 #include "shell/formatter_session.h"
 #include "shell/input_pane.h"
 #include "shell/output_commands.h"
+#include "shell/romanised_paste.h"
 #include "shell/startup.h"
 #include "shell/startup_log.h"
 #include "shell/window_preferences.h"
@@ -89,6 +90,7 @@ class Editor : public EditorView, private DocumentHost {
     ClipboardCommands& clipboard() { return clipboard_; }
     EditActions& editActions() { return *editActions_; }
     ExportCommands& exports() { return exports_; }
+    RomanisedPaste& romanisedPaste() { return paste_; }
     PageSetupDialog& pageSetup() { return *pageSetup_; }
     HelpWindow* helpWindow() { return help_; }  // null before the first Help command
     AboutBox* aboutBox() { return about_; }     // null before the first About command
@@ -163,6 +165,7 @@ class Editor : public EditorView, private DocumentHost {
     OutputCommands output_;
     ClipboardCommands clipboard_;
     ExportCommands exports_;
+    RomanisedPaste paste_;
     QString preferencesPath_;
     QTimer* previewTimer_ = nullptr;  // owned by the window
     bool exiting_ = false;

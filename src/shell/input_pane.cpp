@@ -1,6 +1,7 @@
 #include "shell/input_pane.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,6 +46,19 @@ QString fromWidgetText(const QString& raw) {
         }
     }
     return out;
+}
+
+void InputEdit::insertFromMimeData(const QMimeData* source) {
+    if (source != nullptr && source->hasText() && textForPaste) {
+        if (std::optional<QString> text = textForPaste(source->text())) {
+            // Only the text: the pane's own insertion keeps the caret and the undo step.
+            QMimeData replaced;
+            replaced.setText(*text);
+            QPlainTextEdit::insertFromMimeData(&replaced);
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 TypingUndoSteps::TypingUndoSteps(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {

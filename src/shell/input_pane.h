@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
-class QPlainTextEdit;
+class QMimeData;
 
 namespace tavilkora {
 
@@ -27,6 +30,20 @@ class TypingUndoSteps : public QObject {
     QPlainTextEdit* edit_;
     int changes_ = 0;              // changes of the document so far
     int changesAfterTyping_ = -1;  // the count right after the last typed character
+};
+
+// The input pane's widget. Every way text comes in from outside (Paste, its keys, the pane's own
+// menu, a middle click, a drop) passes its plain text through `textForPaste`, which may give the
+// text the pane takes instead; none, or no function, pastes it as it is. One paste or drop stays
+// one undo step either way.
+class InputEdit : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    std::function<std::optional<QString>(const QString& text)> textForPaste;
+
+  protected:
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 // The input pane's text as documents and commands see it: lines joined by CR LF (two

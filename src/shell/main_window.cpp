@@ -141,7 +141,7 @@ void MainWindow::buildControls() {
     paneSplitter->setChildrenCollapsible(false);
     paneBox->addWidget(paneSplitter);
 
-    inputEdit = new QPlainTextEdit(paneSplitter);
+    inputEdit = new InputEdit(paneSplitter);
     inputEdit->setObjectName(QStringLiteral("inputEdit"));
     inputEdit->setFont(designFont(QStringLiteral("Times New Roman"), 9.75, true, QFont::Serif));
     inputEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -260,6 +260,10 @@ void MainWindow::buildMenus() {
     copyAction->setShortcuts(QKeySequence::Copy);
     pasteAction = entry(editMenu, "pasteAction", tr("&Paste"));
     pasteAction->setShortcuts(QKeySequence::Paste);
+    pasteRomanisedAction = entry(editMenu, "pasteRomanisedAction", tr("Paste as R&omanised"));
+    pasteRomanisedAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    pasteRomanisedAction->setStatusTip(
+        tr("Pastes Indic text as the romanised text of a table of its script"));
     selectAllAction = entry(editMenu, "selectAllAction", tr("Select &All"));
     selectAllAction->setShortcuts(QKeySequence::SelectAll);
     copyAllUnicodeAction =
@@ -308,9 +312,9 @@ void MainWindow::buildMenus() {
     for (QMenu* menu : {fileMenu, exportMenu, editMenu}) menu->setToolTipsVisible(true);
 
     // The shortcuts work wherever the focus is in the window, menus closed.
-    for (QAction* a : {undoAction, redoAction, cutAction, copyAction, pasteAction, selectAllAction,
-                       findAction, findNextAction, switchCaseAction, refreshMenuAction,
-                       toggleMenuAction})
+    for (QAction* a : {undoAction, redoAction, cutAction, copyAction, pasteAction,
+                       pasteRomanisedAction, selectAllAction, findAction, findNextAction,
+                       switchCaseAction, refreshMenuAction, toggleMenuAction})
         addAction(a);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "dialogs/design.h"
+#include "shell/input_pane.h"
 #include "shell/output_edit.h"
 #include "shell/window_preferences.h"
 
@@ -80,7 +81,7 @@ class MainWindow : public QMainWindow {
     QLabel* wordsLabel = nullptr;
     QLineEdit* wordCountBox = nullptr;
     QSplitter* paneSplitter = nullptr;
-    QPlainTextEdit* inputEdit = nullptr;
+    InputEdit* inputEdit = nullptr;
     OutputEdit* outputEdit = nullptr;
     QLineEdit* waitIndicator = nullptr;
     QLabel* measureSurface = nullptr;
@@ -111,6 +112,7 @@ class MainWindow : public QMainWindow {
     QAction* cutAction = nullptr;
     QAction* copyAction = nullptr;
     QAction* pasteAction = nullptr;
+    QAction* pasteRomanisedAction = nullptr;
     QAction* selectAllAction = nullptr;
     QAction* copyAllUnicodeAction = nullptr;
     QAction* copySeparator = nullptr;

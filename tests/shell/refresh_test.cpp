@@ -53,9 +53,9 @@ TEST_F(RefreshTest, MenuBarHoldsEveryEntryWithItsCaption) {
                            "&Export", "-", "", "", "", "", "-", "E&xit"}));
     EXPECT_EQ(
         captions(w().editMenu->actions()),
-        (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Select &All",
-                     "Copy All as &Unicode", "-", "Find", "Find Next", "-", "Line Break",
-                     "New Para", "New Page", "Upper/Lower", "Refresh", "Toggle"}));
+        (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Paste as R&omanised",
+                     "Select &All", "Copy All as &Unicode", "-", "Find", "Find Next", "-",
+                     "Line Break", "New Para", "New Page", "Upper/Lower", "Refresh", "Toggle"}));
     EXPECT_EQ(captions(w().helpMenu->actions()), (QStringList{"Help", "-", "About"}));
     EXPECT_EQ(w().findAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
     EXPECT_EQ(w().findNextAction->shortcut(), QKeySequence(Qt::Key_F3));

@@ -148,10 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Routes, UnicodeCopyRoute,
 
 TEST_F(UnicodeEditorTest, CopyMenuEntriesAndTheirShortcut) {
     QStringList edit;
-    for (QAction* a : w().editMenu->actions().mid(3, 6))
+    for (QAction* a : w().editMenu->actions().mid(3, 7))
         edit << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(edit, (QStringList{"Cu&t", "&Copy", "&Paste", "Select &All", "Copy All as &Unicode",
-                                 "-"}));
+    EXPECT_EQ(edit, (QStringList{"Cu&t", "&Copy", "&Paste", "Paste as R&omanised", "Select &All",
+                                 "Copy All as &Unicode", "-"}));
     EXPECT_EQ(w().copyAction->shortcut(), QKeySequence(QKeySequence::Copy));
     QStringList exports;
     for (QAction* a : w().exportMenu->actions()) exports << a->text();
