@@ -128,8 +128,8 @@ DecodedTextFile decodeUtf16(std::string_view bytes, bool littleEndian) {
     return collector.finish(littleEndian ? TextEncoding::Utf16Le : TextEncoding::Utf16Be);
 }
 
-// How many well-formed multi-byte UTF-8 characters the bytes hold, and how many bytes at or
-// above 0x80 that are not part of one.
+// How many well-formed multi-byte UTF-8 characters the bytes hold, and how many broken ones: a
+// byte at or above 0x80 that starts none, with the continuation bytes right after it.
 struct Utf8Survey {
     std::size_t multiByte = 0;
     std::size_t broken = 0;
@@ -146,6 +146,7 @@ Utf8Survey surveyUtf8(std::string_view s) {
         } else {
             ++survey.broken;
             ++at;
+            while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) ++at;
         }
     }
     return survey;

@@ -39,9 +39,9 @@ struct DecodedTextFile {
 
 // Reads any text file right: UTF-16 with a byte order mark, UTF-8 with or without one, and
 // otherwise Windows-1252. Bytes without a mark are UTF-8 when they hold more well-formed
-// multi-byte UTF-8 characters than stray bytes at or above 0x80; such a file with any stray byte
-// is damaged UTF-8, refused with the place of its first broken sequence rather than shown
-// garbled. Every other file reads one byte per character, as the editor's own documents do.
+// multi-byte UTF-8 characters than broken ones; such a file with any broken one is damaged UTF-8,
+// refused with the place of its first broken sequence rather than shown garbled. Every other file
+// reads one byte per character, as the editor's own documents do.
 DecodedTextFile decodeTextFile(std::string_view bytes);
 
 // The display name of an encoding, for messages ("UTF-8", "UTF-16 LE", "Windows-1252").

@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "document/text_file.h"
+#include "files/cp1252.h"
 
 namespace tavilkora {
 
@@ -118,6 +122,22 @@ bool isProgramFile(const QString& path, const QString& dataDir) {
     for (const char* own : kUserFilesBesideTheProgram)
         if (name == QLatin1String(own)) return true;
     return inData.isFile() && inData.isExecutable();
+}
+
+EncodedText encodeDocumentText(const QString& text) {
+    qsizetype bad = -1;
+    QByteArray bytes = toCp1252(text, &bad);
+    if (bad < 0) {
+        // 8-bit text that happens to spell UTF-8 ("Ã©") would read back as other letters.
+        const bool eightBit = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        });
+        if (!eightBit || decodeTextFile(std::string_view(bytes.constData(),
+                                                         static_cast<std::size_t>(bytes.size())))
+                                 .encoding == TextEncoding::Cp1252)
+            return {std::move(bytes), false};
+    }
+    return {text.toUtf8(), true};
 }
 
 SaveResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts) {

@@ -15,6 +15,14 @@ struct SaveResult {
     QString reason;
 };
 
+// The input pane's text as a document file holds it: Windows-1252 when every character fits
+// and reads back as itself, otherwise UTF-8, which both programs read back as well.
+struct EncodedText {
+    QByteArray bytes;
+    bool utf8 = false;
+};
+EncodedText encodeDocumentText(const QString& text);
+
 // Writes `parts`, one after the other, to `path` atomically: on any failure the file that was
 // there before is left exactly as it was, and no new file is left behind. A device (a pipe,
 // /dev/full) is written in place; a folder is refused.

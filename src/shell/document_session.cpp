@@ -47,12 +47,11 @@ bool reportSave(const SaveResult& result, const QString& path, Dialogs& dialogs)
     return false;
 }
 
-// The document file at `path`, read and split; nothing, with the message for the user in
-// `failure`, when it cannot be used. `emptyFile` tells a file of no bytes at all.
-// `stamp`, when given, records the file as it was read.
-std::optional<LoadedDocument> readDocumentFile(const QString& path, QString& failure,
-                                               bool* emptyFile = nullptr,
-                                               FileStamp* stamp = nullptr) {
+// The document file at `path`, read whatever its encoding and split; nothing, with the message
+// for the user in `failure`, when it cannot be used. `stamp`, when given, records the file as it
+// was read.
+std::optional<ReadDocument> readDocumentFile(const QString& path, QString& failure,
+                                             FileStamp* stamp = nullptr) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failure = QCoreApplication::translate("tavilkora::DocumentSession", "Cannot open %1: %2")
@@ -66,14 +65,20 @@ std::optional<LoadedDocument> readDocumentFile(const QString& path, QString& fai
         return std::nullopt;
     }
     file.close();
-    if (emptyFile != nullptr) *emptyFile = bytes.isEmpty();
     if (stamp != nullptr) *stamp = stampOf(path, {bytes});
-    LoadedDocument doc =
-        parseDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    switch (doc.problem) {
+    ReadDocument read =
+        readDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    switch (read.document.problem) {
         case LoadedDocument::None:
-            return doc;
+            return read;
         case LoadedDocument::NotText:
+            // A damaged Unicode file is refused where it breaks rather than shown garbled.
+            if (read.unreadable && read.unreadable->kind != TextFileError::Kind::NotText) {
+                failure =
+                    QCoreApplication::translate("tavilkora::DocumentSession", "Cannot open %1: %2")
+                        .arg(path, QString::fromStdString(describe(*read.unreadable)));
+                return std::nullopt;
+            }
             failure = QStringLiteral("%1 is not a text document").arg(path);
             return std::nullopt;
         case LoadedDocument::FontSizeOutOfRange:
@@ -85,6 +90,22 @@ std::optional<LoadedDocument> readDocumentFile(const QString& path, QString& fai
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+// What a file that a save would change is, for the note and the question: "a UTF-8 file with
+// LF line ends and no settings line".
+QString describeForm(const ReadDocument& read) {
+    QStringList traits;
+    if (read.lineEnds == LineEnds::Lf || read.lineEnds == LineEnds::Cr)
+        traits << QStringLiteral("%1 line ends")
+                      .arg(QString::fromLatin1(lineEndsName(read.lineEnds).data()));
+    else if (read.lineEnds == LineEnds::Mixed)
+        traits << QStringLiteral("mixed line ends");
+    if (!read.document.hasSettingsLine) traits << QStringLiteral("no settings line");
+    QString form =
+        QStringLiteral("a %1 file").arg(QString::fromLatin1(encodingName(read.encoding).data()));
+    if (!traits.isEmpty()) form += QStringLiteral(" with ") + traits.join(QStringLiteral(" and "));
+    return form;
 }
 
 // The first line of `text` that holds more than blanks, shortened for a question.
@@ -181,22 +202,8 @@ void DocumentSession::rememberInHistory() {
 // ---------------------------------------------------------------- reading and writing
 
 std::optional<QByteArray> DocumentSession::encodedText() {
-    qsizetype bad = -1;
-    QByteArray bytes = toCp1252(input_.text(), &bad);
-    if (bad >= 0) {
-        // A lossy file would silently replace what the user typed.
-        const QString text = input_.text();
-        const qsizetype line = text.left(bad).count(QLatin1String("\r\n")) + 1;
-        dialogs_.message(QCoreApplication::translate(
-                             "tavilkora::DocumentSession",
-                             "The text holds characters that cannot be saved in this file format "
-                             "(the first is \"%1\" in line %2). The file was not written.")
-                             .arg(text.mid(bad, text[bad].isHighSurrogate() ? 2 : 1))
-                             .arg(line),
-                         kTitle);
-        return std::nullopt;
-    }
-    return bytes;
+    EncodedText encoded = encodeDocumentText(input_.text());
+    return std::move(encoded.bytes);
 }
 
 bool DocumentSession::writeDocument() {
@@ -207,6 +214,7 @@ bool DocumentSession::writeDocument() {
         return false;
     onDisk_ = stampOf(edit_.currentFile, {head, *bytes});
     askedAbout_ = {};
+    setForeignForm({});  // the file is in the editor's form now
     return true;
 }
 
@@ -235,14 +243,7 @@ void DocumentSession::onInputChanged() {
 void DocumentSession::autosaveNow() {
     autosaveTimer_.stop();
     if (!autosavePending_ || !edit_.textModified) return;
-    qsizetype bad = -1;
-    const QByteArray bytes = toCp1252(input_.text(), &bad);
-    if (bad >= 0) {
-        // Refresh says which character; until it is gone the last copy stays as it was.
-        noteAutosave(QStringLiteral(
-            "Not autosaved: the text holds characters that cannot be saved in this file format"));
-        return;
-    }
+    const QByteArray bytes = encodeDocumentText(input_.text()).bytes;
     const SaveResult result = autosave_.write(host_.documentSettings(), bytes,
                                               edit_.fileUnnamed ? QString() : edit_.currentFile);
     if (result.outcome == SaveResult::Saved) {
@@ -263,24 +264,20 @@ void DocumentSession::noteAutosave(const QString& note) {
 
 bool DocumentSession::loadDocument(QString& failure) {
     const QString path = edit_.currentFile;
-    bool emptyFile = false;
     FileStamp stamp;
-    const std::optional<LoadedDocument> doc = readDocumentFile(path, failure, &emptyFile, &stamp);
-    if (!doc) return false;
+    const std::optional<ReadDocument> read = readDocumentFile(path, failure, &stamp);
+    if (!read) return false;
     onDisk_ = stamp;
     askedAbout_ = {};
-    showDocument(*doc);
-    // Text that would have been read as settings stays text; say why the page is the default.
-    if (!doc->hasSettingsLine && !emptyFile)
-        dialogs_.message(QStringLiteral("%1 has no settings line: its first line is text, and it "
-                                        "opens with the default page settings.")
-                             .arg(path),
-                         kTitle);
+    showDocument(read->document);
+    // A file another program wrote keeps its form until the user agrees to the editor's: the
+    // note says what Save will write, and the first save asks.
+    setForeignForm(read->editorsForm ? QString() : describeForm(*read));
     return true;
 }
 
 void DocumentSession::showDocument(const LoadedDocument& doc) {
-    input_.setText(fromCp1252(QByteArray::fromStdString(doc.text)));
+    input_.setText(QString::fromStdString(doc.text));
     window_.showInputPane();
     host_.documentLoaded(doc.settings);
     input_.setSelection(1, 0);
@@ -292,9 +289,10 @@ void DocumentSession::offerLeftAutosaves() {
     bool taken = false;
     for (const LeftAutosave& left : autosave_.claimLeftAutosaves()) {
         QString failure;
-        const std::optional<LoadedDocument> doc = readDocumentFile(left.path, failure);
+        const std::optional<ReadDocument> read = readDocumentFile(left.path, failure);
         // One this editor cannot read stays where it is, for the user to look at.
-        if (!doc) continue;
+        if (!read) continue;
+        const LoadedDocument* doc = &read->document;
         if (doc->text.empty())
             autosave_.discard(left.path);  // nothing to recover
         else if (!taken)  // one document at a time: the rest wait for a later start
@@ -306,7 +304,7 @@ void DocumentSession::offerLeftAutosaves() {
 }
 
 bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc) {
-    const QString text = fromCp1252(QByteArray::fromStdString(doc.text));
+    const QString text = QString::fromStdString(doc.text);
     const QString question =
         QStringLiteral(
             "Tavilkora did not close properly. Recover the unsaved document from "
@@ -411,10 +409,44 @@ void DocumentSession::newDocument() {
     edit_.fileUnnamed = true;
     edit_.textModified = false;
     edit_.currentFile = kUnnamed;
+    setForeignForm({});
     window_.showInputPane();
     window_.inputEdit->setFocus();
     showCaption();
     updateFileMenu();
+}
+
+void DocumentSession::setForeignForm(const QString& form) {
+    foreignForm_ = form;
+    window_.showFileNote(form.isEmpty() ? QString()
+                                        : QCoreApplication::translate(
+                                              "tavilkora::DocumentSession",
+                                              "%1 is %2. Save will write it in Tavilkora's form: a "
+                                              "settings line, CR LF line ends, Windows-1252 (UTF-8 "
+                                              "where the text needs it).")
+                                              .arg(QFileInfo(edit_.currentFile).fileName(), form));
+}
+
+DocumentSession::OwnFileStep DocumentSession::agreeToEditorsForm() {
+    if (foreignForm_.isEmpty()) return OwnFileStep::Write;
+    const YesNoCancel answer = dialogs_.askYesNoCancel(
+        QCoreApplication::translate(
+            "tavilkora::DocumentSession",
+            "%1 is %2.\r\n\r\nSaving writes it in Tavilkora's own form: a settings line first, "
+            "CR LF line ends and Windows-1252 (UTF-8 where the text needs it). Other programs "
+            "may read it differently afterwards.\r\n\r\nYes writes it in that form, No saves it "
+            "under a new name instead, Cancel saves nothing.")
+            .arg(edit_.currentFile, foreignForm_),
+        QCoreApplication::translate("tavilkora::DocumentSession", "Save File"));
+    switch (answer) {
+        case YesNoCancel::Yes:
+            return OwnFileStep::Write;
+        case YesNoCancel::No:
+            return saveAs() ? OwnFileStep::Handled : OwnFileStep::Stop;
+        case YesNoCancel::Cancel:
+            break;
+    }
+    return OwnFileStep::Stop;
 }
 
 void DocumentSession::open() {
@@ -456,14 +488,10 @@ void DocumentSession::openFile(const QString& path) {
 bool DocumentSession::save() {
     const FlagWhile asking(asking_);
     if (!edit_.fileUnnamed) {
-        switch (resolveChangedFile(true)) {
-            case OwnFileStep::Write:
-                break;
-            case OwnFileStep::Handled:
-                return true;
-            case OwnFileStep::Stop:
-                return false;
-        }
+        OwnFileStep step = resolveChangedFile(true);
+        if (step == OwnFileStep::Write) step = agreeToEditorsForm();
+        if (step == OwnFileStep::Handled) return true;
+        if (step == OwnFileStep::Stop) return false;
     }
     window_.setWaitVisible(true);
     // An untitled document is only copied aside: the copy is no file the user chose.

@@ -109,6 +109,12 @@ class DocumentSession {
     // Reads the document's file again into the pane; false, with the user told why, when it
     // could not be read.
     bool reload();
+    // The open file is not in the editor's own form: `form` says what it is ("a UTF-8 file with
+    // LF line ends"), and the window's note what Save will write; empty when it is.
+    void setForeignForm(const QString& form);
+    // Before the first save onto a file in another form: asks whether to write it in the
+    // editor's form (Write), under another name (Handled by Save As), or not at all (Stop).
+    OwnFileStep agreeToEditorsForm();
     bool writeDocument();
     bool autosave();
     // Says `note` in the status bar unless it was the last thing the autosave said there.
@@ -146,6 +152,7 @@ class DocumentSession {
     FileStamp onDisk_;              // the document's file as last read or written here
     FileStamp askedAbout_;          // the changed file the focus check last asked about
     bool asking_ = false;           // a save or the focus check is under way
+    QString foreignForm_;           // what the open file is, when not in the editor's form
 };
 
 }  // namespace tavilkora

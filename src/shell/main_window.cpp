@@ -136,6 +136,14 @@ void MainWindow::buildControls() {
     paneBox->setContentsMargins(px(360), 0, px(120), px(60));
     column->addWidget(paneArea, 1);
 
+    fileNoteLabel = new QLabel(paneArea);
+    fileNoteLabel->setObjectName(QStringLiteral("fileNoteLabel"));
+    fileNoteLabel->setTextFormat(Qt::PlainText);
+    fileNoteLabel->setWordWrap(false);
+    fileNoteLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    fileNoteLabel->hide();
+    paneBox->addWidget(fileNoteLabel);
+
     paneSplitter = new QSplitter(Qt::Horizontal, paneArea);
     paneSplitter->setObjectName(QStringLiteral("paneSplitter"));
     paneSplitter->setChildrenCollapsible(false);
@@ -355,6 +363,16 @@ void MainWindow::buildStatusBar() {
     statusBar()->addPermanentWidget(runProgressLabel);
     statusBar()->addPermanentWidget(runProgress);
     hideRunProgress();
+}
+
+void MainWindow::showFileNote(const QString& note) {
+    fileNoteLabel->setText(note);
+    fileNoteLabel->setToolTip(note);  // the whole note where the window is too narrow for it
+    fileNoteLabel->setVisible(!note.isEmpty());
+}
+
+QString MainWindow::fileNote() const {
+    return fileNoteLabel->isVisible() ? fileNoteLabel->text() : QString();
 }
 
 void MainWindow::showRunProgress(int percent) {

@@ -55,6 +55,11 @@ class MainWindow : public QMainWindow {
     // Shows or hides the red "  Wait" indicator, painted at once.
     void setWaitVisible(bool visible);
 
+    // Shows a one-line note above the panes about the open file (what Save will write), or
+    // hides it for an empty note.
+    void showFileNote(const QString& note);
+    QString fileNote() const;
+
     // Sets the activity bar's text, read from its left end and painted at once.
     void setActivityBarText(const QString& text);
 
@@ -87,6 +92,7 @@ class MainWindow : public QMainWindow {
     QLabel* measureSurface = nullptr;
     // Status bar.
     QLabel* runProgressLabel = nullptr;
+    QLabel* fileNoteLabel = nullptr;
     QProgressBar* runProgress = nullptr;
 
     // Menu bar.

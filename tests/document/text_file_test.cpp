@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"BrokenUtf8AfterGoodUtf8", "\u0a86\u0a97\r\nab\u0a9c \xE0\xAA",
                     TextFileError::Kind::InvalidUtf8, 2, 5},
+        // A cut-off sequence counts once, however many of its bytes are left.
+        RefusedCase{"CutOffSequenceBesideTwoGoodOnes", "\u0a86\u0a97\r\nab \xE0\xAA\r\n",
+                    TextFileError::Kind::InvalidUtf8, 2, 4},
         RefusedCase{"BrokenUtf8WithMark",
                     "\xEF\xBB\xBF"
                     "ok\n\xFF",

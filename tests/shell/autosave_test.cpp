@@ -871,15 +871,19 @@ TEST_P(QuietAutosaveFailure, IsSaidInTheStatusBarOnly) {
     EXPECT_TRUE(state().textModified);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, QuietAutosaveFailure,
-    ::testing::Values(QuietFailureCase{"FolderCannotBeMade", true, "ka",
-                                       "Not autosaved: cannot create the folder %1"},
-                      QuietFailureCase{
-                          "CharacterOutsideTheFileFormat", false, "ka \u0a95",
-                          "Not autosaved: the text holds characters that cannot be saved in this "
-                          "file format"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, QuietAutosaveFailure,
+                         ::testing::Values(QuietFailureCase{
+                             "FolderCannotBeMade", true, "ka",
+                             "Not autosaved: cannot create the folder %1"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AutosaveTest, TextBeyondTheEightBitSetIsAutosavedAsUtf8) {
+    ASSERT_TRUE(start());
+    app->window().inputEdit->insertPlainText(QStringLiteral("ka \u0a95 \u20b9"));
+    app->documents().autosaveNow();
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(readFile(app->autosave().path()), kEditorsLine + app->inputText().toUtf8());
+}
 
 // ---------------------------------------------------------------- a real crash after typing
 

@@ -334,38 +334,58 @@ TEST_F(DocumentsTest, LfInsideALineSurvivesOpenAndSave) {
     EXPECT_EQ(readFile(path), kDefaultLine + "ab\ncd\r\nef\r\n");
 }
 
+// A UTF-16 file with its byte order mark, as other programs write it.
+QByteArray utf16File(const QString& text, bool littleEndian) {
+    QByteArray out = littleEndian ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    for (QChar c : text) {
+        const char lo = static_cast<char>(c.unicode() & 0xFF);
+        const char hi = static_cast<char>(c.unicode() >> 8);
+        out += littleEndian ? lo : hi;
+        out += littleEndian ? hi : lo;
+    }
+    return out;
+}
+
 struct ForeignDocumentCase {
     const char* name;
     QByteArray file;
     QString shown;       // the input pane after Open
-    QByteArray written;  // the file after Refresh, which saves
-    bool noted;          // the user is told the first line is text
+    QByteArray written;  // the file after Refresh, which saves once the user agrees
+    const char* form;    // what the note says the file is
 };
 
 class ForeignDocument : public DocumentsTest,
                         public ::testing::WithParamInterface<ForeignDocumentCase> {};
 
-TEST_P(ForeignDocument, KeepsEveryCharacterThroughOpenAndRefresh) {
+TEST_P(ForeignDocument, KeepsEveryCharacterAndIsRewrittenOnlyOnceTheUserAgrees) {
     const QString path = docPath(QStringLiteral("foreign.txt"));
     writeFile(path, GetParam().file);
     dialogs.files.push_back(path);
     app->window().openAction->trigger();
     EXPECT_EQ(app->inputText(), GetParam().shown);
-    if (GetParam().noted) {
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text,
-                  path + QStringLiteral(" has no settings line: its first line is text, and it "
-                                        "opens with the default page settings."));
-    } else {
-        EXPECT_TRUE(dialogs.messages.empty());
-    }
+    // No box on opening: a note in the window says what Save will write.
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    EXPECT_TRUE(app->window().fileNote().contains(QLatin1String(GetParam().form)))
+        << app->window().fileNote().toStdString();
+
+    // Refresh saves: the first save asks, and Cancel leaves the file as it was.
+    dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
+    app->window().refreshBarAction->trigger();
+    EXPECT_EQ(readFile(path), GetParam().file);
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_TRUE(dialogs.questions[0].text.contains(QLatin1String(GetParam().form)));
+
+    dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     app->window().refreshBarAction->trigger();
     EXPECT_EQ(readFile(path), GetParam().written);
-    // And once more: the file now has the editor's own shape and stays as it is.
+    EXPECT_TRUE(app->window().fileNote().isEmpty());
+    // And once more: the file now has the editor's own form, asks nothing and stays as it is.
     dialogs.files.push_back(path);
     app->window().openAction->trigger();
+    EXPECT_EQ(app->inputText(), GetParam().shown);
     app->window().refreshBarAction->trigger();
     EXPECT_EQ(readFile(path), GetParam().written);
+    EXPECT_EQ(dialogs.questions.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,14 +393,66 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ForeignDocumentCase{"LfOnly", "7,9,0.75,0.25,1,0.5,0.5,16,0,Gujarati\nline one namaste\n",
                             QStringLiteral("line one namaste\r\n"),
-                            kDefaultLine + "line one namaste\r\n", false},
+                            kDefaultLine + "line one namaste\r\n", "with LF line ends"},
         ForeignDocumentCase{"NoSettingsLine", "namaste\r\nkem chho\r\n",
                             QStringLiteral("namaste\r\nkem chho\r\n"),
-                            kDefaultLine + "namaste\r\nkem chho\r\n", true},
-        ForeignDocumentCase{"NoSettingsLineLfOnly", "ek, be\ntraN\n",
-                            QStringLiteral("ek, be\r\ntraN\r\n"), kDefaultLine + "ek, be\r\ntraN\r\n",
-                            true}),
+                            kDefaultLine + "namaste\r\nkem chho\r\n", "no settings line"},
+        ForeignDocumentCase{
+            "NoSettingsLineLfOnly", "ek, be\ntraN\n", QStringLiteral("ek, be\r\ntraN\r\n"),
+            kDefaultLine + "ek, be\r\ntraN\r\n", "LF line ends and no settings line"},
+        ForeignDocumentCase{"CrOnly", "ek\rbe\r", QStringLiteral("ek\r\nbe\r\n"),
+                            kDefaultLine + "ek\r\nbe\r\n", "CR line ends"},
+        ForeignDocumentCase{
+            "Utf8Latin", "caf\xC3\xA9 \xE2\x82\xB9 5 \xE2\x80\x94 \xF0\x9F\x98\x80\n",
+            QStringLiteral("caf\u00e9 \u20b9 5 \u2014 \U0001F600\r\n"),
+            kDefaultLine + "caf\xC3\xA9 \xE2\x82\xB9 5 \xE2\x80\x94 \xF0\x9F\x98\x80\r\n",
+            "a UTF-8 file"},
+        ForeignDocumentCase{"Utf8WithMark",
+                            "\xEF\xBB\xBF"
+                            "caf\xC3\xA9\r\n",
+                            QStringLiteral("caf\u00e9\r\n"), kDefaultLine + "caf\xE9\r\n",
+                            "UTF-8 with a byte order mark"},
+        ForeignDocumentCase{"Utf8Gujarati", "\xE0\xAA\x86 \xE0\xAA\x97\xE0\xAA\xBE\xE0\xAA\xAE\n",
+                            QStringLiteral("\u0a86 \u0a97\u0abe\u0aae\r\n"),
+                            kDefaultLine + "\xE0\xAA\x86 \xE0\xAA\x97\xE0\xAA\xBE\xE0\xAA\xAE\r\n",
+                            "a UTF-8 file"},
+        ForeignDocumentCase{
+            "Utf16LeHindi",
+            utf16File(QStringLiteral("\u0928\u092e\u0938\u094d\u0924\u0947\r\n"), true),
+            QStringLiteral("\u0928\u092e\u0938\u094d\u0924\u0947\r\n"),
+            kDefaultLine + QStringLiteral("\u0928\u092e\u0938\u094d\u0924\u0947\r\n").toUtf8(),
+            "UTF-16 LE"},
+        ForeignDocumentCase{"Utf16BeLatin", utf16File(QStringLiteral("na\u00efve\n"), false),
+                            QStringLiteral("na\u00efve\r\n"), kDefaultLine + "na\xEFve\r\n",
+                            "UTF-16 BE"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DocumentsTest, ADamagedUtf8FileIsRefusedWithWhereItBreaks) {
+    const QString path = docPath(QStringLiteral("damaged.txt"));
+    writeFile(path, "\xE0\xAA\x86\xE0\xAA\x97\r\nab \xE0\xAA\r\n");
+    dialogs.files.push_back(path);
+    app->window().openAction->trigger();
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList{
+            QStringLiteral("Cannot open %1: line 2, column 4: a broken UTF-8 sequence").arg(path)});
+    EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
+}
+
+TEST_F(DocumentsTest, NoAnswersSaveAsAndLeavesTheForeignFileAsItWas) {
+    const QString path = docPath(QStringLiteral("theirs.txt"));
+    writeFile(path, "ka\nki\n");
+    dialogs.files.push_back(path);
+    app->window().openAction->trigger();
+    const QString copy = docPath(QStringLiteral("mine.txt"));
+    dialogs.yesNoCancel.push_back(YesNoCancel::No);
+    dialogs.files.push_back(copy);
+    app->save();
+    EXPECT_EQ(readFile(path), QByteArray("ka\nki\n"));
+    EXPECT_EQ(readFile(copy), kDefaultLine + "ka\r\nki\r\n");
+    EXPECT_EQ(app->documents().state().currentFile, copy);
+    EXPECT_TRUE(app->window().fileNote().isEmpty());
+}
 
 TEST_F(DocumentsTest, AFileThatIsNotTextIsRefusedAndNothingChanges) {
     type(QStringLiteral("mine"));
@@ -409,19 +481,39 @@ TEST_F(DocumentsTest, EightBitTextRoundTripsExactly) {
     EXPECT_EQ(readFile(path), kDefaultLine + text);
 }
 
-TEST_F(DocumentsTest, TextTheFileCannotHoldIsNotSaved) {
+struct BeyondEightBitCase {
+    const char* name;
+    QString typed;
+};
+
+class TextBeyondTheEightBitSet : public DocumentsTest,
+                                 public ::testing::WithParamInterface<BeyondEightBitCase> {};
+
+TEST_P(TextBeyondTheEightBitSet, IsSavedAsUtf8AndComesBackWhole) {
     const QString path = docPath(QStringLiteral("keep.txt"));
     writeFile(path, kDefaultLine + "old\r\n");
     dialogs.files.push_back(path);
     app->window().openAction->trigger();
-    app->window().inputEdit->insertPlainText(QStringLiteral("\u0a95\u0a96"));  // pasted Gujarati
+    app->window().inputEdit->insertPlainText(GetParam().typed);
+    const QString text = app->inputText();
     app->window().saveAction->trigger();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("cannot be saved")));
-    EXPECT_EQ(readFile(path), kDefaultLine + "old\r\n");
-    EXPECT_TRUE(app->documents().state().textModified);  // still to be saved
-    EXPECT_TRUE(saveEnabled());
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(readFile(path), kDefaultLine + text.toUtf8());
+    EXPECT_FALSE(app->documents().state().textModified);
+    dialogs.files.push_back(path);
+    app->window().openAction->trigger();
+    EXPECT_EQ(app->inputText(), text);
+    EXPECT_TRUE(app->window().fileNote().isEmpty());  // the editor's own form: nothing to ask
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, TextBeyondTheEightBitSet,
+    ::testing::Values(
+        BeyondEightBitCase{"PastedGujarati", QStringLiteral("\u0a95\u0a96")},
+        BeyondEightBitCase{"RupeeDashEmoji", QStringLiteral("\u20b9 5 \u2014 \U0001F600")},
+        // 8-bit letters that spell UTF-8 would read back as other letters.
+        BeyondEightBitCase{"EightBitThatSpellsUtf8", QStringLiteral("caf\u00c3\u00a9")}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct FailingSaveCase {
     const char* name;

@@ -178,10 +178,8 @@ TEST_F(RefreshTest, WhatTheTableCannotWriteIsSummedUpOnceInTheStatusBar) {
     // (U+0A95 U+0A96) were pasted rather than typed.
     app->setInputText(QStringLiteral("kaX *X\r\nXa &zz; \u0a95\u0a96"));
     w().refreshBarAction->trigger();
-    // The pasted letters cannot be saved in a document either; the save says so.
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.startsWith(
-        QStringLiteral("The text holds characters that cannot be saved")));
+    // The document keeps the pasted letters (as UTF-8); only the run leaves them out.
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(w().statusBar()->currentMessage().toStdString(),
               "Not written: line 1, column 3: 'X' has no key in gujarati1.fi (3 times); "
               "line 1, column 5: '*' has no key in gujarati1.fi; line 2, column 4: '&zz;' is "
