@@ -272,7 +272,32 @@ bool DocumentSession::loadDocument(QString& failure) {
     showDocument(read->document);
     // A file another program wrote keeps its form until the user agrees to the editor's: the
     // note says what Save will write, and the first save asks.
-    setForeignForm(read->editorsForm ? QString() : describeForm(*read));
+    QString form = read->editorsForm ? QString() : describeForm(*read);
+    if (offerRomanised()) {
+        // Its Unicode letters are now romanised text: a save would change every word of the file.
+        form = (form.isEmpty() ? QStringLiteral("a file") : form) +
+               QStringLiteral(" in Unicode letters, opened as romanised text");
+    }
+    setForeignForm(form);
+    return true;
+}
+
+bool DocumentSession::offerRomanised() {
+    const QString text = input_.text();
+    const QString script = host_.romanisableScriptOf(text);
+    if (script.isEmpty()) return false;
+    const bool yes = dialogs_.askYesNo(
+        QCoreApplication::translate(
+            "tavilkora::DocumentSession",
+            "%1 is written in %2 letters.\r\n\r\nOpen it as romanised text, to edit and refresh "
+            "it with the table of its script? No opens it as it is.")
+            .arg(QFileInfo(edit_.currentFile).fileName(), script),
+        QCoreApplication::translate("tavilkora::DocumentSession", "Open File"));
+    if (!yes) return false;
+    const std::optional<QString> romanised = host_.romanised(text);
+    if (!romanised) return false;
+    input_.setText(*romanised);
+    input_.setSelection(1, 0);
     return true;
 }
 

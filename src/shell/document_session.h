@@ -24,6 +24,12 @@ class DocumentHost {
     virtual DocumentSettings documentSettings() const = 0;
     // A document was loaded: its settings take effect (its text is in the input pane already).
     virtual void documentLoaded(const DocumentSettings& settings) = 0;
+    // The Indic script ("Gujarati", "Devanagari", ...) most of `text` is written in, when a table
+    // can turn it into romanised text; empty otherwise.
+    virtual QString romanisableScriptOf(const QString& /*text*/) const { return {}; }
+    // `text` as the romanised text of a table of its script, which becomes the selected table;
+    // none when it cannot be romanised.
+    virtual std::optional<QString> romanised(const QString& /*text*/) { return std::nullopt; }
 };
 
 // What became of the text at the save prompt.
@@ -126,6 +132,9 @@ class DocumentSession {
     // the user in `failure`, when nothing was loaded.
     bool loadDocument(QString& failure);
     void showDocument(const LoadedDocument& doc);
+    // The opened text is in Unicode letters of a script a table writes: asks whether to open it
+    // as that table's romanised text instead, and does so; true when it did.
+    bool offerRomanised();
     // Asks whether to take the left autosave `left` (whose file holds `doc`); true when it was
     // taken.
     bool offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc);

@@ -280,6 +280,20 @@ void Editor::documentLoaded(const DocumentSettings& settings) {
     search_.findLen = 1;
 }
 
+QString Editor::romanisableScriptOf(const QString& text) const {
+    const std::u32string codes = text.toStdU32String();
+    const std::string_view script = indicScriptOfText(codes);
+    if (script.empty()) return {};
+    for (const ScriptInfo& entry : scripts_)
+        if (unicodeScriptOf(entry) == script)
+            return QString::fromLatin1(script.data(), static_cast<qsizetype>(script.size()));
+    return {};
+}
+
+std::optional<QString> Editor::romanised(const QString& text) {
+    return paste_.textFor(text);
+}
+
 void Editor::selectDocumentScript(const std::string& script) {
     if (script.empty()) return;  // an older document: the script stays as the user chose it
     if (const std::optional<std::size_t> index = findScriptByLanguage(scripts_, script)) {

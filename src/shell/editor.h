@@ -126,6 +126,8 @@ class Editor : public EditorView, private DocumentHost {
     // DocumentHost.
     DocumentSettings documentSettings() const override;
     void documentLoaded(const DocumentSettings& settings) override;
+    QString romanisableScriptOf(const QString& text) const override;
+    std::optional<QString> romanised(const QString& text) override;
     // Selects the table of the script a document names, or says that it is not installed.
     void selectDocumentScript(const std::string& script);
 

@@ -352,6 +352,7 @@ struct ForeignDocumentCase {
     QString shown;       // the input pane after Open
     QByteArray written;  // the file after Refresh, which saves once the user agrees
     const char* form;    // what the note says the file is
+    bool indic = false;  // in letters the fixture table writes: Open offers romanised text
 };
 
 class ForeignDocument : public DocumentsTest,
@@ -361,6 +362,7 @@ TEST_P(ForeignDocument, KeepsEveryCharacterAndIsRewrittenOnlyOnceTheUserAgrees) 
     const QString path = docPath(QStringLiteral("foreign.txt"));
     writeFile(path, GetParam().file);
     dialogs.files.push_back(path);
+    if (GetParam().indic) dialogs.yesNo.push_back(false);  // open it as it is
     app->window().openAction->trigger();
     EXPECT_EQ(app->inputText(), GetParam().shown);
     // No box on opening: a note in the window says what Save will write.
@@ -372,8 +374,8 @@ TEST_P(ForeignDocument, KeepsEveryCharacterAndIsRewrittenOnlyOnceTheUserAgrees) 
     dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
     app->window().refreshBarAction->trigger();
     EXPECT_EQ(readFile(path), GetParam().file);
-    ASSERT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_TRUE(dialogs.questions[0].text.contains(QLatin1String(GetParam().form)));
+    ASSERT_EQ(dialogs.questions.size(), GetParam().indic ? 2u : 1u);
+    EXPECT_TRUE(dialogs.questions.back().text.contains(QLatin1String(GetParam().form)));
 
     dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     app->window().refreshBarAction->trigger();
@@ -381,11 +383,12 @@ TEST_P(ForeignDocument, KeepsEveryCharacterAndIsRewrittenOnlyOnceTheUserAgrees) 
     EXPECT_TRUE(app->window().fileNote().isEmpty());
     // And once more: the file now has the editor's own form, asks nothing and stays as it is.
     dialogs.files.push_back(path);
+    if (GetParam().indic) dialogs.yesNo.push_back(false);
     app->window().openAction->trigger();
     EXPECT_EQ(app->inputText(), GetParam().shown);
     app->window().refreshBarAction->trigger();
     EXPECT_EQ(readFile(path), GetParam().written);
-    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_EQ(dialogs.questions.size(), GetParam().indic ? 4u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -415,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignDocumentCase{"Utf8Gujarati", "\xE0\xAA\x86 \xE0\xAA\x97\xE0\xAA\xBE\xE0\xAA\xAE\n",
                             QStringLiteral("\u0a86 \u0a97\u0abe\u0aae\r\n"),
                             kDefaultLine + "\xE0\xAA\x86 \xE0\xAA\x97\xE0\xAA\xBE\xE0\xAA\xAE\r\n",
-                            "a UTF-8 file"},
+                            "a UTF-8 file", true},
         ForeignDocumentCase{
             "Utf16LeHindi",
             utf16File(QStringLiteral("\u0928\u092e\u0938\u094d\u0924\u0947\r\n"), true),
@@ -501,6 +504,7 @@ TEST_P(TextBeyondTheEightBitSet, IsSavedAsUtf8AndComesBackWhole) {
     EXPECT_EQ(readFile(path), kDefaultLine + text.toUtf8());
     EXPECT_FALSE(app->documents().state().textModified);
     dialogs.files.push_back(path);
+    if (text.contains(QChar(0x0a95))) dialogs.yesNo.push_back(false);  // open it as it is
     app->window().openAction->trigger();
     EXPECT_EQ(app->inputText(), text);
     EXPECT_TRUE(app->window().fileNote().isEmpty());  // the editor's own form: nothing to ask

@@ -205,6 +205,75 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A table of the text's own script stays selected, whichever of that script's tables it is.
+struct OpenedFileCase {
+    const char* name;
+    QString text;       // the file's Unicode text
+    const char* table;  // the table Open selects for it
+    bool utf16;
+};
+
+class OpenedUnicodeFile : public PasteTest, public ::testing::WithParamInterface<OpenedFileCase> {};
+
+TEST_P(OpenedUnicodeFile, OpensAsRomanisedTextOfItsScriptAndRefreshesToTheSameWords) {
+    const OpenedFileCase& c = GetParam();
+    const QString path = workPath(QStringLiteral("letter.txt"));
+    QByteArray bytes;
+    if (c.utf16) {
+        bytes = QByteArray("\xFF\xFE", 2);
+        for (QChar ch : c.text) {
+            bytes += static_cast<char>(ch.unicode() & 0xFF);
+            bytes += static_cast<char>(ch.unicode() >> 8);
+        }
+    } else {
+        bytes = c.text.toUtf8();
+    }
+    writeFile(path, bytes);
+    dialogs.files.push_back(path);
+    dialogs.yesNo.push_back(true);  // open it as romanised text
+    w().openAction->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_TRUE(dialogs.questions[0].text.contains(QStringLiteral("letters")));
+    EXPECT_EQ(tableName(), c.table);
+    const QString romanised = app->inputText();
+    EXPECT_FALSE(romanised.contains(QRegularExpression(QStringLiteral("[\\x{0900}-\\x{0AFF}]"))))
+        << romanised.toStdString();
+    EXPECT_EQ(unicodeOfDocument().trimmed(),
+              c.text.normalized(QString::NormalizationForm_C).trimmed());
+    // The file still holds its Unicode letters: the first save asks before it writes romanised
+    // text over them, and Cancel keeps them.
+    EXPECT_TRUE(w().fileNote().contains(QStringLiteral("opened as romanised text")));
+    dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
+    app->save();
+    EXPECT_EQ(readFile(path), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenedUnicodeFile,
+    ::testing::Values(
+        OpenedFileCase{"Gujarati",
+                       QStringLiteral("\u0a86 \u0aae\u0abe\u0ab0\u0ac1\u0a82 \u0a97\u0abe\u0aae "
+                                      "\u0a9b\u0ac7.\r\n"),
+                       "gujarati1.fi", false},
+        OpenedFileCase{
+            "HindiUtf16",
+            QStringLiteral(
+                "\u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u0941\u0928\u093f\u092f\u093e\r\n"),
+            "hindi.fi", true},
+        OpenedFileCase{"Bengali", QStringLiteral("\u0986\u09ae\u09bf \u0997\u09be\u0987\r\n"),
+                       "bengali.fi", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PasteTest, AUnicodeFileOpenedAsItIsKeepsItsLetters) {
+    const QString path = workPath(QStringLiteral("letter.txt"));
+    const QString text = QStringLiteral("\u0a86 \u0a97\u0abe\u0aae\r\n");
+    writeFile(path, text.toUtf8());
+    dialogs.files.push_back(path);
+    dialogs.yesNo.push_back(false);
+    w().openAction->trigger();
+    EXPECT_EQ(app->inputText(), text);
+    EXPECT_FALSE(w().fileNote().contains(QStringLiteral("romanised")));
+}
+
 TEST_F(PasteTest, ATableOfTheTextsScriptStaysSelected) {
     selectTable("marathi.fi");
     load(QString());
