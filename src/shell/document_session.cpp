@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "dialogs/dialogs.h"
 #include "files/cp1252.h"
@@ -102,8 +103,12 @@ QString describeForm(const ReadDocument& read) {
     else if (read.lineEnds == LineEnds::Mixed)
         traits << QStringLiteral("mixed line ends");
     if (!read.document.hasSettingsLine) traits << QStringLiteral("no settings line");
-    QString form =
-        QStringLiteral("a %1 file").arg(QString::fromLatin1(encodingName(read.encoding).data()));
+    const bool ascii = std::all_of(read.document.text.begin(), read.document.text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    QString form = read.encoding == TextEncoding::Cp1252 && ascii
+                       ? QStringLiteral("a plain text file")
+                       : QStringLiteral("a %1 file")
+                             .arg(QString::fromLatin1(encodingName(read.encoding).data()));
     if (!traits.isEmpty()) form += QStringLiteral(" with ") + traits.join(QStringLiteral(" and "));
     return form;
 }
@@ -446,9 +451,8 @@ void DocumentSession::setForeignForm(const QString& form) {
     window_.showFileNote(form.isEmpty() ? QString()
                                         : QCoreApplication::translate(
                                               "tavilkora::DocumentSession",
-                                              "%1 is %2. Save will write it in Tavilkora's form: a "
-                                              "settings line, CR LF line ends, Windows-1252 (UTF-8 "
-                                              "where the text needs it).")
+                                              "%1 is %2. Save writes it in Tavilkora's form (a "
+                                              "settings line, CR LF, Windows-1252 or UTF-8).")
                                               .arg(QFileInfo(edit_.currentFile).fileName(), form));
 }
 

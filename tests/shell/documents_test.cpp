@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ForeignDocumentCase{"LfOnly", "7,9,0.75,0.25,1,0.5,0.5,16,0,Gujarati\nline one namaste\n",
                             QStringLiteral("line one namaste\r\n"),
-                            kDefaultLine + "line one namaste\r\n", "with LF line ends"},
+                            kDefaultLine + "line one namaste\r\n", "a plain text file with LF line ends"},
         ForeignDocumentCase{"NoSettingsLine", "namaste\r\nkem chho\r\n",
                             QStringLiteral("namaste\r\nkem chho\r\n"),
                             kDefaultLine + "namaste\r\nkem chho\r\n", "no settings line"},
