@@ -6,14 +6,18 @@
 #   - the installed editor, started offscreen with a scratch HOME, finds its data and gets to the
 #     end of its startup (the last line of its log), and the installed converter converts; neither
 #     writes anywhere but under that HOME's XDG folders;
-#   - `cpack -G DEB` makes a package that holds those files and depends on no -dev package.
+#   - the installed programs print their help and version without a display, the manual pages
+#     format without a warning, the copyright file is machine-readable and names every licence;
+#   - `cpack -G DEB` makes a package that holds those files, depends on no -dev package, and in
+#     which lintian finds no error and no warning.
 # usage: tests/install/check-install.sh BUILD_DIR
 # Exit status 77 (skipped) where a checking tool is not installed.
 set -euo pipefail
 build=$(cd "${1:?usage: check-install.sh BUILD_DIR}" && pwd)
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack timeout; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps cpack timeout groff man \
+    lintian; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -49,7 +53,10 @@ expected=(
     "$data/bengali.fi" "$data/ben.txt" "$data/beng.txt" "$data/bene.txt"
     "$data/benc.bmp" "$data/benv.bmp" "$data/bend.bmp"
     "$data/fonts/Barnika.ttf" "$data/fonts/Barnika.manifest.tsv" "$data/fonts/Barnika-NOTICE.txt"
-    "$desktop" "$icon" "$metainfo" share/doc/tavilkora/copyright
+    "$desktop" "$icon" "$metainfo" share/doc/tavilkora/copyright share/doc/tavilkora/changelog.gz
+    bin/tavilkora-tablelint
+    share/man/man1/tavilkora.1.gz share/man/man1/tavilkora-convert.1.gz
+    share/man/man1/tavilkora-tablelint.1.gz
 )
 for file in "${expected[@]}"; do
     [ -s "$prefix/$file" ] || fail "not installed: $file"
@@ -68,6 +75,41 @@ desktop-file-validate "$prefix/$desktop"
 appstreamcli validate --no-net "$prefix/$metainfo"
 grep -qx 'Exec=tavilkora %f' "$prefix/$desktop" || fail "the desktop entry does not run tavilkora %f"
 grep -qx 'Icon=tavilkora' "$prefix/$desktop" || fail "the desktop entry names another icon"
+# The description names every script the package ships.
+description=$(sed -n '/<description>/,/<\/description>/p' "$prefix/$metainfo")
+for script in Gujarati Hindi Marathi Bengali; do
+    grep -q "$script" <<<"$description" || fail "the metainfo's description does not name $script"
+done
+
+echo "-- manual pages, changelog and copyright"
+for page in tavilkora tavilkora-convert tavilkora-tablelint; do
+    file=$prefix/share/man/man1/$page.1.gz
+    gzip -t "$file" || fail "$page.1.gz is not gzip data"
+    # Every warning groff has, as errors; and what man itself says of the page.
+    warnings=$(zcat "$file" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about $page.1: $warnings"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^NAME" ||
+        fail "man shows no NAME section of $page.1"
+    # Each page documents the options the program itself lists.
+    for option in --help --version; do
+        zcat "$file" | sed 's/\\-/-/g' | grep -qF -- "$option" ||
+            fail "$page.1 does not document $option"
+    done
+done
+zcat "$prefix/share/doc/tavilkora/changelog.gz" | head -n 1 | grep -q '^tavilkora (' ||
+    fail "the changelog does not start with an entry of tavilkora"
+copyright=$prefix/share/doc/tavilkora/copyright
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in the machine-readable format"
+for license in MIT OFL-1.1; do
+    grep -qx "License: $license" "$copyright" || fail "the copyright file has no $license licence"
+done
+if [ -d "$source_dir/data/suggest" ]; then
+    grep -qx "License: CC-BY-SA-4.0" "$copyright" ||
+        fail "the copyright file does not name the CC BY-SA 4.0 licence of data/suggest"
+fi
 
 echo "-- the installed programs, with a scratch HOME"
 home=$scratch/home
@@ -80,6 +122,25 @@ run() {
         -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u DISPLAY -u WAYLAND_DISPLAY \
         HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$@")
 }
+# The help and the version need no display, nor even a platform to draw on.
+version=$(sed -n 's/^project(Tavilkora VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+[ -n "$version" ] || fail "no version in CMakeLists.txt"
+for program in tavilkora tavilkora-convert tavilkora-tablelint; do
+    for option in --version --help; do
+        status=0
+        (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" \
+            timeout 30 "$prefix/bin/$program" "$option") >"$scratch/text.out" 2>&1 || status=$?
+        [ "$status" -eq 0 ] ||
+            { cat "$scratch/text.out"; fail "$program $option ended with status $status"; }
+        if [ "$option" = --version ]; then
+            [ "$(cat "$scratch/text.out")" = "$program $version" ] ||
+                fail "$program --version printed: $(cat "$scratch/text.out")"
+        else
+            grep -q '^Usage: ' "$scratch/text.out" || fail "$program --help printed no usage"
+        fi
+    done
+done
+
 touch "$scratch/stamp"
 sleep 1  # file times of a coarse file system still tell later files from the stamp
 
@@ -131,4 +192,14 @@ if echo "$depends" | tr ',|' '\n\n' | grep -E -e '-dev( |$)|gtest|gmock|benchmar
     fail "the package depends on build or test packages"
 fi
 echo "$depends" | grep -q libqt6widgets6 || fail "the package does not depend on Qt's widgets"
+
+echo "-- lintian"
+# Any error or warning fails; the notes below them (info, pedantic) are shown only.
+status=0
+lintian --no-cfg --fail-on error,warning --display-info "$deb" >"$scratch/lintian.out" 2>&1 ||
+    status=$?
+cat "$scratch/lintian.out"
+if grep -E '^[EW]: ' "$scratch/lintian.out" >/dev/null || [ "$status" -ne 0 ]; then
+    fail "lintian finds errors or warnings in the package (status $status)"
+fi
 echo "== the installation is complete"
