@@ -92,9 +92,12 @@ for page in tavilkora tavilkora-convert tavilkora-tablelint; do
     [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^NAME" ||
         fail "man shows no NAME section of $page.1"
-    # Each page documents the options the program itself lists.
-    for option in --help --version; do
-        zcat "$file" | sed 's/\\-/-/g' | grep -qF -- "$option" ||
+    # Each page documents every option the program's help lists.
+    options=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$scratch" \
+        "$prefix/bin/$page" --help | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u)
+    [ -n "$options" ] || fail "$page --help lists no option"
+    for option in $options; do
+        zcat "$file" | sed 's/\\-/-/g' | grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" ||
             fail "$page.1 does not document $option"
     done
 done

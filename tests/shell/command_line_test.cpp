@@ -121,6 +121,10 @@ struct TextOptionCase {
     bool version;  // prints "PROGRAM VERSION" alone; otherwise the help
 };
 
+void PrintTo(const TextOptionCase& row, std::ostream* os) {
+    *os << row.program << ' ' << row.option;
+}
+
 // No display of any kind and no platform named: what a terminal on a server, a build machine or
 // a package check has.
 QProcessEnvironment noDisplayEnvironment(const QString& home) {
