@@ -31,6 +31,10 @@ fail() {
     exit 1
 }
 
+# The version all the programs print, and the changelog's latest.
+version=$(sed -n 's/^project(Tavilkora VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+[ -n "$version" ] || fail "no version in CMakeLists.txt"
+
 echo "-- cmake --install into a DESTDIR"
 stage=$scratch/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >"$scratch/install.log" ||
@@ -90,19 +94,22 @@ for page in tavilkora tavilkora-convert tavilkora-tablelint; do
     [ -z "$warnings" ] || fail "groff warns about $page.1: $warnings"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "^NAME" ||
-        fail "man shows no NAME section of $page.1"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" >"$scratch/page.txt" 2>/dev/null
+    grep -q "^NAME" "$scratch/page.txt" || fail "man shows no NAME section of $page.1"
     # Each page documents every option the program's help lists.
     options=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$scratch" \
         "$prefix/bin/$page" --help | grep -oE -- '--[a-z][a-z-]*[a-z]' | sort -u)
     [ -n "$options" ] || fail "$page --help lists no option"
+    # The page's source with its escaped hyphens as typed (a file, as grep -q ends a pipe early).
+    zcat "$file" | sed 's/\\-/-/g' >"$scratch/page.roff"
     for option in $options; do
-        zcat "$file" | sed 's/\\-/-/g' | grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" ||
+        grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" "$scratch/page.roff" ||
             fail "$page.1 does not document $option"
     done
 done
-zcat "$prefix/share/doc/tavilkora/changelog.gz" | head -n 1 | grep -q '^tavilkora (' ||
-    fail "the changelog does not start with an entry of tavilkora"
+zcat "$prefix/share/doc/tavilkora/changelog.gz" >"$scratch/changelog"
+head -n 1 "$scratch/changelog" | grep -q "^tavilkora ($version) " ||
+    fail "the changelog does not start with an entry of tavilkora $version"
 copyright=$prefix/share/doc/tavilkora/copyright
 head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not in the machine-readable format"
@@ -125,13 +132,15 @@ run() {
         -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u DISPLAY -u WAYLAND_DISPLAY \
         HOME="$home" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen "$@")
 }
+touch "$scratch/stamp"
+sleep 1  # file times of a coarse file system still tell later files from the stamp
+
 # The help and the version need no display, nor even a platform to draw on.
-version=$(sed -n 's/^project(Tavilkora VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
-[ -n "$version" ] || fail "no version in CMakeLists.txt"
 for program in tavilkora tavilkora-convert tavilkora-tablelint; do
     for option in --version --help; do
         status=0
-        (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" \
+        (cd "$work" && env -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME \
+            -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" \
             timeout 30 "$prefix/bin/$program" "$option") >"$scratch/text.out" 2>&1 || status=$?
         [ "$status" -eq 0 ] ||
             { cat "$scratch/text.out"; fail "$program $option ended with status $status"; }
@@ -143,9 +152,6 @@ for program in tavilkora tavilkora-convert tavilkora-tablelint; do
         fi
     done
 done
-
-touch "$scratch/stamp"
-sleep 1  # file times of a coarse file system still tell later files from the stamp
 
 # The editor runs until stopped; stopped by the timeout counts as running. A message box (such
 # as "Missing gujarati1.fi") would hold it before the end of its startup, which the log shows.
