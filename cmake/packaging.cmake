@@ -2,7 +2,8 @@
 set(CPACK_PACKAGE_NAME "tavilkora")
 set(CPACK_PACKAGE_VENDOR "The Tavilkora developers")
 set(CPACK_PACKAGE_CONTACT "Tavilkora developers <tavilkora@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for Gujarati, Hindi, Marathi and Bengali on a Latin keyboard")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "editor for Gujarati, Hindi, Marathi and Bengali on a Latin keyboard")
 # The package's long description, in lines as short as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
     "An editor for Indic-script text (Gujarati, Hindi, Marathi and Bengali):\n\

@@ -111,10 +111,20 @@ zcat "$prefix/share/doc/tavilkora/changelog.gz" >"$scratch/changelog"
 head -n 1 "$scratch/changelog" | grep -q "^tavilkora ($version) " ||
     fail "the changelog does not start with an entry of tavilkora $version"
 copyright=$prefix/share/doc/tavilkora/copyright
-head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+[ "$(head -n 1 "$copyright")" = "Format: $format" ] ||
     fail "the copyright file is not in the machine-readable format"
+# Every licence a Files paragraph names has its text in a paragraph of its own, and among them
+# are the program's and the fonts'.
+missing=$(awk 'BEGIN { RS = ""; FS = "\n" }
+    { files = ($1 ~ /^Files:/); for (i = 1; i <= NF; i++) if ($i ~ /^License: /) {
+          name = substr($i, 10); if (files) used[name] = 1; else if (i == 1 && NF > 1) text[name] = 1 } }
+    END { for (name in used) if (!(name in text)) print name }' "$copyright")
+[ -z "$missing" ] || fail "the copyright file has no text of the licence $missing"
 for license in MIT OFL-1.1; do
     grep -qx "License: $license" "$copyright" || fail "the copyright file has no $license licence"
+    awk -v name="$license" 'BEGIN { RS = "" } $0 ~ "^License: " name "\n" { found = 1 }
+        END { exit !found }' "$copyright" || fail "the copyright file has no text of $license"
 done
 if [ -d "$source_dir/data/suggest" ]; then
     grep -qx "License: CC-BY-SA-4.0" "$copyright" ||
