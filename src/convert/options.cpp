@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "script/numbers.h"
+#include "tavilkora_version.h"
 #include "translit/unwritten.h"
 
 namespace tavilkora {
@@ -53,6 +54,7 @@ constexpr const char* kUsage =
     "                    options then take no file name. An input whose output another\n"
     "                    input of the same NAME already wrote is not converted\n"
     "  --help            show this help and exit\n"
+    "  --version         show the program's version and exit\n"
     "\n"
     "Messages that the editor shows in message boxes during a run are written to\n"
     "standard error, one a line, and so is one warning for each distinct character\n"
@@ -133,6 +135,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
         };
         if (arg == "--help") {
             std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "tavilkora-convert " TAVILKORA_VERSION "\n";
             return 0;
         }
         if (arg == "--table") {

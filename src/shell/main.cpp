@@ -1,25 +1,58 @@
 // tavilkora: the editor.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <memory>
 
 #include "dialogs/dialogs.h"
 #include "shell/app_folders.h"
 #include "shell/editor.h"
 #include "shell/main_window.h"
+#include "tavilkora_version.h"
+
+namespace {
+
+void describeOptions(QCommandLineParser& options) {
+    options.setApplicationDescription(
+        QStringLiteral("An editor for writing Indic-script text on a Latin keyboard: romanised "
+                       "text is transliterated through the selected script table and laid out "
+                       "in pages."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The document to open."),
+                                  QStringLiteral("[file]"));
+}
+
+// Whether the command line only asks for the help or the version, which need no display: the
+// window system is not started for them, so they work where there is none.
+bool asksForTextOnly(int argc, char** argv) {
+    QStringList arguments;
+    for (int a = 0; a < argc; ++a) arguments << QString::fromLocal8Bit(argv[a]);
+    QCommandLineParser options;
+    describeOptions(options);
+    // A command line that does not parse here may hold the window system's own options, which
+    // only QApplication knows; it reports what is wrong with it.
+    if (!options.parse(arguments)) return false;
+    return options.isSet(QStringLiteral("help")) || options.isSet(QStringLiteral("help-all")) ||
+           options.isSet(QStringLiteral("version"));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The name of the user's folders and of the desktop entry; no organisation, so that the
     // folders are plain "tavilkora".
     QCoreApplication::setApplicationName(QStringLiteral("tavilkora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tavilkora"));
-    QApplication qapp(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVILKORA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavilkora"));
+    std::unique_ptr<QCoreApplication> qapp;
+    if (asksForTextOnly(argc, argv))
+        qapp = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        qapp = std::make_unique<QApplication>(argc, argv);
     QCommandLineParser options;
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The document to open."),
-                                  QStringLiteral("[file]"));
-    options.process(qapp);
+    describeOptions(options);
+    // Prints the help or the version and exits when asked for them.
+    options.process(*qapp);
     // The data lies beside the executable or, installed, in ../share/tavilkora; the user's files
     // go to the XDG folders unless the executable's folder is a portable copy.
     const tavilkora::AppFolders folders =

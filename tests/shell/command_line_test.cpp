@@ -112,6 +112,68 @@ TEST(EditorProgram, PrintsItsVersion) {
     EXPECT_EQ(editor.readAllStandardOutput().trimmed(), QByteArray("tavilkora " TAVILKORA_VERSION));
 }
 
+// ---------------------------------------------------------------- help and version, no display
+
+struct TextOptionCase {
+    const char* name;
+    const char* program;  // in the application folder
+    const char* option;
+    bool version;  // prints "PROGRAM VERSION" alone; otherwise the help
+};
+
+void PrintTo(const TextOptionCase& row, std::ostream* os) {
+    *os << row.program << ' ' << row.option;
+}
+
+// No display of any kind and no platform named: what a terminal on a server, a build machine or
+// a package check has.
+QProcessEnvironment noDisplayEnvironment(const QString& home) {
+    QProcessEnvironment env = editorEnvironment(home);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    return env;
+}
+
+class TextOption : public ::testing::TestWithParam<TextOptionCase> {};
+
+TEST_P(TextOption, IsPrintedWithoutADisplay) {
+    const TextOptionCase& row = GetParam();
+    QTemporaryDir home;
+    QProcess program;
+    program.setProcessEnvironment(noDisplayEnvironment(home.path()));
+    program.start(QStringLiteral(TAVILKORA_APP_DIR "/") + QLatin1String(row.program),
+                  {QLatin1String(row.option)});
+    ASSERT_TRUE(program.waitForFinished(30000)) << "still running";
+    const QByteArray out = program.readAllStandardOutput();
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    if (row.version) {
+        EXPECT_EQ(out, QByteArray(row.program) + " " TAVILKORA_VERSION "\n");
+    } else {
+        EXPECT_TRUE(out.startsWith("Usage: ")) << out.toStdString();
+        EXPECT_TRUE(out.contains(QByteArray(row.program) + " ")) << out.toStdString();
+        // The help names the other option too.
+        EXPECT_TRUE(out.contains("--version")) << out.toStdString();
+        EXPECT_TRUE(out.contains("--help")) << out.toStdString();
+    }
+    EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        << "wrote into HOME";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, TextOption,
+    ::testing::Values(TextOptionCase{"EditorVersion", "tavilkora", "--version", true},
+                      TextOptionCase{"EditorShortVersion", "tavilkora", "-v", true},
+                      TextOptionCase{"EditorHelp", "tavilkora", "--help", false},
+                      TextOptionCase{"EditorShortHelp", "tavilkora", "-h", false},
+                      TextOptionCase{"ConverterVersion", "tavilkora-convert", "--version", true},
+                      TextOptionCase{"ConverterHelp", "tavilkora-convert", "--help", false},
+                      TextOptionCase{"TableLintVersion", "tavilkora-tablelint", "--version", true},
+                      TextOptionCase{"TableLintHelp", "tavilkora-tablelint", "--help", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // Started with a file, the running editor opens it: the file appears in its recent files. A box
 // shown instead would wait for an answer, so the test waits a bounded time and then ends it.
 TEST(EditorProgram, OpensTheFileNamedOnItsCommandLine) {

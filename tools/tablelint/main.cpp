@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "table_lint.h"
+#include "tavilkora_version.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr const char* kUsage =
     "  --font-codes FILE  the font's codes, one a line (code, then text): report\n"
     "                     glyphs no record writes and codes the font has no glyph for\n"
     "  --help             show this help and exit\n"
+    "  --version          show the program's version and exit\n"
     "\n"
     "Each problem is printed as FILE:LINE: KIND: MESSAGE (LINE 0: the whole file).\n"
     "Exit status: 0 when no table has a problem, 1 when one has, 2 for a usage error\n"
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
         std::string_view arg = argv[a];
         if (arg == "--help") {
             std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "tavilkora-tablelint " TAVILKORA_VERSION "\n";
             return 0;
         }
         if (arg == "--font-codes") {
