@@ -184,6 +184,18 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             std::string_view rest = consonantText;
             while (!rest.empty()) {
                 int k = findConsonant(t, rest);
+                // An aspirate is read whole, as ITRANS reads it: a key of two or more letters
+                // that would take the first letter of one (lp + h of lpha) gives way to the
+                // shorter key before it (l + ph).
+                if (k > 0) {
+                    const auto size = static_cast<std::size_t>(t.consonant(k).keyLength);
+                    if (size >= 2 && size < rest.size() && rest[size] == 'h') {
+                        const int aspirate = findConsonant(t, rest.substr(size - 1, 2));
+                        const int shorter = findConsonant(t, rest.substr(0, size - 1));
+                        if (aspirate > 0 && t.consonant(aspirate).keyLength == 2 && shorter > 0)
+                            k = shorter;
+                    }
+                }
                 if (k > 0) {
                     if (n < inlineUnits.size())
                         inlineUnits[n] = k;

@@ -125,6 +125,16 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             std::string_view rest = consonantText;
             while (!rest.empty()) {
                 int k = plain::findConsonant(t, rest);
+                // An aspirate is read whole: lp + h gives way to l + ph.
+                if (k > 0) {
+                    const std::string& key = t.consonant(k).key;
+                    if (key.size() >= 2 && rest.size() > key.size() && rest[key.size()] == 'h') {
+                        const std::string aspirate{key.back(), 'h'};
+                        const int a = plain::findConsonant(t, aspirate);
+                        const int shorter = plain::findConsonant(t, rest.substr(0, key.size() - 1));
+                        if (a > 0 && t.consonant(a).key == aspirate && shorter > 0) k = shorter;
+                    }
+                }
                 if (k > 0) {
                     if (n < inlineUnits.size())
                         inlineUnits[n] = k;
