@@ -133,27 +133,75 @@ def nfc(s):
     return unicodedata.normalize("NFC", s)
 
 
+TRAILING = ",.;:!?)\"'\u0964\u0965"
+NUKTAS = {"\u093C", "\u09BC", "\u0ABC"}
 VIRAMAS = {"\u094D", "\u09CD", "\u0ACD"}
 VISARGAS = {"\u0903", "\u0983", "\u0A83"}
 ANUSVARAS = {"\u0902", "\u0982", "\u0A82"}
 
 
+# Causes that lie in the romanised text, not in the tables.
+NOT_THE_TABLES = ("sanscript:", "text:", "decoder:")
+
+
+def kind(c):
+    """letter, vowel (an independent vowel), sign (a vowel sign), mark, virama, or other."""
+    if c in VIRAMAS:
+        return "virama"
+    if c in NUKTAS:
+        return "letter"  # part of the letter before it
+    name = unicodedata.name(c, "")
+    if " LETTER " in name:
+        return "vowel" if name.split(" LETTER ")[1] in INDEPENDENT_NAMES else "letter"
+    if "VOWEL SIGN" in name:
+        return "sign"
+    if unicodedata.category(c) in ("Mn", "Mc"):
+        return "mark"
+    return "other"
+
+
+INDEPENDENT_NAMES = {"A", "AA", "I", "II", "U", "UU", "E", "AI", "O", "AU", "VOCALIC R",
+                     "CANDRA E", "CANDRA O", "SHORT E", "SHORT O", "CANDRA A"}
+
+
 def cause(expected, got, itrans):
     """Why one word came out differently: a named cause where one is known, else the first
     stretch that differs."""
-    if any(c in ZW for c in expected) and expected.replace("\u200c", "").replace(
-            "\u200d", "") == got.replace("\u200c", "").replace("\u200d", ""):
-        return "a ZWJ or ZWNJ the decoder does not write"
+    kinds = [kind(c) for c in expected]
+    if any(c in ZW for c in expected):
+        return "decoder: a ZWJ or ZWNJ, which it never writes"
+    if kinds and kinds[0] in ("sign", "virama", "mark") or any(
+            a == b == "sign" for a, b in zip(kinds, kinds[1:])):
+        return "text: a sign with no letter before it"
+    if any(a == "letter" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
+        return "sanscript: a vowel letter after a consonant reads as one vowel with its a"
+    if any(a == "sign" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
+        return "sanscript: a vowel letter after a vowel sign reads as one vowel with it"
+    if any(a == "virama" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
+        return "sanscript: a vowel letter after a virama reads as a vowel sign"
+    if "\u0964\u0964" in expected and "\u0965" in got:
+        return "sanscript: two dandas written || (the double danda's key)"
+    if re.search("[kgcjTDtdpb]h", itrans) and re.search("[\u094D\u09CD\u0ACD][\u0939\u09B9\u0AB9]",
+                                                       expected):
+        return "sanscript: a consonant and ha written as one aspirate (no {})"
+    if "|" in expected and "|" not in got:
+        return "text: an ASCII bar for the danda"
+    for i in range(len(expected) - 2):
+        if kinds[i] == "vowel" and kinds[i + 1] == "virama":
+            return "sanscript: no virama between a vowel letter and a consonant (ayA)"
+    if "\u0931" in expected:
+        return "sanscript: the eyelash ra written R (the tables' key is .r)"
+    if re.search(":[^\\s]", expected) and ":" in expected and ":" not in got:
+        return "text: an ASCII colon for the visarga inside a word"
     if itrans.endswith(":") and got and got[-1] in VISARGAS:
         return "colon at a word's end read as the visarga"
     if ("~N" in itrans or "~n" in itrans) and any(c in ANUSVARAS for c in got):
         return "~N or ~n after a vowel read as the anusvara"
-    if expected and expected[-1] in VIRAMAS and got and got[-1] not in VIRAMAS:
+    bare_e, bare_g = expected.rstrip(TRAILING), got.rstrip(TRAILING)
+    if bare_e and bare_e[-1] in VIRAMAS and bare_g and bare_g[-1] not in VIRAMAS:
         return "a final virama given its a"
     if "||" in itrans and "\u0965" in expected and "\u0965" not in got:
         return "|| not the double danda"
-    if re.search(r"[^aeiou.^](ai|au|aa|aA|aI|aU)", itrans) and len(got) < len(expected):
-        return "sanscript writes a + a vowel letter as one vowel (ai, au, aa)"
     matcher = difflib.SequenceMatcher(None, expected, got, autojunk=False)
     for op, a0, a1, b0, b1 in matcher.get_opcodes():
         if op != "equal":
@@ -198,7 +246,7 @@ def check(language, sentences, args, node, work):
     itrans = itrans_lines(node, args.node_modules, script, kept, block)
     got = [nfc(s) for s in convert(args.build, table, itrans, work)]
     got += [""] * (len(kept) - len(got))
-    exact = words = words_same = 0
+    exact = words = words_same = not_ours = 0
     causes = collections.Counter()
     listed = []
     # Letters sanscript has no ITRANS for (the candra vowels, khanda ta, ...) stay in the
@@ -217,14 +265,21 @@ def check(language, sentences, args, node, work):
         same, diffs = word_pairs(expected, result, romanised)
         words += len(expected.split())
         words_same += same
+        whys = []
         for e, g, r in diffs:
             why = cause(e, g, r)
+            whys.append(why)
             causes[why] += 1
             listed.append((why, e, g, r))
+        if result != expected and whys and all(w.startswith(NOT_THE_TABLES) for w in whys):
+            not_ours += 1
     print("%s (%s): %d of %d sentences exact (%.2f%%), %d of %d words (%.2f%%)%s" % (
         language, table_name, exact, total, 100.0 * exact / max(total, 1), words_same, words,
         100.0 * words_same / max(words, 1),
         "; %d left out for < > # &" % left_out if left_out else ""))
+    print("  %d more differ only where sanscript's ITRANS, the text or the decoder is at fault: "
+          "%.2f%% of the sentences the tables could get right" % (
+              not_ours, 100.0 * exact / max(total - not_ours, 1)))
     if unromanised:
         print("  %d sentences left out: sanscript leaves %s in the script" % (
             len(unromanised), " ".join("%s (%d)" % (c, n) for c, n in left_in_script.most_common())))
