@@ -515,7 +515,9 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                     state = Gathering::Nothing;
                 } else {
                     compose();
-                    nonLetter(c, i);
+                    // After a vowel "_" only separates, as in ITRANS (bara_u); after a
+                    // consonant it is the virama.
+                    if (c != '_') nonLetter(c, i);
                     state = Gathering::Nothing;
                 }
                 break;

@@ -336,7 +336,7 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
                     state = Gathering::Nothing;
                 } else {
                     compose();
-                    nonLetter(c, i);
+                    if (c != '_') nonLetter(c, i);  // after a vowel "_" only separates
                     state = Gathering::Nothing;
                 }
                 break;
