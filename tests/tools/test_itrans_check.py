@@ -15,7 +15,7 @@ DEVANAGARI_BLOCK = LANGUAGES["hi"][2]
 
 # name, word wanted, word got, its ITRANS, the cause named
 CAUSES = [
-    ("table colon", "साथः", "साथः", "sAtha:", "colon at a word's end read as the visarga"),
+    ("table colon", "साथ:", "साथः", "sAtha:", "colon at a word's end read as the visarga"),
     ("final virama", "युनिट्स्", "युनिट्स", "yuniTs", "a final virama given its a"),
     ("final virama before a comma", "युनिट्स्,", "युनिट्स,", "yuniTs,",
      "a final virama given its a"),
@@ -34,6 +34,14 @@ CAUSES = [
     ("colon for the visarga", "पुन:स्थापना", "पुनःस्थापना", "puna:sthApanA",
      "text: an ASCII colon for the visarga inside a word"),
     ("two dandas", "।।", "॥", "||", "sanscript: two dandas written || (the double danda's key)"),
+    ("vowel letter after a vowel", "अइझ", "ऐझ", "aijha",
+     "sanscript: a vowel letter after a vowel reads as one vowel with it"),
+    ("full stop before a letter", "(.ड", "(ड़", "(.Da",
+     "sanscript: a full stop before a letter reads as a key (.D .h .n .a ...)"),
+    ("sa and ha", "स्हा", "शा", "shA", "sanscript: a consonant and ha written as one aspirate (no {})"),
+    ("punctuation moved", "छे.'", "छे'.", "Che'.", "sanscript: punctuation moved (.' written '.)"),
+    ("no Windows-1252", "M\u2081", "M", "##M\u2081##",
+     "converter: a character outside Windows-1252 (between ##) is lost"),
     ("unknown", "कमल", "कमर", "kamala", "मल -> मर"),
 ]
 

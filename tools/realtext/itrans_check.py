@@ -141,7 +141,16 @@ ANUSVARAS = {"\u0902", "\u0982", "\u0A82"}
 
 
 # Causes that lie in the romanised text, not in the tables.
-NOT_THE_TABLES = ("sanscript:", "text:", "decoder:")
+NOT_THE_TABLES = ("sanscript:", "text:", "decoder:", "converter:")
+SCRIPTS = {"DEVANAGARI", "BENGALI", "GUJARATI"}
+
+
+def is_cp1252(c):
+    try:
+        c.encode("cp1252")
+        return True
+    except UnicodeEncodeError:
+        return False
 
 
 def kind(c):
@@ -168,6 +177,12 @@ def cause(expected, got, itrans):
     """Why one word came out differently: a named cause where one is known, else the first
     stretch that differs."""
     kinds = [kind(c) for c in expected]
+    if any(not is_cp1252(c) and c not in PLAIN and unicodedata.name(c, "").split(" ")[0]
+           not in SCRIPTS for c in expected):
+        return "converter: a character outside Windows-1252 (between ##) is lost"
+    if sorted(expected) == sorted(got) and [c for c in expected if c.isalpha() or kind(c) != "other"] \
+            == [c for c in got if c.isalpha() or kind(c) != "other"]:
+        return "sanscript: punctuation moved (.' written '.)"
     if any(c in ZW for c in expected):
         return "decoder: a ZWJ or ZWNJ, which it never writes"
     if kinds and kinds[0] in ("sign", "virama", "mark") or any(
@@ -175,13 +190,15 @@ def cause(expected, got, itrans):
         return "text: a sign with no letter before it"
     if any(a == "letter" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
         return "sanscript: a vowel letter after a consonant reads as one vowel with its a"
-    if any(a == "sign" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
-        return "sanscript: a vowel letter after a vowel sign reads as one vowel with it"
+    if any(a in ("sign", "vowel") and b == "vowel" for a, b in zip(kinds, kinds[1:])):
+        return "sanscript: a vowel letter after a vowel reads as one vowel with it"
+    if re.search(r"\.(D|h|n|N|m|a|c)", itrans) and re.search(r"\.[^\s.]", expected):
+        return "sanscript: a full stop before a letter reads as a key (.D .h .n .a ...)"
     if any(a == "virama" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
         return "sanscript: a vowel letter after a virama reads as a vowel sign"
     if "\u0964\u0964" in expected and "\u0965" in got:
         return "sanscript: two dandas written || (the double danda's key)"
-    if re.search("[kgcjTDtdpb]h", itrans) and re.search("[\u094D\u09CD\u0ACD][\u0939\u09B9\u0AB9]",
+    if re.search("[kgcjTDtdpbs]h", itrans) and re.search("[\u094D\u09CD\u0ACD][\u0939\u09B9\u0AB9]",
                                                        expected):
         return "sanscript: a consonant and ha written as one aspirate (no {})"
     if "|" in expected and "|" not in got:
@@ -277,7 +294,8 @@ def check(language, sentences, args, node, work):
         language, table_name, exact, total, 100.0 * exact / max(total, 1), words_same, words,
         100.0 * words_same / max(words, 1),
         "; %d left out for < > # &" % left_out if left_out else ""))
-    print("  %d more differ only where sanscript's ITRANS, the text or the decoder is at fault: "
+    print("  %d more differ only where sanscript's ITRANS, the text, the decoder or the converter "
+          "is at fault: "
           "%.2f%% of the sentences the tables could get right" % (
               not_ours, 100.0 * exact / max(total - not_ours, 1)))
     if unromanised:
