@@ -106,13 +106,16 @@ int Romaniser::plainness(const std::string& key, std::u32string_view alone, bool
         lowered[i] = static_cast<char>(key[i] - 'A' + 'a');
         if (decodeKeys32(lowered) == alone) ++needlessCapitals;
     }
+    // A lone capital that abbreviates the same key with an h (C for Ch, S for Sh) is a
+    // shorthand: the full key is the one writers read.
+    const bool shorthand = key.size() == 1 && capitals == 1 && decodeKeys32(key + "h") == alone;
     // Keys of letters alone come first, then keys of one consonant each (kSh as k and Sh rather
     // than x), then the fewest letters. A capital counts for half a letter more in a consonant
     // key, where it is a letter of its own (Sh, T), and for a whole one in vowel text, where it
     // stands for a doubled vowel (A for aa), so that the doubled spelling listed first wins.
     return (nonLetters + needlessCapitals) * kUnplainCost +
            (manyConsonants ? kConjunctKeyCost : 0) + 2 * static_cast<int>(key.size()) +
-           capitals * (vowelText ? 2 : 1);
+           capitals * (vowelText ? 2 : 1) + (shorthand ? 3 : 0);
 }
 
 Romaniser::Romaniser(const ScriptTables& tables, const GlyphDecoder& decoder)

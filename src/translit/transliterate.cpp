@@ -62,10 +62,9 @@ namespace {
 
 // The record of the longest whole key (see ScriptTables) typed at folded[i], `folded` being the
 // word with every byte folded: a consonant record as a positive number, a vowel record as a
-// negative one, 0 for none. Right after a vowel, a consonant key that starts with a vowel letter
-// is not read: that letter continues the vowel text there (maa~nu is the anusvara and n, not
-// a + ~n).
-int wholeKeyAt(const ScriptTables& t, std::string_view folded, std::size_t i, bool afterVowel) {
+// negative one, 0 for none. A consonant key wins after a vowel too, as ITRANS reads it
+// (prasa~Nga is the letter nga; the anusvara before n is typed M or ~^).
+int wholeKeyAt(const ScriptTables& t, std::string_view folded, std::size_t i) {
     const std::string_view rest = folded.substr(i);
     // Only keys that start with the typed character can be typed there.
     const char first = rest.front();
@@ -73,9 +72,6 @@ int wholeKeyAt(const ScriptTables& t, std::string_view folded, std::size_t i, bo
     int found = 0;
     for (int r : t.wholeConsonantsFrom.from(first)) {
         const std::string& key = t.consonant(r).key;
-        if (afterVowel &&
-            t.charClasses[static_cast<unsigned char>(key.front())] == CharClass::VowelLetter)
-            continue;
         if (key.size() > best && hasPrefix(rest, key)) {
             best = key.size();
             found = r;
@@ -231,6 +227,18 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
             std::string_view rest = consonantText;
             while (!rest.empty()) {
                 int k = findConsonant(t, rest);
+                // An aspirate is read whole, as ITRANS reads it: a key of two or more letters
+                // that would take the first letter of one (lp + h of lpha) gives way to the
+                // shorter key before it (l + ph).
+                if (k > 0) {
+                    const auto size = static_cast<std::size_t>(t.consonant(k).keyLength);
+                    if (size >= 2 && size < rest.size() && rest[size] == 'h') {
+                        const int aspirate = findConsonant(t, rest.substr(size - 1, 2));
+                        const int shorter = findConsonant(t, rest.substr(0, size - 1));
+                        if (aspirate > 0 && t.consonant(aspirate).keyLength == 2 && shorter > 0)
+                            k = shorter;
+                    }
+                }
                 if (k > 0) {
                     if (n < inlineUnits.size())
                         inlineUnits[n] = k;
@@ -458,7 +466,17 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
             env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
         }
     };
+    // A colon that no letter follows is punctuation (the visarga there is typed H), written as
+    // the table's &colon; escape where it has one.
+    auto endsLetters = [&](std::size_t at) {
+        for (std::size_t k = at + 1; k < length; ++k) {
+            const CharClass next = t.charClasses[static_cast<unsigned char>(foldedData[k])];
+            if (next == CharClass::ConsonantLetter || next == CharClass::VowelLetter) return false;
+        }
+        return true;
+    };
     auto nonLetter = [&](char c, std::size_t at) {
+        if (c == ':' && endsLetters(at) && appendEscape(env, "&colon;")) return;
         if (!appendNonLetter(env, c)) unwritten(word.substr(at, 1), UnwrittenReason::NoKey, at);
     };
 
@@ -521,7 +539,7 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
 
         if (mayTypeWholeKeys && t.wholeKeysFrom[static_cast<unsigned char>(c)]) {
             // A key the letter classes would split (.h, ~n, N^, L^i) is taken as it is typed.
-            const int w = wholeKeyAt(t, folded, i, state == Gathering::Vowels);
+            const int w = wholeKeyAt(t, folded, i);
             if (w > 0) {
                 if (state == Gathering::Vowels) compose();
                 const std::size_t size = t.consonant(w).key.size();
@@ -588,7 +606,9 @@ void transliterateWord(TranslitEnv& env, std::string_view word) {
                     state = Gathering::Nothing;
                 } else {
                     compose();
-                    nonLetter(c, i);
+                    // After a vowel "_" only separates, as in ITRANS (bara_u); after a
+                    // consonant it is the virama.
+                    if (c != '_') nonLetter(c, i);
                     state = Gathering::Nothing;
                 }
                 break;

@@ -463,12 +463,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConvertSafety, LettersOfTheShippedTableThatWriteNothingAreWarnedAndFailStrict) {
     std::filesystem::copy_file(std::filesystem::path(TAVILKORA_APP_DIR) / "gujarati1.fi",
                                app.path / "gujarati1.fi");
-    app.write("state.txt", "Gujarat\r\nkaSa");
+    app.write("state.txt", "Gujarat\r\nkaGa");
     const Outcome o = run({"--table", "gujarati1.fi", "--html", "out.htm", "state.txt"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err,
-              "line 1, column 1: 'G' has no key in gujarati1.fi\n"
-              "line 2, column 3: 'S' has no key in gujarati1.fi\n");
+              "line 1, column 1: 'G' has no key in gujarati1.fi (2 times)\n");
     const Outcome strict =
         run({"--strict", "--table", "gujarati1.fi", "--html", "out.htm", "state.txt"});
     EXPECT_EQ(strict.status, 1);

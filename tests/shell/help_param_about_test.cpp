@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "bhaarat 15 ogasT 1947naa roj aajhaad thayu~.",
                        {QStringLiteral("   Gives: ભારત ૧૫ ઓગસ્ટ ૧૯૪૭ના રોજ આઝાદ થયું.")}},
         ShippedExample{"Escape",
-                       "&om; shaa~ti: shaa~ti: shaa~ti:",
+                       "&om; shaa~tiH shaa~tiH shaa~tiH",
                        {QStringLiteral("   Gives: ૐ શાંતિઃ શાંતિઃ શાંતિઃ")}},
         ShippedExample{"LineBreak",
                        "ek hato raajaa.<br>tene be diikaraa hataa.",

@@ -202,11 +202,11 @@ class HelpChecks : public ::testing::Test, protected TableFixture {
 TEST_F(HelpChecks, FaultsAreFoundForBrokenSpellings) {
     EXPECT_TRUE(faultsOf(tables_, "namaste.").empty());
     EXPECT_FALSE(faultsOf(tables_, "kR").empty());           // R starts no vowel on its own
-    EXPECT_FALSE(faultsOf(tables_, "kSa").empty());          // S alone is no unit
+    EXPECT_FALSE(faultsOf(tables_, "kGa").empty());          // G alone is no unit
     EXPECT_FALSE(faultsOf(tables_, "ka&nothing;").empty());  // no such escape
     EXPECT_FALSE(faultsOf(tables_, "ka$").empty());          // $ has no glyph
     EXPECT_TRUE(faultsOf(tables_, "k{}ha").empty());         // the separator is no fault
-    EXPECT_FALSE(faultsOf(tables_, "k{}Sa").empty());        // but what follows it still counts
+    EXPECT_FALSE(faultsOf(tables_, "k{}Ga").empty());        // but what follows it still counts
     EXPECT_EQ(wordsOf("ek hato<br>tene  be <p>x"),
               (std::vector<std::string>{"ek", "hato", "tene", "be", "x"}));
 }

@@ -14,6 +14,11 @@ from romanise import (BENGALI, DEVANAGARI, GUJARATI, Unromanisable, romanise,  #
 # word, the scheme's main spelling, the ITRANS spelling
 DEVANAGARI_CASES = [
     ("हिन्दी", "hindii", "hindii"),
+    # A visarga that no letter follows is H (a colon there is the colon); before n the
+    # anusvara is ~^ (~n is nya).
+    ("नमः", "namaH", "namaH"),
+    ("नमः,", "namaH,", "namaH,"),
+    ("संन्यास", "sa~^nyaasa", "saMnyaasa"),
     ("राष्ट्रीय", "raaShTriiya", "raaShTriiya"),
     ("कर्म", "karma", "karma"),
     ("पढ़ाई", "pa.Dhaa^ii", "pa.Dhaaii"),
@@ -63,6 +68,8 @@ class DevanagariWords(unittest.TestCase):
 
 BENGALI_CASES = [
     ("বাংলা", "baa~laa", "baaMlaa"),
+    ("সংন্যাস", "sa~^nyaasa", "saMnyaasa"),
+    ("অংশঃ", "a~shaH", "aMshaH"),
     ("চাঁদ", "chaa~~da", "chaa.Nda"),
     ("উৎসব", "u.tasaba", "u.tasaba"),
     ("নিয়ে", "niYe", "niYe"),

@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"k.h", "K_", "K|H"}, Case{"j~na", "G", "J~N"}, Case{"kj~na", "kG", "kJ~N"},
         Case{"N^a", "Q", "A"}, Case{"~na", "Y", "~N"}, Case{"ka.i", "KI", "K|I"},
         Case{"ki.a", "iK'", "iK|A"},
-        // After a vowel, ~ continues the vowel text: the anusvara and n, as always.
-        Case{"ka~na", "K~N", "K~N"},
+        // After a vowel too ~n is the letter, as ITRANS reads it; ~^ keeps the anusvara and n.
+        Case{"ka~na", "KY", "K~N"}, Case{"ka~^na", "K~N", "K~N"},
         // { } keep consonants apart that would read as one key; the cluster stays a cluster.
         Case{"k{}ha", "kH", "kH"}, Case{"kha", "X", "X"},
         // "^" is still the closer and "#" is nothing the scanner reads.

@@ -100,15 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "gujarati1.fi",
                       "Gujarat",
                       {"line 3, column 5: 'G' has no key in gujarati1.fi"}},
-        VanishingCase{"GujaratiS",
+        VanishingCase{"GujaratiGTwice",
                       "gujarati1.fi",
-                      "kaSaSa",
-                      {"line 3, column 7: 'S' has no key in gujarati1.fi (2 times)"}},
+                      "kaGaGa",
+                      {"line 3, column 7: 'G' has no key in gujarati1.fi (2 times)"}},
         VanishingCase{
             "BengaliG", "bengali.fi", "kaGa", {"line 3, column 7: 'G' has no key in bengali.fi"}},
-        VanishingCase{"HindiS", "hindi.fi", "Sa", {"line 3, column 5: 'S' has no key in hindi.fi"}},
-        VanishingCase{
-            "MarathiS", "marathi.fi", "kSa", {"line 3, column 6: 'S' has no key in marathi.fi"}},
+        // S is the letter sha (ITRANS) in every table now, and writes.
+        VanishingCase{"HindiS", "hindi.fi", "Sa", {}},
+        VanishingCase{"MarathiS", "marathi.fi", "kSa", {}},
         VanishingCase{"SeparatorAlone",
                       "gujarati1.fi",
                       "{a",

@@ -20,10 +20,9 @@ inline bool startsJoined(std::string_view cons, std::string_view vowel, std::str
 }
 
 // The record of the longest whole key (see ScriptTables) typed at word[i]: a consonant record
-// as a positive number, a vowel record as a negative one, 0 for none. Right after a vowel, a
-// consonant key that starts with a vowel letter is not read: that letter continues the vowel
-// text there (maa~nu is the anusvara and n, not a + ~n).
-inline int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i, bool afterVowel) {
+// as a positive number, a vowel record as a negative one, 0 for none. A consonant key wins
+// after a vowel too (maa~nu is maa + ~n).
+inline int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t i) {
     auto typed = [&](const std::string& key) {
         if (key.size() > word.size() - i) return false;
         for (std::size_t k = 0; k < key.size(); ++k) {
@@ -40,9 +39,6 @@ inline int wholeKeyAt(const ScriptTables& t, std::string_view word, std::size_t 
     int found = 0;
     for (int r : t.wholeConsonants) {
         const std::string& key = t.consonant(r).key;
-        if (afterVowel &&
-            t.charClasses[static_cast<unsigned char>(key.front())] == CharClass::VowelLetter)
-            continue;
         if (key.size() > best && typed(key)) {
             best = key.size();
             found = r;
@@ -156,6 +152,16 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             std::string_view rest = consonantText;
             while (!rest.empty()) {
                 int k = plain::findConsonant(t, rest);
+                // An aspirate is read whole: lp + h gives way to l + ph.
+                if (k > 0) {
+                    const std::string& key = t.consonant(k).key;
+                    if (key.size() >= 2 && rest.size() > key.size() && rest[key.size()] == 'h') {
+                        const std::string aspirate{key.back(), 'h'};
+                        const int a = plain::findConsonant(t, aspirate);
+                        const int shorter = plain::findConsonant(t, rest.substr(0, key.size() - 1));
+                        if (a > 0 && t.consonant(a).key == aspirate && shorter > 0) k = shorter;
+                    }
+                }
                 if (k > 0) {
                     if (n < inlineUnits.size())
                         inlineUnits[n] = k;
@@ -266,11 +272,19 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
         if (env.unwritten != nullptr)
             env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
     };
+    const std::size_t length = word.size();
+    // A colon with no letter after it in the word is the colon, not the visarga.
     auto nonLetter = [&](char c, std::size_t at) {
+        bool letterAfter = false;
+        for (std::size_t k = at + 1; k < length; ++k) {
+            char d = word[k];
+            const CharClass next = classifyChar(env.tables, d);
+            letterAfter |= next == CharClass::ConsonantLetter || next == CharClass::VowelLetter;
+        }
+        if (c == ':' && !letterAfter && appendEscape(env, "&colon;")) return;
         if (!appendNonLetter(env, c)) unwritten(word.substr(at, 1), UnwrittenReason::NoKey, at);
     };
 
-    const std::size_t length = word.size();
     for (std::size_t i = 0; i < length; ++i) {
         char c = word[i];
         CharClass cls = classifyChar(env.tables, c);
@@ -321,7 +335,7 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
 
         if (env.tables.joinDeclared && env.tables.wholeKeysFrom[static_cast<unsigned char>(c)]) {
             // A key the letter classes would split (.h, ~n, N^, L^i) is taken as it is typed.
-            const int w = wholeKeyAt(env.tables, word, i, state == Gathering::Vowels);
+            const int w = wholeKeyAt(env.tables, word, i);
             if (w > 0) {
                 if (state == Gathering::Vowels) compose();
                 const std::string& key = env.tables.consonant(w).key;
@@ -387,7 +401,7 @@ inline void plainTransliterateWord(TranslitEnv& env, std::string_view word) {
                     state = Gathering::Nothing;
                 } else {
                     compose();
-                    nonLetter(c, i);
+                    if (c != '_') nonLetter(c, i);  // after a vowel "_" only separates
                     state = Gathering::Nothing;
                 }
                 break;

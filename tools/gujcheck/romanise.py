@@ -125,7 +125,10 @@ def romanise(word, scheme=None):
                     i += 1
                     continue
                 break
-            out.append(_join(cluster, sc))
+            joined = _join(cluster, sc)
+            if out and out[-1].endswith("~") and joined[0] in "nN":
+                out.append("^")  # ~n and ~N are the letters nya and nga
+            out.append(joined)
             if i < n and word[i] in sc.signs:
                 out.append(sc.signs[word[i]])
                 i += 1
@@ -150,7 +153,10 @@ def romanise(word, scheme=None):
                 raise Unromanisable("%s with no letter before it" % c)
             if sc.marks[c].startswith("~") and out[-1].endswith("~"):
                 out.append("^")  # two anusvaras typed together would read as candrabindu
-            out.append(sc.marks[c])
+            mark = sc.marks[c]
+            if mark == ":" and all(d in sc.others for d in word[i + 1:]):
+                mark = "H"  # a colon that no letter follows is punctuation
+            out.append(mark)
             i += 1
             open_vowel = sc.marks[c] != ":"
         elif c in sc.others:

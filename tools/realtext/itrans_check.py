@@ -1,0 +1,349 @@
+#!/usr/bin/env python3
+"""How well the script tables read standard ITRANS as real text uses it.
+
+Real sentences of a language (the translated message catalogues that Debian installs, from
+catalogue_sentences.py, and optionally a sample of Wikipedia sentences) are romanised to standard
+ITRANS by sanscript, a library nobody here wrote, converted back by tavilkora-convert in one run
+per language, and compared with the original in NFC. Prints the exact sentences and words per
+language, then every word that differs with its cause.
+
+    itrans_check.py --build build [--language gu,hi,mr,bn] [--wiki FILE.gz --sample 3000]
+                    [--node-modules bench/peers/node_modules] [--summary]
+
+Text the tables are not for passes between ## marks, as a user would type it: Latin letters,
+ASCII digits and characters of no script. Sentences holding < > # or & are left out (markup,
+escapes and ## would mean something else). The sentences stay in the build folder: they are the
+packages' and Wikipedia's texts, never ours to commit.
+
+Exit status: 0 when it ran, 77 when node or the sanscript package is missing, 2 on bad input.
+"""
+
+import argparse
+import collections
+import difflib
+import gzip
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import unicodedata
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+LANGUAGES = {
+    # code: (table, sanscript's name of the script, Unicode block)
+    "gu": ("gujarati1.fi", "gujarati", (0x0A80, 0x0AFF)),
+    "hi": ("hindi.fi", "devanagari", (0x0900, 0x097F)),
+    "mr": ("marathi.fi", "devanagari", (0x0900, 0x097F)),
+    "bn": ("bengali.fi", "bengali", (0x0980, 0x09FF)),
+}
+# Characters that ITRANS text carries as themselves and the tables write (the dandas are
+# romanised as | and ||).
+PLAIN = set(" ,;?!'\"()-/%[].:|") | {"\u0964", "\u0965", "\u200c", "\u200d"}
+SKIPPED = set("<>#&")
+ZW = {"\u200c", "\u200d"}
+
+
+def in_script(c, block):
+    return block[0] <= ord(c) <= block[1]
+
+
+def segments(sentence, block):
+    """The sentence as runs: (True, text) to romanise, (False, text) to pass between ##."""
+    runs = []
+    for c in sentence:
+        mine = in_script(c, block) or c in PLAIN
+        if runs and runs[-1][0] == mine:
+            runs[-1][1].append(c)
+        else:
+            runs.append((mine, [c]))
+    return [(mine, "".join(text)) for mine, text in runs]
+
+
+def node_ready(node_modules):
+    node = shutil.which("node")
+    if not node:
+        return None, "node is not installed"
+    if not os.path.isdir(os.path.join(node_modules, "@indic-transliteration", "sanscript")):
+        return None, "sanscript is not installed in %s (npm ci in bench/peers)" % node_modules
+    return node, ""
+
+
+def romanise_runs(node, node_modules, script, runs):
+    """ITRANS of each run, in one node process."""
+    env = dict(os.environ, NODE_PATH=node_modules)
+    # A run never holds a line end; sanscript reads line by line.
+    text = "".join(r.replace("\n", " ") + "\n" for r in runs)
+    done = subprocess.run([node, os.path.join(HERE, "sanscript_itrans.mjs"), script],
+                          input=text.encode("utf-8"), capture_output=True, env=env, check=False)
+    if done.returncode != 0:
+        sys.exit("sanscript failed: " + done.stderr.decode("utf-8", "replace"))
+    out = done.stdout.decode("utf-8").split("\n")
+    return out[: len(runs)]
+
+
+# sanscript knows the nukta letters only in their precomposed forms, which NFC never writes.
+PRECOMPOSED = {unicodedata.normalize("NFD", chr(c)): chr(c)
+               for c in list(range(0x0958, 0x0960)) + [0x09DC, 0x09DD, 0x09DF, 0x0A5E]}
+
+
+def precompose(text):
+    for pair, letter in PRECOMPOSED.items():
+        text = text.replace(pair, letter)
+    return text
+
+
+def itrans_lines(node, node_modules, script, sentences, block):
+    split = [segments(precompose(s), block) for s in sentences]
+    mine = [text for runs in split for is_mine, text in runs if is_mine]
+    romanised = iter(romanise_runs(node, node_modules, script, mine))
+    lines = []
+    for runs in split:
+        parts = []
+        for is_mine, text in runs:
+            parts.append(next(romanised) if is_mine else "##" + text + "##")
+        lines.append("".join(parts))
+    return lines
+
+
+def convert(build, table, lines, work):
+    path = os.path.join(work, "itrans.txt")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        # The converter keeps a first line that is no settings line as text; an empty one
+        # keeps the sentences' lines where they are.
+        f.write("\n")
+        f.write("".join(line + "\n" for line in lines))
+    converter = os.path.join(build, "app", "tavilkora-convert")
+    done = subprocess.run([converter, "--table", table, "--unicode", "-", path],
+                          capture_output=True, check=False)
+    if done.returncode not in (0, 1):
+        sys.exit("tavilkora-convert failed: " + done.stderr.decode("utf-8", "replace"))
+    out = done.stdout.decode("utf-8").split("\n")
+    # The empty first line, then a line for each sentence.
+    while out and out[0] == "":
+        out = out[1:]
+        break
+    return out[: len(lines)]
+
+
+def nfc(s):
+    return unicodedata.normalize("NFC", s)
+
+
+TRAILING = ",.;:!?)\"'\u0964\u0965"
+NUKTAS = {"\u093C", "\u09BC", "\u0ABC"}
+VIRAMAS = {"\u094D", "\u09CD", "\u0ACD"}
+VISARGAS = {"\u0903", "\u0983", "\u0A83"}
+ANUSVARAS = {"\u0902", "\u0982", "\u0A82"}
+
+
+# Causes that lie in the romanised text, not in the tables.
+NOT_THE_TABLES = ("sanscript:", "text:", "decoder:", "converter:")
+SCRIPTS = {"DEVANAGARI", "BENGALI", "GUJARATI"}
+
+
+def is_cp1252(c):
+    try:
+        c.encode("cp1252")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def kind(c):
+    """letter, vowel (an independent vowel), sign (a vowel sign), mark, virama, or other."""
+    if c in VIRAMAS:
+        return "virama"
+    if c in NUKTAS:
+        return "letter"  # part of the letter before it
+    name = unicodedata.name(c, "")
+    if " LETTER " in name:
+        return "vowel" if name.split(" LETTER ")[1] in INDEPENDENT_NAMES else "letter"
+    if "VOWEL SIGN" in name:
+        return "sign"
+    if unicodedata.category(c) in ("Mn", "Mc"):
+        return "mark"
+    return "other"
+
+
+INDEPENDENT_NAMES = {"A", "AA", "I", "II", "U", "UU", "E", "AI", "O", "AU", "VOCALIC R",
+                     "CANDRA E", "CANDRA O", "SHORT E", "SHORT O", "CANDRA A"}
+
+
+def cause(expected, got, itrans):
+    """Why one word came out differently: a named cause where one is known, else the first
+    stretch that differs."""
+    kinds = [kind(c) for c in expected]
+    if any(not is_cp1252(c) and c not in PLAIN and unicodedata.name(c, "").split(" ")[0]
+           not in SCRIPTS for c in expected):
+        return "converter: a character outside Windows-1252 (between ##) is lost"
+    if sorted(expected) == sorted(got) and [c for c in expected if c.isalpha() or kind(c) != "other"] \
+            == [c for c in got if c.isalpha() or kind(c) != "other"]:
+        return "sanscript: punctuation moved (.' written '.)"
+    if any(c in ZW for c in expected):
+        return "decoder: a ZWJ or ZWNJ, which it never writes"
+    if kinds and kinds[0] in ("sign", "virama", "mark") or any(
+            a == b == "sign" for a, b in zip(kinds, kinds[1:])):
+        return "text: a sign with no letter before it"
+    if any(a == "letter" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
+        return "sanscript: a vowel letter after a consonant reads as one vowel with its a"
+    if any(a in ("sign", "vowel") and b == "vowel" for a, b in zip(kinds, kinds[1:])):
+        return "sanscript: a vowel letter after a vowel reads as one vowel with it"
+    if re.search(r"\.(D|h|n|N|m|a|c)", itrans) and re.search(r"\.[^\s.]", expected):
+        return "sanscript: a full stop before a letter reads as a key (.D .h .n .a ...)"
+    if any(a == "virama" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
+        return "sanscript: a vowel letter after a virama reads as a vowel sign"
+    if "\u0964\u0964" in expected and "\u0965" in got:
+        return "sanscript: two dandas written || (the double danda's key)"
+    if re.search("[kgcjTDtdpbs]h", itrans) and re.search("[\u094D\u09CD\u0ACD][\u0939\u09B9\u0AB9]",
+                                                       expected):
+        return "sanscript: a consonant and ha written as one aspirate (no {})"
+    if "|" in expected and "|" not in got:
+        return "text: an ASCII bar for the danda"
+    for i in range(len(expected) - 2):
+        if kinds[i] == "vowel" and kinds[i + 1] == "virama":
+            return "sanscript: no virama between a vowel letter and a consonant (ayA)"
+    if "\u0931" in expected:
+        return "sanscript: the eyelash ra written R (the tables' key is .r)"
+    if re.search(":[^\\s]", expected) and ":" in expected and ":" not in got:
+        return "text: an ASCII colon for the visarga inside a word"
+    if itrans.endswith(":") and got and got[-1] in VISARGAS:
+        return "colon at a word's end read as the visarga"
+    if ("~N" in itrans or "~n" in itrans) and any(c in ANUSVARAS for c in got):
+        return "~N or ~n after a vowel read as the anusvara"
+    bare_e, bare_g = expected.rstrip(TRAILING), got.rstrip(TRAILING)
+    if bare_e and bare_e[-1] in VIRAMAS and bare_g and bare_g[-1] not in VIRAMAS:
+        return "a final virama given its a"
+    if "||" in itrans and "\u0965" in expected and "\u0965" not in got:
+        return "|| not the double danda"
+    matcher = difflib.SequenceMatcher(None, expected, got, autojunk=False)
+    for op, a0, a1, b0, b1 in matcher.get_opcodes():
+        if op != "equal":
+            return "%s -> %s" % (expected[max(0, a0 - 1):a1 + 1] or "-",
+                                 got[max(0, b0 - 1):b1 + 1] or "-")
+    return "other"
+
+
+def word_pairs(expected, got, itrans):
+    """Pairs (expected word, got word, ITRANS word) of a sentence, and the number that agree."""
+    e, g, r = expected.split(), got.split(), itrans.split()
+    if len(e) == len(g):
+        rs = r if len(r) == len(e) else [""] * len(e)
+        pairs = list(zip(e, g, rs))
+        return sum(1 for a, b, _ in pairs if a == b), [p for p in pairs if p[0] != p[1]]
+    matcher = difflib.SequenceMatcher(None, e, g, autojunk=False)
+    same = sum(block.size for block in matcher.get_matching_blocks())
+    diffs = []
+    for op, a0, a1, b0, b1 in matcher.get_opcodes():
+        if op != "equal":
+            diffs.append((" ".join(e[a0:a1]), " ".join(g[b0:b1]), ""))
+    return same, diffs
+
+
+def read_sentences(path):
+    with open(path, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip()]
+
+
+def wiki_sample(path, count, seed):
+    with gzip.open(path, "rt", encoding="utf-8") as f:
+        lines = [line.strip() for line in f if line.strip()]
+    random.Random(seed).shuffle(lines)
+    return lines[:count]
+
+
+def check(language, sentences, args, node, work):
+    table_name, script, block = LANGUAGES[language]
+    table = os.path.join(ROOT, "data", table_name)
+    kept = [nfc(s) for s in sentences if not (set(s) & SKIPPED)]
+    left_out = len(sentences) - len(kept)
+    itrans = itrans_lines(node, args.node_modules, script, kept, block)
+    got = [nfc(s) for s in convert(args.build, table, itrans, work)]
+    got += [""] * (len(kept) - len(got))
+    exact = words = words_same = not_ours = 0
+    causes = collections.Counter()
+    listed = []
+    # Letters sanscript has no ITRANS for (the candra vowels, khanda ta, ...) stay in the
+    # script: those sentences test the romaniser, not the tables.
+    unromanised = [i for i, r in enumerate(itrans) if any(in_script(c, block) for c in r)]
+    total = len(kept) - len(unromanised)
+    left_in_script = collections.Counter(
+        c for i in unromanised for c in set(itrans[i]) if in_script(c, block))
+    skip = set(unromanised)
+    for n, (original, romanised, result) in enumerate(zip(kept, itrans, got)):
+        if n in skip:
+            continue
+        expected = original
+        if result == expected:
+            exact += 1
+        same, diffs = word_pairs(expected, result, romanised)
+        words += len(expected.split())
+        words_same += same
+        whys = []
+        for e, g, r in diffs:
+            why = cause(e, g, r)
+            whys.append(why)
+            causes[why] += 1
+            listed.append((why, e, g, r))
+        if result != expected and whys and all(w.startswith(NOT_THE_TABLES) for w in whys):
+            not_ours += 1
+    print("%s (%s): %d of %d sentences exact (%.2f%%), %d of %d words (%.2f%%)%s" % (
+        language, table_name, exact, total, 100.0 * exact / max(total, 1), words_same, words,
+        100.0 * words_same / max(words, 1),
+        "; %d left out for < > # &" % left_out if left_out else ""))
+    print("  %d more differ only where sanscript's ITRANS, the text, the decoder or the converter "
+          "is at fault: "
+          "%.2f%% of the sentences the tables could get right" % (
+              not_ours, 100.0 * exact / max(total - not_ours, 1)))
+    if unromanised:
+        print("  %d sentences left out: sanscript leaves %s in the script" % (
+            len(unromanised), " ".join("%s (%d)" % (c, n) for c, n in left_in_script.most_common())))
+    for why, n in causes.most_common():
+        print("  %5d  %s" % (n, why))
+    if not args.summary:
+        for why, e, g, r in sorted(listed):
+            print("    %s | want %s | got %s | ITRANS %s" % (why, e, g, r))
+    return exact, total
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--build", default=os.path.join(ROOT, "build"))
+    ap.add_argument("--language", default="gu,hi,mr,bn")
+    ap.add_argument("--sentences", help="sentence file (default BUILD/realtext/LANG.txt, made "
+                    "by catalogue_sentences.py when missing); {lang} stands for the code")
+    ap.add_argument("--wiki", help="gzipped sentence file to sample instead; {lang} stands for "
+                    "the code")
+    ap.add_argument("--sample", type=int, default=3000)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--node-modules", default=os.path.join(ROOT, "bench", "peers", "node_modules"))
+    ap.add_argument("--summary", action="store_true", help="causes only, not every word")
+    args = ap.parse_args(argv)
+
+    node, why = node_ready(args.node_modules)
+    if not node:
+        print("skipped: " + why)
+        return 77
+    work = os.path.join(args.build, "realtext")
+    os.makedirs(work, exist_ok=True)
+    for language in args.language.split(","):
+        if language not in LANGUAGES:
+            print("unknown language %s (gu, hi, mr, bn)" % language, file=sys.stderr)
+            return 2
+        if args.wiki:
+            sentences = wiki_sample(args.wiki.format(lang=language), args.sample, args.seed)
+        else:
+            path = (args.sentences or os.path.join(work, "{lang}.txt")).format(lang=language)
+            if not os.path.exists(path):
+                subprocess.run([sys.executable, os.path.join(HERE, "catalogue_sentences.py"),
+                                "--language", language, "--out", path], check=True)
+            sentences = read_sentences(path)
+        check(language, sentences, args, node, work)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
