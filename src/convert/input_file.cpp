@@ -15,11 +15,33 @@
 #include <cstring>
 
 #include "document/document_format.h"
+#include "document/text_file.h"
 #include "translit/byte_scan.h"
 
 namespace tavilkora {
 
 namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool startsWithUtf16Mark(std::string_view bytes) {
+    return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+}
+
+// Whether the bytes are ASCII or well-formed UTF-8 throughout: the editor's reader takes them
+// as decodeInputBytes does, so they need not go through it.
+bool decodesAsUtf8OrAscii(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (const std::optional<Utf8Char> c = utf8At(bytes, at)) {
+            at += c->length;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Asks for the string's reserved memory in large pages where the system has them: a large
 // input is then taken in a few page faults instead of one per 4 KB, which on a virtual machine
@@ -73,7 +95,10 @@ bool readAndClose(std::FILE* file, const std::string& path, std::string& bytes, 
     }
     // Read through a small buffer and appended: the string's memory is written once, not
     // cleared first. A pipe or a file that grows is read on to its end all the same.
+    // UTF-16 holds a NUL in every ASCII character: past its byte order mark, the reader of
+    // its characters (decodeTextFile) tells text from binary data instead.
     std::array<char, 1 << 16> buffer;
+    bool markSeen = false;
     for (;;) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
         if (n == 0) break;
@@ -83,6 +108,10 @@ bool readAndClose(std::FILE* file, const std::string& path, std::string& bytes, 
             return false;
         }
         bytes.append(buffer.data(), n);
+        if (!markSeen && bytes.size() >= 2) {
+            markSeen = true;
+            if (startsWithUtf16Mark(bytes)) tally = nullptr;
+        }
         if (tally != nullptr) {
             tally->add(std::string_view(buffer.data(), n));
             if (tally->sawNul()) break;
@@ -340,6 +369,25 @@ bool InputFile::open(const std::string& path, std::string& error) {
     if (!tally.isText()) {
         error = path + " is not a text document";
         return false;
+    }
+    // Bytes the editor reads as another encoding than the 8-bit set (UTF-16, UTF-8 with a byte
+    // order mark, UTF-8 with a broken sequence) go through its reader first; what it gives is
+    // UTF-8, which decodes as any UTF-8 input does.
+    const bool mark = startsWithUtf16Mark(bytes) || bytes.rfind(kUtf8Mark, 0) == 0;
+    if (mark || !decodesAsUtf8OrAscii(bytes)) {
+        DecodedTextFile decodedFile = decodeTextFile(bytes);
+        if (decodedFile.error) {
+            textError_ = decodedFile.error;
+            error = decodedFile.error->kind == TextFileError::Kind::NotText
+                        ? path + " is not a text document"
+                        : path + ": " + describe(*decodedFile.error);
+            return false;
+        }
+        if (decodedFile.encoding != TextEncoding::Cp1252) {
+            bytes.clear();
+            bytes.shrink_to_fit();
+            bytes = std::move(decodedFile.utf8);
+        }
     }
     decoded_ = decodeInputBytes(std::move(bytes));
     return true;

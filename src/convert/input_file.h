@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/input_text.h"
+#include "document/text_file.h"
 
 namespace tavilkora {
 
@@ -40,9 +42,10 @@ class InputFile {
     InputFile& operator=(const InputFile&) = delete;
     ~InputFile();
 
-    // Reads the file at `path`; false, with `error`, when it cannot be read or is not a text
-    // document as the editor takes one (isText): binary data, UTF-16. A device is refused
-    // unread: it may never end.
+    // Reads the file at `path` as the editor reads a text file (decodeTextFile): UTF-16 or
+    // UTF-8 with a byte order mark, UTF-8, or the 8-bit set. False, with `error`, when it cannot
+    // be read, is binary data, or is damaged UTF-8 or UTF-16 (textError() then says where). A
+    // device is refused unread: it may never end.
     bool open(const std::string& path, std::string& error);
 
     // The decoded text: valid while this lives.
@@ -52,6 +55,9 @@ class InputFile {
 
     // The characters decoding left out.
     const std::vector<UnwrittenCharacter>& unwritten() const { return decoded_.unwritten; }
+
+    // Why the file is not text that can be read, and where; none once it is read.
+    const std::optional<TextFileError>& textError() const { return textError_; }
 
     // Whether the mapped file lost bytes while it was read.
     bool changedWhileRead() const;
@@ -76,6 +82,7 @@ class InputFile {
     std::string_view mappedText_;
     std::size_t givenBack_ = 0;  // bytes from the start whose memory was given back
     DecodedInput decoded_;
+    std::optional<TextFileError> textError_;
 };
 
 }  // namespace tavilkora

@@ -57,8 +57,12 @@ constexpr const char* kUsage =
     "Messages that the editor shows in message boxes during a run are written to\n"
     "standard error, one a line, and so is one warning for each distinct character\n"
     "the table cannot write (and for each glyph code the font's Unicode data does\n"
-    "not know). INPUT.txt may be UTF-8 or Windows-1252; a file that the editor would\n"
-    "not open as text (binary data, UTF-16) is refused, and so is a device. The\n"
+    "not know). INPUT.txt is read as the editor opens a file: UTF-16 or UTF-8 with a\n"
+    "byte order mark, UTF-8, or Windows-1252; a damaged UTF-8 or UTF-16 file is\n"
+    "refused with the line and column where it breaks, and so are binary data and a\n"
+    "device. A document's settings line (the first line of a file the editor saved)\n"
+    "sets the page, the size, the justification and the script's table where --page,\n"
+    "--size, --justify and --table do not; it is not converted as text. The\n"
     "output file is replaced only by a complete output; a run that fails or stops at\n"
     "an incomplete tag leaves it as it was. --screen and --pdf draw with the table's\n"
     "font and stop when it is not installed; --html only names the font, and the\n"
@@ -146,8 +150,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             }
             // Whole points, halves to the even neighbour, as runs have always rounded the size.
             options.fontSize = static_cast<int>(tavilkora::roundHalfEven(*size));
+            options.sizeGiven = true;
         } else if (arg == "--justify") {
             options.justify = true;
+            options.justifyGiven = true;
         } else if (arg == "--strict") {
             options.strict = true;
         } else if (arg == "--page") {
@@ -178,6 +184,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             }
             options.page = {inches[0], inches[1], inches[2], inches[3],
                             inches[4], inches[5], inches[6]};
+            options.pageGiven = true;
         } else if (arg == "--out-dir") {
             if (!value(options.outDir) || options.outDir.empty())
                 return usageError("--out-dir needs a folder name");
