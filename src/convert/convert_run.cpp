@@ -19,10 +19,12 @@
 #include "convert/input_file.h"
 #include "convert/output_file.h"
 #include "convert/output_guard.h"
+#include "document/charset.h"
 #include "document/document_format.h"
 #include "document/input_text.h"
 #include "document/text_file.h"
 #include "format/format_run.h"
+#include "romanise/romaniser.h"
 #include "script/numbers.h"
 #include "script/script_catalogue.h"
 #include "translit/unwritten.h"
@@ -182,6 +184,93 @@ std::optional<SettingsLineAtStart> settingsLineAtStart(std::string_view text) {
     return SettingsLineAtStart{*settings, end == std::string_view::npos ? text.size() : end + 2};
 }
 
+// The Unicode script ("Gujarati", "Devanagari", "Bengali") of the letters a table of `entry`
+// writes; empty for a table of no Indic script.
+std::string_view unicodeScriptOf(const ScriptInfo& entry) {
+    switch (scriptForDescription(entry.description).value_or(Script::English)) {
+        case Script::Gujarati:
+            return "Gujarati";
+        case Script::Hindi:
+        case Script::Marathi:
+            return "Devanagari";
+        case Script::Bengali:
+            return "Bengali";
+        case Script::English:
+            break;
+    }
+    return {};
+}
+
+// The Indic script of the first Indic letter of the UTF-8 `text`; the dandas, which all these
+// scripts use, are letters of none.
+std::string_view firstIndicScript(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<Utf8Char> c = utf8At(text, at);
+        if (!c) return {};
+        at += c->length;
+        if (c->code == 0x0964 || c->code == 0x0965) continue;
+        if (const std::string_view script = indicScriptOf(c->code); !script.empty()) return script;
+    }
+    return {};
+}
+
+// `text` with every CR LF and lone CR made an LF.
+std::string withLineFeeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') {
+            out += text[at];
+            continue;
+        }
+        out += '\n';
+        if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    }
+    return out;
+}
+
+// A document file as the editor writes it: the settings line, then `text` (UTF-8, LF line
+// ends) with every line ended by CR LF, in Windows-1252; in UTF-8, as the editor saves it, when
+// a character has no place in the 8-bit set or the 8-bit bytes would read as UTF-8.
+std::string documentBytes(const DocumentSettings& settings, std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    if (!lines.empty() && lines.back() != '\n') lines += "\r\n";
+    std::string bytes = settingsLine(settings) + "\r\n";
+    const std::size_t head = bytes.size();
+    bool eightBit = false;
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::optional<Utf8Char> c = utf8At(lines, at);
+        const int byte = c ? unicodeToCp1252(c->code) : -1;
+        if (byte < 0) return bytes.substr(0, head) + lines;
+        eightBit = eightBit || byte >= 0x80;
+        bytes += static_cast<char>(byte);
+        at += c->length;
+    }
+    if (eightBit && decodeTextFile(bytes).encoding != TextEncoding::Cp1252)
+        return bytes.substr(0, head) + lines;
+    return bytes;
+}
+
+// Writes `bytes` into the file at `path`; false, with `error`, when they are not all written.
+bool writeWhole(const std::string& path, std::string_view bytes, std::string& error) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written =
+        file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int reason = errno;
+    if (file != nullptr && std::fclose(file) != 0) {
+        if (written) reason = errno;
+        written = false;
+    }
+    if (!written) error = "Cannot write " + path + ": " + std::strerror(reason != 0 ? reason : EIO);
+    return written;
+}
+
 // The tables, script and settings every input of a run shares, loaded once; a document whose
 // settings line names another script gets that script's table, loaded once too.
 struct Conversion {
@@ -329,9 +418,119 @@ struct Conversion {
         return loaded;
     }
 
+    // A table's romaniser and the decoder it reads the table's codes with, made once.
+    struct RomaniserOf {
+        std::optional<GlyphDecoder> decoder;
+        std::unique_ptr<Romaniser> romaniser;
+    };
+    std::map<std::string, RomaniserOf> romanisers;  // by table path
+
+    // The romaniser of `table`; null, with `error`, when its font has no Unicode data.
+    const Romaniser* romaniserOf(LoadedTable& table, std::string& error) {
+        RomaniserOf& made = romanisers[table.tablePath.string()];
+        if (!made.romaniser) {
+            RunSettings tableSettings;
+            tableSettings.script = table.script;
+            tableSettings.tablePath = table.tablePath;
+            made.decoder = decoderFor(tableSettings, fontFolder(), error);
+            if (!made.decoder) return nullptr;
+            made.romaniser = std::make_unique<Romaniser>(table.tables, *made.decoder);
+        }
+        return made.romaniser.get();
+    }
+
+    // The table that romanises letters of the Unicode script `script` ("Devanagari"): the
+    // first installed table of that script whose font has Unicode data. Null, with `status`
+    // and the reason told, when there is none or it cannot be used.
+    LoadedTable* tableForUnicodeScript(std::string_view script, const Reporter& reporter,
+                                       int& status) {
+        for (const ScriptInfo& entry : tableList()) {
+            if (unicodeScriptOf(entry) != script) continue;
+            const std::filesystem::path path = environment.dataFolder() / entry.fileName;
+            LoadedTable* table = nullptr;
+            if (const auto found = tables.find(path.string()); found != tables.end()) {
+                table = found->second.get();
+            } else if (load(entry, path, table, reporter)) {
+                continue;
+            }
+            std::string error;
+            if (romaniserOf(*table, error) != nullptr) return table;
+        }
+        status = reporter.fileError("no installed table writes " + std::string(script) +
+                                    " letters that can be read as Unicode; give one with --table");
+        return nullptr;
+    }
+
+    // Romanises the Unicode file `inputPath` into `outputPath`: a document the editor opens
+    // with the table the text was romanised for. The exit status of this input.
+    int romaniseFile(const std::string& inputPath, const std::string& outputPath,
+                     const Reporter& reporter) {
+        if (sameFile(inputPath, outputPath))
+            return reporter.fileError("the input " + inputPath + " and the output " + outputPath +
+                                      " are the same file");
+        const std::string notWritten = "; " + outputPath + " was not written";
+        DecodedTextFile file;
+        {
+            std::string readError;
+            if (!readTextFile(inputPath, file, readError)) return reporter.fileError(readError);
+        }
+        if (file.error)
+            return reporter.fileError(inputPath + ": " + describe(*file.error) + notWritten);
+        // One kind of line end, so that the notes count lines as the editor does.
+        std::string text = std::move(file.utf8);
+        if (file.loneCr || file.lineEnds != LineEnds::Lf) text = withLineFeeds(text);
+
+        LoadedTable* table = defaultTable;
+        if (options.tablePath.empty()) {
+            const std::string_view script = firstIndicScript(text);
+            if (script.empty())
+                return reporter.fileError(inputPath +
+                                          " has no Gujarati, Devanagari or Bengali letters to "
+                                          "romanise; give its table with --table" +
+                                          notWritten);
+            int status = 2;
+            table = tableForUnicodeScript(script, reporter, status);
+            if (table == nullptr) return status;
+        }
+        if (table != defaultTable) {
+            for (const OutputClash& clash : outputClashes(
+                     {outputPath}, dataFilesOf(table->tablePath, fontFolder(), table->script.font)))
+                return reporter.fileError(clash.message);
+        }
+        std::string error;
+        const Romaniser* romaniser = romaniserOf(*table, error);
+        if (romaniser == nullptr) return reporter.fileError(error);
+        const RomaniseResult result = romaniser->romaniseText(text);
+        text.clear();
+        text.shrink_to_fit();
+
+        DocumentSettings document;
+        document.page = options.page;
+        document.fontSize = options.fontSize;
+        document.rightJustify = options.justify;
+        document.fontName = table->script.font;
+        document.script = languageWordOf(table->script.description);
+        const std::string bytes = documentBytes(document, result.romanised);
+
+        OutputFile output(outputPath);
+        if (!output.open(error)) return reporter.fileError(error);
+        if (!writeWhole(output.path(), bytes, error)) {
+            for (std::size_t at; (at = error.find(output.path())) != std::string::npos;)
+                error.replace(at, output.path().size(), outputPath);
+            return reporter.fileError(error);
+        }
+        if (!output.commit(error)) return reporter.fileError(error);
+        for (const RomaniseNote& note : result.notes)
+            reporter.line((reporter.inputName.empty() ? inputPath + ": " : std::string()) +
+                          describeNote(note));
+        return options.strict && (!result.notes.empty() || table->lostRecords) ? 1 : 0;
+    }
+
     // Converts the file `inputPath` into `outputPath`; the exit status of this input.
     int convertFile(const std::string& inputPath, const std::string& outputPath,
                     const Reporter& reporter) {
+        if (options.target == Target::Romanise)
+            return romaniseFile(inputPath, outputPath, reporter);
         // Writing the output over the input (or the table) would destroy what is being
         // converted.
         if (sameFile(inputPath, outputPath))
@@ -423,6 +622,7 @@ struct Conversion {
                 // where the layout counted it.
                 measure = &pdf->measure();
                 break;
+            case Target::Romanise:
             case Target::None:
                 break;
         }
@@ -556,6 +756,7 @@ std::string outputExtension(Target target) {
             return "html";
         case Target::Screen:
         case Target::UnicodeText:
+        case Target::Romanise:
         case Target::None:
             break;
     }

@@ -140,6 +140,31 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
     return readAndClose(file, path, bytes, error, tally);
 }
 
+bool readTextFile(const std::string& path, DecodedTextFile& file, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "Cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 &&
+        (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
+        ::close(fd);
+        error = "Cannot read " + path + ": it is a device, not a document";
+        return false;
+    }
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (stream == nullptr) {
+        ::close(fd);
+        error = "Cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string bytes;
+    if (!readAndClose(stream, path, bytes, error, nullptr)) return false;
+    file = decodeTextFile(bytes);
+    return true;
+}
+
 DecodedInput decodeInputBytes(std::string bytes) {
     DecodedInput out;
     if (decodesToItself(bytes)) {

@@ -27,6 +27,11 @@ DecodedInput decodeInputBytes(std::string bytes);
 // line ended by CR LF, as the editor writes its documents.
 bool decodesToItself(std::string_view bytes);
 
+// The file at `path` as the editor reads a text file, its characters in UTF-8 (decodeTextFile).
+// False, with `error`, when it cannot be read or is a device; a file that is no text or is
+// damaged gives its decoding with `error` set there instead.
+bool readTextFile(const std::string& path, DecodedTextFile& file, std::string& error);
+
 // One input of the converter, as a run reads it. A regular file that decodes to itself is mapped
 // into memory and read where it lies, neither copied nor first cleared by the system, and its
 // memory is given back as the run reads on; any other file is read and decoded.

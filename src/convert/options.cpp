@@ -18,8 +18,9 @@ constexpr const char* kUsage =
     "                         [--page W,H,T,L,R,B,I]\n"
     "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf |\n"
     "                          --unicode OUT.txt | --unicode-html OUT.html) INPUT.txt\n"
+    "   or: tavilkora-convert [--table FILE.fi] [--strict] --romanise OUT.txt UNICODE.txt\n"
     "   or: tavilkora-convert [options] (--html | --screen | --pdf | --unicode |\n"
-    "                          --unicode-html) --out-dir DIR INPUT.txt...\n"
+    "                          --unicode-html | --romanise) --out-dir DIR INPUT.txt...\n"
     "\n"
     "Converts the romanised text of INPUT.txt the way the editor's commands do, without\n"
     "a window: --html writes the page that \"Write HTM\" writes, --screen the text that\n"
@@ -46,12 +47,22 @@ constexpr const char* kUsage =
     "  --unicode-html OUT.html\n"
     "                    a UTF-8 web page with paragraphs and line breaks from the text\n"
     "                    (justified with --justify)\n"
+    "  --romanise OUT.txt\n"
+    "                    the other way round: the romanised text of a Unicode (UTF-8\n"
+    "                    or UTF-16) file of Gujarati, Devanagari or Bengali letters, as\n"
+    "                    a document the editor opens with the right table (its settings\n"
+    "                    line names the script; Windows-1252, CR LF line ends). The\n"
+    "                    table is the first of the script of the first Indic letter\n"
+    "                    (for Devanagari, Hindi) unless --table gives one. What no key\n"
+    "                    writes stays between ## marks and is noted on standard error\n"
+    "                    with its line and column (with --strict, exit 1)\n"
     "                    OUT may be - for standard output with any of these\n"
     "  --out-dir DIR     convert each INPUT into DIR/NAME.EXT, NAME being its name\n"
-    "                    without extension and EXT htm (--html), txt (--screen and\n"
-    "                    --unicode), pdf (--pdf) or html (--unicode-html); the output\n"
-    "                    options then take no file name. An input whose output another\n"
-    "                    input of the same NAME already wrote is not converted\n"
+    "                    without extension and EXT htm (--html), txt (--screen,\n"
+    "                    --unicode and --romanise), pdf (--pdf) or html (--unicode-html);\n"
+    "                    the output options then take no file name. An input whose\n"
+    "                    output another input of the same NAME already wrote is not\n"
+    "                    converted\n"
     "  --help            show this help and exit\n"
     "\n"
     "Messages that the editor shows in message boxes during a run are written to\n"
@@ -198,6 +209,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             if (auto stop = target(Target::UnicodeText)) return stop;
         } else if (arg == "--unicode-html") {
             if (auto stop = target(Target::UnicodeHtml)) return stop;
+        } else if (arg == "--romanise") {
+            if (auto stop = target(Target::Romanise)) return stop;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option " + std::string(arg));
         } else if (options.inputPaths.empty() || batch) {

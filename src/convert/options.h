@@ -8,7 +8,7 @@
 
 namespace tavilkora {
 
-enum class Target { None, Html, Screen, Pdf, UnicodeText, UnicodeHtml };
+enum class Target { None, Html, Screen, Pdf, UnicodeText, UnicodeHtml, Romanise };
 
 // The converter's command line.
 struct Options {
