@@ -176,7 +176,11 @@ struct SettingsLineAtStart {
 };
 
 std::optional<SettingsLineAtStart> settingsLineAtStart(std::string_view text) {
-    const std::size_t end = text.find("\r\n");
+    // Ten short fields: looked for in the first bytes only, so that a long first line (a text
+    // without line ends, mapped) is not read through for it.
+    constexpr std::size_t kLongestSettingsLine = 1024;
+    const std::size_t end = text.substr(0, kLongestSettingsLine + 2).find("\r\n");
+    if (end == std::string_view::npos && text.size() > kLongestSettingsLine) return std::nullopt;
     const std::string_view line = text.substr(0, end);
     if (!isSettingsLine(line)) return std::nullopt;
     std::optional<DocumentSettings> settings = parseSettingsLine(line);

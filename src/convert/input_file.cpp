@@ -22,14 +22,11 @@ namespace tavilkora {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
 bool startsWithUtf16Mark(std::string_view bytes) {
     return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
 }
 
-// Whether the bytes are ASCII or well-formed UTF-8 throughout: the editor's reader takes them
-// as decodeInputBytes does, so they need not go through it.
+// Whether the bytes are ASCII or well-formed UTF-8 throughout.
 bool decodesAsUtf8OrAscii(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         if (static_cast<unsigned char>(bytes[at]) < 0x80) {
@@ -395,11 +392,13 @@ bool InputFile::open(const std::string& path, std::string& error) {
         error = path + " is not a text document";
         return false;
     }
-    // Bytes the editor reads as another encoding than the 8-bit set (UTF-16, UTF-8 with a byte
-    // order mark, UTF-8 with a broken sequence) go through its reader first; what it gives is
-    // UTF-8, which decodes as any UTF-8 input does.
-    const bool mark = startsWithUtf16Mark(bytes) || bytes.rfind(kUtf8Mark, 0) == 0;
-    if (mark || !decodesAsUtf8OrAscii(bytes)) {
+    // The 8-bit set and well-formed UTF-8 decode where they lie. Any other text the editor
+    // reads (UTF-16, UTF-8 with a byte order mark or a broken sequence) goes through its reader
+    // first; what it gives is UTF-8, which decodes as any UTF-8 input does.
+    const TextEncoding encoding = textEncodingOf(bytes);
+    const bool inPlace = encoding == TextEncoding::Cp1252 ||
+                         (encoding == TextEncoding::Utf8 && decodesAsUtf8OrAscii(bytes));
+    if (!inPlace) {
         DecodedTextFile decodedFile = decodeTextFile(bytes);
         if (decodedFile.error) {
             textError_ = decodedFile.error;

@@ -194,7 +194,6 @@ TEST_F(ConvertRomanise, TextWithoutIndicLettersNeedsATable) {
 // The output is never a file the run reads: its input, or the table it was given.
 TEST_F(ConvertRomanise, NeverWritesOverItsInputOrTable) {
     app.write("in.txt", "નમસ્તે\n");
-    const std::string table = app.read("fixture.fi");
     std::filesystem::copy_file(tableOf("gujarati1.fi"), app.path / "gujarati1.fi");
     Outcome o = run({"--romanise", "in.txt", "in.txt"});
     EXPECT_EQ(o.status, 2);
@@ -204,6 +203,12 @@ TEST_F(ConvertRomanise, NeverWritesOverItsInputOrTable) {
     o = run({"--table", "gujarati1.fi", "--romanise", "gujarati1.fi", "in.txt"});
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(app.read("gujarati1.fi"), shipped);
+    // The Unicode data of a table's font beside the table.
+    app.write("Test.manifest.tsv", "code\trole\tunicode\n75\tletter\tક\n");
+    o = run({"--table", "fixture.fi", "--romanise", "Test.manifest.tsv", "in.txt"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("are the same file"), std::string::npos) << o.err;
+    EXPECT_EQ(app.read("Test.manifest.tsv"), "code\trole\tunicode\n75\tletter\tક\n");
 }
 
 // A batch romanises each input into DIR/NAME.txt, each with the table of its own letters.
