@@ -227,6 +227,22 @@ TEST_F(ConvertInput, ADocumentOfAScriptNotInstalledSaysSoAndUsesTheDefault) {
               "is converted in Gujarati\n");
 }
 
+// In a batch each document converts with its own script's table, and a text without a
+// settings line with the default, whatever came before it.
+TEST_F(ConvertInput, ABatchGivesEachDocumentItsOwnScript) {
+    std::filesystem::create_directory(app.path / "out");
+    app.write("a.txt", std::string(kHindiSettings) + "\r\nnamaste\r\n");
+    app.write("b.txt", "namaste\r\n");
+    app.write("c.txt", "7,9,0.75,0.25,1,0.5,0.5,16,Bengali,0,\r\nnamaste\r\n");
+    app.write("d.txt", std::string(kHindiSettings) + "\r\nnamaste\r\n");
+    const Outcome o = run({"--unicode", "--out-dir", "out", "a.txt", "b.txt", "c.txt", "d.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(app.read("out/a.txt"), "नमस्ते\n");
+    EXPECT_EQ(app.read("out/b.txt"), "નમસ્તે\n");
+    EXPECT_EQ(app.read("out/c.txt"), "নমস্তে\n");
+    EXPECT_EQ(app.read("out/d.txt"), "नमस्ते\n");
+}
+
 // After a settings line the messages still count the file's lines.
 TEST_F(ConvertInput, MessagesCountTheLinesOfTheFile) {
     app.write("letter.txt", "7,9,0.75,0.25,1,0.5,0.5,16,\r\nka\r\nka X\r\nka <b\r\n");
