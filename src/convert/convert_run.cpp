@@ -483,6 +483,24 @@ struct Conversion {
         // One kind of line end, so that the notes count lines as the editor does.
         std::string text = std::move(file.utf8);
         if (file.loneCr || file.lineEnds != LineEnds::Lf) text = withLineFeeds(text);
+        // A document the editor saved in UTF-8 keeps its settings, not as text.
+        DocumentSettings document;
+        document.page = options.page;
+        document.fontSize = options.fontSize;
+        document.rightJustify = options.justify;
+        std::int64_t linesBefore = 0;
+        const std::size_t firstEnd = text.find('\n');
+        if (firstEnd != std::string::npos &&
+            isSettingsLine(std::string_view(text).substr(0, firstEnd))) {
+            if (const std::optional<DocumentSettings> saved =
+                    parseSettingsLine(std::string_view(text).substr(0, firstEnd))) {
+                if (!options.pageGiven) document.page = saved->page;
+                if (!options.sizeGiven) document.fontSize = saved->fontSize;
+                if (!options.justifyGiven) document.rightJustify = saved->rightJustify;
+                text.erase(0, firstEnd + 1);
+                linesBefore = 1;
+            }
+        }
 
         LoadedTable* table = defaultTable;
         if (options.tablePath.empty()) {
@@ -504,14 +522,11 @@ struct Conversion {
         std::string error;
         const Romaniser* romaniser = romaniserOf(*table, error);
         if (romaniser == nullptr) return reporter.fileError(error);
-        const RomaniseResult result = romaniser->romaniseText(text);
+        RomaniseResult result = romaniser->romaniseText(text);
+        for (RomaniseNote& note : result.notes) note.line += linesBefore;
         text.clear();
         text.shrink_to_fit();
 
-        DocumentSettings document;
-        document.page = options.page;
-        document.fontSize = options.fontSize;
-        document.rightJustify = options.justify;
         document.fontName = table->script.font;
         document.script = languageWordOf(table->script.description);
         const std::string bytes = documentBytes(document, result.romanised);

@@ -122,6 +122,21 @@ TEST_F(ConvertRomanise, AClusterNoKeyWritesIsNotedWithItsPlace) {
     }
 }
 
+// A Unicode document the editor saved keeps its page, size and justification, and its
+// settings line is no text; the notes count the file's lines.
+TEST_F(ConvertRomanise, ASavedDocumentKeepsItsSettings) {
+    app.write("in.txt", "5,8,0.75,0.25,1,0.5,0.5,12,Gujarati,1,\r\nનમસ્તે\r\nક \u0ABEક\r\n");
+    Outcome o = run({"--romanise", "doc.txt", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err,
+              "tavilkora-convert: in.txt: line 3, column 3: '\u0ABE' has no key in the table\n");
+    EXPECT_EQ(app.read("doc.txt"),
+              "5,8,0.75,0.25,1,0.5,0.5,12,Gujarati,1,\r\nnamaste\r\nka ##\u0ABE##ka\r\n");
+    o = run({"--size", "14", "--romanise", "doc.txt", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(firstLine(app.read("doc.txt")), "5,8,0.75,0.25,1,0.5,0.5,14,Gujarati,1,");
+}
+
 struct EncodingCase {
     const char* name;
     std::string bytes;
