@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "                         [--page W,H,T,L,R,B,I]\n"
     "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf |\n"
     "                          --unicode OUT.txt | --unicode-html OUT.html) INPUT.txt\n"
-    "   or: tavilkora-convert [--table FILE.fi] [--strict] --romanise OUT.txt UNICODE.txt\n"
+    "   or: tavilkora-convert [--table FILE.fi] [--strict] --romanise OUT.txt IN.txt\n"
     "   or: tavilkora-convert [options] (--html | --screen | --pdf | --unicode |\n"
     "                          --unicode-html | --romanise) --out-dir DIR INPUT.txt...\n"
     "\n"
