@@ -19,8 +19,12 @@
 #include "convert/input_file.h"
 #include "convert/output_file.h"
 #include "convert/output_guard.h"
+#include "document/charset.h"
+#include "document/document_format.h"
 #include "document/input_text.h"
+#include "document/text_file.h"
 #include "format/format_run.h"
+#include "romanise/romaniser.h"
 #include "script/numbers.h"
 #include "script/script_catalogue.h"
 #include "translit/unwritten.h"
@@ -87,16 +91,18 @@ class StderrMessages : public UserMessages {
 // reads on, the memory of the input behind it is given back.
 class BatchUi : public RunUi {
   public:
-    explicit BatchUi(InputFile& input) : input_(input) {}
+    // `skipped`: the bytes of the input before the text the run reads.
+    BatchUi(InputFile& input, std::size_t skipped) : input_(input), skipped_(skipped) {}
     std::string activityBarText() const override { return bar_; }
     void setActivityBarText(std::string_view text) override { bar_.assign(text); }
     bool keepGoing(std::size_t bytesRead, std::size_t) override {
-        input_.passed(bytesRead);
+        input_.passed(skipped_ + bytesRead);
         return true;
     }
 
   private:
     InputFile& input_;
+    std::size_t skipped_;
     std::string bar_ = "|";
 };
 
@@ -150,17 +156,135 @@ std::string tagBeginning(const std::string& text) {
     return text.substr(0, cut) + " ...";
 }
 
-// The table, its script and the settings every input of a run shares, loaded once.
+// A script table as the runs convert with it, loaded once: its script, its tables and, for the
+// outputs that read its codes back, the decoder of its font.
+struct LoadedTable {
+    ScriptInfo script;
+    std::filesystem::path tablePath;
+    ScriptTables tables;
+    std::string loadedFont;    // the font the loaded table is for
+    bool lostRecords = false;  // records beyond its capacities were not read
+    std::optional<GlyphDecoder> decoder;
+    std::string noDecoderReason;
+};
+
+// The first line of `text` (lines end in CR LF) when it is a document's settings line, and the
+// bytes it takes with its line end.
+struct SettingsLineAtStart {
+    DocumentSettings settings;
+    std::size_t length = 0;
+};
+
+std::optional<SettingsLineAtStart> settingsLineAtStart(std::string_view text) {
+    // Ten short fields: looked for in the first bytes only, so that a long first line (a text
+    // without line ends, mapped) is not read through for it.
+    constexpr std::size_t kLongestSettingsLine = 1024;
+    const std::size_t end = text.substr(0, kLongestSettingsLine + 2).find("\r\n");
+    if (end == std::string_view::npos && text.size() > kLongestSettingsLine) return std::nullopt;
+    const std::string_view line = text.substr(0, end);
+    if (!isSettingsLine(line)) return std::nullopt;
+    std::optional<DocumentSettings> settings = parseSettingsLine(line);
+    if (!settings) return std::nullopt;
+    return SettingsLineAtStart{*settings, end == std::string_view::npos ? text.size() : end + 2};
+}
+
+// The Unicode script ("Gujarati", "Devanagari", "Bengali") of the letters a table of `entry`
+// writes; empty for a table of no Indic script.
+std::string_view unicodeScriptOf(const ScriptInfo& entry) {
+    switch (scriptForDescription(entry.description).value_or(Script::English)) {
+        case Script::Gujarati:
+            return "Gujarati";
+        case Script::Hindi:
+        case Script::Marathi:
+            return "Devanagari";
+        case Script::Bengali:
+            return "Bengali";
+        case Script::English:
+            break;
+    }
+    return {};
+}
+
+// The Indic script of the first Indic letter of the UTF-8 `text`; the dandas, which all these
+// scripts use, are letters of none.
+std::string_view firstIndicScript(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<Utf8Char> c = utf8At(text, at);
+        if (!c) return {};
+        at += c->length;
+        if (c->code == 0x0964 || c->code == 0x0965) continue;
+        if (const std::string_view script = indicScriptOf(c->code); !script.empty()) return script;
+    }
+    return {};
+}
+
+// `text` with every CR LF and lone CR made an LF.
+std::string withLineFeeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') {
+            out += text[at];
+            continue;
+        }
+        out += '\n';
+        if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    }
+    return out;
+}
+
+// A document file as the editor writes it: the settings line, then `text` (UTF-8, LF line
+// ends) with every line ended by CR LF, in Windows-1252; in UTF-8, as the editor saves it, when
+// a character has no place in the 8-bit set or the 8-bit bytes would read as UTF-8.
+std::string documentBytes(const DocumentSettings& settings, std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    if (!lines.empty() && lines.back() != '\n') lines += "\r\n";
+    std::string bytes = settingsLine(settings) + "\r\n";
+    const std::size_t head = bytes.size();
+    bool eightBit = false;
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::optional<Utf8Char> c = utf8At(lines, at);
+        const int byte = c ? unicodeToCp1252(c->code) : -1;
+        if (byte < 0) return bytes.substr(0, head) + lines;
+        eightBit = eightBit || byte >= 0x80;
+        bytes += static_cast<char>(byte);
+        at += c->length;
+    }
+    if (eightBit && decodeTextFile(bytes).encoding != TextEncoding::Cp1252)
+        return bytes.substr(0, head) + lines;
+    return bytes;
+}
+
+// Writes `bytes` into the file at `path`; false, with `error`, when they are not all written.
+bool writeWhole(const std::string& path, std::string_view bytes, std::string& error) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written =
+        file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int reason = errno;
+    if (file != nullptr && std::fclose(file) != 0) {
+        if (written) reason = errno;
+        written = false;
+    }
+    if (!written) error = "Cannot write " + path + ": " + std::strerror(reason != 0 ? reason : EIO);
+    return written;
+}
+
+// The tables, script and settings every input of a run shares, loaded once; a document whose
+// settings line names another script gets that script's table, loaded once too.
 struct Conversion {
     const Options& options;
     ConvertEnvironment& environment;
     RunSettings settings;  // without the input text
-    ScriptTables tables;
-    std::string loadedFont;  // the font the loaded table is for
-    bool tableLostRecords = false;  // records beyond its capacities were not read
+    LoadedTable* defaultTable = nullptr;
+    std::map<std::string, std::unique_ptr<LoadedTable>> tables;  // by table path
     std::optional<std::vector<ScriptInfo>> scripts;
-    std::optional<GlyphDecoder> decoder;
-    std::string noDecoderReason;
+    std::optional<std::vector<ScriptInfo>> installedTables;
 
     Conversion(const Options& o, ConvertEnvironment& e) : options(o), environment(e) {}
 
@@ -176,78 +300,256 @@ struct Conversion {
         return *scripts;
     }
 
+    // The tables in the program's folder, whether their fonts are here or not: an output that
+    // draws stops at a missing font rather than write another script, and the others need no
+    // font.
+    const std::vector<ScriptInfo>& tableList() {
+        if (!installedTables)
+            installedTables =
+                listScripts(environment.dataFolder(), [](const std::string&) { return true; });
+        return *installedTables;
+    }
+
     // Picks the table and loads it, telling its problems on standard error. An exit status when
     // the table cannot be read or gives nothing to convert with.
     std::optional<int> prepare() {
         const Reporter reporter;
+        ScriptInfo script;
+        std::filesystem::path tablePath;
         if (options.tablePath.empty()) {
-            // The script the editor starts with in the same folder, whether its font is here or
-            // not: an output that draws stops at a missing font rather than write another
-            // script, and the others need no font.
-            const std::vector<ScriptInfo> list =
-                listScripts(environment.dataFolder(), [](const std::string&) { return true; });
+            // The script the editor starts with in the same folder.
+            const std::vector<ScriptInfo>& list = tableList();
             if (list.empty()) {
                 return reporter.fileError("no script table with an installed font in " +
                                           environment.dataFolder().string() +
                                           "; give one with --table");
             }
-            settings.script = list[defaultScriptIndex(list)];
-            settings.tablePath = environment.dataFolder() / settings.script.fileName;
+            script = list[defaultScriptIndex(list)];
+            tablePath = environment.dataFolder() / script.fileName;
         } else {
             const std::filesystem::path path = options.tablePath;
             const std::string firstLine = readFirstLine(path);
-            std::optional<ScriptInfo> script =
+            std::optional<ScriptInfo> named =
                 scriptInfoFromLine(firstLine, path.filename().string());
             // A first line without ":" names the font alone.
-            settings.script =
-                script ? *script : ScriptInfo{path.filename().string(), firstLine, "", firstLine};
-            settings.tablePath = path;
+            script =
+                named ? *named : ScriptInfo{path.filename().string(), firstLine, "", firstLine};
+            tablePath = path;
         }
         settings.fontSize = options.fontSize;
         settings.rightJustify = options.justify;
         settings.page = options.page;
+        std::optional<int> stop = load(script, tablePath, defaultTable);
+        if (defaultTable != nullptr) {
+            settings.script = defaultTable->script;
+            settings.tablePath = defaultTable->tablePath;
+        }
+        return stop;
+    }
 
-        const std::string name = settings.tablePath.string();
+    // Loads the table at `tablePath` of `script` into `loaded`, telling its warnings on
+    // standard error; an exit status when it cannot be read or gives nothing to convert with.
+    std::optional<int> load(const ScriptInfo& script, const std::filesystem::path& tablePath,
+                            LoadedTable*& loaded, const Reporter& reporter = Reporter{}) {
+        auto table = std::make_unique<LoadedTable>();
+        table->script = script;
+        table->tablePath = tablePath;
+        const std::string name = tablePath.string();
         std::string bytes;
         std::string error;
         if (!readWholeFile(name, bytes, error)) return reporter.fileError(error);
-        const TableLoadResult load = loadScriptTableText(tables, bytes, nullptr);
+        const TableLoadResult load = loadScriptTableText(table->tables, bytes, nullptr);
         // The runs take the loaded table as the one for this font.
-        loadedFont = settings.script.font;
-        tableLostRecords = load.recordsLeftOut > 0;
-        for (const std::string& warning : load.warnings)
-            std::cerr << "tavilkora-convert: " << visibleText(name) << ": " << visibleText(warning)
-                      << '\n';
+        table->loadedFont = script.font;
+        table->lostRecords = load.recordsLeftOut > 0;
+        for (const std::string& warning : load.warnings) reporter.line(name + ": " + warning);
         // English words pass unchanged and need no letters; any other script does.
-        if (scriptForDescription(settings.script.description) != Script::English) {
-            if (tables.classString(kConsonantLetters).empty() &&
-                tables.classString(kVowelLetters).empty())
+        if (scriptForDescription(script.description) != Script::English) {
+            if (table->tables.classString(kConsonantLetters).empty() &&
+                table->tables.classString(kVowelLetters).empty())
                 return reporter.fileError(name + " is no script table: it gives no letters");
-            if (tables.consonantCount == 0 || tables.vowelCount == 0)
+            if (table->tables.consonantCount == 0 || table->tables.vowelCount == 0)
                 return reporter.fileError(name +
                                           " is no script table: it has no consonant or no vowel "
                                           "records");
         }
+        RunSettings tableSettings;
+        tableSettings.script = script;
+        tableSettings.tablePath = tablePath;
         switch (options.target) {
             case Target::UnicodeText:
             case Target::UnicodeHtml:
-                decoder = decoderFor(settings, fontFolder(), error);
-                if (!decoder) return reporter.fileError(error);
+                table->decoder = decoderFor(tableSettings, fontFolder(), error);
+                if (!table->decoder) return reporter.fileError(error);
                 break;
             case Target::Pdf:
                 // The words carry their Unicode text, so that the PDF can be searched and copied
                 // from; without the font's data it is still the printed page, drawn only.
-                decoder = decoderFor(settings, fontFolder(), noDecoderReason);
+                table->decoder = decoderFor(tableSettings, fontFolder(), table->noDecoderReason);
                 break;
             default:
                 break;
         }
+        loaded = table.get();
+        tables[name] = std::move(table);
         return std::nullopt;
+    }
+
+    // The table a document whose settings line names the language `language` converts with:
+    // without --table, the first installed table of that language, else the run's own (said
+    // on standard error when the language has none). Null, with `status`, when that table
+    // cannot be used.
+    LoadedTable* tableForLanguage(const std::string& language, const Reporter& reporter,
+                                  int& status) {
+        if (language.empty() || !options.tablePath.empty()) return defaultTable;
+        if (languageWordOf(defaultTable->script.description) == language) return defaultTable;
+        const std::vector<ScriptInfo>& list = tableList();
+        const std::optional<std::size_t> index = findScriptByLanguage(list, language);
+        if (!index) {
+            reporter.line("the document is written in " + language +
+                          ", which is not installed: it is converted in " +
+                          languageWordOf(defaultTable->script.description));
+            return defaultTable;
+        }
+        const std::filesystem::path path = environment.dataFolder() / list[*index].fileName;
+        if (const auto found = tables.find(path.string()); found != tables.end())
+            return found->second.get();
+        LoadedTable* loaded = nullptr;
+        if (std::optional<int> stop = load(list[*index], path, loaded, reporter)) {
+            status = *stop;
+            return nullptr;
+        }
+        return loaded;
+    }
+
+    // A table's romaniser and the decoder it reads the table's codes with, made once.
+    struct RomaniserOf {
+        std::optional<GlyphDecoder> decoder;
+        std::unique_ptr<Romaniser> romaniser;
+    };
+    std::map<std::string, RomaniserOf> romanisers;  // by table path
+
+    // The romaniser of `table`; null, with `error`, when its font has no Unicode data.
+    const Romaniser* romaniserOf(LoadedTable& table, std::string& error) {
+        RomaniserOf& made = romanisers[table.tablePath.string()];
+        if (!made.romaniser) {
+            RunSettings tableSettings;
+            tableSettings.script = table.script;
+            tableSettings.tablePath = table.tablePath;
+            made.decoder = decoderFor(tableSettings, fontFolder(), error);
+            if (!made.decoder) return nullptr;
+            made.romaniser = std::make_unique<Romaniser>(table.tables, *made.decoder);
+        }
+        return made.romaniser.get();
+    }
+
+    // The table that romanises letters of the Unicode script `script` ("Devanagari"): the
+    // first installed table of that script whose font has Unicode data. Null, with `status`
+    // and the reason told, when there is none or it cannot be used.
+    LoadedTable* tableForUnicodeScript(std::string_view script, const Reporter& reporter,
+                                       int& status) {
+        for (const ScriptInfo& entry : tableList()) {
+            if (unicodeScriptOf(entry) != script) continue;
+            const std::filesystem::path path = environment.dataFolder() / entry.fileName;
+            LoadedTable* table = nullptr;
+            if (const auto found = tables.find(path.string()); found != tables.end()) {
+                table = found->second.get();
+            } else if (load(entry, path, table, reporter)) {
+                continue;
+            }
+            std::string error;
+            if (romaniserOf(*table, error) != nullptr) return table;
+        }
+        status = reporter.fileError("no installed table writes " + std::string(script) +
+                                    " letters that can be read as Unicode; give one with --table");
+        return nullptr;
+    }
+
+    // Romanises the Unicode file `inputPath` into `outputPath`: a document the editor opens
+    // with the table the text was romanised for. The exit status of this input.
+    int romaniseFile(const std::string& inputPath, const std::string& outputPath,
+                     const Reporter& reporter) {
+        if (sameFile(inputPath, outputPath))
+            return reporter.fileError("the input " + inputPath + " and the output " + outputPath +
+                                      " are the same file");
+        const std::string notWritten = "; " + outputPath + " was not written";
+        DecodedTextFile file;
+        {
+            std::string readError;
+            if (!readTextFile(inputPath, file, readError)) return reporter.fileError(readError);
+        }
+        if (file.error)
+            return reporter.fileError(inputPath + ": " + describe(*file.error) + notWritten);
+        // One kind of line end, so that the notes count lines as the editor does.
+        std::string text = std::move(file.utf8);
+        if (file.loneCr || file.lineEnds != LineEnds::Lf) text = withLineFeeds(text);
+        // A document the editor saved in UTF-8 keeps its settings, not as text.
+        DocumentSettings document;
+        document.page = options.page;
+        document.fontSize = options.fontSize;
+        document.rightJustify = options.justify;
+        std::int64_t linesBefore = 0;
+        const std::size_t firstEnd = text.find('\n');
+        if (firstEnd != std::string::npos &&
+            isSettingsLine(std::string_view(text).substr(0, firstEnd))) {
+            if (const std::optional<DocumentSettings> saved =
+                    parseSettingsLine(std::string_view(text).substr(0, firstEnd))) {
+                if (!options.pageGiven) document.page = saved->page;
+                if (!options.sizeGiven) document.fontSize = saved->fontSize;
+                if (!options.justifyGiven) document.rightJustify = saved->rightJustify;
+                text.erase(0, firstEnd + 1);
+                linesBefore = 1;
+            }
+        }
+
+        LoadedTable* table = defaultTable;
+        if (options.tablePath.empty()) {
+            const std::string_view script = firstIndicScript(text);
+            if (script.empty())
+                return reporter.fileError(inputPath +
+                                          " has no Gujarati, Devanagari or Bengali letters to "
+                                          "romanise; give its table with --table" +
+                                          notWritten);
+            int status = 2;
+            table = tableForUnicodeScript(script, reporter, status);
+            if (table == nullptr) return status;
+        }
+        if (table != defaultTable) {
+            for (const OutputClash& clash : outputClashes(
+                     {outputPath}, dataFilesOf(table->tablePath, fontFolder(), table->script.font)))
+                return reporter.fileError(clash.message);
+        }
+        std::string error;
+        const Romaniser* romaniser = romaniserOf(*table, error);
+        if (romaniser == nullptr) return reporter.fileError(error);
+        RomaniseResult result = romaniser->romaniseText(text);
+        for (RomaniseNote& note : result.notes) note.line += linesBefore;
+        text.clear();
+        text.shrink_to_fit();
+
+        document.fontName = table->script.font;
+        document.script = languageWordOf(table->script.description);
+        const std::string bytes = documentBytes(document, result.romanised);
+
+        OutputFile output(outputPath);
+        if (!output.open(error)) return reporter.fileError(error);
+        if (!writeWhole(output.path(), bytes, error)) {
+            for (std::size_t at; (at = error.find(output.path())) != std::string::npos;)
+                error.replace(at, output.path().size(), outputPath);
+            return reporter.fileError(error);
+        }
+        if (!output.commit(error)) return reporter.fileError(error);
+        for (const RomaniseNote& note : result.notes)
+            reporter.line((reporter.inputName.empty() ? inputPath + ": " : std::string()) +
+                          describeNote(note));
+        return options.strict && (!result.notes.empty() || table->lostRecords) ? 1 : 0;
     }
 
     // Converts the file `inputPath` into `outputPath`; the exit status of this input.
     int convertFile(const std::string& inputPath, const std::string& outputPath,
                     const Reporter& reporter) {
+        if (options.target == Target::Romanise)
+            return romaniseFile(inputPath, outputPath, reporter);
         // Writing the output over the input (or the table) would destroy what is being
         // converted.
         if (sameFile(inputPath, outputPath))
@@ -257,13 +559,41 @@ struct Conversion {
             return reporter.fileError("the table " + options.tablePath + " and the output " +
                                       outputPath + " are the same file");
 
-        RunSettings run = settings;
         InputFile input;
         {
             std::string readError;
-            if (!input.open(inputPath, readError)) return reporter.fileError(readError);
+            if (!input.open(inputPath, readError)) {
+                // A damaged file says where it breaks, and that nothing came of it.
+                if (input.textError() && input.textError()->kind != TextFileError::Kind::NotText)
+                    readError += "; " + outputPath + " was not written";
+                return reporter.fileError(readError);
+            }
         }
-        run.inputView = input.text();
+        RunSettings run = settings;
+        std::string_view text = input.text();
+        // A document's settings line is no text: it sets the page, the size, the justification
+        // and the script, as the editor takes them, where the command line does not.
+        std::int64_t linesBefore = 0;
+        LoadedTable* table = defaultTable;
+        if (const std::optional<SettingsLineAtStart> line = settingsLineAtStart(text)) {
+            text.remove_prefix(line->length);
+            linesBefore = 1;
+            if (!options.pageGiven) run.page = line->settings.page;
+            if (!options.sizeGiven) run.fontSize = line->settings.fontSize;
+            if (!options.justifyGiven) run.rightJustify = line->settings.rightJustify;
+            int status = 2;
+            table = tableForLanguage(line->settings.script, reporter, status);
+            if (table == nullptr) return status;
+            if (table != defaultTable) {
+                std::vector<ReadFile> reads =
+                    dataFilesOf(table->tablePath, fontFolder(), table->script.font);
+                for (const OutputClash& clash : outputClashes({outputPath}, reads))
+                    return reporter.fileError(clash.message);
+            }
+        }
+        run.script = table->script;
+        run.tablePath = table->tablePath;
+        run.inputView = text;
         // Text between "##" marks is drawn in the English table's font, as in the editor; only
         // such text needs the script list.
         if (input.contains(kPassThroughMark)) {
@@ -277,7 +607,7 @@ struct Conversion {
 
         UnmeasuredSurface unmeasured;
         StderrMessages messages(reporter);
-        BatchUi ui(input);
+        BatchUi ui(input, input.text().size() - text.size());
         std::unique_ptr<HtmlOutput> paneFile;
         std::unique_ptr<PdfOutput> pdf;
         OutputMode mode = OutputMode::Screen;
@@ -303,18 +633,19 @@ struct Conversion {
                 break;
             case Target::Pdf:
                 mode = OutputMode::Printer;
-                pdf = environment.makePdf(output.path(), options.page, run.script.font,
+                pdf = environment.makePdf(output.path(), run.page, run.script.font,
                                           run.tablePath.parent_path(),
-                                          decoder ? &*decoder : nullptr);
+                                          table->decoder ? &*table->decoder : nullptr);
                 if (!pdf) return reporter.fileError("this program cannot print");
                 // A PDF is measured with the faces it is drawn with, so that each word lands
                 // where the layout counted it.
                 measure = &pdf->measure();
                 break;
+            case Target::Romanise:
             case Target::None:
                 break;
         }
-        RunServices services{tables, *measure};
+        RunServices services{table->tables, *measure};
         const std::filesystem::path tableFolder = run.tablePath.parent_path();
         services.fontFound = [&](const std::string& font) {
             return environment.fontFound(options.target, font, tableFolder);
@@ -323,7 +654,7 @@ struct Conversion {
         services.messages = &messages;
         services.paneFile = paneFile.get();
         if (pdf) services.printer = &pdf->device();
-        if (decoder) services.decoder = &*decoder;
+        if (table->decoder) services.decoder = &*table->decoder;
 
         // Failures name the file the user asked for, not the temporary one.
         const auto outputError = [&](std::string message) {
@@ -332,8 +663,11 @@ struct Conversion {
             return reporter.fileError(message);
         };
         FormatterState state;
-        state.fontName = loadedFont;
-        const RunResult result = formatDocument(state, mode, run, services);
+        state.fontName = table->loadedFont;
+        RunResult result = formatDocument(state, mode, run, services);
+        // The run counts the lines of the text it read; the messages count the file's.
+        result.stoppedAt.line += linesBefore;
+        for (UnwrittenCharacter& character : result.unwritten) character.line += linesBefore;
         // The file's own failure (a full disk) says more than the device's.
         if (pdf && !pdf->finish(error)) return outputError(error);
         if (result.status == RunStatus::FontMissing) {
@@ -377,8 +711,9 @@ struct Conversion {
                           << '\n';
             }
         }
-        if (pdf && !decoder)
-            reporter.line(noDecoderReason + "; the PDF's words cannot be searched or copied");
+        if (pdf && !table->decoder)
+            reporter.line(table->noDecoderReason +
+                          "; the PDF's words cannot be searched or copied");
         for (const std::string& warning : result.warnings) reporter.line(warning);
         std::vector<std::pair<unsigned char, std::int64_t>> unknownCodes = result.unknownCodes;
         if (pdf) unknownCodes = pdf->unknownCodes();
@@ -387,7 +722,7 @@ struct Conversion {
                           " has no Unicode meaning; written as U+FFFD" +
                           (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()));
 
-        return options.strict && (!unwritten.empty() || !unknownCodes.empty() || tableLostRecords)
+        return options.strict && (!unwritten.empty() || !unknownCodes.empty() || table->lostRecords)
                    ? 1
                    : 0;
     }
@@ -440,6 +775,7 @@ std::string outputExtension(Target target) {
             return "html";
         case Target::Screen:
         case Target::UnicodeText:
+        case Target::Romanise:
         case Target::None:
             break;
     }

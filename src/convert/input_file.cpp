@@ -15,11 +15,30 @@
 #include <cstring>
 
 #include "document/document_format.h"
+#include "document/text_file.h"
 #include "translit/byte_scan.h"
 
 namespace tavilkora {
 
 namespace {
+
+bool startsWithUtf16Mark(std::string_view bytes) {
+    return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+}
+
+// Whether the bytes are ASCII or well-formed UTF-8 throughout.
+bool decodesAsUtf8OrAscii(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (const std::optional<Utf8Char> c = utf8At(bytes, at)) {
+            at += c->length;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Asks for the string's reserved memory in large pages where the system has them: a large
 // input is then taken in a few page faults instead of one per 4 KB, which on a virtual machine
@@ -73,7 +92,10 @@ bool readAndClose(std::FILE* file, const std::string& path, std::string& bytes, 
     }
     // Read through a small buffer and appended: the string's memory is written once, not
     // cleared first. A pipe or a file that grows is read on to its end all the same.
+    // UTF-16 holds a NUL in every ASCII character: past its byte order mark, the reader of
+    // its characters (decodeTextFile) tells text from binary data instead.
     std::array<char, 1 << 16> buffer;
+    bool markSeen = false;
     for (;;) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
         if (n == 0) break;
@@ -83,6 +105,10 @@ bool readAndClose(std::FILE* file, const std::string& path, std::string& bytes, 
             return false;
         }
         bytes.append(buffer.data(), n);
+        if (!markSeen && bytes.size() >= 2) {
+            markSeen = true;
+            if (startsWithUtf16Mark(bytes)) tally = nullptr;
+        }
         if (tally != nullptr) {
             tally->add(std::string_view(buffer.data(), n));
             if (tally->sawNul()) break;
@@ -109,6 +135,31 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& err
         return false;
     }
     return readAndClose(file, path, bytes, error, tally);
+}
+
+bool readTextFile(const std::string& path, DecodedTextFile& file, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "Cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 &&
+        (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
+        ::close(fd);
+        error = "Cannot read " + path + ": it is a device, not a document";
+        return false;
+    }
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (stream == nullptr) {
+        ::close(fd);
+        error = "Cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string bytes;
+    if (!readAndClose(stream, path, bytes, error, nullptr)) return false;
+    file = decodeTextFile(bytes);
+    return true;
 }
 
 DecodedInput decodeInputBytes(std::string bytes) {
@@ -340,6 +391,27 @@ bool InputFile::open(const std::string& path, std::string& error) {
     if (!tally.isText()) {
         error = path + " is not a text document";
         return false;
+    }
+    // The 8-bit set and well-formed UTF-8 decode where they lie. Any other text the editor
+    // reads (UTF-16, UTF-8 with a byte order mark or a broken sequence) goes through its reader
+    // first; what it gives is UTF-8, which decodes as any UTF-8 input does.
+    const TextEncoding encoding = textEncodingOf(bytes);
+    const bool inPlace = encoding == TextEncoding::Cp1252 ||
+                         (encoding == TextEncoding::Utf8 && decodesAsUtf8OrAscii(bytes));
+    if (!inPlace) {
+        DecodedTextFile decodedFile = decodeTextFile(bytes);
+        if (decodedFile.error) {
+            textError_ = decodedFile.error;
+            error = decodedFile.error->kind == TextFileError::Kind::NotText
+                        ? path + " is not a text document"
+                        : path + ": " + describe(*decodedFile.error);
+            return false;
+        }
+        if (decodedFile.encoding != TextEncoding::Cp1252) {
+            bytes.clear();
+            bytes.shrink_to_fit();
+            bytes = std::move(decodedFile.utf8);
+        }
     }
     decoded_ = decodeInputBytes(std::move(bytes));
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/input_text.h"
+#include "document/text_file.h"
 
 namespace tavilkora {
 
@@ -25,6 +27,11 @@ DecodedInput decodeInputBytes(std::string bytes);
 // line ended by CR LF, as the editor writes its documents.
 bool decodesToItself(std::string_view bytes);
 
+// The file at `path` as the editor reads a text file, its characters in UTF-8 (decodeTextFile).
+// False, with `error`, when it cannot be read or is a device; a file that is no text or is
+// damaged gives its decoding with `error` set there instead.
+bool readTextFile(const std::string& path, DecodedTextFile& file, std::string& error);
+
 // One input of the converter, as a run reads it. A regular file that decodes to itself is mapped
 // into memory and read where it lies, neither copied nor first cleared by the system, and its
 // memory is given back as the run reads on; any other file is read and decoded.
@@ -40,9 +47,10 @@ class InputFile {
     InputFile& operator=(const InputFile&) = delete;
     ~InputFile();
 
-    // Reads the file at `path`; false, with `error`, when it cannot be read or is not a text
-    // document as the editor takes one (isText): binary data, UTF-16. A device is refused
-    // unread: it may never end.
+    // Reads the file at `path` as the editor reads a text file (decodeTextFile): UTF-16 or
+    // UTF-8 with a byte order mark, UTF-8, or the 8-bit set. False, with `error`, when it cannot
+    // be read, is binary data, or is damaged UTF-8 or UTF-16 (textError() then says where). A
+    // device is refused unread: it may never end.
     bool open(const std::string& path, std::string& error);
 
     // The decoded text: valid while this lives.
@@ -52,6 +60,9 @@ class InputFile {
 
     // The characters decoding left out.
     const std::vector<UnwrittenCharacter>& unwritten() const { return decoded_.unwritten; }
+
+    // Why the file is not text that can be read, and where; none once it is read.
+    const std::optional<TextFileError>& textError() const { return textError_; }
 
     // Whether the mapped file lost bytes while it was read.
     bool changedWhileRead() const;
@@ -76,6 +87,7 @@ class InputFile {
     std::string_view mappedText_;
     std::size_t givenBack_ = 0;  // bytes from the start whose memory was given back
     DecodedInput decoded_;
+    std::optional<TextFileError> textError_;
 };
 
 }  // namespace tavilkora

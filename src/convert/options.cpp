@@ -19,8 +19,9 @@ constexpr const char* kUsage =
     "                         [--page W,H,T,L,R,B,I]\n"
     "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf |\n"
     "                          --unicode OUT.txt | --unicode-html OUT.html) INPUT.txt\n"
+    "   or: tavilkora-convert [--table FILE.fi] [--strict] --romanise OUT.txt IN.txt\n"
     "   or: tavilkora-convert [options] (--html | --screen | --pdf | --unicode |\n"
-    "                          --unicode-html) --out-dir DIR INPUT.txt...\n"
+    "                          --unicode-html | --romanise) --out-dir DIR INPUT.txt...\n"
     "\n"
     "Converts the romanised text of INPUT.txt the way the editor's commands do, without\n"
     "a window: --html writes the page that \"Write HTM\" writes, --screen the text that\n"
@@ -47,20 +48,34 @@ constexpr const char* kUsage =
     "  --unicode-html OUT.html\n"
     "                    a UTF-8 web page with paragraphs and line breaks from the text\n"
     "                    (justified with --justify)\n"
+    "  --romanise OUT.txt\n"
+    "                    the other way round: the romanised text of a Unicode (UTF-8\n"
+    "                    or UTF-16) file of Gujarati, Devanagari or Bengali letters, as\n"
+    "                    a document the editor opens with the right table (its settings\n"
+    "                    line names the script; Windows-1252, CR LF line ends). The\n"
+    "                    table is the first of the script of the first Indic letter\n"
+    "                    (for Devanagari, Hindi) unless --table gives one. What no key\n"
+    "                    writes stays between ## marks and is noted on standard error\n"
+    "                    with its line and column (with --strict, exit 1)\n"
     "                    OUT may be - for standard output with any of these\n"
     "  --out-dir DIR     convert each INPUT into DIR/NAME.EXT, NAME being its name\n"
-    "                    without extension and EXT htm (--html), txt (--screen and\n"
-    "                    --unicode), pdf (--pdf) or html (--unicode-html); the output\n"
-    "                    options then take no file name. An input whose output another\n"
-    "                    input of the same NAME already wrote is not converted\n"
+    "                    without extension and EXT htm (--html), txt (--screen,\n"
+    "                    --unicode and --romanise), pdf (--pdf) or html (--unicode-html);\n"
+    "                    the output options then take no file name. An input whose\n"
+    "                    output another input of the same NAME already wrote is not\n"
+    "                    converted\n"
     "  --help            show this help and exit\n"
     "  --version         show the program's version and exit\n"
     "\n"
     "Messages that the editor shows in message boxes during a run are written to\n"
     "standard error, one a line, and so is one warning for each distinct character\n"
     "the table cannot write (and for each glyph code the font's Unicode data does\n"
-    "not know). INPUT.txt may be UTF-8 or Windows-1252; a file that the editor would\n"
-    "not open as text (binary data, UTF-16) is refused, and so is a device. The\n"
+    "not know). INPUT.txt is read as the editor opens a file: UTF-16 or UTF-8 with a\n"
+    "byte order mark, UTF-8, or Windows-1252; a damaged UTF-8 or UTF-16 file is\n"
+    "refused with the line and column where it breaks, and so are binary data and a\n"
+    "device. A document's settings line (the first line of a file the editor saved)\n"
+    "sets the page, the size, the justification and the script's table where --page,\n"
+    "--size, --justify and --table do not; it is not converted as text. The\n"
     "output file is replaced only by a complete output; a run that fails or stops at\n"
     "an incomplete tag leaves it as it was. --screen and --pdf draw with the table's\n"
     "font and stop when it is not installed; --html only names the font, and the\n"
@@ -152,8 +167,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             }
             // Whole points, halves to the even neighbour, as runs have always rounded the size.
             options.fontSize = static_cast<int>(tavilkora::roundHalfEven(*size));
+            options.sizeGiven = true;
         } else if (arg == "--justify") {
             options.justify = true;
+            options.justifyGiven = true;
         } else if (arg == "--strict") {
             options.strict = true;
         } else if (arg == "--page") {
@@ -184,6 +201,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             }
             options.page = {inches[0], inches[1], inches[2], inches[3],
                             inches[4], inches[5], inches[6]};
+            options.pageGiven = true;
         } else if (arg == "--out-dir") {
             if (!value(options.outDir) || options.outDir.empty())
                 return usageError("--out-dir needs a folder name");
@@ -197,6 +215,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             if (auto stop = target(Target::UnicodeText)) return stop;
         } else if (arg == "--unicode-html") {
             if (auto stop = target(Target::UnicodeHtml)) return stop;
+        } else if (arg == "--romanise") {
+            if (auto stop = target(Target::Romanise)) return stop;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option " + std::string(arg));
         } else if (options.inputPaths.empty() || batch) {

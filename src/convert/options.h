@@ -8,7 +8,7 @@
 
 namespace tavilkora {
 
-enum class Target { None, Html, Screen, Pdf, UnicodeText, UnicodeHtml };
+enum class Target { None, Html, Screen, Pdf, UnicodeText, UnicodeHtml, Romanise };
 
 // The converter's command line.
 struct Options {
@@ -17,6 +17,10 @@ struct Options {
     bool justify = false;
     bool strict = false;
     PageParams page;  // the editor's default page unless --page is given
+    // Whether the command line gave these: a document's settings line sets the others.
+    bool sizeGiven = false;
+    bool justifyGiven = false;
+    bool pageGiven = false;
     Target target = Target::None;
     std::string outputPath;               // one input: its output ("-" for standard output)
     std::string outDir;                   // --out-dir: every input's output goes here

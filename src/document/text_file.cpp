@@ -224,18 +224,32 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-DecodedTextFile decodeTextFile(std::string_view bytes) {
+TextEncoding textEncodingOf(std::string_view bytes) {
     const auto startsWith = [&](std::string_view mark) {
         return bytes.substr(0, mark.size()) == mark;
     };
-    if (startsWith("\xEF\xBB\xBF")) return decodeUtf8(bytes, TextEncoding::Utf8WithBom);
-    if (startsWith("\xFF\xFE")) return decodeUtf16(bytes, true);
-    if (startsWith("\xFE\xFF")) return decodeUtf16(bytes, false);
+    if (startsWith("\xEF\xBB\xBF")) return TextEncoding::Utf8WithBom;
+    if (startsWith("\xFF\xFE")) return TextEncoding::Utf16Le;
+    if (startsWith("\xFE\xFF")) return TextEncoding::Utf16Be;
     const Utf8Survey survey = surveyUtf8(bytes);
     // Text that Windows-1252 wrote seldom forms a valid multi-byte UTF-8 character by chance, so
     // more such characters than broken bytes mean a UTF-8 file (a damaged one, refused where it
     // breaks, when any byte is broken); anything else is the editor's own 8-bit form.
-    if (survey.multiByte > survey.broken) return decodeUtf8(bytes, TextEncoding::Utf8);
+    return survey.multiByte > survey.broken ? TextEncoding::Utf8 : TextEncoding::Cp1252;
+}
+
+DecodedTextFile decodeTextFile(std::string_view bytes) {
+    const TextEncoding encoding = textEncodingOf(bytes);
+    switch (encoding) {
+        case TextEncoding::Utf8:
+        case TextEncoding::Utf8WithBom:
+            return decodeUtf8(bytes, encoding);
+        case TextEncoding::Utf16Le:
+        case TextEncoding::Utf16Be:
+            return decodeUtf16(bytes, encoding == TextEncoding::Utf16Le);
+        case TextEncoding::Cp1252:
+            break;
+    }
     return decodeCp1252(bytes);
 }
 

@@ -44,6 +44,9 @@ struct DecodedTextFile {
 // reads one byte per character, as the editor's own documents do.
 DecodedTextFile decodeTextFile(std::string_view bytes);
 
+// The encoding decodeTextFile reads `bytes` in, found without decoding them.
+TextEncoding textEncodingOf(std::string_view bytes);
+
 // The display name of an encoding, for messages ("UTF-8", "UTF-16 LE", "Windows-1252").
 std::string_view encodingName(TextEncoding encoding);
 

@@ -559,10 +559,6 @@ INSTANTIATE_TEST_SUITE_P(
     Files, NotTextInput,
     ::testing::Values(
         NotTextCase{"RandomBytes", randomBytes()},
-        NotTextCase{"Utf16LittleEndian",
-                    "\xff\xfe" + repeated(std::string("k\0a\0 \0g\0a\0\r\0\n\0", 14), 100)},
-        NotTextCase{"Utf16BigEndian",
-                    "\xfe\xff" + repeated(std::string("\0k\0a\0 \0g\0a\0\r\0\n", 14), 100)},
         // Read where it lies in the file, as the editor's own documents are.
         NotTextCase{"CrLfLinesWithANul",
                     repeated("ka ga\r\n", 200000) + std::string("\0", 1) + "ki\r\n"},
