@@ -85,6 +85,10 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
 }
 
 Editor::~Editor() {
+    // The window's destructor hides its panes, and the Edit commands would answer those events
+    // by reading a window that is no longer whole: they go first.
+    delete editActions_;
+    editActions_ = nullptr;
     window_.reset();
 }
 

@@ -155,7 +155,7 @@ class Editor : public EditorView, private DocumentHost {
     std::unique_ptr<MainWindow> window_;
     InputPane input_;
     PageSetupDialog* pageSetup_ = nullptr;  // owned by the window, like the three below
-    EditActions* editActions_ = nullptr;
+    EditActions* editActions_ = nullptr;    // deleted before the window (see ~Editor)
     HelpWindow* help_ = nullptr;
     AboutBox* about_ = nullptr;
     std::vector<ScriptInfo> scripts_;
