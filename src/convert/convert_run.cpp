@@ -188,23 +188,6 @@ std::optional<SettingsLineAtStart> settingsLineAtStart(std::string_view text) {
     return SettingsLineAtStart{*settings, end == std::string_view::npos ? text.size() : end + 2};
 }
 
-// The Unicode script ("Gujarati", "Devanagari", "Bengali") of the letters a table of `entry`
-// writes; empty for a table of no Indic script.
-std::string_view unicodeScriptOf(const ScriptInfo& entry) {
-    switch (scriptForDescription(entry.description).value_or(Script::English)) {
-        case Script::Gujarati:
-            return "Gujarati";
-        case Script::Hindi:
-        case Script::Marathi:
-            return "Devanagari";
-        case Script::Bengali:
-            return "Bengali";
-        case Script::English:
-            break;
-    }
-    return {};
-}
-
 // The Indic script of the first Indic letter of the UTF-8 `text`; the dandas, which all these
 // scripts use, are letters of none.
 std::string_view firstIndicScript(std::string_view text) {

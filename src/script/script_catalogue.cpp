@@ -55,6 +55,21 @@ std::optional<Script> scriptForDescription(std::string_view description) {
     return std::nullopt;
 }
 
+std::string_view unicodeScriptOf(const ScriptInfo& entry) {
+    switch (scriptForDescription(entry.description).value_or(Script::English)) {
+        case Script::Gujarati:
+            return "Gujarati";
+        case Script::Hindi:
+        case Script::Marathi:
+            return "Devanagari";
+        case Script::Bengali:
+            return "Bengali";
+        case Script::English:
+            break;
+    }
+    return {};
+}
+
 std::string languageWordOf(std::string_view description) {
     std::size_t n = 0;
     while (n < description.size() && ((description[n] >= 'A' && description[n] <= 'Z') ||

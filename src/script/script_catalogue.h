@@ -38,6 +38,10 @@ std::string languageWordOf(std::string_view description);
 std::optional<std::size_t> findScriptByLanguage(const std::vector<ScriptInfo>& scripts,
                                                 std::string_view word);
 
+// The Unicode script ("Gujarati", "Devanagari", "Bengali") that a table of `entry` writes, as
+// indicScriptOf names it; empty for a table of no Indic script.
+std::string_view unicodeScriptOf(const ScriptInfo& entry);
+
 // The first line of a file, up to its first CR or LF; empty when the file cannot be read.
 std::string readFirstLine(const std::filesystem::path& path);
 

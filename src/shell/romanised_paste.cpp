@@ -37,23 +37,6 @@ QString withLineFeeds(QString text) {
 
 }  // namespace
 
-std::string_view unicodeScriptOf(const ScriptInfo& entry) {
-    const std::optional<Script> script = scriptForDescription(entry.description);
-    if (!script) return {};
-    switch (*script) {
-        case Script::Gujarati:
-            return "Gujarati";
-        case Script::Hindi:
-        case Script::Marathi:
-            return "Devanagari";
-        case Script::Bengali:
-            return "Bengali";
-        case Script::English:
-            return {};
-    }
-    return {};
-}
-
 std::string_view indicScriptOfText(std::u32string_view text, std::string_view preferred) {
     std::map<std::string_view, std::size_t> letters;
     std::string_view first;

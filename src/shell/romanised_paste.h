@@ -26,10 +26,6 @@ struct PasteNote {
     bool empty() const { return message.isEmpty(); }
 };
 
-// The Unicode script ("Gujarati", "Devanagari", "Bengali") that a table of `entry` writes, as
-// indicScriptOf names it; empty for a table of no Indic script.
-std::string_view unicodeScriptOf(const ScriptInfo& entry);
-
 // The Indic script most of the letters of `text` are in; empty when it holds none. A text that
 // holds any letter of `preferred` is taken to be in `preferred`. The dandas, which every script
 // here uses, are no letters of any one.

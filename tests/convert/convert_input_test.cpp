@@ -9,21 +9,10 @@
 
 #include "tests/convert/convert_runner.h"
 #include "tests/format/format_fakes.h"
+#include "tests/support/utf16_bytes.h"
 
 namespace tavilkora::testing {
 namespace {
-
-// `text` (UTF-16 code units) with a byte order mark, in the byte order asked for.
-std::string utf16(std::u16string_view text, bool littleEndian) {
-    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += littleEndian ? low : high;
-        bytes += littleEndian ? high : low;
-    }
-    return bytes;
-}
 
 class ConvertInput : public ::testing::Test {
   protected:
@@ -63,14 +52,14 @@ TEST_P(InputEncodings, ConvertAsTheEightBitFormOfTheSameText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InputEncodings,
-    ::testing::Values(EncodingCase{"Utf16LittleEndian", utf16(u"ka ga\r\nki\r\n", true), ""},
-                      EncodingCase{"Utf16BigEndian", utf16(u"ka ga\r\nki\r\n", false), ""},
-                      EncodingCase{"Utf16WithLfLineEnds", utf16(u"ka ga\nki\n", true), ""},
+    ::testing::Values(EncodingCase{"Utf16LittleEndian", utf16Bytes(u"ka ga\r\nki\r\n", true), ""},
+                      EncodingCase{"Utf16BigEndian", utf16Bytes(u"ka ga\r\nki\r\n", false), ""},
+                      EncodingCase{"Utf16WithLfLineEnds", utf16Bytes(u"ka ga\nki\n", true), ""},
                       EncodingCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBFka ga\r\nki\r\n", ""},
                       EncodingCase{"Utf8WithByteOrderMarkAndLf", "\xEF\xBB\xBFka ga\nki\n", ""},
                       // U+0A95 (Gujarati KA) is no character of the 8-bit set: left out and told.
                       EncodingCase{
-                          "Utf16WithAGujaratiLetter", utf16(u"ka ga\r\nki\u0A95\r\n", true),
+                          "Utf16WithAGujaratiLetter", utf16Bytes(u"ka ga\r\nki\u0A95\r\n", true),
                           "line 2: Gujarati letters in the input; type the romanised spelling\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -105,19 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"BrokenUtf8AfterAByteOrderMark", "\xEF\xBB\xBFka\nk\xFF",
                     "line 2, column 2: a broken UTF-8 sequence"},
         DamagedCase{"LoneSurrogateInUtf16",
-                    utf16(u"ka\r\nk\xD800"
-                          u"a",
-                          true),
+                    utf16Bytes(u"ka\r\nk\xD800"
+                               u"a",
+                               true),
                     "line 2, column 2: a broken UTF-16 character"},
-        DamagedCase{"LowSurrogateFirstInUtf16BigEndian", utf16(u"ka ga \xDC00", false),
+        DamagedCase{"LowSurrogateFirstInUtf16BigEndian", utf16Bytes(u"ka ga \xDC00", false),
                     "line 1, column 7: a broken UTF-16 character"},
-        DamagedCase{"Utf16CutOffInItsLastCharacter", utf16(u"ka ga", true) + "k",
+        DamagedCase{"Utf16CutOffInItsLastCharacter", utf16Bytes(u"ka ga", true) + "k",
                     "line 1, column 6: a broken UTF-16 character"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A UTF-16 file that holds a NUL character is binary data, as the editor takes it.
 TEST_F(ConvertInput, Utf16WithANulCharacterIsNoText) {
-    app.write("in.dat", utf16(std::u16string(u"ka ga") + u'\0' + u"ki", true));
+    app.write("in.dat", utf16Bytes(std::u16string(u"ka ga") + u'\0' + u"ki", true));
     const Outcome o = run({"--table", "fixture.fi", "--html", "out", "in.dat"});
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.err, "tavilkora-convert: in.dat is not a text document\n");

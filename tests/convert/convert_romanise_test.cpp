@@ -8,20 +8,10 @@
 
 #include "tests/convert/convert_runner.h"
 #include "tests/format/format_fakes.h"
+#include "tests/support/utf16_bytes.h"
 
 namespace tavilkora::testing {
 namespace {
-
-std::string utf16(std::u16string_view text, bool littleEndian) {
-    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += littleEndian ? low : high;
-        bytes += littleEndian ? high : low;
-    }
-    return bytes;
-}
 
 std::string tableOf(const char* file) {
     return std::string(TAVILKORA_APP_DIR) + "/" + file;
@@ -156,8 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RomaniseEncodings,
     ::testing::Values(EncodingCase{"Utf8", "નમસ્તે\nકેમ છો?\n"},
                       EncodingCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBFનમસ્તે\r\nકેમ છો?\r\n"},
-                      EncodingCase{"Utf16LittleEndian", utf16(u"નમસ્તે\r\nકેમ છો?\r\n", true)},
-                      EncodingCase{"Utf16BigEndianWithLoneCr", utf16(u"નમસ્તે\rકેમ છો?\r", false)}),
+                      EncodingCase{"Utf16LittleEndian", utf16Bytes(u"નમસ્તે\r\nકેમ છો?\r\n", true)},
+                      EncodingCase{"Utf16BigEndianWithLoneCr",
+                                   utf16Bytes(u"નમસ્તે\rકેમ છો?\r", false)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct BadInputCase {
@@ -185,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadInputCase{"InvalidUtf8", "નમસ્તે\nકેમ \xE0\xAA છો?\n",
                                    "line 2, column 5: a broken UTF-8 sequence"},
                       BadInputCase{"LoneSurrogateInUtf16",
-                                   utf16(u"નમસ્તે\r\nકે\xDBFF"
-                                         u"મ\r\n",
-                                         true),
+                                   utf16Bytes(u"નમસ્તે\r\nકે\xDBFF"
+                                              u"મ\r\n",
+                                              true),
                                    "line 2, column 3: a broken UTF-16 character"},
                       BadInputCase{
                           "HalfBinary",

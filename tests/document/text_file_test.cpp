@@ -5,19 +5,10 @@
 #include <random>
 #include <string>
 
+#include "tests/support/utf16_bytes.h"
+
 namespace tavilkora {
 namespace {
-
-std::string utf16(std::u16string_view units, bool littleEndian, bool mark = true) {
-    std::string out = mark ? (littleEndian ? "\xFF\xFE" : "\xFE\xFF") : "";
-    for (char16_t u : units) {
-        const char lo = static_cast<char>(u & 0xFF);
-        const char hi = static_cast<char>(u >> 8);
-        out += littleEndian ? lo : hi;
-        out += littleEndian ? hi : lo;
-    }
-    return out;
-}
 
 struct ReadCase {
     const char* name;
@@ -53,10 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                  TextEncoding::Utf8, LineEnds::Cr, "\u0a86 \u0a97\u0ac1\u0a9c\u0ab0\u0abe\u0aa4\r"},
         ReadCase{"Utf8WithMark", "\xEF\xBB\xBFnamaste \U0001F600\r\n", TextEncoding::Utf8WithBom,
                  LineEnds::CrLf, "namaste \U0001F600\r\n"},
-        ReadCase{"Utf16LittleEndian", utf16(u"a\u2014\u0928\r\nb", true), TextEncoding::Utf16Le,
-                 LineEnds::CrLf, "a\u2014\u0928\r\nb"},
-        ReadCase{"Utf16BigEndianWithAPair", utf16(u"x\U0001F600\ny", false), TextEncoding::Utf16Be,
-                 LineEnds::Lf, "x\U0001F600\ny"},
+        ReadCase{"Utf16LittleEndian", testing::utf16Bytes(u"a\u2014\u0928\r\nb", true),
+                 TextEncoding::Utf16Le, LineEnds::CrLf, "a\u2014\u0928\r\nb"},
+        ReadCase{"Utf16BigEndianWithAPair", testing::utf16Bytes(u"x\U0001F600\ny", false),
+                 TextEncoding::Utf16Be, LineEnds::Lf, "x\U0001F600\ny"},
         ReadCase{"MixedLineEnds", "a\r\nb\nc\rd", TextEncoding::Cp1252, LineEnds::Mixed,
                  "a\r\nb\nc\rd"},
         // One stray 8-bit letter beside nothing that reads as UTF-8 is an 8-bit file.
@@ -96,16 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xEF\xBB\xBF"
                     "ok\n\xFF",
                     TextFileError::Kind::InvalidUtf8, 2, 1},
-        RefusedCase{"LoneHighSurrogate", utf16(u"ab\nc\xD800z", true),
+        RefusedCase{"LoneHighSurrogate", testing::utf16Bytes(u"ab\nc\xD800z", true),
                     TextFileError::Kind::InvalidUtf16, 2, 2},
-        RefusedCase{"LoneLowSurrogate", utf16(u"\xDC00", false), TextFileError::Kind::InvalidUtf16,
-                    1, 1},
-        RefusedCase{"CutOffLastUnit", utf16(u"ab", true) + "c", TextFileError::Kind::InvalidUtf16,
-                    1, 3},
+        RefusedCase{"LoneLowSurrogate", testing::utf16Bytes(u"\xDC00", false),
+                    TextFileError::Kind::InvalidUtf16, 1, 1},
+        RefusedCase{"CutOffLastUnit", testing::utf16Bytes(u"ab", true) + "c",
+                    TextFileError::Kind::InvalidUtf16, 1, 3},
         RefusedCase{"NulByte", std::string("line\r\nx\0y", 9), TextFileError::Kind::NotText, 2, 2},
         // UTF-16 without its mark has a NUL in every ASCII character.
-        RefusedCase{"Utf16WithoutMark", utf16(u"abc", true, false), TextFileError::Kind::NotText, 1,
-                    2},
+        RefusedCase{"Utf16WithoutMark", testing::utf16Bytes(u"abc", true, false),
+                    TextFileError::Kind::NotText, 1, 2},
         RefusedCase{"MostlyControls", "a\x01\x02\x03", TextFileError::Kind::NotText, 1, 2}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -683,16 +683,22 @@ TEST_F(AutosaveTest, WhatWasNotTakenIsOfferedAgainAtTheNextStart) {
     EXPECT_EQ(again.inputText(), QStringLiteral("older\r\n"));
 }
 
+// The environment of an editor process that lives in a home of its own, with no display.
+QProcessEnvironment editorEnvironment(const QString& home, const QString& dataHome) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
 // ---------------------------------------------------------------- a real crash
 
 TEST_F(AutosaveTest, AKilledEditorsAutosaveIsOfferedAtTheNextStart) {
     // A real editor process under a home of its own autosaves an untitled text, then is killed.
     const QTemporaryDir home;
     const QString dataHome = QDir(home.path()).filePath(QStringLiteral("data"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment env = editorEnvironment(home.path(), dataHome);
     // Installed, not a portable copy: the editor keeps its files in the user's folders.
     ASSERT_TRUE(QFile::remove(folder.path(QLatin1String(kPortableMarker))));
     const QString written = runUntilKilled({folder.root()}, env, work.path());
@@ -892,10 +898,7 @@ class KilledAfterTyping : public AutosaveTest, public ::testing::WithParamInterf
 TEST_P(KilledAfterTyping, LosesNothingButThePauseAndIsOfferedBackUnderItsName) {
     const QTemporaryDir home;
     const QString dataHome = QDir(home.path()).filePath(QStringLiteral("data"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment env = editorEnvironment(home.path(), dataHome);
     ASSERT_TRUE(QFile::remove(folder.path(QLatin1String(kPortableMarker))));
     const QString letter = workPath(QStringLiteral("letter.txt"));
     QStringList arguments{QStringLiteral("--typed"), folder.root()};

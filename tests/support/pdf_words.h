@@ -23,19 +23,25 @@ inline bool havePdftotext() {
     return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
 }
 
+// What `pdftotext -bbox` prints for `pdf`; empty when it cannot run.
+inline std::string pdftotextBoxes(const std::string& pdf) {
+    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
+    std::string out;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
 // The words of `pdf`; a word that occurs twice keeps its last place. `pageBox`, when given,
 // receives the last page's size as "W x H" in points.
 inline std::map<std::string, PdfWord> pdfWords(const std::string& pdf,
                                                std::string* pageBox = nullptr) {
     std::map<std::string, PdfWord> words;
-    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return words;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    pclose(pipe);
+    const std::string out = pdftotextBoxes(pdf);
     const std::regex pageRe(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
     const std::regex wordRe(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
     int page = 0;
@@ -62,14 +68,7 @@ struct PdfWordBox {
 
 inline std::vector<PdfWordBox> pdfWordBoxes(const std::string& pdf) {
     std::vector<PdfWordBox> words;
-    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return words;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    pclose(pipe);
+    const std::string out = pdftotextBoxes(pdf);
     // Read by hand: a pattern per line is too slow for pages of thousands of words.
     const auto number = [](const std::string& line, const char* name) {
         const std::size_t at = line.find(std::string(name) + "=\"");
