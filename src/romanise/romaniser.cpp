@@ -241,7 +241,8 @@ std::size_t Romaniser::clusterEnd(std::u32string_view word, std::size_t at) cons
         // After a virama (and a joiner) the next letter belongs to the same cluster.
         std::size_t k = j;
         while (k > at && isJoiner(word[k - 1])) --k;
-        if (word[k - 1] == virama_ && blockOf(word[j]) == block_) {
+        // A cluster that starts with joiners has no virama before them.
+        if (k > at && word[k - 1] == virama_ && blockOf(word[j]) == block_) {
             ++j;
             continue;
         }
