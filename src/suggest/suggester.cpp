@@ -1,0 +1,258 @@
+#include "suggest/suggester.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+using tavilkora::unicode_text::fromUtf8;
+using tavilkora::unicode_text::toNfc;
+
+namespace tavilkora::suggest {
+namespace {
+
+constexpr double kNever = -std::numeric_limits<double>::infinity();
+
+double logAdd(double a, double b) {
+    if (a == kNever) return b;
+    if (b == kNever) return a;
+    const double high = std::max(a, b);
+    return high + std::log1p(std::exp(std::min(a, b) - high));
+}
+
+struct Hypothesis {
+    UnitString units;
+    double spelling = 0;  // log P(letters | units)
+    double listed = 0;    // log of the listed words' share that starts so; kNever when none
+    double unlisted = 0;  // log P(units) by the trigram model
+    WordModel::Prefix prefix;
+    int silentRun = 0;  // units in a row that took no letter
+    double score = 0;
+};
+
+int symbolAt(const UnitString& units, std::size_t back) {
+    return units.size() >= back ? static_cast<unsigned char>(units[units.size() - back])
+                                : WordModel::kBoundary;
+}
+
+UnitClass lastClass(const UnitString& units) {
+    return units.empty() ? UnitClass::Start : classOf(static_cast<unsigned char>(units.back()));
+}
+
+bool isWordLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+Suggester::Suggester(const SuggestModels& models, const ScriptTables& tables,
+                     const GlyphDecoder& decoder, const RememberedWords* remembered,
+                     SuggestOptions options)
+    : models_(models), remembered_(remembered), romaniser_(tables, decoder), options_(options) {}
+
+bool Suggester::isKnown(std::string_view word) const {
+    if (remembered_ && remembered_->contains(word)) return true;
+    const auto units = toUnits(word, models_.block);
+    return units && models_.words.contains(*units);
+}
+
+ExactSpelling Suggester::exactSpelling(std::string_view typed) const {
+    ExactSpelling exact;
+    exact.word = romaniser_.convertBack(typed);
+    exact.known = !exact.word.empty() && isKnown(exact.word);
+    return exact;
+}
+
+std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
+    std::vector<Suggestion> out;
+    if (count == 0 || typed.empty() || typed.size() > options_.longestWord * 4) return out;
+    const ExactSpelling exact = exactSpelling(typed);
+    if (exact.known) out.push_back({exact.word, std::string(typed), 0.0, true});
+    const std::string letters = typedLetters(typed);
+    if (!letters.empty() && letters.size() <= options_.longestWord)
+        for (Suggestion& s : search(letters, count + 1))
+            if (out.empty() || s.word != out.front().word) out.push_back(std::move(s));
+    // Remembered words go first, in the order the search found them.
+    if (remembered_)
+        std::stable_partition(out.begin(), out.end(),
+                              [&](const Suggestion& s) { return remembered_->contains(s.word); });
+    if (out.size() > count) out.resize(count);
+    return out;
+}
+
+std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_t count) const {
+    const WordModel& words = models_.words;
+    const SpellingModel& spelling = models_.spelling;
+    const double listShare = std::log(options_.dictionaryShare);
+    const double unlistedShare = std::log1p(-options_.dictionaryShare);
+    const double logTotal = std::log(std::max(words.totalWeight(), 1e-300));
+    const auto scoreOf = [&](const Hypothesis& h, double listed, double unlisted) {
+        return options_.spellingWeight * h.spelling +
+               logAdd(listed == kNever ? kNever : listShare + listed, unlistedShare + unlisted);
+    };
+    const std::size_t m = letters.size();
+    std::vector<std::vector<Hypothesis>> beams(m + 1);
+    Hypothesis start;
+    start.prefix = words.root();
+    start.listed = words.size() > 0 ? 0.0 : kNever;
+    beams[0].push_back(start);
+
+    const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
+                            std::vector<Hypothesis>& into) {
+        if (!mayFollow(lastClass(h.units), classOf(unit))) return;
+        Hypothesis next;
+        next.units.reserve(h.units.size() + 2);
+        next.units = h.units;
+        next.units += static_cast<char>(unit);
+        next.spelling = h.spelling + logSpelling;
+        next.unlisted =
+            h.unlisted + words.trigram(symbolAt(h.units, 2), symbolAt(h.units, 1), unit);
+        next.listed = kNever;
+        if (h.listed != kNever) {
+            next.prefix = words.child(h.prefix, unit);
+            const double weight = words.weightOf(next.prefix);
+            if (weight > 0) next.listed = std::log(weight) - logTotal;
+        }
+        next.score = scoreOf(next, next.listed, next.unlisted);
+        into.push_back(std::move(next));
+    };
+    const auto prune = [&](std::vector<Hypothesis>& beam, std::size_t width) {
+        if (beam.size() <= width) return;
+        std::nth_element(
+            beam.begin(), beam.begin() + static_cast<std::ptrdiff_t>(width), beam.end(),
+            [](const Hypothesis& a, const Hypothesis& b) { return a.score > b.score; });
+        beam.resize(width);
+    };
+
+    for (std::size_t at = 0; at <= m; ++at) {
+        std::vector<Hypothesis>& beam = beams[at];
+        prune(beam, options_.beamWidth);
+        // Units typed with no letter (a virama, a dropped vowel) stay at this position.
+        for (std::size_t i = 0; i < beam.size(); ++i) {
+            if (beam[i].silentRun >= 2) continue;
+            const Hypothesis h = beam[i];
+            const std::size_t before = beam.size();
+            for (const SpellingModel::Reading& r : spelling.silentUnits())
+                extend(h, r.unit, r.logProbability, beam);
+            for (std::size_t j = before; j < beam.size(); ++j) beam[j].silentRun = h.silentRun + 1;
+        }
+        prune(beam, options_.beamWidth * 2);
+        if (at == m) break;
+        for (const Hypothesis& h : beam)
+            for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
+                for (const SpellingModel::Reading& r :
+                     spelling.readingsOf(std::string_view(letters).substr(at, k))) {
+                    extend(h, r.unit, r.logProbability, beams[at + k]);
+                    if (beams[at + k].size() > options_.beamWidth * 8)
+                        prune(beams[at + k], options_.beamWidth * 2);
+                }
+        beam.clear();
+        beam.shrink_to_fit();
+    }
+
+    std::vector<Suggestion> found;
+    std::unordered_map<std::string, std::size_t> seen;
+    for (const Hypothesis& h : beams[m]) {
+        if (h.units.empty() || !mayEnd(lastClass(h.units))) continue;
+        const double unlisted =
+            h.unlisted +
+            words.trigram(symbolAt(h.units, 2), symbolAt(h.units, 1), WordModel::kBoundary);
+        double listed = kNever;
+        if (h.listed != kNever) {
+            const double weight = words.wordWeight(h.prefix);
+            if (weight > 0) listed = std::log(weight) - logTotal;
+        }
+        Suggestion s;
+        s.word = toUtf8(h.units, models_.block);
+        s.score = scoreOf(h, listed, unlisted);
+        s.known = listed != kNever || (remembered_ && remembered_->contains(s.word));
+        const auto it = seen.find(s.word);
+        if (it != seen.end()) {
+            if (found[it->second].score < s.score) found[it->second] = std::move(s);
+            continue;
+        }
+        seen.emplace(s.word, found.size());
+        found.push_back(std::move(s));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
+    if (found.size() > count) found.resize(count);
+    for (Suggestion& s : found)
+        if (auto keys = romaniser_.romaniseWord(toNfc(fromUtf8(s.word)))) s.keys = std::move(*keys);
+    return found;
+}
+
+TextChoice Suggester::chooseText(std::string_view text) const {
+    TextChoice choice;
+    choice.text.reserve(text.size());
+    std::unordered_map<std::string, std::pair<std::string, std::string>> cache;  // word, keys
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const char c = text[i];
+        // "##" text, tags and escapes pass as they are.
+        if (c == '#' && i + 1 < n && text[i + 1] == '#') {
+            const std::size_t close = text.find("##", i + 2);
+            const std::size_t end = close == std::string_view::npos ? n : close + 2;
+            choice.text.append(text.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        if (c == '<' || c == '&') {
+            const char closer = c == '<' ? '>' : ';';
+            const std::size_t close = text.find(closer, i + 1);
+            if (close != std::string_view::npos && close - i <= 64 &&
+                text.substr(i, close - i).find_first_of(" \t\r\n") == std::string_view::npos) {
+                choice.text.append(text.substr(i, close + 1 - i));
+                i = close + 1;
+                continue;
+            }
+        }
+        if (!isWordLetter(c)) {
+            choice.text += c;
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && isWordLetter(text[end])) ++end;
+        // A word that runs into other key characters (".", "~", digits) is typed in the
+        // table's scheme: it stays.
+        const bool schemeTyped = end < n && text[end] != ' ' && text[end] != '\n' &&
+                                 text[end] != '\r' && text[end] != '\t' && text[end] != ',' &&
+                                 text[end] != '.' && text[end] != '?' && text[end] != '!' &&
+                                 text[end] != ';' && text[end] != ')' && text[end] != '"' &&
+                                 text[end] != '\'';
+        const bool dotKey = end + 1 < n && text[end] == '.' && isWordLetter(text[end + 1]);
+        const bool joined =
+            i > 0 && (text[i - 1] == '.' || text[i - 1] == '~' || text[i - 1] == '^' ||
+                      text[i - 1] == '_' || text[i - 1] == '}');
+        const std::string word(text.substr(i, end - i));
+        WordChoice w{choice.text.size(), word.size(), {}, word, false};
+        if (schemeTyped || dotKey || joined) {
+            w.word = romaniser_.convertBack(word);
+        } else {
+            auto it = cache.find(word);
+            if (it == cache.end()) {
+                std::pair<std::string, std::string> best;
+                const ExactSpelling exact = exactSpelling(word);
+                best = {exact.word, word};
+                if (!exact.known) {
+                    const auto found = suggest(word, 1);
+                    if (!found.empty() && !found.front().keys.empty())
+                        best = {found.front().word, found.front().keys};
+                }
+                it = cache.emplace(word, std::move(best)).first;
+            }
+            w.word = it->second.first;
+            w.keys = it->second.second;
+            w.changed = w.keys != word;
+        }
+        w.length = w.keys.size();
+        choice.text += w.keys;
+        choice.words.push_back(std::move(w));
+        i = end;
+    }
+    return choice;
+}
+
+}  // namespace tavilkora::suggest

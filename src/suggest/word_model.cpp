@@ -1,0 +1,107 @@
+#include "suggest/word_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavilkora::suggest {
+
+void WordModel::add(UnitString word, double count) {
+    if (!word.empty()) pending_.push_back({std::move(word), count});
+}
+
+void WordModel::finish(double power) {
+    std::sort(pending_.begin(), pending_.end(),
+              [](const Entry& a, const Entry& b) { return a.word < b.word; });
+    words_.clear();
+    std::vector<double> weights;
+    for (Entry& entry : pending_) {
+        if (!words_.empty() && words_.back() == entry.word) {
+            weights.back() += entry.count;
+            continue;
+        }
+        words_.push_back(std::move(entry.word));
+        weights.push_back(entry.count);
+    }
+    pending_.clear();
+    pending_.shrink_to_fit();
+    cumulative_.assign(words_.size() + 1, 0.0);
+    for (std::size_t i = 0; i < words_.size(); ++i)
+        cumulative_[i + 1] = cumulative_[i] + std::pow(std::max(weights[i], 1e-3), power);
+    total_ = cumulative_.back();
+
+    // Witten-Bell smoothed trigrams over the kinds of words (each word once), so that names and
+    // rare forms shape the model as much as the common words do.
+    const std::size_t k = kSymbols;
+    std::vector<std::uint32_t> c3(k * k * k, 0), c2(k * k, 0), c1(k, 0);
+    for (const UnitString& word : words_) {
+        int a = kBoundary, b = kBoundary;
+        for (std::size_t i = 0; i <= word.size(); ++i) {
+            const int c = i < word.size() ? static_cast<unsigned char>(word[i]) : kBoundary;
+            ++c3[(a * k + b) * k + c];
+            ++c2[b * k + c];
+            ++c1[c];
+            a = b;
+            b = c;
+        }
+    }
+    double n1 = 0;
+    for (std::uint32_t c : c1) n1 += c;
+    std::vector<double> p1(k);
+    for (std::size_t c = 0; c < k; ++c) p1[c] = (c1[c] + 0.01) / (n1 + 0.01 * k);
+    std::vector<double> p2(k * k);
+    for (std::size_t b = 0; b < k; ++b) {
+        double total = 0, types = 0;
+        for (std::size_t c = 0; c < k; ++c) {
+            total += c2[b * k + c];
+            types += c2[b * k + c] > 0;
+        }
+        for (std::size_t c = 0; c < k; ++c)
+            p2[b * k + c] = total > 0 ? (c2[b * k + c] + types * p1[c]) / (total + types) : p1[c];
+    }
+    logTrigram_.assign(k * k * k, 0.0f);
+    for (std::size_t a = 0; a < k; ++a)
+        for (std::size_t b = 0; b < k; ++b) {
+            const std::size_t context = (a * k + b) * k;
+            double total = 0, types = 0;
+            for (std::size_t c = 0; c < k; ++c) {
+                total += c3[context + c];
+                types += c3[context + c] > 0;
+            }
+            for (std::size_t c = 0; c < k; ++c) {
+                const double p = total > 0
+                                     ? (c3[context + c] + types * p2[b * k + c]) / (total + types)
+                                     : p2[b * k + c];
+                logTrigram_[context + c] = static_cast<float>(std::log(p));
+            }
+        }
+}
+
+WordModel::Prefix WordModel::child(const Prefix& prefix, unsigned char unit) const {
+    const std::size_t d = prefix.depth;
+    const auto begin = words_.begin() + prefix.first, end = words_.begin() + prefix.last;
+    // Within a prefix the word that is the prefix itself sorts first, then by the next unit.
+    const auto unitAt = [d](const UnitString& w) {
+        return w.size() > d ? static_cast<int>(static_cast<unsigned char>(w[d])) : -1;
+    };
+    const auto lo =
+        std::partition_point(begin, end, [&](const UnitString& w) { return unitAt(w) < unit; });
+    const auto hi =
+        std::partition_point(lo, end, [&](const UnitString& w) { return unitAt(w) == unit; });
+    return {static_cast<std::uint32_t>(lo - words_.begin()),
+            static_cast<std::uint32_t>(hi - words_.begin()), prefix.depth + 1};
+}
+
+double WordModel::weightOf(const Prefix& prefix) const {
+    return prefix.empty() ? 0.0 : cumulative_[prefix.last] - cumulative_[prefix.first];
+}
+
+double WordModel::wordWeight(const Prefix& prefix) const {
+    if (prefix.empty() || words_[prefix.first].size() != prefix.depth) return 0.0;
+    return cumulative_[prefix.first + 1] - cumulative_[prefix.first];
+}
+
+bool WordModel::contains(const UnitString& word) const {
+    return std::binary_search(words_.begin(), words_.end(), word);
+}
+
+}  // namespace tavilkora::suggest

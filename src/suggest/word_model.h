@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "suggest/script_units.h"
+
+namespace tavilkora::suggest {
+
+// The words of one script and how often each is used, as a sorted list that answers for any
+// prefix how much of the use it holds (a trie without nodes), and a character trigram model of
+// the script's words for the words in no list.
+class WordModel {
+  public:
+    // The words sharing the first `depth` units: a run of the sorted list.
+    struct Prefix {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;  // one past
+        std::uint32_t depth = 0;
+        bool empty() const { return first >= last; }
+    };
+
+    // Adds a word; the same word added again adds to its count. Call finish() after the last.
+    void add(UnitString word, double count);
+    // Sorts the list and learns the trigram model. A word's weight is count^power, so that a
+    // few very common words do not outweigh the many.
+    void finish(double power);
+
+    std::size_t size() const { return words_.size(); }
+    Prefix root() const { return {0, static_cast<std::uint32_t>(words_.size()), 0}; }
+    Prefix child(const Prefix& prefix, unsigned char unit) const;
+    // The weight of all words of a prefix, and of the word that is the prefix itself.
+    double weightOf(const Prefix& prefix) const;
+    double wordWeight(const Prefix& prefix) const;
+    double totalWeight() const { return total_; }
+    bool contains(const UnitString& word) const;
+
+    // log P(next | two units before it); kBoundary stands before the first unit and for the end.
+    static constexpr int kBoundary = kUnitCount;
+    float trigram(int first, int second, int next) const {
+        return logTrigram_[(static_cast<std::size_t>(first) * kSymbols + second) * kSymbols + next];
+    }
+
+  private:
+    static constexpr int kSymbols = kUnitCount + 1;
+
+    struct Entry {
+        UnitString word;
+        double count = 0;
+    };
+    std::vector<Entry> pending_;
+    std::vector<UnitString> words_;
+    std::vector<double> cumulative_;  // weight of words_[0..i), size()+1 entries
+    double total_ = 0;
+    std::vector<float> logTrigram_;
+};
+
+}  // namespace tavilkora::suggest
