@@ -31,7 +31,7 @@ bool RememberedWords::load(const std::filesystem::path& path, std::string& error
         return true;
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path, ec)) {
         error = "cannot read " + path.string();
         return false;
     }

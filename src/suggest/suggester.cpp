@@ -215,20 +215,28 @@ TextChoice Suggester::chooseText(std::string_view text) const {
         }
         std::size_t end = i;
         while (end < n && isWordLetter(text[end])) ++end;
-        // A word that runs into other key characters (".", "~", digits) is typed in the
-        // table's scheme: it stays.
-        const bool schemeTyped = end < n && text[end] != ' ' && text[end] != '\n' &&
-                                 text[end] != '\r' && text[end] != '\t' && text[end] != ',' &&
-                                 text[end] != '.' && text[end] != '?' && text[end] != '!' &&
-                                 text[end] != ';' && text[end] != ')' && text[end] != '"' &&
-                                 text[end] != '\'';
-        const bool dotKey = end + 1 < n && text[end] == '.' && isWordLetter(text[end + 1]);
-        const bool joined =
-            i > 0 && (text[i - 1] == '.' || text[i - 1] == '~' || text[i - 1] == '^' ||
-                      text[i - 1] == '_' || text[i - 1] == '}');
+        // A word that runs into other key characters ("sa.Dak", "chaa~~da", digits) or has
+        // capitals after its first letter ("kSh", "baaLa") is typed in the table's scheme.
+        const auto isKeyMark = [](char k) {
+            return k == '~' || k == '^' || k == '_' || k == '{' || k == '}' || k == '|' ||
+                   (k >= '0' && k <= '9');
+        };
+        const auto joinsAfter = [&](std::size_t at) {
+            if (at >= n) return false;
+            if (isKeyMark(text[at])) return true;
+            // ".D", ":" inside a word; a full stop or colon before a blank ends the word.
+            return (text[at] == '.' || text[at] == ':') && at + 1 < n &&
+                   (isWordLetter(text[at + 1]) || isKeyMark(text[at + 1]));
+        };
+        bool capitalsInside = false;
+        for (std::size_t k = i + 1; k < end; ++k)
+            capitalsInside |= text[k] >= 'A' && text[k] <= 'Z';
+        const bool schemeTyped =
+            capitalsInside || joinsAfter(end) ||
+            (i > 0 && (isKeyMark(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ':'));
         const std::string word(text.substr(i, end - i));
         WordChoice w{choice.text.size(), word.size(), {}, word, false};
-        if (schemeTyped || dotKey || joined) {
+        if (schemeTyped) {
             w.word = romaniser_.convertBack(word);
         } else {
             auto it = cache.find(word);

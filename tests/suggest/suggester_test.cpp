@@ -1,0 +1,216 @@
+#include "suggest/suggester.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "suggest/word_sources.h"
+
+namespace tavilkora::suggest {
+namespace {
+
+// The shipped Gujarati table, font mapping and suggestion data, with a few dictionary words of
+// the fixture's own (the installed dictionary is not needed).
+class GujaratiSuggestions : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        shared_ = new Shared;
+        ASSERT_TRUE(loadScriptTable(shared_->tables,
+                                    std::string(TAVILKORA_DATA_DIR) + "/gujarati1.fi", nullptr)
+                        .ok);
+        std::string error;
+        auto decoder =
+            GlyphDecoder::fromManifest(std::string(TAVILKORA_FONT_MAPS) + "/gopika-map.tsv", error);
+        ASSERT_TRUE(decoder) << error;
+        shared_->decoder = std::move(*decoder);
+        auto models = loadSuggestModels(std::string(TAVILKORA_DATA_DIR) + "/suggest", "gu",
+                                        {"ગુજરાતી", "અમદાવાદ", "તવિલકોરા"}, {}, error);
+        ASSERT_TRUE(models) << error;
+        shared_->models = std::move(*models);
+    }
+    static void TearDownTestSuite() {
+        delete shared_;
+        shared_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(shared_, nullptr);
+        suggester_ = std::make_unique<Suggester>(shared_->models, shared_->tables, shared_->decoder,
+                                                 &remembered_);
+    }
+
+    struct Shared {
+        ScriptTables tables;
+        GlyphDecoder decoder;
+        SuggestModels models;
+    };
+    static Shared* shared_;
+    RememberedWords remembered_;
+    std::unique_ptr<Suggester> suggester_;
+};
+
+GujaratiSuggestions::Shared* GujaratiSuggestions::shared_ = nullptr;
+
+struct TypedCase {
+    const char* name;
+    const char* typed;
+    const char* first;  // the first suggestion
+};
+
+class CasualSpellings : public GujaratiSuggestions,
+                        public ::testing::WithParamInterface<TypedCase> {};
+
+// Casual spellings of listed words: long vowels typed short or doubled, the carried vowel
+// dropped, the anusvara as n.
+TEST_P(CasualSpellings, GiveTheWordFirst) {
+    const auto found = suggester_->suggest(GetParam().typed, 5);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().word, GetParam().first);
+    EXPECT_TRUE(found.front().known);
+    EXPECT_LE(found.size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gujarati, CasualSpellings,
+                         ::testing::Values(TypedCase{"ShortLongVowels", "gujrati", "ગુજરાતી"},
+                                           TypedCase{"DoubledLongVowel", "gujraatee", "ગુજરાતી"},
+                                           TypedCase{"DroppedVowels", "vikhyat", "વિખ્યાત"},
+                                           TypedCase{"DroppedInnerVowel", "madadthi", "મદદથી"},
+                                           TypedCase{"ExactAndCasualAlike", "shaher", "શહેર"},
+                                           TypedCase{"CapitalLetters", "Gujrati", "ગુજરાતી"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GujaratiSuggestions, EverySuggestionHasItsExactKeys) {
+    for (const char* typed : {"gujrati", "tavilkora", "ahmedabad", "kshatriya", "xyzzy"}) {
+        const auto found = suggester_->suggest(typed, 5);
+        ASSERT_FALSE(found.empty()) << typed;
+        for (const Suggestion& s : found) {
+            ASSERT_FALSE(s.keys.empty()) << typed << " " << s.word;
+            // The keys are the table's: they convert into exactly the word.
+            EXPECT_EQ(suggester_->exactSpelling(s.keys).word, s.word) << typed;
+        }
+        for (std::size_t i = 1; i < found.size(); ++i) {
+            EXPECT_NE(found[i].word, found[i - 1].word);
+            EXPECT_LE(found[i].score, found[i - 1].score);
+        }
+    }
+}
+
+TEST_F(GujaratiSuggestions, WordsInNoListStillGetCandidates) {
+    // Names and forms no list holds come from the learned spellings and the trigram model.
+    const auto found = suggester_->suggest("tavilkorani", 5);
+    ASSERT_FALSE(found.empty());
+    EXPECT_FALSE(found.front().known);
+    EXPECT_EQ(found.front().word.substr(0, 9), "તવિ");
+}
+
+TEST_F(GujaratiSuggestions, ExactKnownWordsComeFirstAsTyped) {
+    // "chhe" is the table's own spelling of છે, a listed word: it stays as typed.
+    const ExactSpelling exact = suggester_->exactSpelling("chhe");
+    EXPECT_EQ(exact.word, "છે");
+    EXPECT_TRUE(exact.known);
+    const auto found = suggester_->suggest("chhe", 3);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().word, "છે");
+    EXPECT_EQ(found.front().keys, "chhe");
+    // Keys of the scheme that are no casual letters are exact too.
+    EXPECT_TRUE(suggester_->exactSpelling("gujaraatii").known);
+    EXPECT_FALSE(suggester_->exactSpelling("gujrati").known);  // ગુજ્રતિ is no word
+}
+
+TEST_F(GujaratiSuggestions, RememberedWordsRankFirstAndCountAsKnown) {
+    const auto before = suggester_->suggest("bharat", 5);
+    ASSERT_GE(before.size(), 2u);
+    const std::string second = before[1].word;
+    remembered_.add(second);
+    const auto after = suggester_->suggest("bharat", 5);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().word, second);
+    EXPECT_TRUE(suggester_->isKnown(second));
+    remembered_.clear();
+    EXPECT_EQ(suggester_->suggest("bharat", 5).front().word, before.front().word);
+    // A word typed exactly that no list holds is known once remembered.
+    EXPECT_FALSE(suggester_->exactSpelling("tavilakoraanii").known);
+    remembered_.add(suggester_->exactSpelling("tavilakoraanii").word);
+    EXPECT_TRUE(suggester_->exactSpelling("tavilakoraanii").known);
+}
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    const char* chosen;
+};
+
+class TextChoices : public GujaratiSuggestions, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextChoices, ChangeOnlyCasualWords) {
+    EXPECT_EQ(suggester_->chooseText(GetParam().text).text, GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gujarati, TextChoices,
+    ::testing::Values(TextCase{"CasualWordsTakeTheirKeys", "gujrati bhasha", "gujaraatii bhaaShaa"},
+                      TextCase{"ExactKnownWordsStay", "aa shaher chhe.", "aa shaher chhe."},
+                      TextCase{"MarkedTextStays", "aa ##gujrati 2026## chhe",
+                               "aa ##gujrati 2026## chhe"},
+                      TextCase{"UnclosedMarkRunsToTheEnd", "chhe ##gujrati", "chhe ##gujrati"},
+                      TextCase{"TagsStay", "<p>gujrati<br>", "<p>gujaraatii<br>"},
+                      TextCase{"EscapesStay", "gujrati &||; chhe", "gujaraatii &||; chhe"},
+                      TextCase{"SchemeKeysStay", "sa.Dak kSh chaa~~da", "sa.Dak kSh chaa~~da"},
+                      TextCase{"LinesAndPunctuationStay", "gujrati,\r\n\n  (gujrati)!",
+                               "gujaraatii,\r\n\n  (gujaraatii)!"},
+                      TextCase{"DigitsAndSymbolsStay", "2026 @ 3.5 = 7+8%", "2026 @ 3.5 = 7+8%"},
+                      TextCase{"Empty", "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GujaratiSuggestions, TextChoiceNamesEachWord) {
+    const TextChoice choice = suggester_->chooseText("aa gujrati");
+    ASSERT_EQ(choice.words.size(), 2u);
+    EXPECT_FALSE(choice.words[0].changed);
+    EXPECT_EQ(choice.words[0].word, "આ");
+    EXPECT_TRUE(choice.words[1].changed);
+    EXPECT_EQ(choice.words[1].word, "ગુજરાતી");
+    EXPECT_EQ(choice.text.substr(choice.words[1].offset, choice.words[1].length), "gujaraatii");
+}
+
+struct BadInput {
+    const char* name;
+    std::string text;
+};
+
+class BadInputs : public GujaratiSuggestions, public ::testing::WithParamInterface<BadInput> {};
+
+// Nothing a user may paste crashes or stalls the suggestions.
+TEST_P(BadInputs, GiveFewOrNoSuggestionsAndKeepTheText) {
+    const std::string& text = GetParam().text;
+    EXPECT_LE(suggester_->suggest(text, 5).size(), 5u);
+    const TextChoice choice = suggester_->chooseText(text);
+    for (const WordChoice& w : choice.words) EXPECT_LE(w.offset + w.length, choice.text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BadInputs,
+                         ::testing::Values(BadInput{"TenThousandLetters", std::string(10000, 'a')},
+                                           BadInput{"TenThousandMixedLetters",
+                                                    [] {
+                                                        std::string s;
+                                                        for (int i = 0; i < 2500; ++i) s += "kshi";
+                                                        return s;
+                                                    }()},
+                                           BadInput{"Digits", "1234567890"},
+                                           BadInput{"Symbols", "@#$%^&*()_+{}|:\"<>?~`"},
+                                           BadInput{"MixedScripts", "gujરાતીhindiहिंदी"},
+                                           BadInput{"InvalidUtf8",
+                                                    "guj\xff\xfe"
+                                                    "rati"},
+                                           BadInput{"EmptyLines", "\n\n\r\n"},
+                                           BadInput{"Nul", std::string("a\0b", 3)}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GujaratiSuggestions, LongWordsGetNoSearchButStayWhole) {
+    const std::string word(10000, 'a');
+    EXPECT_TRUE(suggester_->suggest(word, 5).empty());
+    EXPECT_EQ(suggester_->chooseText(word + " chhe").text.size(), word.size() + 5);
+}
+
+}  // namespace
+}  // namespace tavilkora::suggest
