@@ -56,11 +56,10 @@ bool mayFollow(UnitClass previous, UnitClass next) {
 }
 
 bool mayEnd(UnitClass last) {
-    return last != UnitClass::Start && last != UnitClass::Consonant && last != UnitClass::Nukta &&
-           last != UnitClass::Inherent;
+    return last != UnitClass::Start && last != UnitClass::Consonant && last != UnitClass::Nukta;
 }
 
-std::optional<UnitString> toUnits(std::u32string_view word, char32_t block) {
+std::optional<UnitString> toUnits(std::u32string_view word, char32_t block, FinalVowel final) {
     UnitString units;
     units.reserve(word.size() + word.size() / 2);
     for (std::size_t i = 0; i < word.size(); ++i) {
@@ -83,14 +82,14 @@ std::optional<UnitString> toUnits(std::u32string_view word, char32_t block) {
     if (units.empty()) return std::nullopt;
     const UnitClass last = classOf(static_cast<unsigned char>(units.back()));
     if (last == UnitClass::Consonant || last == UnitClass::Nukta)
-        units += static_cast<char>(kInherentFinal);
+        units += static_cast<char>(final == FinalVowel::Marked ? kInherentFinal : kInherent);
     else if (!mayEnd(last))
         return std::nullopt;
     return units;
 }
 
-std::optional<UnitString> toUnits(std::string_view utf8Word, char32_t block) {
-    return toUnits(toNfc(fromUtf8(utf8Word)), block);
+std::optional<UnitString> toUnits(std::string_view utf8Word, char32_t block, FinalVowel final) {
+    return toUnits(toNfc(fromUtf8(utf8Word)), block, final);
 }
 
 std::string toUtf8(const UnitString& units, char32_t block) {

@@ -38,10 +38,16 @@ bool mayFollow(UnitClass previous, UnitClass next);
 // Whether a word may end after a unit of this class.
 bool mayEnd(UnitClass last);
 
+// Whether the vowel a word's last consonant carries is a unit of its own (for learning how it
+// is typed) or the same as inside a word (for the word lists, so that a word may go on).
+enum class FinalVowel { Marked, Plain };
+
 // The units of a word of the script whose block starts at `block` (NFC expected; joiners are
 // dropped); nothing when the word holds anything outside the block, digits or punctuation.
-std::optional<UnitString> toUnits(std::u32string_view word, char32_t block);
-std::optional<UnitString> toUnits(std::string_view utf8Word, char32_t block);
+std::optional<UnitString> toUnits(std::u32string_view word, char32_t block,
+                                  FinalVowel final = FinalVowel::Marked);
+std::optional<UnitString> toUnits(std::string_view utf8Word, char32_t block,
+                                  FinalVowel final = FinalVowel::Marked);
 
 // The word back as UTF-8.
 std::string toUtf8(const UnitString& units, char32_t block);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_map>
 
@@ -22,10 +23,11 @@ double logAdd(double a, double b) {
 
 struct Hypothesis {
     UnitString units;
-    double spelling = 0;  // log P(letters | units)
-    double listed = 0;    // log of the listed words' share that starts so; kNever when none
-    double unlisted = 0;  // log P(units) by the trigram model
-    WordModel::Prefix prefix;
+    double spelling = 0;       // log P(letters | units)
+    double wordsBefore = 0;    // log P of the listed words this one is made of, before the last
+    double unlisted = 0;       // log P(units) by the trigram model
+    WordModel::Prefix prefix;  // of the last listed word; empty when the units are in no list
+    std::uint32_t lastFrom = 0, lastLength = 0;  // the letters typed for the last unit
     int silentRun = 0;  // units in a row that took no letter
     double score = 0;
 };
@@ -52,7 +54,7 @@ Suggester::Suggester(const SuggestModels& models, const ScriptTables& tables,
 
 bool Suggester::isKnown(std::string_view word) const {
     if (remembered_ && remembered_->contains(word)) return true;
-    const auto units = toUnits(word, models_.block);
+    const auto units = toUnits(word, models_.block, FinalVowel::Plain);
     return units && models_.words.contains(*units);
 }
 
@@ -85,21 +87,25 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     const SpellingModel& spelling = models_.spelling;
     const double listShare = std::log(options_.dictionaryShare);
     const double unlistedShare = std::log1p(-options_.dictionaryShare);
+    const double joinCost = std::log(options_.joinedWords);
     const double logTotal = std::log(std::max(words.totalWeight(), 1e-300));
-    const auto scoreOf = [&](const Hypothesis& h, double listed, double unlisted) {
-        return options_.spellingWeight * h.spelling +
+    const auto listedOf = [&](double before, double weight) {
+        return weight > 0 ? before + std::log(weight) - logTotal : kNever;
+    };
+    const auto scoreOf = [&](double spelled, double listed, double unlisted) {
+        return options_.spellingWeight * spelled +
                logAdd(listed == kNever ? kNever : listShare + listed, unlistedShare + unlisted);
     };
     const std::size_t m = letters.size();
     std::vector<std::vector<Hypothesis>> beams(m + 1);
     Hypothesis start;
     start.prefix = words.root();
-    start.listed = words.size() > 0 ? 0.0 : kNever;
     beams[0].push_back(start);
 
     const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
-                            std::vector<Hypothesis>& into) {
-        if (!mayFollow(lastClass(h.units), classOf(unit))) return;
+                            std::size_t from, std::size_t length, std::vector<Hypothesis>& into) {
+        const UnitClass cls = classOf(unit);
+        if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return;
         Hypothesis next;
         next.units.reserve(h.units.size() + 2);
         next.units = h.units;
@@ -107,13 +113,25 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         next.spelling = h.spelling + logSpelling;
         next.unlisted =
             h.unlisted + words.trigram(symbolAt(h.units, 2), symbolAt(h.units, 1), unit);
-        next.listed = kNever;
-        if (h.listed != kNever) {
-            next.prefix = words.child(h.prefix, unit);
-            const double weight = words.weightOf(next.prefix);
-            if (weight > 0) next.listed = std::log(weight) - logTotal;
+        next.lastFrom = static_cast<std::uint32_t>(from);
+        next.lastLength = static_cast<std::uint32_t>(length);
+        next.wordsBefore = h.wordsBefore;
+        if (!h.prefix.empty()) next.prefix = words.child(h.prefix, unit);
+        double listed = listedOf(next.wordsBefore, words.weightOf(next.prefix));
+        // A listed word may be followed by another one (a stem and its ending, a compound).
+        const double whole = words.wordWeight(h.prefix);
+        if (whole > 0 && h.prefix.depth >= 2 &&
+            (cls == UnitClass::Consonant || cls == UnitClass::Vowel)) {
+            const WordModel::Prefix fresh = words.child(words.root(), unit);
+            const double before = listedOf(h.wordsBefore, whole) + joinCost;
+            const double joined = listedOf(before, words.weightOf(fresh));
+            if (joined > listed) {
+                next.prefix = fresh;
+                next.wordsBefore = before;
+                listed = joined;
+            }
         }
-        next.score = scoreOf(next, next.listed, next.unlisted);
+        next.score = scoreOf(next.spelling, listed, next.unlisted);
         into.push_back(std::move(next));
     };
     const auto prune = [&](std::vector<Hypothesis>& beam, std::size_t width) {
@@ -133,7 +151,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             const Hypothesis h = beam[i];
             const std::size_t before = beam.size();
             for (const SpellingModel::Reading& r : spelling.silentUnits())
-                extend(h, r.unit, r.logProbability, beam);
+                extend(h, r.unit, r.logProbability, at, 0, beam);
             for (std::size_t j = before; j < beam.size(); ++j) beam[j].silentRun = h.silentRun + 1;
         }
         prune(beam, options_.beamWidth * 2);
@@ -142,7 +160,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
                 for (const SpellingModel::Reading& r :
                      spelling.readingsOf(std::string_view(letters).substr(at, k))) {
-                    extend(h, r.unit, r.logProbability, beams[at + k]);
+                    extend(h, r.unit, r.logProbability, at, k, beams[at + k]);
                     if (beams[at + k].size() > options_.beamWidth * 8)
                         prune(beams[at + k], options_.beamWidth * 2);
                 }
@@ -154,18 +172,23 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     std::unordered_map<std::string, std::size_t> seen;
     for (const Hypothesis& h : beams[m]) {
         if (h.units.empty() || !mayEnd(lastClass(h.units))) continue;
+        double spelled = h.spelling;
+        // The vowel of a last consonant is typed as at the end of a word, mostly not at all.
+        if (static_cast<unsigned char>(h.units.back()) == kInherent) {
+            const std::string_view typed =
+                std::string_view(letters).substr(h.lastFrom, h.lastLength);
+            spelled += std::log(std::max(spelling.probability(kInherentFinal, typed), 1e-4)) -
+                       std::log(std::max(spelling.probability(kInherent, typed), 1e-4));
+        }
         const double unlisted =
             h.unlisted +
             words.trigram(symbolAt(h.units, 2), symbolAt(h.units, 1), WordModel::kBoundary);
-        double listed = kNever;
-        if (h.listed != kNever) {
-            const double weight = words.wordWeight(h.prefix);
-            if (weight > 0) listed = std::log(weight) - logTotal;
-        }
+        const double listed = listedOf(h.wordsBefore, words.wordWeight(h.prefix));
         Suggestion s;
         s.word = toUtf8(h.units, models_.block);
-        s.score = scoreOf(h, listed, unlisted);
-        s.known = listed != kNever || (remembered_ && remembered_->contains(s.word));
+        s.score = scoreOf(spelled, listed, unlisted);
+        s.known = (listed != kNever && h.wordsBefore == 0) ||
+                  (remembered_ && remembered_->contains(s.word));
         const auto it = seen.find(s.word);
         if (it != seen.end()) {
             if (found[it->second].score < s.score) found[it->second] = std::move(s);

@@ -45,6 +45,7 @@ struct SuggestOptions {
     std::size_t beamWidth = 48;
     double dictionaryShare = 0.9;  // of the words' prior, the rest for words in no list
     double spellingWeight = 1.0;
+    double joinedWords = 0.05;     // what it costs to read a word as two listed words joined
     std::size_t longestWord = 48;  // letters; longer words get no suggestions
 };
 

@@ -22,7 +22,7 @@ std::vector<std::string> installedDictionaryWords(std::string_view language);
 // How the models weigh their sources.
 struct WordWeights {
     double dictionaryCount = 1.0;  // what a dictionary word counts, besides its uses in text
-    double power = 0.5;            // a word weighs (uses + dictionary count)^power
+    double power = 0.75;           // a word weighs (uses + dictionary count)^power
 };
 
 struct SuggestModels {

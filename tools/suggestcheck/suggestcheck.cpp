@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     std::string data, dakshina, lang, table, manifest;
     std::size_t sample = 0;
     double minFirst = 0, minTop5 = 0, minSentence = 0;
+    bool show = false;
     SuggestOptions options;
     WordWeights weights;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -85,12 +86,16 @@ int main(int argc, char** argv) {
             minTop5 = std::stod(value);
         else if (arg == "--min-sentence")
             minSentence = std::stod(value);
+        else if (arg == "--show")
+            show = value == "1";
         else if (arg == "--beam")
             options.beamWidth = std::stoul(value);
         else if (arg == "--share")
             options.dictionaryShare = std::stod(value);
         else if (arg == "--spelling-weight")
             options.spellingWeight = std::stod(value);
+        else if (arg == "--join")
+            options.joinedWords = std::stod(value);
         else if (arg == "--power")
             weights.power = std::stod(value);
         else if (arg == "--dictionary-count")
@@ -161,12 +166,20 @@ int main(int argc, char** argv) {
                                          : native;
         const auto found = suggester.suggest(roman, 5);
         ++asked;
+        bool hit = false;
         for (std::size_t k = 0; k < found.size(); ++k)
             if (found[k].word == expected) {
                 first += k == 0;
                 ++top5;
+                hit = k == 0;
                 break;
             }
+        if (show && !hit) {
+            std::string line = roman + "\t" + expected + "\t" +
+                               (suggester.isKnown(expected) ? "listed" : "unlisted") + "\t";
+            for (const Suggestion& s : found) line += s.word + (s.known ? "* " : " ");
+            std::printf("%s\n", line.c_str());
+        }
     }
     const double lexiconMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lexiconStart)
