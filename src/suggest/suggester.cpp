@@ -55,7 +55,7 @@ Suggester::Suggester(const SuggestModels& models, const ScriptTables& tables,
 bool Suggester::isKnown(std::string_view word) const {
     if (remembered_ && remembered_->contains(word)) return true;
     const auto units = toUnits(word, models_.block, FinalVowel::Plain);
-    return units && models_.words.contains(*units);
+    return units && models_.words.isKnown(*units);
 }
 
 ExactSpelling Suggester::exactSpelling(std::string_view typed) const {
@@ -117,18 +117,19 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         next.lastLength = static_cast<std::uint32_t>(length);
         next.wordsBefore = h.wordsBefore;
         if (!h.prefix.empty()) next.prefix = words.child(h.prefix, unit);
-        double listed = listedOf(next.wordsBefore, words.weightOf(next.prefix));
-        // A listed word may be followed by another one (a stem and its ending, a compound).
+        const double listed = listedOf(next.wordsBefore, words.weightOf(next.prefix));
+        // A listed word may be followed by another one (a stem and its ending, a compound): a
+        // hypothesis of its own, as the longer listed word may still come to nothing.
         const double whole = words.wordWeight(h.prefix);
         if (whole > 0 && h.prefix.depth >= 2 &&
             (cls == UnitClass::Consonant || cls == UnitClass::Vowel)) {
-            const WordModel::Prefix fresh = words.child(words.root(), unit);
-            const double before = listedOf(h.wordsBefore, whole) + joinCost;
-            const double joined = listedOf(before, words.weightOf(fresh));
-            if (joined > listed) {
-                next.prefix = fresh;
-                next.wordsBefore = before;
-                listed = joined;
+            Hypothesis joined = next;
+            joined.prefix = words.child(words.root(), unit);
+            joined.wordsBefore = listedOf(h.wordsBefore, whole) + joinCost;
+            const double joinedListed = listedOf(joined.wordsBefore, words.weightOf(joined.prefix));
+            if (joinedListed != kNever) {
+                joined.score = scoreOf(joined.spelling, joinedListed, joined.unlisted);
+                into.push_back(std::move(joined));
             }
         }
         next.score = scoreOf(next.spelling, listed, next.unlisted);
@@ -187,7 +188,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         Suggestion s;
         s.word = toUtf8(h.units, models_.block);
         s.score = scoreOf(spelled, listed, unlisted);
-        s.known = (listed != kNever && h.wordsBefore == 0) ||
+        s.known = (h.wordsBefore == 0 && words.isKnown(h.prefix)) ||
                   (remembered_ && remembered_->contains(s.word));
         const auto it = seen.find(s.word);
         if (it != seen.end()) {

@@ -42,10 +42,10 @@ struct TextChoice {
 };
 
 struct SuggestOptions {
-    std::size_t beamWidth = 48;
+    std::size_t beamWidth = 20;
     double dictionaryShare = 0.9;  // of the words' prior, the rest for words in no list
     double spellingWeight = 1.0;
-    double joinedWords = 0.05;     // what it costs to read a word as two listed words joined
+    double joinedWords = 0.1;      // what it costs to read a word as two listed words joined
     std::size_t longestWord = 48;  // letters; longer words get no suggestions
 };
 

@@ -5,22 +5,25 @@
 
 namespace tavilkora::suggest {
 
-void WordModel::add(UnitString word, double count) {
-    if (!word.empty()) pending_.push_back({std::move(word), count});
+void WordModel::add(UnitString word, double count, bool known) {
+    if (!word.empty()) pending_.push_back({std::move(word), count, known});
 }
 
 void WordModel::finish(double power) {
     std::sort(pending_.begin(), pending_.end(),
               [](const Entry& a, const Entry& b) { return a.word < b.word; });
     words_.clear();
+    known_.clear();
     std::vector<double> weights;
     for (Entry& entry : pending_) {
         if (!words_.empty() && words_.back() == entry.word) {
             weights.back() += entry.count;
+            if (entry.known) known_.back() = true;
             continue;
         }
         words_.push_back(std::move(entry.word));
         weights.push_back(entry.count);
+        known_.push_back(entry.known);
     }
     pending_.clear();
     pending_.shrink_to_fit();
@@ -102,6 +105,12 @@ double WordModel::wordWeight(const Prefix& prefix) const {
 
 bool WordModel::contains(const UnitString& word) const {
     return std::binary_search(words_.begin(), words_.end(), word);
+}
+
+bool WordModel::isKnown(const UnitString& word) const {
+    const auto it = std::lower_bound(words_.begin(), words_.end(), word);
+    return it != words_.end() && *it == word &&
+           known_[static_cast<std::size_t>(it - words_.begin())];
 }
 
 }  // namespace tavilkora::suggest

@@ -21,8 +21,10 @@ class WordModel {
         bool empty() const { return first >= last; }
     };
 
-    // Adds a word; the same word added again adds to its count. Call finish() after the last.
-    void add(UnitString word, double count);
+    // Adds a word; the same word added again adds to its count. A known word (of a dictionary,
+    // or used often enough) is one that a user who types it exactly means: it is never changed.
+    // Call finish() after the last.
+    void add(UnitString word, double count, bool known = true);
     // Sorts the list and learns the trigram model. A word's weight is count^power, so that a
     // few very common words do not outweigh the many.
     void finish(double power);
@@ -35,6 +37,10 @@ class WordModel {
     double wordWeight(const Prefix& prefix) const;
     double totalWeight() const { return total_; }
     bool contains(const UnitString& word) const;
+    bool isKnown(const UnitString& word) const;
+    bool isKnown(const Prefix& prefix) const {
+        return wordWeight(prefix) > 0 && known_[prefix.first];
+    }
 
     // log P(next | two units before it); kBoundary stands before the first unit and for the end.
     static constexpr int kBoundary = kUnitCount;
@@ -48,9 +54,11 @@ class WordModel {
     struct Entry {
         UnitString word;
         double count = 0;
+        bool known = true;
     };
     std::vector<Entry> pending_;
     std::vector<UnitString> words_;
+    std::vector<bool> known_;
     std::vector<double> cumulative_;  // weight of words_[0..i), size()+1 entries
     double total_ = 0;
     std::vector<float> logTrigram_;

@@ -119,11 +119,11 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
         if (tab != std::string_view::npos)
             uses = std::strtod(std::string(line.substr(tab + 1)).c_str(), nullptr);
         if (auto units = toUnits(line.substr(0, tab), models.block, FinalVowel::Plain))
-            models.words.add(std::move(*units), uses > 0 ? uses : 0);
+            models.words.add(std::move(*units), uses > 0 ? uses : 0, uses >= weights.knownUses);
     });
     for (const std::string& word : extraWords)
         if (auto units = toUnits(word, models.block, FinalVowel::Plain))
-            models.words.add(std::move(*units), weights.dictionaryCount);
+            models.words.add(std::move(*units), weights.dictionaryCount, true);
     models.words.finish(weights.power);
     return models;
 }

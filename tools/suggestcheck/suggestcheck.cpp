@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
             options.spellingWeight = std::stod(value);
         else if (arg == "--join")
             options.joinedWords = std::stod(value);
+        else if (arg == "--known-uses")
+            weights.knownUses = std::stod(value);
         else if (arg == "--power")
             weights.power = std::stod(value);
         else if (arg == "--dictionary-count")
@@ -198,8 +200,13 @@ int main(int argc, char** argv) {
             if (!expected || typedLetters(typed).empty()) continue;
             ++words;
             const TextChoice choice = suggester.chooseText(typed);
-            right += !choice.words.empty() &&
-                     choice.words.front().word == toUtf8(*expected, models->block);
+            const bool hit = !choice.words.empty() &&
+                             choice.words.front().word == toUtf8(*expected, models->block);
+            right += hit;
+            if (show && !hit && !choice.words.empty())
+                std::printf("sentence\t%s\t%s\t%s\n", typed.c_str(),
+                            toUtf8(*expected, models->block).c_str(),
+                            choice.words.front().word.c_str());
         }
     }
     std::printf(
