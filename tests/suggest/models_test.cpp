@@ -179,6 +179,21 @@ TEST_F(SmallWordModel, PrefixesHoldTheWeightOfTheirWords) {
     EXPECT_FALSE(model_.contains(*toUnits(std::string_view("લમ"), kGujarati)));
 }
 
+TEST(WordModelKnown, AWordIsKnownWhenAnySourceKnowsIt) {
+    WordModel model;
+    const auto word = [](const char* w) { return *toUnits(std::string_view(w), kGujarati); };
+    model.add(word("કમ"), 2, false);
+    model.add(word("કલમ"), 1, false);
+    model.add(word("કલમ"), 1, true);
+    model.add(word("મલ"), 5, true);
+    model.finish(1.0);
+    EXPECT_FALSE(model.isKnown(word("કમ")));
+    EXPECT_TRUE(model.contains(word("કમ")));
+    EXPECT_TRUE(model.isKnown(word("કલમ")));
+    EXPECT_TRUE(model.isKnown(word("મલ")));
+    EXPECT_FALSE(model.isKnown(word("લમ")));
+}
+
 TEST_F(SmallWordModel, TrigramsAreDistributions) {
     for (const char* context : {"ક", "મ", "લ"}) {
         const int a = WordModel::kBoundary;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ class GujaratiSuggestions : public ::testing::Test {
         ASSERT_TRUE(decoder) << error;
         shared_->decoder = std::move(*decoder);
         auto models = loadSuggestModels(std::string(TAVILKORA_DATA_DIR) + "/suggest", "gu",
-                                        {"ગુજરાતી", "અમદાવાદ", "તવિલકોરા"}, {}, error);
+                                        {"ગુજરાતી", "અમદાવાદ", "વિખ્યાત", "મદદથી", "શહેર"}, {}, error);
         ASSERT_TRUE(models) << error;
         shared_->models = std::move(*models);
     }
@@ -133,6 +135,66 @@ TEST_F(GujaratiSuggestions, RememberedWordsRankFirstAndCountAsKnown) {
     EXPECT_FALSE(suggester_->exactSpelling("tavilakoraanii").known);
     remembered_.add(suggester_->exactSpelling("tavilakoraanii").word);
     EXPECT_TRUE(suggester_->exactSpelling("tavilakoraanii").known);
+}
+
+// A data folder of its own: the shipped spellings, and a word list where ગય is used twice and
+// ગયા often.
+class RarelyUsedWords : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("suggest-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(folder_);
+        std::filesystem::copy_file(std::string(TAVILKORA_DATA_DIR) + "/suggest/gu.spelling.tsv",
+                                   folder_ / "gu.spelling.tsv",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(folder_ / "gu.words.tsv", std::ios::binary) << "# fixture\nગય\t2\nગયા\t500\n";
+        ASSERT_TRUE(
+            loadScriptTable(tables_, std::string(TAVILKORA_DATA_DIR) + "/gujarati1.fi", nullptr)
+                .ok);
+        std::string error;
+        auto decoder =
+            GlyphDecoder::fromManifest(std::string(TAVILKORA_FONT_MAPS) + "/gopika-map.tsv", error);
+        ASSERT_TRUE(decoder) << error;
+        decoder_ = std::move(*decoder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string chosen(double knownUses, std::string_view text) {
+        std::string error;
+        WordWeights weights;
+        weights.knownUses = knownUses;
+        auto models = loadSuggestModels(folder_, "gu", {}, weights, error);
+        EXPECT_TRUE(models) << error;
+        if (!models) return {};
+        const Suggester suggester(*models, tables_, decoder_);
+        return suggester.chooseText(text).text;
+    }
+
+    std::filesystem::path folder_;
+    ScriptTables tables_;
+    GlyphDecoder decoder_;
+};
+
+TEST_F(RarelyUsedWords, AreNotKeptAsTyped) {
+    // "gaya" is the table's spelling of ગય; used twice, it is no known word and ગયા wins.
+    EXPECT_EQ(chosen(10, "gaya"), "gayaa");
+    // Used often enough, it is known and stays.
+    EXPECT_EQ(chosen(2, "gaya"), "gaya");
+}
+
+TEST_F(RarelyUsedWords, MissingDataIsAnError) {
+    std::filesystem::remove(folder_ / "gu.words.tsv");
+    std::string error;
+    EXPECT_FALSE(loadSuggestModels(folder_, "gu", {}, {}, error));
+    EXPECT_NE(error.find("gu.words.tsv"), std::string::npos) << error;
+    EXPECT_FALSE(loadSuggestModels(folder_, "xx", {}, {}, error));
+    EXPECT_EQ(error, "no suggestions for language xx");
+    std::ofstream(folder_ / "gu.spelling.tsv", std::ios::binary) << "ક\tk\n";
+    EXPECT_FALSE(loadSuggestModels(folder_, "gu", {}, {}, error));
+    EXPECT_NE(error.find("line 1: expected unit, letters and probability"), std::string::npos)
+        << error;
 }
 
 struct TextCase {
