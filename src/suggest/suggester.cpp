@@ -1,9 +1,12 @@
 #include "suggest/suggester.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <thread>
 #include <unordered_map>
 
 using tavilkora::unicode_text::fromUtf8;
@@ -66,13 +69,19 @@ ExactSpelling Suggester::exactSpelling(std::string_view typed) const {
 }
 
 std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
+    return suggestWithin(typed, count, options_.beamWidth, options_.rarestSpelling);
+}
+
+std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::size_t count,
+                                                 std::size_t beamWidth,
+                                                 double rarestSpelling) const {
     std::vector<Suggestion> out;
     if (count == 0 || typed.empty() || typed.size() > options_.longestWord * 4) return out;
     const ExactSpelling exact = exactSpelling(typed);
     if (exact.known) out.push_back({exact.word, std::string(typed), 0.0, true});
     const std::string letters = typedLetters(typed);
     if (!letters.empty() && letters.size() <= options_.longestWord)
-        for (Suggestion& s : search(letters, count + 1))
+        for (Suggestion& s : search(letters, count + 1, beamWidth, rarestSpelling))
             if (out.empty() || s.word != out.front().word) out.push_back(std::move(s));
     // Remembered words go first, in the order the search found them.
     if (remembered_)
@@ -82,7 +91,9 @@ std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t c
     return out;
 }
 
-std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_t count) const {
+std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_t count,
+                                          std::size_t beamWidth, double rarestSpelling) const {
+    const float rarest = static_cast<float>(std::log(rarestSpelling));
     const WordModel& words = models_.words;
     const SpellingModel& spelling = models_.spelling;
     const double listShare = std::log(options_.dictionaryShare);
@@ -124,7 +135,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         if (whole > 0 && h.prefix.depth >= 2 &&
             (cls == UnitClass::Consonant || cls == UnitClass::Vowel)) {
             Hypothesis joined = next;
-            joined.prefix = words.child(words.root(), unit);
+            joined.prefix = words.first(unit);
             joined.wordsBefore = listedOf(h.wordsBefore, whole) + joinCost;
             const double joinedListed = listedOf(joined.wordsBefore, words.weightOf(joined.prefix));
             if (joinedListed != kNever) {
@@ -145,25 +156,27 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
 
     for (std::size_t at = 0; at <= m; ++at) {
         std::vector<Hypothesis>& beam = beams[at];
-        prune(beam, options_.beamWidth);
+        prune(beam, beamWidth);
         // Units typed with no letter (a virama, a dropped vowel) stay at this position.
         for (std::size_t i = 0; i < beam.size(); ++i) {
             if (beam[i].silentRun >= 2) continue;
             const Hypothesis h = beam[i];
             const std::size_t before = beam.size();
-            for (const SpellingModel::Reading& r : spelling.silentUnits())
+            for (const SpellingModel::Reading& r : spelling.silentUnits()) {
+                if (r.logProbability < rarest) break;
                 extend(h, r.unit, r.logProbability, at, 0, beam);
+            }
             for (std::size_t j = before; j < beam.size(); ++j) beam[j].silentRun = h.silentRun + 1;
         }
-        prune(beam, options_.beamWidth * 2);
+        prune(beam, beamWidth * 2);
         if (at == m) break;
         for (const Hypothesis& h : beam)
             for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
                 for (const SpellingModel::Reading& r :
                      spelling.readingsOf(std::string_view(letters).substr(at, k))) {
+                    if (r.logProbability < rarest) break;  // the readings are sorted
                     extend(h, r.unit, r.logProbability, at, k, beams[at + k]);
-                    if (beams[at + k].size() > options_.beamWidth * 8)
-                        prune(beams[at + k], options_.beamWidth * 2);
+                    if (beams[at + k].size() > beamWidth * 8) prune(beams[at + k], beamWidth * 2);
                 }
         beam.clear();
         beam.shrink_to_fit();
@@ -207,9 +220,49 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
 }
 
 TextChoice Suggester::chooseText(std::string_view text) const {
+    std::unordered_map<std::string, std::pair<std::string, std::string>> cache;  // word, keys
+    const auto best = [&](const std::string& word) {
+        const ExactSpelling exact = exactSpelling(word);
+        std::pair<std::string, std::string> chosen{exact.word, word};
+        if (!exact.known) {
+            const auto found =
+                suggestWithin(word, 1, options_.textBeamWidth, options_.textRarestSpelling);
+            if (!found.empty() && !found.front().keys.empty())
+                chosen = {found.front().word, found.front().keys};
+        }
+        return chosen;
+    };
+    // A first pass finds the casual words, each once; their choices are made side by side on
+    // the machine's cores; a second pass writes the text.
+    std::vector<std::string> casual;
+    scanText(text, nullptr, [&](const std::string& word) {
+        if (cache.emplace(word, std::pair<std::string, std::string>()).second)
+            casual.push_back(word);
+        return std::pair<std::string, std::string>();
+    });
+    std::vector<std::pair<std::string, std::string>> chosen(casual.size());
+    const std::size_t workers = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), 8, casual.size() / 64 + 1});
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next++; k < casual.size(); k = next++) chosen[k] = best(casual[k]);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t k = 0; k < casual.size(); ++k) cache[casual[k]] = std::move(chosen[k]);
     TextChoice choice;
     choice.text.reserve(text.size());
-    std::unordered_map<std::string, std::pair<std::string, std::string>> cache;  // word, keys
+    scanText(text, &choice, [&](const std::string& word) { return cache.at(word); });
+    return choice;
+}
+
+void Suggester::scanText(
+    std::string_view text, TextChoice* out,
+    const std::function<std::pair<std::string, std::string>(const std::string&)>& casual) const {
+    TextChoice ignored;
+    TextChoice& choice = out ? *out : ignored;
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
@@ -261,22 +314,15 @@ TextChoice Suggester::chooseText(std::string_view text) const {
         const std::string word(text.substr(i, end - i));
         WordChoice w{choice.text.size(), word.size(), {}, word, false};
         if (schemeTyped) {
-            w.word = romaniser_.convertBack(word);
+            if (out) w.word = romaniser_.convertBack(word);
         } else {
-            auto it = cache.find(word);
-            if (it == cache.end()) {
-                std::pair<std::string, std::string> best;
-                const ExactSpelling exact = exactSpelling(word);
-                best = {exact.word, word};
-                if (!exact.known) {
-                    const auto found = suggest(word, 1);
-                    if (!found.empty() && !found.front().keys.empty())
-                        best = {found.front().word, found.front().keys};
-                }
-                it = cache.emplace(word, std::move(best)).first;
+            auto [chosenWord, keys] = casual(word);
+            if (!out) {
+                i = end;
+                continue;
             }
-            w.word = it->second.first;
-            w.keys = it->second.second;
+            w.word = std::move(chosenWord);
+            w.keys = std::move(keys);
             w.changed = w.keys != word;
         }
         w.length = w.keys.size();
@@ -284,7 +330,6 @@ TextChoice Suggester::chooseText(std::string_view text) const {
         choice.words.push_back(std::move(w));
         i = end;
     }
-    return choice;
 }
 
 }  // namespace tavilkora::suggest

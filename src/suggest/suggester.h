@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "decode/glyph_decoder.h"
@@ -43,6 +45,9 @@ struct TextChoice {
 
 struct SuggestOptions {
     std::size_t beamWidth = 20;
+    std::size_t textBeamWidth = 8;  // for the whole-text choice, which needs the best word only
+    double rarestSpelling = 0.003;  // spellings less likely than this are not tried
+    double textRarestSpelling = 0.005;
     double dictionaryShare = 0.9;  // of the words' prior, the rest for words in no list
     double spellingWeight = 1.0;
     double joinedWords = 0.1;      // what it costs to read a word as two listed words joined
@@ -71,7 +76,15 @@ class Suggester {
     bool isKnown(std::string_view word) const;
 
   private:
-    std::vector<Suggestion> search(const std::string& letters, std::size_t count) const;
+    // Walks a text's words: `casual` gives the word and keys of a word typed casually; with
+    // `out` the chosen text is written there.
+    void scanText(
+        std::string_view text, TextChoice* out,
+        const std::function<std::pair<std::string, std::string>(const std::string&)>& casual) const;
+    std::vector<Suggestion> search(const std::string& letters, std::size_t count,
+                                   std::size_t beamWidth, double rarestSpelling) const;
+    std::vector<Suggestion> suggestWithin(std::string_view typed, std::size_t count,
+                                          std::size_t beamWidth, double rarestSpelling) const;
 
     const SuggestModels& models_;
     const RememberedWords* remembered_;

@@ -31,6 +31,8 @@ void WordModel::finish(double power) {
     for (std::size_t i = 0; i < words_.size(); ++i)
         cumulative_[i + 1] = cumulative_[i] + std::pow(std::max(weights[i], 1e-3), power);
     total_ = cumulative_.back();
+    for (int u = 0; u < kUnitCount; ++u)
+        firstUnits_[u] = child(root(), static_cast<unsigned char>(u));
 
     // Witten-Bell smoothed trigrams over the kinds of words (each word once), so that names and
     // rare forms shape the model as much as the common words do.

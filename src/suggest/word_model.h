@@ -32,6 +32,8 @@ class WordModel {
     std::size_t size() const { return words_.size(); }
     Prefix root() const { return {0, static_cast<std::uint32_t>(words_.size()), 0}; }
     Prefix child(const Prefix& prefix, unsigned char unit) const;
+    // The words that start with `unit` (asked for at every word a search may join).
+    const Prefix& first(unsigned char unit) const { return firstUnits_[unit]; }
     // The weight of all words of a prefix, and of the word that is the prefix itself.
     double weightOf(const Prefix& prefix) const;
     double wordWeight(const Prefix& prefix) const;
@@ -59,6 +61,7 @@ class WordModel {
     std::vector<Entry> pending_;
     std::vector<UnitString> words_;
     std::vector<bool> known_;
+    std::vector<Prefix> firstUnits_ = std::vector<Prefix>(kUnitCount);
     std::vector<double> cumulative_;  // weight of words_[0..i), size()+1 entries
     double total_ = 0;
     std::vector<float> logTrigram_;

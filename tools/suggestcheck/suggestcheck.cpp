@@ -88,6 +88,12 @@ int main(int argc, char** argv) {
             minSentence = std::stod(value);
         else if (arg == "--show")
             show = value == "1";
+        else if (arg == "--text-beam")
+            options.textBeamWidth = std::stoul(value);
+        else if (arg == "--rarest")
+            options.rarestSpelling = std::stod(value);
+        else if (arg == "--text-rarest")
+            options.textRarestSpelling = std::stod(value);
         else if (arg == "--beam")
             options.beamWidth = std::stoul(value);
         else if (arg == "--share")
