@@ -123,7 +123,7 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
     });
     for (const std::string& word : extraWords)
         if (auto units = toUnits(word, models.block, FinalVowel::Plain))
-            models.words.add(std::move(*units), weights.dictionaryCount, true);
+            models.words.add(std::move(*units), weights.dictionaryCount, weights.dictionaryKnown);
     models.words.finish(weights.power);
     return models;
 }

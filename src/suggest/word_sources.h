@@ -23,6 +23,7 @@ std::vector<std::string> installedDictionaryWords(std::string_view language);
 struct WordWeights {
     double dictionaryCount = 1.0;  // what a dictionary word counts, besides its uses in text
     double power = 0.75;           // a word weighs (uses + dictionary count)^power
+    bool dictionaryKnown = true;   // a dictionary's words are known, however seldom used
     double knownUses = 10;         // a word in no dictionary is known from this many uses
 };
 

@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
             options.spellingWeight = std::stod(value);
         else if (arg == "--join")
             options.joinedWords = std::stod(value);
+        else if (arg == "--dictionary-known")
+            weights.dictionaryKnown = value == "1";
         else if (arg == "--known-uses")
             weights.knownUses = std::stod(value);
         else if (arg == "--power")
