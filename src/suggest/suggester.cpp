@@ -28,17 +28,12 @@ struct Hypothesis {
     UnitString units;
     double spelling = 0;       // log P(letters | units)
     double wordsBefore = 0;    // log P of the listed words this one is made of, before the last
-    double unlisted = 0;       // log P(units) by the trigram model
+    double unlisted = 0;       // log P(units) by the n-gram model of the script
     WordModel::Prefix prefix;  // of the last listed word; empty when the units are in no list
     std::uint32_t lastFrom = 0, lastLength = 0;  // the letters typed for the last unit
     int silentRun = 0;  // units in a row that took no letter
     double score = 0;
 };
-
-int symbolAt(const UnitString& units, std::size_t back) {
-    return units.size() >= back ? static_cast<unsigned char>(units[units.size() - back])
-                                : WordModel::kBoundary;
-}
 
 UnitClass lastClass(const UnitString& units) {
     return units.empty() ? UnitClass::Start : classOf(static_cast<unsigned char>(units.back()));
@@ -122,8 +117,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         next.units = h.units;
         next.units += static_cast<char>(unit);
         next.spelling = h.spelling + logSpelling;
-        next.unlisted =
-            h.unlisted + words.trigram(symbolAt(h.units, 2), symbolAt(h.units, 1), unit);
+        next.unlisted = h.unlisted + words.nextUnit(h.units, unit);
         next.lastFrom = static_cast<std::uint32_t>(from);
         next.lastLength = static_cast<std::uint32_t>(length);
         next.wordsBefore = h.wordsBefore;
@@ -194,9 +188,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             spelled += std::log(std::max(spelling.probability(kInherentFinal, typed), 1e-4)) -
                        std::log(std::max(spelling.probability(kInherent, typed), 1e-4));
         }
-        const double unlisted =
-            h.unlisted +
-            words.trigram(symbolAt(h.units, 2), symbolAt(h.units, 1), WordModel::kBoundary);
+        const double unlisted = h.unlisted + words.nextUnit(h.units, WordModel::kBoundary);
         const double listed = listedOf(h.wordsBefore, words.wordWeight(h.prefix));
         Suggestion s;
         s.word = toUtf8(h.units, models_.block);

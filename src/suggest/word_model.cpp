@@ -79,6 +79,93 @@ void WordModel::finish(double power) {
                 logTrigram_[context + c] = static_cast<float>(std::log(p));
             }
         }
+
+    // The longer n-grams, and for each context how often and after how many kinds of it.
+    grams_.reserve(1 << 20);
+    contexts_.reserve(1 << 19);
+    for (const UnitString& word : words_)
+        for (std::size_t i = 0; i <= word.size(); ++i) {
+            const std::string_view history(word.data(), i);
+            const int next = i < word.size() ? static_cast<unsigned char>(word[i]) : kBoundary;
+            for (int order = 4; order <= kLongest; ++order) {
+                std::uint32_t& count = grams_.at(keyOf(history, order, next));
+                if (count++ == 0) ++contexts_.at(keyOf(history, order, -1));
+                ++grams_.at(keyOf(history, order, -1));
+            }
+        }
+}
+
+void WordModel::CountTable::reserve(std::size_t slots) {
+    std::size_t size = 1024;
+    while (size < slots) size *= 2;
+    keys_.assign(size, 0);
+    values_.assign(size, 0);
+    used_ = 0;
+}
+
+std::uint32_t& WordModel::CountTable::at(std::uint64_t key) {
+    if (keys_.empty() || (used_ + 1) * 2 > keys_.size()) grow();
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;
+    while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
+    if (keys_[i] == 0) {
+        keys_[i] = key;
+        ++used_;
+    }
+    return values_[i];
+}
+
+void WordModel::CountTable::add(std::uint64_t key, std::uint32_t amount) {
+    at(key) += amount;
+}
+
+std::uint32_t WordModel::CountTable::get(std::uint64_t key) const {
+    if (keys_.empty()) return 0;
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;
+    while (keys_[i] != 0) {
+        if (keys_[i] == key) return values_[i];
+        i = (i + 1) & mask;
+    }
+    return 0;
+}
+
+void WordModel::CountTable::grow() {
+    std::vector<std::uint64_t> keys = std::move(keys_);
+    std::vector<std::uint32_t> values = std::move(values_);
+    reserve(std::max<std::size_t>(keys.size() * 2, 1024));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0) at(keys[i]) = values[i];
+}
+
+// A key names the order, the units of the context (the boundary before the word's start) and
+// the next unit, or with next < 0 the context alone.
+std::uint64_t WordModel::keyOf(std::string_view history, int order, int next) const {
+    std::uint64_t key = static_cast<std::uint64_t>(order) << 56 | (next < 0 ? 1ull << 55 : 0);
+    for (int back = order - 1; back >= 1; --back) {
+        const std::size_t n = history.size();
+        const int unit = n >= static_cast<std::size_t>(back)
+                             ? static_cast<unsigned char>(history[n - back])
+                             : kBoundary;
+        key |= static_cast<std::uint64_t>(unit) << (8 * back);
+    }
+    return key | static_cast<std::uint64_t>(next < 0 ? 0 : next);
+}
+
+float WordModel::nextUnit(std::string_view history, int next) const {
+    const auto symbolBack = [&](std::size_t back) {
+        return history.size() >= back ? static_cast<unsigned char>(history[history.size() - back])
+                                      : kBoundary;
+    };
+    double p = std::exp(trigram(symbolBack(2), symbolBack(1), next));
+    for (int order = 4; order <= kLongest; ++order) {
+        const std::uint32_t seen = grams_.get(keyOf(history, order, -1));
+        if (seen == 0) break;  // a longer context is unseen too
+        const std::uint32_t kinds = contexts_.get(keyOf(history, order, -1));
+        const std::uint32_t count = grams_.get(keyOf(history, order, next));
+        p = (count + kinds * p) / (seen + kinds);
+    }
+    return static_cast<float>(std::log(p));
 }
 
 WordModel::Prefix WordModel::child(const Prefix& prefix, unsigned char unit) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "suggest/script_units.h"
@@ -50,8 +51,37 @@ class WordModel {
         return logTrigram_[(static_cast<std::size_t>(first) * kSymbols + second) * kSymbols + next];
     }
 
+    // log P(next | the units before it), by Witten-Bell smoothed five-grams over the trigrams;
+    // `history` is the word so far.
+    float nextUnit(std::string_view history, int next) const;
+
   private:
     static constexpr int kSymbols = kUnitCount + 1;
+
+    // Counts of longer n-grams, by key: an open-addressing table of 64-bit keys.
+    class CountTable {
+      public:
+        void reserve(std::size_t slots);
+        void add(std::uint64_t key, std::uint32_t amount);
+        std::uint32_t get(std::uint64_t key) const;
+        std::uint32_t& at(std::uint64_t key);  // inserts
+        std::size_t size() const { return used_; }
+        template <typename Each>
+        void forEach(Each each) const {
+            for (std::size_t i = 0; i < keys_.size(); ++i)
+                if (keys_[i] != 0) each(keys_[i], values_[i]);
+        }
+
+      private:
+        void grow();
+        std::vector<std::uint64_t> keys_;
+        std::vector<std::uint32_t> values_;
+        std::size_t used_ = 0;
+    };
+    static constexpr int kLongest = 5;
+    std::uint64_t keyOf(std::string_view history, int order, int next) const;
+    CountTable grams_;     // n-grams of order 4 and 5, and their contexts' counts
+    CountTable contexts_;  // kinds of units seen after each context of order 4 and 5
 
     struct Entry {
         UnitString word;

@@ -99,11 +99,17 @@ TEST_F(GujaratiSuggestions, EverySuggestionHasItsExactKeys) {
 }
 
 TEST_F(GujaratiSuggestions, WordsInNoListStillGetCandidates) {
-    // Names and forms no list holds come from the learned spellings and the trigram model.
-    const auto found = suggester_->suggest("tavilkorani", 5);
-    ASSERT_FALSE(found.empty());
-    EXPECT_FALSE(found.front().known);
-    EXPECT_EQ(found.front().word.substr(0, 9), "તવિ");
+    // Names and forms no list holds come from the learned spellings, joined listed words and
+    // the n-gram model of the script's words.
+    for (const auto& [typed, word] : std::vector<std::pair<const char*, const char*>>{
+             {"kamalbhai", "કમલભાઈ"}, {"suratma", "સુરતમાં"}, {"vikhyatni", "વિખ્યાતની"}}) {
+        const auto found = suggester_->suggest(typed, 5);
+        ASSERT_FALSE(found.empty()) << typed;
+        EXPECT_FALSE(suggester_->isKnown(word)) << word;
+        bool among = false;
+        for (const Suggestion& s : found) among |= s.word == word;
+        EXPECT_TRUE(among) << typed << " first " << found.front().word;
+    }
 }
 
 TEST_F(GujaratiSuggestions, ExactKnownWordsComeFirstAsTyped) {
