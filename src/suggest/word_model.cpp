@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace tavilkora::suggest {
 
@@ -34,6 +35,43 @@ void WordModel::finish(double power) {
     for (int u = 0; u < kUnitCount; ++u)
         firstUnits_[u] = child(root(), static_cast<unsigned char>(u));
 
+    const auto countOrder = [this](int order) {
+        auto& grams = grams_[order - 4];
+        auto& contexts = contexts_[order - 4];
+        grams.reserve(1 << 19);
+        contexts.reserve(1 << 17);
+        // The words are sorted, so a position that a word shares with the one before it (the
+        // same units up to and including the next one) is counted on, and each run is added
+        // once when the words part.
+        std::vector<std::uint64_t> pending;
+        const auto flush = [&](const UnitString& word, std::size_t from) {
+            for (std::size_t i = from; i <= word.size(); ++i) {
+                const std::string_view history(word.data(), i);
+                const int next = i < word.size() ? static_cast<unsigned char>(word[i]) : kBoundary;
+                const bool firstKind = grams.add(keyOf(history, order, next), pending[i]) == 0;
+                contexts.add(keyOf(history, order, -1), pending[i] + (firstKind ? 1ull << 24 : 0));
+            }
+        };
+        const UnitString* previous = nullptr;
+        for (const UnitString& word : words_) {
+            std::size_t shared = 0;
+            if (previous) {
+                while (shared < word.size() && shared < previous->size() &&
+                       word[shared] == (*previous)[shared])
+                    ++shared;
+                flush(*previous, shared);
+            }
+            pending.resize(word.size() + 1);
+            for (std::size_t i = 0; i < pending.size(); ++i)
+                pending[i] = i < shared ? pending[i] + 1 : 1;
+            previous = &word;
+        }
+        if (previous) flush(*previous, 0);
+    };
+    // The orders from 4 on threads of their own while this one makes the trigrams: they
+    // share nothing but the words.
+    std::vector<std::thread> threads;
+    for (int order = 4; order <= kLongest; ++order) threads.emplace_back(countOrder, order);
     // Witten-Bell smoothed trigrams over the kinds of words (each word once), so that names and
     // rare forms shape the model as much as the common words do.
     const std::size_t k = kSymbols;
@@ -81,75 +119,67 @@ void WordModel::finish(double power) {
         }
 
     // The longer n-grams, and for each context how often and after how many kinds of it.
-    grams_.reserve(1 << 20);
-    contexts_.reserve(1 << 19);
-    for (const UnitString& word : words_)
-        for (std::size_t i = 0; i <= word.size(); ++i) {
-            const std::string_view history(word.data(), i);
-            const int next = i < word.size() ? static_cast<unsigned char>(word[i]) : kBoundary;
-            for (int order = 4; order <= kLongest; ++order) {
-                std::uint32_t& count = grams_.at(keyOf(history, order, next));
-                if (count++ == 0) ++contexts_.at(keyOf(history, order, -1));
-                ++grams_.at(keyOf(history, order, -1));
-            }
-        }
+    for (std::thread& t : threads) t.join();
 }
 
-void WordModel::CountTable::reserve(std::size_t slots) {
+template <int ValueBits>
+void WordModel::CountTable<ValueBits>::reserve(std::size_t slots) {
     std::size_t size = 1024;
     while (size < slots) size *= 2;
-    keys_.assign(size, 0);
-    values_.assign(size, 0);
+    slots_.assign(size, 0);
     used_ = 0;
 }
 
-std::uint32_t& WordModel::CountTable::at(std::uint64_t key) {
-    if (keys_.empty() || (used_ + 1) * 2 > keys_.size()) grow();
-    const std::size_t mask = keys_.size() - 1;
-    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;
-    while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
-    if (keys_[i] == 0) {
-        keys_[i] = key;
+template <int ValueBits>
+std::size_t WordModel::CountTable<ValueBits>::find(std::uint64_t key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 24 & mask;
+    while (slots_[i] != 0 && slots_[i] >> ValueBits != key) i = (i + 1) & mask;
+    return i;
+}
+
+template <int ValueBits>
+std::uint64_t WordModel::CountTable<ValueBits>::get(std::uint64_t key) const {
+    if (slots_.empty()) return 0;
+    return slots_[find(key)] & kValueMask;
+}
+
+template <int ValueBits>
+std::uint64_t WordModel::CountTable<ValueBits>::add(std::uint64_t key, std::uint64_t amount) {
+    if (slots_.empty() || (used_ + 1) * 10 > slots_.size() * 7) grow();
+    std::uint64_t& slot = slots_[find(key)];
+    if (slot == 0) {
+        slot = key << ValueBits;
         ++used_;
     }
-    return values_[i];
+    const std::uint64_t before = slot & kValueMask;
+    slot = (slot & ~kValueMask) | ((before + amount) & kValueMask);
+    return before;
 }
 
-void WordModel::CountTable::add(std::uint64_t key, std::uint32_t amount) {
-    at(key) += amount;
+template <int ValueBits>
+void WordModel::CountTable<ValueBits>::grow() {
+    std::vector<std::uint64_t> old = std::move(slots_);
+    reserve(std::max<std::size_t>(old.size() * 2, 1024));
+    for (std::uint64_t slot : old)
+        if (slot != 0) {
+            slots_[find(slot >> ValueBits)] = slot;
+            ++used_;
+        }
 }
 
-std::uint32_t WordModel::CountTable::get(std::uint64_t key) const {
-    if (keys_.empty()) return 0;
-    const std::size_t mask = keys_.size() - 1;
-    std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;
-    while (keys_[i] != 0) {
-        if (keys_[i] == key) return values_[i];
-        i = (i + 1) & mask;
-    }
-    return 0;
-}
-
-void WordModel::CountTable::grow() {
-    std::vector<std::uint64_t> keys = std::move(keys_);
-    std::vector<std::uint32_t> values = std::move(values_);
-    reserve(std::max<std::size_t>(keys.size() * 2, 1024));
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] != 0) at(keys[i]) = values[i];
-}
-
-// A key names the order, the units of the context (the boundary before the word's start) and
-// the next unit, or with next < 0 the context alone.
+// A key is the units of the context (the boundary before the word's start), and with
+// next >= 0 the next unit after them.
 std::uint64_t WordModel::keyOf(std::string_view history, int order, int next) const {
-    std::uint64_t key = static_cast<std::uint64_t>(order) << 56 | (next < 0 ? 1ull << 55 : 0);
+    std::uint64_t key = 0;
     for (int back = order - 1; back >= 1; --back) {
         const std::size_t n = history.size();
         const int unit = n >= static_cast<std::size_t>(back)
                              ? static_cast<unsigned char>(history[n - back])
                              : kBoundary;
-        key |= static_cast<std::uint64_t>(unit) << (8 * back);
+        key = key << 8 | static_cast<std::uint64_t>(unit);
     }
-    return key | static_cast<std::uint64_t>(next < 0 ? 0 : next);
+    return next < 0 ? key : key << 8 | static_cast<std::uint64_t>(next);
 }
 
 float WordModel::nextUnit(std::string_view history, int next) const {
@@ -159,10 +189,12 @@ float WordModel::nextUnit(std::string_view history, int next) const {
     };
     double p = std::exp(trigram(symbolBack(2), symbolBack(1), next));
     for (int order = 4; order <= kLongest; ++order) {
-        const std::uint32_t seen = grams_.get(keyOf(history, order, -1));
-        if (seen == 0) break;  // a longer context is unseen too
-        const std::uint32_t kinds = contexts_.get(keyOf(history, order, -1));
-        const std::uint32_t count = grams_.get(keyOf(history, order, next));
+        const std::uint64_t context = contexts_[order - 4].get(keyOf(history, order, -1));
+        if (context == 0) break;  // a longer context is unseen too
+        const double seen = static_cast<double>(context & 0xFFFFFF);
+        const double kinds = static_cast<double>(context >> 24);
+        const double count =
+            static_cast<double>(grams_[order - 4].get(keyOf(history, order, next)));
         p = (count + kinds * p) / (seen + kinds);
     }
     return static_cast<float>(std::log(p));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,30 +59,30 @@ class WordModel {
   private:
     static constexpr int kSymbols = kUnitCount + 1;
 
-    // Counts of longer n-grams, by key: an open-addressing table of 64-bit keys.
+    // Counts of longer n-grams: an open-addressing table whose slots hold a key (up to 64 -
+    // ValueBits bits, never 0) and its value together.
+    template <int ValueBits>
     class CountTable {
       public:
+        static constexpr std::uint64_t kValueMask = (1ull << ValueBits) - 1;
         void reserve(std::size_t slots);
-        void add(std::uint64_t key, std::uint32_t amount);
-        std::uint32_t get(std::uint64_t key) const;
-        std::uint32_t& at(std::uint64_t key);  // inserts
+        std::uint64_t get(std::uint64_t key) const;
+        // Adds to the value of a key (inserting it) and gives the value it had.
+        std::uint64_t add(std::uint64_t key, std::uint64_t amount);
         std::size_t size() const { return used_; }
-        template <typename Each>
-        void forEach(Each each) const {
-            for (std::size_t i = 0; i < keys_.size(); ++i)
-                if (keys_[i] != 0) each(keys_[i], values_[i]);
-        }
 
       private:
+        std::size_t find(std::uint64_t key) const;
         void grow();
-        std::vector<std::uint64_t> keys_;
-        std::vector<std::uint32_t> values_;
+        std::vector<std::uint64_t> slots_;
         std::size_t used_ = 0;
     };
     static constexpr int kLongest = 5;
     std::uint64_t keyOf(std::string_view history, int order, int next) const;
-    CountTable grams_;     // n-grams of order 4 and 5, and their contexts' counts
-    CountTable contexts_;  // kinds of units seen after each context of order 4 and 5
+    // Per order from 4: the n-grams' counts, and for each context how often it was seen (the
+    // low 24 bits) and how many kinds of unit followed it (the 8 above).
+    std::array<CountTable<24>, kLongest - 3> grams_;
+    std::array<CountTable<32>, kLongest - 3> contexts_;
 
     struct Entry {
         UnitString word;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace tavilkora::suggest {
@@ -121,9 +122,21 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
         if (auto units = toUnits(line.substr(0, tab), models.block, FinalVowel::Plain))
             models.words.add(std::move(*units), uses > 0 ? uses : 0, uses >= weights.knownUses);
     });
-    for (const std::string& word : extraWords)
-        if (auto units = toUnits(word, models.block, FinalVowel::Plain))
-            models.words.add(std::move(*units), weights.dictionaryCount, weights.dictionaryKnown);
+    // A dictionary's words are read into units on a few threads: most of the loading is that.
+    const std::size_t parts = extraWords.size() > 20000 ? 4 : 1;
+    std::vector<std::vector<UnitString>> converted(parts);
+    const auto convert = [&](std::size_t part) {
+        for (std::size_t i = part; i < extraWords.size(); i += parts)
+            if (auto units = toUnits(extraWords[i], models.block, FinalVowel::Plain))
+                converted[part].push_back(std::move(*units));
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(convert, part);
+    convert(0);
+    for (std::thread& t : threads) t.join();
+    for (auto& list : converted)
+        for (UnitString& units : list)
+            models.words.add(std::move(units), weights.dictionaryCount, weights.dictionaryKnown);
     models.words.finish(weights.power);
     return models;
 }

@@ -203,6 +203,22 @@ TEST_F(SmallWordModel, TrigramsAreDistributions) {
             sum += std::exp(model_.trigram(a, b, next));
         EXPECT_NEAR(sum, 1.0, 1e-3) << context;
     }
+    // The longer n-grams over them too, after seen and unseen histories alike.
+    for (const char* history : {"", "ક", "કમલ", "કલમ", "મલ", "ગગગ"}) {
+        const UnitString units =
+            history[0] ? *toUnits(std::string_view(history), kGujarati) : UnitString();
+        for (std::size_t keep : {units.size(), units.size() > 0 ? units.size() - 1 : 0}) {
+            const std::string_view h(units.data(), keep);
+            double sum = 0;
+            for (int next = 0; next <= WordModel::kBoundary; ++next)
+                sum += std::exp(model_.nextUnit(h, next));
+            EXPECT_NEAR(sum, 1.0, 1e-3) << history << " " << keep;
+        }
+    }
+    // After "ક (a) લ" the longer model has seen only "(a)" follow.
+    const UnitString kala = toUnits(std::string_view("કલમ"), kGujarati)->substr(0, 3);
+    EXPECT_GT(model_.nextUnit(kala, kInherent),
+              model_.nextUnit(kala, *unitFromName("◌ા", kGujarati)));
     // Seen continuations are likelier than unseen ones.
     const int ka = *unitFromName("ક", kGujarati);
     EXPECT_GT(
