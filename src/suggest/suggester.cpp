@@ -64,19 +64,19 @@ ExactSpelling Suggester::exactSpelling(std::string_view typed) const {
 }
 
 std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
-    return suggestWithin(typed, count, options_.beamWidth, options_.rarestSpelling);
+    return suggestWithin(typed, count,
+                         {options_.beamWidth, options_.rarestSpelling, options_.scoreMargin});
 }
 
 std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::size_t count,
-                                                 std::size_t beamWidth,
-                                                 double rarestSpelling) const {
+                                                 const SearchLimits& limits) const {
     std::vector<Suggestion> out;
     if (count == 0 || typed.empty() || typed.size() > options_.longestWord * 4) return out;
     const ExactSpelling exact = exactSpelling(typed);
     if (exact.known) out.push_back({exact.word, std::string(typed), 0.0, true});
     const std::string letters = typedLetters(typed);
     if (!letters.empty() && letters.size() <= options_.longestWord)
-        for (Suggestion& s : search(letters, count + 1, beamWidth, rarestSpelling))
+        for (Suggestion& s : search(letters, count + 1, limits))
             if (out.empty() || s.word != out.front().word) out.push_back(std::move(s));
     // Remembered words go first, in the order the search found them.
     if (remembered_)
@@ -87,8 +87,9 @@ std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::si
 }
 
 std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_t count,
-                                          std::size_t beamWidth, double rarestSpelling) const {
-    const float rarest = static_cast<float>(std::log(rarestSpelling));
+                                          const SearchLimits& limits) const {
+    const float rarest = static_cast<float>(std::log(limits.rarestSpelling));
+    const std::size_t beamWidth = limits.beamWidth;
     const WordModel& words = models_.words;
     const SpellingModel& spelling = models_.spelling;
     const double listShare = std::log(options_.dictionaryShare);
@@ -141,6 +142,11 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         into.push_back(std::move(next));
     };
     const auto prune = [&](std::vector<Hypothesis>& beam, std::size_t width) {
+        // Far behind the best is out, however wide the beam.
+        double best = kNever;
+        for (const Hypothesis& h : beam) best = std::max(best, h.score);
+        std::erase_if(beam,
+                      [&](const Hypothesis& h) { return h.score < best - limits.scoreMargin; });
         if (beam.size() <= width) return;
         std::nth_element(
             beam.begin(), beam.begin() + static_cast<std::ptrdiff_t>(width), beam.end(),
@@ -217,8 +223,9 @@ TextChoice Suggester::chooseText(std::string_view text) const {
         const ExactSpelling exact = exactSpelling(word);
         std::pair<std::string, std::string> chosen{exact.word, word};
         if (!exact.known) {
-            const auto found =
-                suggestWithin(word, 1, options_.textBeamWidth, options_.textRarestSpelling);
+            const auto found = suggestWithin(
+                word, 1,
+                {options_.textBeamWidth, options_.textRarestSpelling, options_.textScoreMargin});
             if (!found.empty() && !found.front().keys.empty())
                 chosen = {found.front().word, found.front().keys};
         }

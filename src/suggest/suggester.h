@@ -48,6 +48,8 @@ struct SuggestOptions {
     std::size_t textBeamWidth = 8;  // for the whole-text choice, which needs the best word only
     double rarestSpelling = 0.003;  // spellings less likely than this are not tried
     double textRarestSpelling = 0.005;
+    double scoreMargin = 12;  // readings this far (in log-probability) behind the best are dropped
+    double textScoreMargin = 6;
     double dictionaryShare = 0.9;  // of the words' prior, the rest for words in no list
     double spellingWeight = 1.0;
     double joinedWords = 0.1;      // what it costs to read a word as two listed words joined
@@ -81,10 +83,17 @@ class Suggester {
     void scanText(
         std::string_view text, TextChoice* out,
         const std::function<std::pair<std::string, std::string>(const std::string&)>& casual) const;
+    // How far a search looks: the readings it keeps, the rarest spelling it tries and how far
+    // behind the best a reading may fall.
+    struct SearchLimits {
+        std::size_t beamWidth;
+        double rarestSpelling;
+        double scoreMargin;
+    };
     std::vector<Suggestion> search(const std::string& letters, std::size_t count,
-                                   std::size_t beamWidth, double rarestSpelling) const;
+                                   const SearchLimits& limits) const;
     std::vector<Suggestion> suggestWithin(std::string_view typed, std::size_t count,
-                                          std::size_t beamWidth, double rarestSpelling) const;
+                                          const SearchLimits& limits) const;
 
     const SuggestModels& models_;
     const RememberedWords* remembered_;

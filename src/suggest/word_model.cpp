@@ -187,17 +187,19 @@ float WordModel::nextUnit(std::string_view history, int next) const {
         return history.size() >= back ? static_cast<unsigned char>(history[history.size() - back])
                                       : kBoundary;
     };
-    double p = std::exp(trigram(symbolBack(2), symbolBack(1), next));
+    const float shorter = trigram(symbolBack(2), symbolBack(1), next);
+    double p = 0;
     for (int order = 4; order <= kLongest; ++order) {
         const std::uint64_t context = contexts_[order - 4].get(keyOf(history, order, -1));
         if (context == 0) break;  // a longer context is unseen too
+        if (order == 4) p = std::exp(shorter);
         const double seen = static_cast<double>(context & 0xFFFFFF);
         const double kinds = static_cast<double>(context >> 24);
         const double count =
             static_cast<double>(grams_[order - 4].get(keyOf(history, order, next)));
         p = (count + kinds * p) / (seen + kinds);
     }
-    return static_cast<float>(std::log(p));
+    return p > 0 ? static_cast<float>(std::log(p)) : shorter;
 }
 
 WordModel::Prefix WordModel::child(const Prefix& prefix, unsigned char unit) const {

@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
             minSentence = std::stod(value);
         else if (arg == "--show")
             show = value == "1";
+        else if (arg == "--margin")
+            options.scoreMargin = std::stod(value);
+        else if (arg == "--text-margin")
+            options.textScoreMargin = std::stod(value);
         else if (arg == "--text-beam")
             options.textBeamWidth = std::stoul(value);
         else if (arg == "--rarest")
