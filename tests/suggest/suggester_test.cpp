@@ -241,6 +241,21 @@ TEST_F(GujaratiSuggestions, TextChoiceNamesEachWord) {
     EXPECT_EQ(choice.text.substr(choice.words[1].offset, choice.words[1].length), "gujaraatii");
 }
 
+TEST_F(GujaratiSuggestions, ManyWordsChosenSideBySideAsOneByOne) {
+    // Enough different words for the choice to share them out among threads.
+    std::vector<std::string> words;
+    for (const char* first : {"ka", "ga", "ma", "sa", "bha", "ra", "na", "ta", "pa", "va"})
+        for (const char* second : {"mal", "ri", "jat", "shan", "vi", "ras", "thi", "ne", "ma",
+                                   "dar", "kar", "lok", "sthan", "pur", "vad"})
+            words.push_back(std::string(first) + second);
+    std::string text, expected;
+    for (const std::string& w : words) {
+        text += w + ' ';
+        expected += suggester_->chooseText(w).text + ' ';
+    }
+    EXPECT_EQ(suggester_->chooseText(text + text).text, expected + expected);
+}
+
 struct BadInput {
     const char* name;
     std::string text;
