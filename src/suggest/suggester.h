@@ -31,7 +31,7 @@ struct ExactSpelling {
 
 // One word of a text and what the whole-text choice did with it.
 struct WordChoice {
-    std::size_t offset = 0;  // in the text, bytes
+    std::size_t offset = 0;  // where its keys stand in the chosen text, bytes
     std::size_t length = 0;
     std::string word;  // the chosen word of the script
     std::string keys;  // what stands in its place in the chosen text
@@ -58,7 +58,7 @@ struct SuggestOptions {
 
 // Suggestions for romanised words as people type them: the likeliest words of the script by a
 // beam search over the learned spellings of each unit, weighed by the word lists and, for words
-// in none, by the script's trigram model. The models, tables, decoder and remembered words must
+// in none, by the script's five-gram model. The models, tables, decoder and remembered words must
 // outlive it.
 class Suggester {
   public:

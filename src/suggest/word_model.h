@@ -11,7 +11,7 @@
 namespace tavilkora::suggest {
 
 // The words of one script and how often each is used, as a sorted list that answers for any
-// prefix how much of the use it holds (a trie without nodes), and a character trigram model of
+// prefix how much of the use it holds (a trie without nodes), and a five-gram model of
 // the script's words for the words in no list.
 class WordModel {
   public:
@@ -27,7 +27,7 @@ class WordModel {
     // or used often enough) is one that a user who types it exactly means: it is never changed.
     // Call finish() after the last.
     void add(UnitString word, double count, bool known = true);
-    // Sorts the list and learns the trigram model. A word's weight is count^power, so that a
+    // Sorts the list and learns the n-gram model. A word's weight is count^power, so that a
     // few very common words do not outweigh the many.
     void finish(double power);
 
