@@ -1,0 +1,334 @@
+#include "suggest/suggester.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <thread>
+#include <unordered_map>
+
+using tavilkora::unicode_text::fromUtf8;
+using tavilkora::unicode_text::toNfc;
+
+namespace tavilkora::suggest {
+namespace {
+
+constexpr double kNever = -std::numeric_limits<double>::infinity();
+
+double logAdd(double a, double b) {
+    if (a == kNever) return b;
+    if (b == kNever) return a;
+    const double high = std::max(a, b);
+    return high + std::log1p(std::exp(std::min(a, b) - high));
+}
+
+struct Hypothesis {
+    UnitString units;
+    double spelling = 0;       // log P(letters | units)
+    double wordsBefore = 0;    // log P of the listed words this one is made of, before the last
+    double unlisted = 0;       // log P(units) by the n-gram model of the script
+    WordModel::Prefix prefix;  // of the last listed word; empty when the units are in no list
+    std::uint32_t lastFrom = 0, lastLength = 0;  // the letters typed for the last unit
+    int silentRun = 0;  // units in a row that took no letter
+    double score = 0;
+};
+
+UnitClass lastClass(const UnitString& units) {
+    return units.empty() ? UnitClass::Start : classOf(static_cast<unsigned char>(units.back()));
+}
+
+bool isWordLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+Suggester::Suggester(const SuggestModels& models, const ScriptTables& tables,
+                     const GlyphDecoder& decoder, const RememberedWords* remembered,
+                     SuggestOptions options)
+    : models_(models), remembered_(remembered), romaniser_(tables, decoder), options_(options) {}
+
+bool Suggester::isKnown(std::string_view word) const {
+    if (remembered_ && remembered_->contains(word)) return true;
+    const auto units = toUnits(word, models_.block, FinalVowel::Plain);
+    return units && models_.words.isKnown(*units);
+}
+
+ExactSpelling Suggester::exactSpelling(std::string_view typed) const {
+    ExactSpelling exact;
+    exact.word = romaniser_.convertBack(typed);
+    exact.known = !exact.word.empty() && isKnown(exact.word);
+    return exact;
+}
+
+std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
+    return suggestWithin(typed, count,
+                         {options_.beamWidth, options_.rarestSpelling, options_.scoreMargin});
+}
+
+std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::size_t count,
+                                                 const SearchLimits& limits) const {
+    std::vector<Suggestion> out;
+    if (count == 0 || typed.empty() || typed.size() > options_.longestWord * 4) return out;
+    const ExactSpelling exact = exactSpelling(typed);
+    if (exact.known) out.push_back({exact.word, std::string(typed), 0.0, true});
+    const std::string letters = typedLetters(typed);
+    if (!letters.empty() && letters.size() <= options_.longestWord)
+        for (Suggestion& s : search(letters, count + 1, limits))
+            if (out.empty() || s.word != out.front().word) out.push_back(std::move(s));
+    // Remembered words go first, in the order the search found them.
+    if (remembered_)
+        std::stable_partition(out.begin(), out.end(),
+                              [&](const Suggestion& s) { return remembered_->contains(s.word); });
+    if (out.size() > count) out.resize(count);
+    return out;
+}
+
+std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_t count,
+                                          const SearchLimits& limits) const {
+    const float rarest = static_cast<float>(std::log(limits.rarestSpelling));
+    const std::size_t beamWidth = limits.beamWidth;
+    const WordModel& words = models_.words;
+    const SpellingModel& spelling = models_.spelling;
+    const double listShare = std::log(options_.dictionaryShare);
+    const double unlistedShare = std::log1p(-options_.dictionaryShare);
+    const double joinCost = std::log(options_.joinedWords);
+    const double logTotal = std::log(std::max(words.totalWeight(), 1e-300));
+    const auto listedOf = [&](double before, double weight) {
+        return weight > 0 ? before + std::log(weight) - logTotal : kNever;
+    };
+    const auto scoreOf = [&](double spelled, double listed, double unlisted) {
+        return options_.spellingWeight * spelled +
+               logAdd(listed == kNever ? kNever : listShare + listed, unlistedShare + unlisted);
+    };
+    const std::size_t m = letters.size();
+    std::vector<std::vector<Hypothesis>> beams(m + 1);
+    Hypothesis start;
+    start.prefix = words.root();
+    beams[0].push_back(start);
+
+    const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
+                            std::size_t from, std::size_t length, std::vector<Hypothesis>& into) {
+        const UnitClass cls = classOf(unit);
+        if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return;
+        Hypothesis next;
+        next.units.reserve(h.units.size() + 2);
+        next.units = h.units;
+        next.units += static_cast<char>(unit);
+        next.spelling = h.spelling + logSpelling;
+        next.unlisted = h.unlisted + words.nextUnit(h.units, unit);
+        next.lastFrom = static_cast<std::uint32_t>(from);
+        next.lastLength = static_cast<std::uint32_t>(length);
+        next.wordsBefore = h.wordsBefore;
+        if (!h.prefix.empty()) next.prefix = words.child(h.prefix, unit);
+        const double listed = listedOf(next.wordsBefore, words.weightOf(next.prefix));
+        // A listed word may be followed by another one (a stem and its ending, a compound): a
+        // hypothesis of its own, as the longer listed word may still come to nothing.
+        const double whole = words.wordWeight(h.prefix);
+        if (whole > 0 && h.prefix.depth >= 2 &&
+            (cls == UnitClass::Consonant || cls == UnitClass::Vowel)) {
+            Hypothesis joined = next;
+            joined.prefix = words.first(unit);
+            joined.wordsBefore = listedOf(h.wordsBefore, whole) + joinCost;
+            const double joinedListed = listedOf(joined.wordsBefore, words.weightOf(joined.prefix));
+            if (joinedListed != kNever) {
+                joined.score = scoreOf(joined.spelling, joinedListed, joined.unlisted);
+                into.push_back(std::move(joined));
+            }
+        }
+        next.score = scoreOf(next.spelling, listed, next.unlisted);
+        into.push_back(std::move(next));
+    };
+    const auto prune = [&](std::vector<Hypothesis>& beam, std::size_t width) {
+        // Far behind the best is out, however wide the beam.
+        double best = kNever;
+        for (const Hypothesis& h : beam) best = std::max(best, h.score);
+        std::erase_if(beam,
+                      [&](const Hypothesis& h) { return h.score < best - limits.scoreMargin; });
+        if (beam.size() <= width) return;
+        std::nth_element(
+            beam.begin(), beam.begin() + static_cast<std::ptrdiff_t>(width), beam.end(),
+            [](const Hypothesis& a, const Hypothesis& b) { return a.score > b.score; });
+        beam.resize(width);
+    };
+
+    for (std::size_t at = 0; at <= m; ++at) {
+        std::vector<Hypothesis>& beam = beams[at];
+        prune(beam, beamWidth);
+        // Units typed with no letter (a virama, a dropped vowel) stay at this position.
+        for (std::size_t i = 0; i < beam.size(); ++i) {
+            if (beam[i].silentRun >= 2) continue;
+            const Hypothesis h = beam[i];
+            const std::size_t before = beam.size();
+            for (const SpellingModel::Reading& r : spelling.silentUnits()) {
+                if (r.logProbability < rarest) break;
+                extend(h, r.unit, r.logProbability, at, 0, beam);
+            }
+            for (std::size_t j = before; j < beam.size(); ++j) beam[j].silentRun = h.silentRun + 1;
+        }
+        prune(beam, beamWidth * 2);
+        if (at == m) break;
+        for (const Hypothesis& h : beam)
+            for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
+                for (const SpellingModel::Reading& r :
+                     spelling.readingsOf(std::string_view(letters).substr(at, k))) {
+                    if (r.logProbability < rarest) break;  // the readings are sorted
+                    extend(h, r.unit, r.logProbability, at, k, beams[at + k]);
+                    if (beams[at + k].size() > beamWidth * 8) prune(beams[at + k], beamWidth * 2);
+                }
+        beam.clear();
+        beam.shrink_to_fit();
+    }
+
+    std::vector<Suggestion> found;
+    std::unordered_map<std::string, std::size_t> seen;
+    for (const Hypothesis& h : beams[m]) {
+        if (h.units.empty() || !mayEnd(lastClass(h.units))) continue;
+        double spelled = h.spelling;
+        // The vowel of a last consonant is typed as at the end of a word, mostly not at all.
+        if (static_cast<unsigned char>(h.units.back()) == kInherent) {
+            const std::string_view typed =
+                std::string_view(letters).substr(h.lastFrom, h.lastLength);
+            spelled += std::log(std::max(spelling.probability(kInherentFinal, typed), 1e-4)) -
+                       std::log(std::max(spelling.probability(kInherent, typed), 1e-4));
+        }
+        const double unlisted = h.unlisted + words.nextUnit(h.units, WordModel::kBoundary);
+        const double listed = listedOf(h.wordsBefore, words.wordWeight(h.prefix));
+        Suggestion s;
+        s.word = toUtf8(h.units, models_.block);
+        s.score = scoreOf(spelled, listed, unlisted);
+        s.known = (h.wordsBefore == 0 && words.isKnown(h.prefix)) ||
+                  (remembered_ && remembered_->contains(s.word));
+        const auto it = seen.find(s.word);
+        if (it != seen.end()) {
+            if (found[it->second].score < s.score) found[it->second] = std::move(s);
+            continue;
+        }
+        seen.emplace(s.word, found.size());
+        found.push_back(std::move(s));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
+    if (found.size() > count) found.resize(count);
+    for (Suggestion& s : found)
+        if (auto keys = romaniser_.romaniseWord(toNfc(fromUtf8(s.word)))) s.keys = std::move(*keys);
+    return found;
+}
+
+TextChoice Suggester::chooseText(std::string_view text) const {
+    std::unordered_map<std::string, std::pair<std::string, std::string>> cache;  // word, keys
+    const auto best = [&](const std::string& word) {
+        const ExactSpelling exact = exactSpelling(word);
+        std::pair<std::string, std::string> chosen{exact.word, word};
+        if (!exact.known) {
+            const auto found = suggestWithin(
+                word, 1,
+                {options_.textBeamWidth, options_.textRarestSpelling, options_.textScoreMargin});
+            if (!found.empty() && !found.front().keys.empty())
+                chosen = {found.front().word, found.front().keys};
+        }
+        return chosen;
+    };
+    // A first pass finds the casual words, each once; their choices are made side by side on
+    // the machine's cores; a second pass writes the text.
+    std::vector<std::string> casual;
+    scanText(text, nullptr, [&](const std::string& word) {
+        if (cache.emplace(word, std::pair<std::string, std::string>()).second)
+            casual.push_back(word);
+        return std::pair<std::string, std::string>();
+    });
+    std::vector<std::pair<std::string, std::string>> chosen(casual.size());
+    const std::size_t workers = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), 8, casual.size() / 64 + 1});
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next++; k < casual.size(); k = next++) chosen[k] = best(casual[k]);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t k = 0; k < casual.size(); ++k) cache[casual[k]] = std::move(chosen[k]);
+    TextChoice choice;
+    choice.text.reserve(text.size());
+    scanText(text, &choice, [&](const std::string& word) { return cache.at(word); });
+    return choice;
+}
+
+void Suggester::scanText(
+    std::string_view text, TextChoice* out,
+    const std::function<std::pair<std::string, std::string>(const std::string&)>& casual) const {
+    TextChoice ignored;
+    TextChoice& choice = out ? *out : ignored;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const char c = text[i];
+        // "##" text, tags and escapes pass as they are.
+        if (c == '#' && i + 1 < n && text[i + 1] == '#') {
+            const std::size_t close = text.find("##", i + 2);
+            const std::size_t end = close == std::string_view::npos ? n : close + 2;
+            choice.text.append(text.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        if (c == '<' || c == '&') {
+            const char closer = c == '<' ? '>' : ';';
+            const std::size_t close = text.find(closer, i + 1);
+            if (close != std::string_view::npos && close - i <= 64 &&
+                text.substr(i, close - i).find_first_of(" \t\r\n") == std::string_view::npos) {
+                choice.text.append(text.substr(i, close + 1 - i));
+                i = close + 1;
+                continue;
+            }
+        }
+        if (!isWordLetter(c)) {
+            choice.text += c;
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && isWordLetter(text[end])) ++end;
+        // A word that runs into other key characters ("sa.Dak", "chaa~~da", digits) or has
+        // capitals after its first letter ("kSh", "baaLa") is typed in the table's scheme.
+        const auto isKeyMark = [](char k) {
+            return k == '~' || k == '^' || k == '_' || k == '{' || k == '}' || k == '|' ||
+                   (k >= '0' && k <= '9');
+        };
+        const auto joinsAfter = [&](std::size_t at) {
+            if (at >= n) return false;
+            if (isKeyMark(text[at])) return true;
+            // ".D", ":" inside a word; a full stop or colon before a blank ends the word.
+            return (text[at] == '.' || text[at] == ':') && at + 1 < n &&
+                   (isWordLetter(text[at + 1]) || isKeyMark(text[at + 1]));
+        };
+        bool capitalsInside = false;
+        for (std::size_t k = i + 1; k < end; ++k)
+            capitalsInside |= text[k] >= 'A' && text[k] <= 'Z';
+        const bool schemeTyped =
+            capitalsInside || joinsAfter(end) ||
+            (i > 0 && (isKeyMark(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == ':'));
+        const std::string word(text.substr(i, end - i));
+        WordChoice w{choice.text.size(), word.size(), {}, word, false};
+        if (schemeTyped) {
+            if (out) w.word = romaniser_.convertBack(word);
+        } else {
+            auto [chosenWord, keys] = casual(word);
+            if (!out) {
+                i = end;
+                continue;
+            }
+            w.word = std::move(chosenWord);
+            w.keys = std::move(keys);
+            w.changed = w.keys != word;
+        }
+        w.length = w.keys.size();
+        choice.text += w.keys;
+        choice.words.push_back(std::move(w));
+        i = end;
+    }
+}
+
+}  // namespace tavilkora::suggest

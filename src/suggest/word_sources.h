@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "suggest/spelling_model.h"
+#include "suggest/word_model.h"
+
+namespace tavilkora::suggest {
+
+// The first code point of the Unicode block of a language's script ("gu", "hi", "mr", "bn");
+// 0 for a language without suggestions.
+char32_t blockOfLanguage(std::string_view language);
+
+// The words of the dictionary that Debian installs for a language (hunspell's word list, or
+// aspell's expanded list for Marathi), UTF-8; none when it is not installed.
+std::vector<std::string> installedDictionaryWords(std::string_view language);
+
+// How the models weigh their sources.
+struct WordWeights {
+    double dictionaryCount = 1.0;  // what a dictionary word counts, besides its uses in text
+    double power = 0.75;           // a word weighs (uses + dictionary count)^power
+    bool dictionaryKnown = true;   // a dictionary's words are known, however seldom used
+    double knownUses = 10;         // a word in no dictionary is known from this many uses
+};
+
+struct SuggestModels {
+    char32_t block = 0;
+    SpellingModel spelling;
+    WordModel words;
+};
+
+// The spelling model and word list of `language` from `folder` (LANG.spelling.tsv and
+// LANG.words.tsv, "word<TAB>uses" lines), with the extra words (a dictionary's) added.
+std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& folder,
+                                               std::string_view language,
+                                               const std::vector<std::string>& extraWords,
+                                               const WordWeights& weights, std::string& error);
+
+}  // namespace tavilkora::suggest

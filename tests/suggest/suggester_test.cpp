@@ -1,0 +1,299 @@
+#include "suggest/suggester.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "suggest/word_sources.h"
+
+namespace tavilkora::suggest {
+namespace {
+
+// The shipped Gujarati table, font mapping and suggestion data, with a few dictionary words of
+// the fixture's own (the installed dictionary is not needed).
+class GujaratiSuggestions : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        shared_ = new Shared;
+        ASSERT_TRUE(loadScriptTable(shared_->tables,
+                                    std::string(TAVILKORA_DATA_DIR) + "/gujarati1.fi", nullptr)
+                        .ok);
+        std::string error;
+        auto decoder =
+            GlyphDecoder::fromManifest(std::string(TAVILKORA_FONT_MAPS) + "/gopika-map.tsv", error);
+        ASSERT_TRUE(decoder) << error;
+        shared_->decoder = std::move(*decoder);
+        auto models = loadSuggestModels(std::string(TAVILKORA_DATA_DIR) + "/suggest", "gu",
+                                        {"ગુજરાતી", "અમદાવાદ", "વિખ્યાત", "મદદથી", "શહેર"}, {}, error);
+        ASSERT_TRUE(models) << error;
+        shared_->models = std::move(*models);
+    }
+    static void TearDownTestSuite() {
+        delete shared_;
+        shared_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(shared_, nullptr);
+        suggester_ = std::make_unique<Suggester>(shared_->models, shared_->tables, shared_->decoder,
+                                                 &remembered_);
+    }
+
+    struct Shared {
+        ScriptTables tables;
+        GlyphDecoder decoder;
+        SuggestModels models;
+    };
+    static Shared* shared_;
+    RememberedWords remembered_;
+    std::unique_ptr<Suggester> suggester_;
+};
+
+GujaratiSuggestions::Shared* GujaratiSuggestions::shared_ = nullptr;
+
+struct TypedCase {
+    const char* name;
+    const char* typed;
+    const char* first;  // the first suggestion
+};
+
+class CasualSpellings : public GujaratiSuggestions,
+                        public ::testing::WithParamInterface<TypedCase> {};
+
+// Casual spellings of listed words: long vowels typed short or doubled, the carried vowel
+// dropped, the anusvara as n.
+TEST_P(CasualSpellings, GiveTheWordFirst) {
+    const auto found = suggester_->suggest(GetParam().typed, 5);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().word, GetParam().first);
+    EXPECT_TRUE(found.front().known);
+    EXPECT_LE(found.size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gujarati, CasualSpellings,
+                         ::testing::Values(TypedCase{"ShortLongVowels", "gujrati", "ગુજરાતી"},
+                                           TypedCase{"DoubledLongVowel", "gujraatee", "ગુજરાતી"},
+                                           TypedCase{"DroppedVowels", "vikhyat", "વિખ્યાત"},
+                                           TypedCase{"DroppedInnerVowel", "madadthi", "મદદથી"},
+                                           TypedCase{"ExactAndCasualAlike", "shaher", "શહેર"},
+                                           TypedCase{"CapitalLetters", "Gujrati", "ગુજરાતી"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GujaratiSuggestions, EverySuggestionHasItsExactKeys) {
+    for (const char* typed : {"gujrati", "tavilkora", "ahmedabad", "kshatriya", "xyzzy"}) {
+        const auto found = suggester_->suggest(typed, 5);
+        ASSERT_FALSE(found.empty()) << typed;
+        for (const Suggestion& s : found) {
+            ASSERT_FALSE(s.keys.empty()) << typed << " " << s.word;
+            // The keys are the table's: they convert into exactly the word.
+            EXPECT_EQ(suggester_->exactSpelling(s.keys).word, s.word) << typed;
+        }
+        for (std::size_t i = 1; i < found.size(); ++i) {
+            EXPECT_NE(found[i].word, found[i - 1].word);
+            EXPECT_LE(found[i].score, found[i - 1].score);
+        }
+    }
+}
+
+TEST_F(GujaratiSuggestions, WordsInNoListStillGetCandidates) {
+    // Names and forms no list holds come from the learned spellings, joined listed words and
+    // the n-gram model of the script's words.
+    for (const auto& [typed, word] : std::vector<std::pair<const char*, const char*>>{
+             {"kamalbhai", "કમલભાઈ"}, {"suratma", "સુરતમાં"}, {"vikhyatni", "વિખ્યાતની"}}) {
+        const auto found = suggester_->suggest(typed, 5);
+        ASSERT_FALSE(found.empty()) << typed;
+        EXPECT_FALSE(suggester_->isKnown(word)) << word;
+        bool among = false;
+        for (const Suggestion& s : found) among |= s.word == word;
+        EXPECT_TRUE(among) << typed << " first " << found.front().word;
+    }
+}
+
+TEST_F(GujaratiSuggestions, ExactKnownWordsComeFirstAsTyped) {
+    // "chhe" is the table's own spelling of છે, a listed word: it stays as typed.
+    const ExactSpelling exact = suggester_->exactSpelling("chhe");
+    EXPECT_EQ(exact.word, "છે");
+    EXPECT_TRUE(exact.known);
+    const auto found = suggester_->suggest("chhe", 3);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().word, "છે");
+    EXPECT_EQ(found.front().keys, "chhe");
+    // Keys of the scheme that are no casual letters are exact too.
+    EXPECT_TRUE(suggester_->exactSpelling("gujaraatii").known);
+    EXPECT_FALSE(suggester_->exactSpelling("gujrati").known);  // ગુજ્રતિ is no word
+}
+
+TEST_F(GujaratiSuggestions, RememberedWordsRankFirstAndCountAsKnown) {
+    const auto before = suggester_->suggest("bharat", 5);
+    ASSERT_GE(before.size(), 2u);
+    const std::string second = before[1].word;
+    remembered_.add(second);
+    const auto after = suggester_->suggest("bharat", 5);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().word, second);
+    EXPECT_TRUE(suggester_->isKnown(second));
+    remembered_.clear();
+    EXPECT_EQ(suggester_->suggest("bharat", 5).front().word, before.front().word);
+    // A word typed exactly that no list holds is known once remembered.
+    EXPECT_FALSE(suggester_->exactSpelling("tavilakoraanii").known);
+    remembered_.add(suggester_->exactSpelling("tavilakoraanii").word);
+    EXPECT_TRUE(suggester_->exactSpelling("tavilakoraanii").known);
+}
+
+// A data folder of its own: the shipped spellings, and a word list where ગય is used twice and
+// ગયા often.
+class RarelyUsedWords : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("suggest-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(folder_);
+        std::filesystem::copy_file(std::string(TAVILKORA_DATA_DIR) + "/suggest/gu.spelling.tsv",
+                                   folder_ / "gu.spelling.tsv",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(folder_ / "gu.words.tsv", std::ios::binary) << "# fixture\nગય\t2\nગયા\t500\n";
+        ASSERT_TRUE(
+            loadScriptTable(tables_, std::string(TAVILKORA_DATA_DIR) + "/gujarati1.fi", nullptr)
+                .ok);
+        std::string error;
+        auto decoder =
+            GlyphDecoder::fromManifest(std::string(TAVILKORA_FONT_MAPS) + "/gopika-map.tsv", error);
+        ASSERT_TRUE(decoder) << error;
+        decoder_ = std::move(*decoder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string chosen(double knownUses, std::string_view text) {
+        std::string error;
+        WordWeights weights;
+        weights.knownUses = knownUses;
+        auto models = loadSuggestModels(folder_, "gu", {}, weights, error);
+        EXPECT_TRUE(models) << error;
+        if (!models) return {};
+        const Suggester suggester(*models, tables_, decoder_);
+        return suggester.chooseText(text).text;
+    }
+
+    std::filesystem::path folder_;
+    ScriptTables tables_;
+    GlyphDecoder decoder_;
+};
+
+TEST_F(RarelyUsedWords, AreNotKeptAsTyped) {
+    // "gaya" is the table's spelling of ગય; used twice, it is no known word and ગયા wins.
+    EXPECT_EQ(chosen(10, "gaya"), "gayaa");
+    // Used often enough, it is known and stays.
+    EXPECT_EQ(chosen(2, "gaya"), "gaya");
+}
+
+TEST_F(RarelyUsedWords, MissingDataIsAnError) {
+    std::filesystem::remove(folder_ / "gu.words.tsv");
+    std::string error;
+    EXPECT_FALSE(loadSuggestModels(folder_, "gu", {}, {}, error));
+    EXPECT_NE(error.find("gu.words.tsv"), std::string::npos) << error;
+    EXPECT_FALSE(loadSuggestModels(folder_, "xx", {}, {}, error));
+    EXPECT_EQ(error, "no suggestions for language xx");
+    std::ofstream(folder_ / "gu.spelling.tsv", std::ios::binary) << "ક\tk\n";
+    EXPECT_FALSE(loadSuggestModels(folder_, "gu", {}, {}, error));
+    EXPECT_NE(error.find("line 1: expected unit, letters and probability"), std::string::npos)
+        << error;
+}
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    const char* chosen;
+};
+
+class TextChoices : public GujaratiSuggestions, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextChoices, ChangeOnlyCasualWords) {
+    EXPECT_EQ(suggester_->chooseText(GetParam().text).text, GetParam().chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gujarati, TextChoices,
+    ::testing::Values(TextCase{"CasualWordsTakeTheirKeys", "gujrati bhasha", "gujaraatii bhaaShaa"},
+                      TextCase{"ExactKnownWordsStay", "aa shaher chhe.", "aa shaher chhe."},
+                      TextCase{"MarkedTextStays", "aa ##gujrati 2026## chhe",
+                               "aa ##gujrati 2026## chhe"},
+                      TextCase{"UnclosedMarkRunsToTheEnd", "chhe ##gujrati", "chhe ##gujrati"},
+                      TextCase{"TagsStay", "<p>gujrati<br>", "<p>gujaraatii<br>"},
+                      TextCase{"EscapesStay", "gujrati &||; chhe", "gujaraatii &||; chhe"},
+                      TextCase{"SchemeKeysStay", "sa.Dak kSh chaa~~da", "sa.Dak kSh chaa~~da"},
+                      TextCase{"LinesAndPunctuationStay", "gujrati,\r\n\n  (gujrati)!",
+                               "gujaraatii,\r\n\n  (gujaraatii)!"},
+                      TextCase{"DigitsAndSymbolsStay", "2026 @ 3.5 = 7+8%", "2026 @ 3.5 = 7+8%"},
+                      TextCase{"Empty", "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GujaratiSuggestions, TextChoiceNamesEachWord) {
+    const TextChoice choice = suggester_->chooseText("aa gujrati");
+    ASSERT_EQ(choice.words.size(), 2u);
+    EXPECT_FALSE(choice.words[0].changed);
+    EXPECT_EQ(choice.words[0].word, "આ");
+    EXPECT_TRUE(choice.words[1].changed);
+    EXPECT_EQ(choice.words[1].word, "ગુજરાતી");
+    EXPECT_EQ(choice.text.substr(choice.words[1].offset, choice.words[1].length), "gujaraatii");
+}
+
+TEST_F(GujaratiSuggestions, ManyWordsChosenSideBySideAsOneByOne) {
+    // Enough different words for the choice to share them out among threads.
+    std::vector<std::string> words;
+    for (const char* first : {"ka", "ga", "ma", "sa", "bha", "ra", "na", "ta", "pa", "va"})
+        for (const char* second : {"mal", "ri", "jat", "shan", "vi", "ras", "thi", "ne", "ma",
+                                   "dar", "kar", "lok", "sthan", "pur", "vad"})
+            words.push_back(std::string(first) + second);
+    std::string text, expected;
+    for (const std::string& w : words) {
+        text += w + ' ';
+        expected += suggester_->chooseText(w).text + ' ';
+    }
+    EXPECT_EQ(suggester_->chooseText(text + text).text, expected + expected);
+}
+
+struct BadInput {
+    const char* name;
+    std::string text;
+};
+
+class BadInputs : public GujaratiSuggestions, public ::testing::WithParamInterface<BadInput> {};
+
+// Nothing a user may paste crashes or stalls the suggestions.
+TEST_P(BadInputs, GiveFewOrNoSuggestionsAndKeepTheText) {
+    const std::string& text = GetParam().text;
+    EXPECT_LE(suggester_->suggest(text, 5).size(), 5u);
+    const TextChoice choice = suggester_->chooseText(text);
+    for (const WordChoice& w : choice.words) EXPECT_LE(w.offset + w.length, choice.text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BadInputs,
+                         ::testing::Values(BadInput{"TenThousandLetters", std::string(10000, 'a')},
+                                           BadInput{"TenThousandMixedLetters",
+                                                    [] {
+                                                        std::string s;
+                                                        for (int i = 0; i < 2500; ++i) s += "kshi";
+                                                        return s;
+                                                    }()},
+                                           BadInput{"Digits", "1234567890"},
+                                           BadInput{"Symbols", "@#$%^&*()_+{}|:\"<>?~`"},
+                                           BadInput{"MixedScripts", "gujરાતીhindiहिंदी"},
+                                           BadInput{"InvalidUtf8",
+                                                    "guj\xff\xfe"
+                                                    "rati"},
+                                           BadInput{"EmptyLines", "\n\n\r\n"},
+                                           BadInput{"Nul", std::string("a\0b", 3)}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(GujaratiSuggestions, LongWordsGetNoSearchButStayWhole) {
+    const std::string word(10000, 'a');
+    EXPECT_TRUE(suggester_->suggest(word, 5).empty());
+    EXPECT_EQ(suggester_->chooseText(word + " chhe").text.size(), word.size() + 5);
+}
+
+}  // namespace
+}  // namespace tavilkora::suggest

@@ -1,0 +1,233 @@
+// Measures the suggestions on the Dakshina dev split of one language:
+//   suggestcheck --data data/suggest --dakshina DIR --lang gu --table T.fi --manifest M.tsv
+//                [--sample N] [--min-first P] [--min-top5 P] [--min-sentence P]
+// prints the share of the lexicon's romanisations whose first suggestion is the word, whose word
+// is among the first five, and the share of sentence words that the whole-text choice gets
+// right. Below a --min floor it exits with 1; without the Dakshina files or the dictionary, 77.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "decode/glyph_decoder.h"
+#include "script/script_tables.h"
+#include "suggest/suggester.h"
+
+namespace {
+
+using namespace tavilkora::suggest;
+
+std::vector<std::string> readLines(const std::string& path, bool& ok) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string token;
+    while (in >> token) out.push_back(token);
+    return out;
+}
+
+// A token without the punctuation around it.
+std::string core(std::string token) {
+    const std::string punctuation = ".,;:!?\"'()[]{}|-";
+    while (!token.empty() && punctuation.find(token.back()) != std::string::npos) token.pop_back();
+    while (!token.empty() && punctuation.find(token.front()) != std::string::npos)
+        token.erase(0, 1);
+    for (const char* danda : {"\u0964", "\u0965"}) {
+        const std::size_t at = token.find(danda);
+        if (at != std::string::npos) token.erase(at);
+    }
+    return token;
+}
+
+double percent(std::size_t part, std::size_t whole) {
+    return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string data, dakshina, lang, table, manifest;
+    std::size_t sample = 0;
+    double minFirst = 0, minTop5 = 0, minSentence = 0;
+    bool show = false;
+    SuggestOptions options;
+    WordWeights weights;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string arg = argv[i], value = argv[i + 1];
+        if (arg == "--data")
+            data = value;
+        else if (arg == "--dakshina")
+            dakshina = value;
+        else if (arg == "--lang")
+            lang = value;
+        else if (arg == "--table")
+            table = value;
+        else if (arg == "--manifest")
+            manifest = value;
+        else if (arg == "--sample")
+            sample = std::stoul(value);
+        else if (arg == "--min-first")
+            minFirst = std::stod(value);
+        else if (arg == "--min-top5")
+            minTop5 = std::stod(value);
+        else if (arg == "--min-sentence")
+            minSentence = std::stod(value);
+        else if (arg == "--show")
+            show = value == "1";
+        else if (arg == "--margin")
+            options.scoreMargin = std::stod(value);
+        else if (arg == "--text-margin")
+            options.textScoreMargin = std::stod(value);
+        else if (arg == "--text-beam")
+            options.textBeamWidth = std::stoul(value);
+        else if (arg == "--rarest")
+            options.rarestSpelling = std::stod(value);
+        else if (arg == "--text-rarest")
+            options.textRarestSpelling = std::stod(value);
+        else if (arg == "--beam")
+            options.beamWidth = std::stoul(value);
+        else if (arg == "--share")
+            options.dictionaryShare = std::stod(value);
+        else if (arg == "--spelling-weight")
+            options.spellingWeight = std::stod(value);
+        else if (arg == "--join")
+            options.joinedWords = std::stod(value);
+        else if (arg == "--dictionary-known")
+            weights.dictionaryKnown = value == "1";
+        else if (arg == "--known-uses")
+            weights.knownUses = std::stod(value);
+        else if (arg == "--power")
+            weights.power = std::stod(value);
+        else if (arg == "--dictionary-count")
+            weights.dictionaryCount = std::stod(value);
+        else {
+            std::cerr << "suggestcheck: unknown option " << arg << '\n';
+            return 2;
+        }
+    }
+    if (data.empty() || dakshina.empty() || lang.empty() || table.empty() || manifest.empty()) {
+        std::cerr << "usage: suggestcheck --data DIR --dakshina DIR --lang L --table T.fi "
+                     "--manifest M.tsv [--sample N] [--min-first P] [--min-top5 P] "
+                     "[--min-sentence P]\n";
+        return 2;
+    }
+    const std::string base = dakshina + "/" + lang + "/" + lang;
+    bool ok = false;
+    const auto lexicon = readLines(base + ".translit.sampled.dev.tsv", ok);
+    if (!ok) {
+        std::cout << "suggestcheck: " << base << ".translit.sampled.dev.tsv is missing; skipped\n";
+        return 77;
+    }
+    const auto romanLines = readLines(base + ".romanized.dev.roman.txt", ok);
+    const auto nativeLines = readLines(base + ".romanized.dev.native.txt", ok);
+    if (!ok) {
+        std::cout << "suggestcheck: the dev sentences of " << lang << " are missing; skipped\n";
+        return 77;
+    }
+    const auto dictionary = installedDictionaryWords(lang);
+    if (dictionary.empty()) {
+        std::cout << "suggestcheck: no dictionary of " << lang << " is installed; skipped\n";
+        return 77;
+    }
+
+    tavilkora::ScriptTables tables;
+    const auto load = tavilkora::loadScriptTable(tables, table, nullptr);
+    if (!load.ok) {
+        std::cerr << "suggestcheck: " << load.error << '\n';
+        return 2;
+    }
+    std::string error;
+    const auto decoder = tavilkora::GlyphDecoder::fromManifest(manifest, error);
+    if (!decoder) {
+        std::cerr << "suggestcheck: " << error << '\n';
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const auto models = loadSuggestModels(data, lang, dictionary, weights, error);
+    if (!models) {
+        std::cerr << "suggestcheck: " << error << '\n';
+        return 2;
+    }
+    const double loadMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    const Suggester suggester(*models, tables, *decoder, nullptr, options);
+
+    // Every k-th entry, so that a sample is fixed and spread over the whole split.
+    const std::size_t lexiconStep = sample && lexicon.size() > sample ? lexicon.size() / sample : 1;
+    std::size_t asked = 0, first = 0, top5 = 0;
+    const auto lexiconStart = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < lexicon.size(); i += lexiconStep) {
+        std::istringstream fields(lexicon[i]);
+        std::string native, roman;
+        if (!std::getline(fields, native, '\t') || !std::getline(fields, roman, '\t')) continue;
+        const std::string expected = toUnits(native, models->block)
+                                         ? toUtf8(*toUnits(native, models->block), models->block)
+                                         : native;
+        const auto found = suggester.suggest(roman, 5);
+        ++asked;
+        bool hit = false;
+        for (std::size_t k = 0; k < found.size(); ++k)
+            if (found[k].word == expected) {
+                first += k == 0;
+                ++top5;
+                hit = k == 0;
+                break;
+            }
+        if (show && !hit) {
+            std::string line = roman + "\t" + expected + "\t" +
+                               (suggester.isKnown(expected) ? "listed" : "unlisted") + "\t";
+            for (const Suggestion& s : found) line += s.word + (s.known ? "* " : " ");
+            std::printf("%s\n", line.c_str());
+        }
+    }
+    const double lexiconMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lexiconStart)
+            .count();
+
+    const std::size_t sentenceStep =
+        sample && romanLines.size() > sample / 4 ? romanLines.size() / (sample / 4) : 1;
+    std::size_t words = 0, right = 0;
+    for (std::size_t i = 0; i < romanLines.size() && i < nativeLines.size(); i += sentenceStep) {
+        const auto roman = tokens(romanLines[i]);
+        const auto native = tokens(nativeLines[i]);
+        if (roman.size() != native.size()) continue;
+        for (std::size_t k = 0; k < roman.size(); ++k) {
+            const auto expected = toUnits(core(native[k]), models->block);
+            const std::string typed = core(roman[k]);
+            if (!expected || typedLetters(typed).empty()) continue;
+            ++words;
+            const TextChoice choice = suggester.chooseText(typed);
+            const bool hit = !choice.words.empty() &&
+                             choice.words.front().word == toUtf8(*expected, models->block);
+            right += hit;
+            if (show && !hit && !choice.words.empty())
+                std::printf("sentence\t%s\t%s\t%s\n", typed.c_str(),
+                            toUtf8(*expected, models->block).c_str(),
+                            choice.words.front().word.c_str());
+        }
+    }
+    std::printf(
+        "%s: first %.1f%%, first five %.1f%% of %zu romanisations; sentence words %.1f%% "
+        "of %zu (load %.0f ms, %.2f ms a word)\n",
+        lang.c_str(), percent(first, asked), percent(top5, asked), asked, percent(right, words),
+        words, loadMs, asked ? lexiconMs / static_cast<double>(asked) : 0.0);
+    const bool below = percent(first, asked) < minFirst || percent(top5, asked) < minTop5 ||
+                       percent(right, words) < minSentence;
+    if (below) std::printf("%s: below the floor\n", lang.c_str());
+    return below ? 1 : 0;
+}
