@@ -148,6 +148,16 @@ TEST_F(ConvertSuggest, LooseWritesTheIntendedWord) {
     EXPECT_NE(app.read("out.txt"), "નમસ્તે ગુજરાતી\n");
 }
 
+// A document whose settings line names its language is read with that language's words.
+TEST_F(ConvertSuggest, LooseReadsWithTheLanguageOfTheDocument) {
+    if (!dictionaryInstalled("hi")) GTEST_SKIP() << "no Hindi dictionary";
+    app.write("doc.txt", "7,9,0.75,0.25,1,0.5,0.5,16,Hindi,0,\r\nnamaste pani\r\n");
+    // No --table: the tables beside the program, the Hindi one by the settings line.
+    const Outcome o = run({"--loose", "--unicode", "out.txt", "doc.txt"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(app.read("out.txt"), "नमस्ते पानी\n");
+}
+
 struct KeptCase {
     const char* name;
     const char* text;
