@@ -186,6 +186,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, LooseKeeps,
                              return row.param.name;
                          });
 
+// A copy of the program whose folder has the tables and fonts but no suggestion data says which
+// file it cannot read, and writes nothing.
+TEST_F(ConvertSuggest, MissingSuggestionDataIsNamed) {
+    if (!dictionaryInstalled("gu")) GTEST_SKIP() << "no Gujarati dictionary";
+    namespace fs = std::filesystem;
+    const fs::path appFolder = TAVILKORA_APP_DIR;
+    fs::copy_file(TAVILKORA_CONVERT, app.path / "tavilkora-convert");
+    fs::copy_file(appFolder / "gujarati1.fi", app.path / "gujarati1.fi");
+    fs::copy(appFolder / "fonts", app.path / "fonts", fs::copy_options::recursive);
+    app.write("in.txt", "gujarati\r\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--table", "gujarati1.fi", "--suggest", "2", "out.txt",
+                                   "in.txt"},
+          std::vector<std::string>{"--table", "gujarati1.fi", "--loose", "--unicode", "out.txt",
+                                   "in.txt"}}) {
+        const Outcome o = convert(app.path, args, (app.path / "tavilkora-convert").string());
+        EXPECT_EQ(o.status, 2) << o.err;
+        EXPECT_NE(o.err.find("cannot read " + (app.path / "suggest" / "gu.spelling.tsv").string()),
+                  std::string::npos)
+            << o.err;
+        EXPECT_FALSE(fs::exists(app.path / "out.txt"));
+    }
+}
+
 struct ErrorCase {
     const char* name;
     std::vector<std::string> args;
