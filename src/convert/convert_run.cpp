@@ -27,6 +27,8 @@
 #include "romanise/romaniser.h"
 #include "script/numbers.h"
 #include "script/script_catalogue.h"
+#include "suggest/suggester.h"
+#include "suggest/word_sources.h"
 #include "translit/unwritten.h"
 
 namespace tavilkora {
@@ -145,6 +147,24 @@ std::optional<GlyphDecoder> decoderFor(const RunSettings& settings,
         error = "the font " + settings.script.font + " has no Unicode data (" + why +
                 "), so its text cannot be written as Unicode";
     return decoder;
+}
+
+// The language code of a table's suggestion data; empty for a language without any.
+std::string suggestLanguageOf(const ScriptInfo& script) {
+    const std::string word = languageWordOf(script.description);
+    if (word == "Gujarati") return "gu";
+    if (word == "Hindi") return "hi";
+    if (word == "Marathi") return "mr";
+    if (word == "Bengali") return "bn";
+    return {};
+}
+
+// The words of a line: blanks and tabs between them.
+std::string_view firstWordOf(std::string_view line) {
+    const std::size_t begin = line.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return {};
+    const std::size_t end = line.find_first_of(" \t", begin);
+    return line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
 }
 
 // How a stop at an incomplete tag shows the text there: the tag's first word, or its first
@@ -426,6 +446,95 @@ struct Conversion {
         return made.romaniser.get();
     }
 
+    // A table's suggester, with the models and decoder it needs, made once.
+    struct SuggesterOf {
+        std::optional<GlyphDecoder> decoder;
+        std::optional<suggest::SuggestModels> models;
+        std::unique_ptr<suggest::Suggester> suggester;
+    };
+    std::map<std::string, SuggesterOf> suggesters;  // by table path
+
+    // The suggester of `table`, from the suggestion data beside the tables and the installed
+    // dictionary of its language; null, with `error`, when the language has none or they
+    // cannot be read.
+    const suggest::Suggester* suggesterOf(LoadedTable& table, std::string& error) {
+        SuggesterOf& made = suggesters[table.tablePath.string()];
+        if (made.suggester) return made.suggester.get();
+        const std::string language = suggestLanguageOf(table.script);
+        const std::string tableName = table.tablePath.filename().string();
+        if (language.empty()) {
+            const std::string word = languageWordOf(table.script.description);
+            error = "the table " + tableName + " writes " + (word.empty() ? "a language" : word) +
+                    ", which has no suggestions; give a Gujarati, Hindi, Marathi or Bengali "
+                    "table with --table";
+            return nullptr;
+        }
+        RunSettings tableSettings;
+        tableSettings.script = table.script;
+        tableSettings.tablePath = table.tablePath;
+        made.decoder = decoderFor(tableSettings, fontFolder(), error);
+        if (!made.decoder) return nullptr;
+        const std::vector<std::string> dictionary = suggest::installedDictionaryWords(language);
+        if (dictionary.empty()) {
+            error = "no " + languageWordOf(table.script.description) +
+                    " dictionary is installed (hunspell's, or aspell's for Marathi), so there "
+                    "are no suggestions";
+            return nullptr;
+        }
+        made.models = suggest::loadSuggestModels(environment.dataFolder() / "suggest", language,
+                                                 dictionary, suggest::WordWeights{}, error);
+        if (!made.models) return nullptr;
+        made.suggester =
+            std::make_unique<suggest::Suggester>(*made.models, table.tables, *made.decoder);
+        return made.suggester.get();
+    }
+
+    // Writes the likeliest words for the first word of each line of `inputPath` into
+    // `outputPath`, a line of them, tab-separated, for each line. The exit status of this input.
+    int suggestFile(const std::string& inputPath, const std::string& outputPath,
+                    const Reporter& reporter) {
+        if (sameFile(inputPath, outputPath))
+            return reporter.fileError("the input " + inputPath + " and the output " + outputPath +
+                                      " are the same file");
+        DecodedTextFile file;
+        {
+            std::string readError;
+            if (!readTextFile(inputPath, file, readError)) return reporter.fileError(readError);
+        }
+        if (file.error)
+            return reporter.fileError(inputPath + ": " + describe(*file.error) + "; " + outputPath +
+                                      " was not written");
+        std::string error;
+        const suggest::Suggester* suggester = suggesterOf(*defaultTable, error);
+        if (suggester == nullptr) return reporter.fileError(error);
+        const std::string text = withLineFeeds(file.utf8);
+        std::string lines;
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            const std::string_view word = firstWordOf(std::string_view(text).substr(at, end - at));
+            if (!word.empty()) {
+                const std::vector<suggest::Suggestion> found =
+                    suggester->suggest(word, options.suggestCount);
+                for (std::size_t k = 0; k < found.size(); ++k) {
+                    if (k > 0) lines += '\t';
+                    lines += found[k].word;
+                }
+            }
+            lines += '\n';
+            at = end + 1;
+        }
+        OutputFile output(outputPath);
+        if (!output.open(error)) return reporter.fileError(error);
+        if (!writeWhole(output.path(), lines, error)) {
+            for (std::size_t at; (at = error.find(output.path())) != std::string::npos;)
+                error.replace(at, output.path().size(), outputPath);
+            return reporter.fileError(error);
+        }
+        if (!output.commit(error)) return reporter.fileError(error);
+        return 0;
+    }
+
     // The table that romanises letters of the Unicode script `script` ("Devanagari"): the
     // first installed table of that script whose font has Unicode data. Null, with `status`
     // and the reason told, when there is none or it cannot be used.
@@ -533,6 +642,7 @@ struct Conversion {
                     const Reporter& reporter) {
         if (options.target == Target::Romanise)
             return romaniseFile(inputPath, outputPath, reporter);
+        if (options.target == Target::Suggest) return suggestFile(inputPath, outputPath, reporter);
         // Writing the output over the input (or the table) would destroy what is being
         // converted.
         if (sameFile(inputPath, outputPath))
@@ -577,6 +687,15 @@ struct Conversion {
         run.script = table->script;
         run.tablePath = table->tablePath;
         run.inputView = text;
+        // Casual spellings become the words they mean before the run reads them.
+        std::string chosenText;
+        if (options.loose) {
+            std::string error;
+            const suggest::Suggester* suggester = suggesterOf(*table, error);
+            if (suggester == nullptr) return reporter.fileError(error);
+            chosenText = suggester->chooseText(text).text;
+            run.inputView = chosenText;
+        }
         // Text between "##" marks is drawn in the English table's font, as in the editor; only
         // such text needs the script list.
         if (input.contains(kPassThroughMark)) {
@@ -625,6 +744,7 @@ struct Conversion {
                 measure = &pdf->measure();
                 break;
             case Target::Romanise:
+            case Target::Suggest:
             case Target::None:
                 break;
         }
@@ -759,6 +879,7 @@ std::string outputExtension(Target target) {
         case Target::Screen:
         case Target::UnicodeText:
         case Target::Romanise:
+        case Target::Suggest:
         case Target::None:
             break;
     }

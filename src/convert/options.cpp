@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf |\n"
     "                          --unicode OUT.txt | --unicode-html OUT.html) INPUT.txt\n"
     "   or: tavilkora-convert [--table FILE.fi] [--strict] --romanise OUT.txt IN.txt\n"
+    "   or: tavilkora-convert [--table FILE.fi] --suggest N OUT.txt WORDS.txt\n"
     "   or: tavilkora-convert [options] (--html | --screen | --pdf | --unicode |\n"
     "                          --unicode-html | --romanise) --out-dir DIR INPUT.txt...\n"
     "\n"
@@ -40,6 +41,11 @@ constexpr const char* kUsage =
     "                    paragraph indent, in inches, 0 to 100 each\n"
     "                    (default 7,9,1,0.75,0.25,0.5,0.5)\n"
     "  --strict          treat characters the table cannot write as an error (exit 1)\n"
+    "  --loose           read casual spellings as the words they most likely mean:\n"
+    "                    each word is replaced by its likeliest word of the table's\n"
+    "                    language before the conversion (not with --romanise); words\n"
+    "                    typed exactly as the table writes a known word, text between\n"
+    "                    ## marks, tags and escapes stay as they are\n"
     "  --html OUT.htm    write the HTML page to OUT.htm\n"
     "  --screen OUT.txt  write the output pane's text to OUT.txt\n"
     "  --pdf OUT.pdf     print into the PDF file OUT.pdf, one page of W x H inches\n"
@@ -57,6 +63,13 @@ constexpr const char* kUsage =
     "                    (for Devanagari, Hindi) unless --table gives one. What no key\n"
     "                    writes stays between ## marks and is noted on standard error\n"
     "                    with its line and column (with --strict, exit 1)\n"
+    "  --suggest N OUT.txt\n"
+    "                    the N (1 to 100) likeliest words of the table's language for\n"
+    "                    the first word of each line of WORDS.txt, typed casually:\n"
+    "                    a line of them for each line, in UTF-8, best first, separated\n"
+    "                    by tabs; an empty line for a line without a word. Gujarati,\n"
+    "                    Hindi, Marathi and Bengali have suggestions; they need the\n"
+    "                    language's dictionary (hunspell, or aspell for Marathi)\n"
     "                    OUT may be - for standard output with any of these\n"
     "  --out-dir DIR     convert each INPUT into DIR/NAME.EXT, NAME being its name\n"
     "                    without extension and EXT htm (--html), txt (--screen,\n"
@@ -123,7 +136,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     bool batch = false;
     for (int a = 1; a < argc; ++a) {
         const std::string_view arg = argv[a];
-        if (arg == "--table" || arg == "--size" || arg == "--page") {
+        if (arg == "--table" || arg == "--size" || arg == "--page" || arg == "--suggest") {
             ++a;
         } else if (arg == "--out-dir") {
             batch = true;
@@ -173,6 +186,17 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             options.justifyGiven = true;
         } else if (arg == "--strict") {
             options.strict = true;
+        } else if (arg == "--loose") {
+            options.loose = true;
+        } else if (arg == "--suggest") {
+            std::string text;
+            if (!value(text)) return usageError("--suggest needs a number of words");
+            std::optional<double> count = wholeNumber(text);
+            if (!count || !(*count >= 1 && *count <= 100) || *count != static_cast<int>(*count))
+                return usageError("--suggest needs a whole number from 1 to 100, not '" + text +
+                                  "'");
+            options.suggestCount = static_cast<std::size_t>(*count);
+            if (auto stop = target(Target::Suggest)) return stop;
         } else if (arg == "--page") {
             std::string list;
             if (!value(list)) return usageError("--page needs seven numbers W,H,T,L,R,B,I");
@@ -228,6 +252,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     if (options.target == Target::None)
         return usageError("give one of --html, --screen, --pdf, --unicode and --unicode-html");
     if (options.inputPaths.empty()) return usageError("no input file given");
+    if (options.loose && (options.target == Target::Romanise || options.target == Target::Suggest))
+        return usageError(
+            "--loose works with --html, --screen, --pdf, --unicode and "
+            "--unicode-html only");
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 
 namespace tavilkora {
 
-enum class Target { None, Html, Screen, Pdf, UnicodeText, UnicodeHtml, Romanise };
+enum class Target { None, Html, Screen, Pdf, UnicodeText, UnicodeHtml, Romanise, Suggest };
 
 // The converter's command line.
 struct Options {
@@ -16,6 +17,8 @@ struct Options {
     int fontSize = 16;
     bool justify = false;
     bool strict = false;
+    bool loose = false;            // each casual word replaced by its likeliest word first
+    std::size_t suggestCount = 0;  // --suggest: the words given for each input line
     PageParams page;  // the editor's default page unless --page is given
     // Whether the command line gave these: a document's settings line sets the others.
     bool sizeGiven = false;
