@@ -26,22 +26,13 @@
 #include "decode/glyph_decoder.h"
 #include "romanise/romaniser.h"
 #include "script/script_tables.h"
+#include "tools/common/command_output.h"
 
 namespace {
 
 using tavilkora::Romaniser;
 
-std::string readCommand(const std::string& command, bool& ok) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ok = pipe != nullptr;
-    if (!ok) return out;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-    ok = pclose(pipe.release()) == 0;
-    return out;
-}
+using tavilkora::tools::readCommand;
 
 std::string shellQuoted(const std::string& text) {
     std::string out = "'";

@@ -17,22 +17,13 @@
 #include "decode/glyph_decoder.h"
 #include "suggest/spelling_model.h"
 #include "suggest/word_sources.h"
+#include "tools/common/command_output.h"
 
 namespace {
 
 using namespace tavilkora::suggest;
 
-std::string readCommand(const std::string& command, bool& ok) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ok = pipe != nullptr;
-    if (!ok) return out;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-    ok = pclose(pipe.release()) == 0;
-    return out;
-}
+using tavilkora::tools::readCommand;
 
 // Splits a line at blanks and strips the punctuation around each word.
 std::vector<std::string> wordsOf(const std::string& line) {
