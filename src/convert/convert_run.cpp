@@ -1,5 +1,8 @@
 // The conversions of tavilkora-convert: the window-less twin of the editor's Refresh, "&Print"
 // and "Write HTM", on the same formatter. No Qt here: the fonts come through the environment.
+// Every mode of a run (the conversions, --romanise, --suggest) goes through one Conversion,
+// which loads each table, romaniser and suggester once for all the run's inputs; convertFile
+// still does several steps in one function and is the next to split by its steps.
 #include "convert/convert_run.h"
 
 #include <unistd.h>

@@ -1,3 +1,6 @@
+// Reading one converter input: a file mapped and read where it lies, or read and decoded, with
+// its memory given back as the run reads on and a file cut short meanwhile caught. One piece,
+// since the mapping, the bus-error guard and the decoding share the file's state.
 #include "convert/input_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The help window: its pages, charts, examples and navigation. One piece, as the one window
+// whose parts all follow the selected help language.
 #include "dialogs/help_window.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // The formatting run: set-up, the line reader and the loop that hands every token to the target.
+// One piece: the three share the run's private state (the line, the tag state, the word cache).
 #include "format/format_run.h"
 
 #include <algorithm>

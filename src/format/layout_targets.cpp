@@ -1,5 +1,5 @@
 // The screen and printer targets: lines filled up to the right limit, justified on request, and
-// laid out in pages.
+// laid out in pages. One file, since both fill lines and pages through the same line builder.
 #include <array>
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+// The romaniser: what it learns from a table's keys and the search that uses it. One piece, since
+// the search reads the spelling maps, the separators and the plainness costs the learning builds.
 #include "romanise/romaniser.h"
 
 #include <algorithm>
