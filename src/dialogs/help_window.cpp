@@ -201,13 +201,29 @@ HelpWindow::HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent)
         {&doneButton, "doneButton", QT_TR_NOOP("Done"), QT_TR_NOOP("Done"), 5280, 735,
          &HelpWindow::done},
     };
+    // The design's row is drawn for the English captions; a translated caption wider than its
+    // button widens it and moves the buttons after it, and the window is as wide as the row.
+    int shift = 0;
     for (const ButtonPlace& b : buttons) {
         auto* button = new QPushButton(tr(b.caption), this);
         button->setObjectName(QLatin1String(b.name));
         button->setAccessibleName(tr(b.accessibleName));
         placeTwips(button, dpi_, b.left, 3240, b.width, 495);
+        button->move(button->x() + shift, button->y());
+        // The caption's own width and a little room for the button's frame.
+        QString caption = button->text();
+        const int wanted =
+            button->fontMetrics().horizontalAdvance(caption.remove(QLatin1Char('&'))) + 4;
+        if (button->text() != QLatin1String(b.caption) && wanted > button->width()) {
+            shift += wanted - button->width();
+            button->resize(wanted, button->height());
+        }
         connect(button, &QPushButton::clicked, this, b.click);
         *b.button = button;
+    }
+    if (shift > 0) {
+        setMinimumWidth(minimumWidth() + shift);
+        resize(minimumSize());
     }
 }
 

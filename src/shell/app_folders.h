@@ -20,6 +20,8 @@ struct AppFolders {
 
     QString historyFile() const { return configDir + QStringLiteral("/hist.txt"); }
     QString logFile() const { return stateDir + QStringLiteral("/log.txt"); }
+    // The language the user chose for the window (empty: the system's).
+    QString languageFile() const { return configDir + QStringLiteral("/language"); }
 };
 
 // The folders of the program in `programDir`. A portable copy keeps everything in `programDir`.

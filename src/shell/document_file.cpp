@@ -58,7 +58,8 @@ const char* const kHelpTexts[] = {"gujg.txt", "guje.txt", "hing.txt",   "hine.tx
                                   "marg.txt", "mare.txt", "mar.txt",    "beng.txt",
                                   "bene.txt", "ben.txt",  "gujhelp.htm"};
 // What a portable copy keeps beside the program.
-const char* const kUserFilesBesideTheProgram[] = {"portable", "hist.txt", "window.ini", "log.txt"};
+const char* const kUserFilesBesideTheProgram[] = {"portable", "hist.txt", "window.ini", "log.txt",
+                                                   "language"};
 
 }  // namespace
 

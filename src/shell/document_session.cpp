@@ -176,7 +176,11 @@ void DocumentSession::startUntitled() {
 }
 
 void DocumentSession::showCaption() {
-    window_.setWindowTitle(captionFor(edit_.currentFile));
+    // The unnamed document's name is shown in the user's language, kept as written inside.
+    window_.setWindowTitle(captionFor(
+        edit_.currentFile == kUnnamed
+            ? QCoreApplication::translate("tavilkora::DocumentSession", "unnamed")
+            : edit_.currentFile));
 }
 
 void DocumentSession::updateFileMenu() {

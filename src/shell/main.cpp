@@ -1,12 +1,16 @@
 // tavilkora: the editor.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
+#include <QMenu>
+#include <QTranslator>
 #include <memory>
 
 #include "dialogs/dialogs.h"
 #include "shell/app_folders.h"
 #include "shell/editor.h"
 #include "shell/main_window.h"
+#include "shell/ui_language.h"
 #include "tavilkora_version.h"
 
 namespace {
@@ -57,6 +61,12 @@ int main(int argc, char** argv) {
     // go to the XDG folders unless the executable's folder is a portable copy.
     const tavilkora::AppFolders folders =
         tavilkora::appFoldersFor(QCoreApplication::applicationDirPath());
+    // The window's texts in the user's language, loaded before the first of them is made.
+    QTranslator translator;
+    tavilkora::installUiTranslation(
+        *qapp, translator, folders.dataDir,
+        tavilkora::languageToShow(tavilkora::readLanguageChoice(folders.languageFile()),
+                                  QLocale::system()));
     tavilkora::QtDialogs dialogs;
     tavilkora::Editor editor(folders, dialogs);
     editor.endSystem = [&editor] {
@@ -64,6 +74,8 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     };
     if (!editor.start()) return 1;
+    if (auto* view = editor.window().findChild<QMenu*>(QStringLiteral("viewMenu")))
+        tavilkora::addLanguageMenu(editor.window(), *view, folders.languageFile());
     if (const QStringList files = options.positionalArguments(); !files.isEmpty())
         editor.openAtStart(files.first());
     return QApplication::exec();

@@ -1,5 +1,7 @@
 #include "shell/shell_state.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QSaveFile>
 #include <array>
@@ -22,7 +24,8 @@ int RecentFiles::visibleCount() const {
 }
 
 QString captionFor(const QString& currentFile) {
-    QString caption = QStringLiteral("Tavilkora").leftJustified(kCaptionLength, QLatin1Char(' '));
+    QString caption = QCoreApplication::translate("tavilkora::MainWindow", "Tavilkora")
+                          .leftJustified(kCaptionLength, QLatin1Char(' '));
     const qsizetype room = kCaptionLength - (kCaptionFileColumn - 1);
     const QString shown = currentFile.left(room);
     caption.replace(kCaptionFileColumn - 1, shown.size(), shown);
