@@ -61,6 +61,8 @@ expected=(
     bin/tavilkora-tablelint
     share/man/man1/tavilkora.1.gz share/man/man1/tavilkora-convert.1.gz
     share/man/man1/tavilkora-tablelint.1.gz
+    "$data/translations/tavilkora_gu.qm" "$data/translations/tavilkora_hi.qm"
+    "$data/translations/tavilkora_mr.qm" "$data/translations/tavilkora_bn.qm"
 )
 for file in "${expected[@]}"; do
     [ -s "$prefix/$file" ] || fail "not installed: $file"
