@@ -19,20 +19,20 @@
 #include <new>
 #include <string_view>
 
+#include "base/charset.h"
+#include "base/numbers.h"
+#include "base/unwritten.h"
 #include "convert/input_file.h"
 #include "convert/output_file.h"
 #include "convert/output_guard.h"
-#include "document/charset.h"
 #include "document/document_format.h"
 #include "document/input_text.h"
 #include "document/text_file.h"
 #include "format/format_run.h"
 #include "romanise/romaniser.h"
-#include "script/numbers.h"
 #include "script/script_catalogue.h"
 #include "suggest/suggester.h"
 #include "suggest/word_sources.h"
-#include "translit/unwritten.h"
 
 namespace tavilkora {
 

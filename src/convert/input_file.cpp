@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/byte_scan.h"
 #include "document/document_format.h"
 #include "document/text_file.h"
-#include "translit/byte_scan.h"
 
 namespace tavilkora {
 

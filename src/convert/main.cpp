@@ -10,10 +10,10 @@
 #include <iostream>
 #include <string>
 
+#include "base/unwritten.h"
 #include "convert/convert_run.h"
 #include "convert/options.h"
 #include "script/data_folder.h"
-#include "translit/unwritten.h"
 
 namespace {
 

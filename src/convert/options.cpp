@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string_view>
 
-#include "script/numbers.h"
+#include "base/numbers.h"
+#include "base/unwritten.h"
 #include "tavilkora_version.h"
-#include "translit/unwritten.h"
 
 namespace tavilkora {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "document/charset.h"
+#include "base/charset.h"
 
 namespace tavilkora {
 

@@ -19,10 +19,10 @@
 #include <limits>
 #include <vector>
 
+#include "base/qt/cp1252.h"
+#include "base/qt/file_checks.h"
 #include "dialogs/design.h"
 #include "dialogs/dialogs.h"
-#include "files/cp1252.h"
-#include "files/file_checks.h"
 
 namespace tavilkora {
 

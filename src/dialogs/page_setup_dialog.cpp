@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/numbers.h"
+#include "base/qt/cp1252.h"
 #include "dialogs/design.h"
-#include "files/cp1252.h"
-#include "script/numbers.h"
 
 namespace tavilkora {
 

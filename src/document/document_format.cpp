@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "script/numbers.h"
+#include "base/numbers.h"
 
 namespace tavilkora {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/page_params.h"
 #include "document/text_file.h"
-#include "format/formatter_state.h"
 
 namespace tavilkora {
 

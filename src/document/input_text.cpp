@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "document/charset.h"
+#include "base/charset.h"
 #include "document/text_file.h"
 
 namespace tavilkora {
@@ -22,25 +22,6 @@ bool isMultiByteUtf8(std::string_view s) {
     }
     return multiByte;
 }
-
-}  // namespace
-
-std::string_view indicScriptOf(char32_t c) {
-    struct Block {
-        char32_t first, last;
-        std::string_view name;
-    };
-    static constexpr Block kBlocks[] = {
-        {0x0900, 0x097F, "Devanagari"}, {0x0980, 0x09FF, "Bengali"},  {0x0A00, 0x0A7F, "Gurmukhi"},
-        {0x0A80, 0x0AFF, "Gujarati"},   {0x0B00, 0x0B7F, "Oriya"},    {0x0B80, 0x0BFF, "Tamil"},
-        {0x0C00, 0x0C7F, "Telugu"},     {0x0C80, 0x0CFF, "Kannada"},  {0x0D00, 0x0D7F, "Malayalam"},
-    };
-    for (const Block& b : kBlocks)
-        if (c >= b.first && c <= b.last) return b.name;
-    return {};
-}
-
-namespace {
 
 // The decoding of decodeInputText, each byte of the text handed to `put` as it is made. A
 // character is read before anything of it is put, and never read again.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "translit/unwritten.h"
+#include "base/unwritten.h"
 
 namespace tavilkora {
 
@@ -25,9 +25,5 @@ DecodedInput decodeInputText(std::string_view bytes);
 // What decodeInputText(bytes) gives, made in the bytes' own memory, so that a large text is
 // not held twice.
 DecodedInput decodeInputTextInPlace(std::string bytes);
-
-// The Indic script whose Unicode block holds `c` ("Gujarati", "Devanagari", ...), or an empty
-// view for any other character.
-std::string_view indicScriptOf(char32_t c);
 
 }  // namespace tavilkora

@@ -1,6 +1,6 @@
 #include "document/text_file.h"
 
-#include "document/charset.h"
+#include "base/charset.h"
 
 namespace tavilkora {
 

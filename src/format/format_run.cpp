@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/byte_scan.h"
 #include "format/line_builder.h"
 #include "format/output_target.h"
 #include "format/tokenizer.h"
-#include "translit/byte_scan.h"
 #include "translit/transliterate.h"
 #include "translit/word_cache.h"
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/log_sink.h"
+#include "base/unwritten.h"
 #include "decode/glyph_decoder.h"
 #include "format/formatter_state.h"
 #include "format/html_output.h"
@@ -15,10 +17,8 @@
 #include "format/printer_device.h"
 #include "format/run_ui.h"
 #include "format/tokenizer.h"
-#include "script/log_sink.h"
 #include "script/script_catalogue.h"
 #include "script/script_tables.h"
-#include "translit/unwritten.h"
 #include "translit/user_messages.h"
 
 namespace tavilkora {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "document/page_params.h"
 #include "script/script_catalogue.h"
 
 namespace tavilkora {
@@ -31,19 +32,6 @@ enum class TokenKind : int {
     Word = 2,
     Tag = 3,
     IncompleteTag = 4,
-};
-
-// Page layout in inches, in the order of the page setup dialog's fields.
-struct PageParams {
-    float width = 7.0f;
-    float height = 9.0f;
-    float top = 1.0f;
-    float left = 0.75f;
-    float right = 0.25f;
-    float bottom = 0.5f;
-    float indent = 0.5f;
-
-    bool operator==(const PageParams&) const = default;
 };
 
 // The formatter's record. The caller owns it and hands it to every run; `fontName`, `script` and

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "script/numbers.h"
+#include "base/numbers.h"
 
 namespace tavilkora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "translit/byte_scan.h"
+#include "base/byte_scan.h"
 
 namespace tavilkora {
 

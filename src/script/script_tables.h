@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/log_sink.h"
+#include "base/log_sink.h"
 
 namespace tavilkora {
 

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/qt/cp1252.h"
 #include "document/text_file.h"
-#include "files/cp1252.h"
 
 namespace tavilkora {
 

@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "base/qt/cp1252.h"
 #include "dialogs/dialogs.h"
-#include "files/cp1252.h"
 #include "shell/autosave.h"
 #include "shell/input_pane.h"
 #include "shell/main_window.h"

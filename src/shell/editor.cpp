@@ -18,18 +18,18 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "base/numbers.h"
+#include "base/qt/cp1252.h"
+#include "base/unwritten.h"
 #include "commands/markup.h"
 #include "commands/refresh.h"
 #include "dialogs/about_box.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/help_window.h"
 #include "dialogs/page_setup_dialog.h"
-#include "files/cp1252.h"
-#include "script/numbers.h"
 #include "shell/help_examples.h"
 #include "shell/main_window.h"
 #include "shell/print_job.h"
-#include "translit/unwritten.h"
 
 namespace tavilkora {
 

@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 
 #include "dialogs/dialogs.h"
-#include "files/cp1252.h"
+#include "base/qt/cp1252.h"
 #include "shell/input_hold.h"
 #include "shell/input_pane.h"
 #include "shell/main_window.h"

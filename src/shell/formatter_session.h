@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "base/log_sink.h"
 #include "format/format_run.h"
 #include "format/formatter_state.h"
 #include "format/qt/qt_measure.h"
-#include "script/log_sink.h"
 #include "script/script_tables.h"
 #include "shell/unicode_output.h"
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
+#include "base/qt/cp1252.h"
 #include "decode/unicode_page.h"
-#include "files/cp1252.h"
 #include "format/qt/qt_measure.h"
 #include "shell/formatter_session.h"
 #include "shell/unicode_output.h"

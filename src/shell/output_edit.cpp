@@ -5,7 +5,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "files/cp1252.h"
+#include "base/qt/cp1252.h"
 
 namespace tavilkora {
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "base/charset.h"
 #include "document/input_text.h"
 #include "shell/formatter_session.h"
 #include "shell/main_window.h"

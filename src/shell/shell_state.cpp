@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/qt/cp1252.h"
 #include "document/history_file.h"
-#include "files/cp1252.h"
 
 namespace tavilkora {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/qt/cp1252.h"
+#include "base/qt/file_checks.h"
 #include "dialogs/dialogs.h"
-#include "files/cp1252.h"
-#include "files/file_checks.h"
 
 namespace tavilkora {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "script/log_sink.h"
+#include "base/log_sink.h"
 
 namespace tavilkora {
 

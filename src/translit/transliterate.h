@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/unwritten.h"
 #include "script/script_tables.h"
-#include "translit/unwritten.h"
 #include "translit/user_messages.h"
 #include "translit/word_cache.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "translit/byte_scan.h"
+#include "base/byte_scan.h"
 
 namespace tavilkora {
 

@@ -15,8 +15,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "base/qt/cp1252.h"
 #include "dialogs/design.h"
-#include "files/cp1252.h"
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace tavilkora::testing {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "document/charset.h"
+#include "base/charset.h"
 
 namespace tavilkora::testing {
 namespace {

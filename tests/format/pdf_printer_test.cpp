@@ -12,8 +12,8 @@
 #include <optional>
 #include <sstream>
 
+#include "base/charset.h"
 #include "decode/glyph_decoder.h"
-#include "document/charset.h"
 #include "format/pdf/freetype_measure.h"
 #include "tests/format/format_fakes.h"
 #include "tests/support/pdf_words.h"

@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "script/numbers.h"
+#include "base/numbers.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {

@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "script/numbers.h"
+#include "base/numbers.h"
 #include "script/script_tables.h"
 #include "translit/transliterate.h"
 

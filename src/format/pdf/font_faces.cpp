@@ -6,7 +6,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "document/charset.h"
+#include "base/charset.h"
 
 namespace tavilkora {
 

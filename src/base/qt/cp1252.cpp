@@ -1,7 +1,6 @@
-#include "files/cp1252.h"
+#include "base/qt/cp1252.h"
 
-#include "document/charset.h"
-#include "document/input_text.h"
+#include "base/charset.h"
 
 namespace tavilkora {
 

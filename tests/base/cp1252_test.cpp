@@ -1,12 +1,12 @@
 // The 8-bit character set of documents and help pages.
-#include "files/cp1252.h"
+#include "base/qt/cp1252.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "files/file_checks.h"
+#include "base/qt/file_checks.h"
 
 namespace tavilkora::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "translit/unwritten.h"
+#include "base/unwritten.h"
 
 #include <algorithm>
 #include <cstdio>

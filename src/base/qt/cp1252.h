@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "translit/unwritten.h"
+#include "base/unwritten.h"
 
 namespace tavilkora {
 

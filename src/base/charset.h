@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tavilkora {
 
 // Windows-1252, the 8-bit set of documents, help pages and the engine's input: the Unicode
@@ -9,5 +11,9 @@ char16_t cp1252ToUnicode(unsigned char byte);
 
 // The byte of Unicode character `c` in Windows-1252, or -1 when the set has none.
 int unicodeToCp1252(char32_t c);
+
+// The Indic script whose Unicode block holds `c` ("Gujarati", "Devanagari", ...), or an empty
+// view for any other character.
+std::string_view indicScriptOf(char32_t c);
 
 }  // namespace tavilkora

@@ -1,4 +1,4 @@
-#include "files/file_checks.h"
+#include "base/qt/file_checks.h"
 
 #include <QFile>
 

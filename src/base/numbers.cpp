@@ -1,4 +1,4 @@
-#include "script/numbers.h"
+#include "base/numbers.h"
 
 #include <algorithm>
 #include <charconv>
