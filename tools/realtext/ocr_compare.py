@@ -110,7 +110,8 @@ def romanise(converter, table, sentences, work):
     done = run([converter, "--table", table, "--romanise", keys, source])
     if done.returncode != 0:
         sys.exit("tavilkora-convert --romanise failed: " + done.stderr.decode("utf-8", "replace"))
-    with open(keys, encoding="cp1252", newline="") as f:
+    # Byte for byte: the keys go back to the converter as they came.
+    with open(keys, encoding="latin-1", newline="") as f:
         # The settings line, then a line for each sentence.
         lines = f.read().split("\r\n")[1:]
     lines = (lines + [""] * len(sentences))[: len(sentences)]
@@ -123,7 +124,7 @@ def romanise(converter, table, sentences, work):
 def draw_ours(converter, table, keys, size, dpi, stem):
     """The sentence printed in the table's font, as a trimmed grey image."""
     text = stem + ".txt"
-    with open(text, "w", encoding="cp1252", newline="\r\n") as f:
+    with open(text, "w", encoding="latin-1", newline="\r\n") as f:
         f.write(keys + "\n")
     pdf = stem + ".pdf"
     # A page wide enough that the sentence stays on one line.
