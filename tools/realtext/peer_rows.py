@@ -9,12 +9,13 @@ compared with the suite's text in NFC. Prints the rows that agree per table and 
 differs with its cause.
 
     peer_rows.py --build build [--node-modules bench/peers/node_modules] [--min 95]
+                 [--floor TABLE=PERCENT ...]
 
 The suite's Vedic accent rows (\\' \\_ \\` after a syllable) are counted apart: the accents are
 marks of Vedic recitation, which no table here writes and no display font here draws.
 
-Exit status: 0 when every table reaches --min percent, 1 when one does not, 77 when node or the
-package is missing, 2 on bad input.
+Exit status: 0 when every table reaches --min percent (or its own --floor), 1 when one does
+not, 77 when node or the package is missing, 2 on bad input.
 """
 
 import argparse
@@ -36,17 +37,32 @@ TABLES = [
 ]
 ACCENT_GROUP = "Accent"
 
-# Why a row differs where the tables read ITRANS otherwise on purpose, by the row's ITRANS.
-# Each reason says what the table does instead and why.
+# Why a row differs, by the row's ITRANS: what the table does instead and why. Rows of the
+# vocalic l and the long vocalic r are named by their letters below.
 KNOWN = {
-    "th": "final consonant: a consonant at a word's end keeps its a in every table (th.h = थ्)",
-    ".": "full stop: . is the full stop in real text, the danda is | (ITRANS's old . for the danda)",
-    "..": "full stop: two full stops stay two (the double danda is ||)",
-    "~": "tilde: ~ alone is the anusvara of the older scheme (the avagraha is .a)",
+    "th": "final consonant: a consonant at a word's end keeps its a in every table (th.h is "
+          "the virama)",
+    ".": "full stop: . is the full stop in real text; the danda is | (ITRANS's older . for it)",
+    "..": "full stop: two full stops stay two; the double danda is ||",
+    "~": "tilde: ~ is the anusvara of the older scheme; the avagraha is .a",
     "\\nara": "backslash: sanscript's own escape of one Latin letter; the tables escape with ##",
     "na\\ra": "backslash: sanscript's own escape of one Latin letter; the tables escape with ##",
-    "nara\\": "backslash: sanscript's own escape of one Latin letter; the tables escape with ##",
+    "k{}Shetra": "joiner: {} draws the half form the ZWJ asks for, and the decoder writes no ZWJ",
+    "a{\\m+}": "Vedic candrabindu: sanscript's {\\m+}, no key here; type .N or ~~",
+    "a.h.N": "Vedic candrabindu: sanscript's .h.N, a virama and .N; type .N or ~~",
+    "Ja": "J: folds to j, as capitals do in the older scheme (the nukta ja, where a table has "
+          "it, is z)",
+    "za": "za: the Bengali table has no nukta ja; z is ja",
+    "La": "La: Bengali has no lla; the table reads L as nothing of its own",
+    "OM": "om: the Bengali table has no om (Bengali text does not write it)",
+    "AUM": "om: the Bengali table has no om (Bengali text does not write it)",
+    "||": "double danda: the Gujarati font has no glyph for it; || writes two dandas",
+    "tattatvam.h": "hasanta: the Bengali .h is the visible hasanta, read back with its ZWNJ",
+    "YRRI": "long vocalic r: no glyph for its sign in the font",
+    "RLLi": "vocalic l: no glyph for its sign in the font (and no nukta ra)",
 }
+VOCALIC = {"\u0960", "\u0961", "\u090C", "\u0962", "\u0963", "\u0944",
+           "\u09E0", "\u09E1", "\u098C", "\u09E2", "\u09E3", "\u09C4"}
 
 
 def node_ready(node_modules):
@@ -97,6 +113,9 @@ def cause(group, itrans, expected, got):
         return "Vedic accent: no table writes the recitation accents"
     if itrans in KNOWN:
         return KNOWN[itrans]
+    if set(expected) & VOCALIC:
+        return ("vocalic l or long vocalic r: no key and no glyph, the language does not write "
+                "them (the Devanagari font gives their codes to frequent ligatures)")
     if "syncope" in group:
         return "syncope option: the library drops the a here only when asked to"
     return "differs: want %s, got %s" % (expected, got)
@@ -123,8 +142,18 @@ def main(argv):
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
     ap.add_argument("--node-modules", default=os.path.join(ROOT, "bench", "peers", "node_modules"))
     ap.add_argument("--min", type=float, default=95.0, help="the share each table must reach")
+    ap.add_argument("--floor", action="append", default=[], metavar="TABLE=PERCENT",
+                    help="the share one table must reach, instead of --min")
     ap.add_argument("--accents", action="store_true", help="list the accent rows that differ")
     args = ap.parse_args(argv)
+    floors = {}
+    for item in args.floor:
+        table, _, share = item.partition("=")
+        try:
+            floors[table] = float(share)
+        except ValueError:
+            print("bad --floor %s (TABLE=PERCENT)" % item, file=sys.stderr)
+            return 2
 
     node, why = node_ready(args.node_modules)
     if not node:
@@ -140,10 +169,11 @@ def main(argv):
     for table, script in TABLES:
         if script not in rows_of:
             rows_of[script] = peer_rows(node, args.node_modules, script)
-        if check(table, rows_of[script], args.build, work, args.accents) < args.min:
-            low.append(table)
+        bar = floors.get(table, args.min)
+        if check(table, rows_of[script], args.build, work, args.accents) < bar:
+            low.append("%s (%.1f%%)" % (table, bar))
     if low:
-        print("below %.1f%%: %s" % (args.min, ", ".join(low)))
+        print("below the bar: " + ", ".join(low))
         return 1
     return 0
 
