@@ -151,6 +151,8 @@ NUKTAS = {"\u093C", "\u09BC", "\u0ABC"}
 VIRAMAS = {"\u094D", "\u09CD", "\u0ACD"}
 VISARGAS = {"\u0903", "\u0983", "\u0A83"}
 ANUSVARAS = {"\u0902", "\u0982", "\u0A82"}
+# The short e and o signs of Devanagari, for the Dravidian languages: no table here writes them.
+SHORT_E_O = {"\u0946", "\u094A"}
 
 
 # Causes that lie in the romanised text, not in the tables.
@@ -204,6 +206,12 @@ def cause(expected, got, itrans):
     if kinds and kinds[0] in ("sign", "virama", "mark") or any(
             a == b == "sign" for a, b in zip(kinds, kinds[1:])):
         return "text: a sign with no letter before it"
+    if any(a == "vowel" and b == "sign" for a, b in zip(kinds, kinds[1:])):
+        return "text: a vowel sign on a vowel letter (आॅ for ऑ)"
+    if any(a == "virama" and b in ("sign", "mark") for a, b in zip(kinds, kinds[1:])):
+        return "text: a sign or mark after a virama"
+    if any(c in SHORT_E_O for c in expected):
+        return "text: a short e or o sign, which the language does not write"
     if any(a == "letter" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
         return "sanscript: a vowel letter after a consonant reads as one vowel with its a"
     if any(a in ("sign", "vowel") and b == "vowel" for a, b in zip(kinds, kinds[1:])):
