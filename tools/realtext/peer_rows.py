@@ -54,8 +54,6 @@ KNOWN = {
           "it, is z)",
     "za": "za: the Bengali table has no nukta ja; z is ja",
     "La": "La: Bengali has no lla; the table reads L as nothing of its own",
-    "OM": "om: the Bengali table has no om (Bengali text does not write it)",
-    "AUM": "om: the Bengali table has no om (Bengali text does not write it)",
     "||": "double danda: the Gujarati font has no glyph for it; || writes two dandas",
     "tattatvam.h": "hasanta: the Bengali .h is the visible hasanta, read back with its ZWNJ",
     "YRRI": "long vocalic r: no glyph for its sign in the font",
