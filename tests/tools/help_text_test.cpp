@@ -92,9 +92,27 @@ std::vector<std::string> faultsOf(const ScriptTables& t, const std::string& word
         }
         run.clear();
     };
+    // The length of a vowel key read whole at `at` (OM in a table whose O is no letter), or 0.
+    auto wholeVowelAt = [&](std::size_t at) -> std::size_t {
+        if (!t.joinDeclared) return 0;
+        std::string folded;
+        for (std::size_t k = at; k < word.size(); ++k) {
+            char f = word[k];
+            classifyChar(t, f);
+            folded += f;
+        }
+        for (int r : t.wholeVowels)
+            if (folded.starts_with(t.vowel(r).key)) return t.vowel(r).key.size();
+        return 0;
+    };
     for (std::size_t i = 0; i < word.size(); ++i) {
         char c = word[i];
         CharClass cls = classifyChar(t, c);
+        if (const std::size_t whole = wholeVowelAt(i); whole > 0) {
+            endRun();
+            i += whole - 1;
+            continue;
+        }
         if (cls == CharClass::EscapeStart) {
             std::size_t semicolon = word.find(';', i);
             if (semicolon != std::string::npos) {

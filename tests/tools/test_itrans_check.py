@@ -9,7 +9,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "realtext"))
 
-from itrans_check import LANGUAGES, cause, precompose, segments, word_pairs  # noqa: E402
+from itrans_check import (LANGUAGES, cause, dandas_as_stops, precompose, segments,  # noqa: E402
+                          tally, word_pairs)
 
 DEVANAGARI_BLOCK = LANGUAGES["hi"][2]
 
@@ -18,6 +19,8 @@ CAUSES = [
     ("table colon", "साथ:", "साथः", "sAtha:", "colon at a word's end read as the visarga"),
     ("final virama", "युनिट्स्", "युनिट्स", "yuniTs", "a final virama given its a"),
     ("final virama before a comma", "युनिट्स्,", "युनिट्स,", "yuniTs,",
+     "a final virama given its a"),
+    ("final virama after a vowel letter", "फाइल्स्", "फाइल्स", "phAils",
      "a final virama given its a"),
     ("nga after a vowel", "प्रसङ्ग", "प्रसंणग", "prasa~Nga",
      "~N or ~n after a vowel read as the anusvara"),
@@ -31,6 +34,10 @@ CAUSES = [
      "sanscript: the eyelash ra written R (the tables' key is .r)"),
     ("sign alone", "ा", "आ", "A", "text: a sign with no letter before it"),
     ("two signs", "लेेले", "लीले", "leele", "text: a sign with no letter before it"),
+    ("sign on a vowel letter", "आॅफ", "ऑफ", "A.cpha",
+     "text: a vowel sign on a vowel letter (आॅ for ऑ)"),
+    ("mark after a virama", "व्ं", "वं", "vM", "text: a sign or mark after a virama"),
+    ("short o", "रॊय", "रय", "roya", "text: a short e or o sign, which the language does not write"),
     ("colon for the visarga", "पुन:स्थापना", "पुनःस्थापना", "puna:sthApanA",
      "text: an ASCII colon for the visarga inside a word"),
     ("two dandas", "।।", "॥", "||", "sanscript: two dandas written || (the double danda's key)"),
@@ -75,6 +82,42 @@ class WordPairs(unittest.TestCase):
         same, diffs = word_pairs("एक दो तीन", "एक दोतीन", "eka do tIna")
         self.assertEqual(same, 1)
         self.assertEqual(diffs, [("दो तीन", "दोतीन", "")])
+
+
+class Tallies(unittest.TestCase):
+    """A run of four sentences: one right, one the tables' own final consonant, one a fault of
+    the text, one a real miss; and one that sanscript reads back otherwise."""
+
+    KEPT = ["एक दो.", "युनिट्स् हैं", "पुन:स्थापना", "कमल", "कइ"]
+    ITRANS = ["eka do.", "yuniTs hai.N", "puna:sthApanA", "kamala", "kai"]
+    GOT = ["एक दो.", "युनिट्स हैं", "पुनःस्थापना", "कमर", "कै"]
+    # sanscript reads the full stop as the danda, and kai as one vowel.
+    BACK = ["एक दो।", "युनिट्स् हैं", "पुन:स्थापना", "कमल", "कै"]
+
+    def run_tally(self, skip=()):
+        back = [dandas_as_stops(b) for b in self.BACK]
+        return tally(self.KEPT, self.ITRANS, self.GOT, back, set(skip))
+
+    def test_sentences_sanscript_reads_otherwise_are_apart(self):
+        t = self.run_tally()
+        self.assertEqual((t.total, t.exact), (5, 1))
+        self.assertEqual((t.faithful, t.faithful_exact), (4, 1))
+
+    def test_faults_and_the_tables_own_readings_are_counted_apart(self):
+        t = self.run_tally()
+        self.assertEqual(t.faithful_not_ours, 1)  # the ASCII colon of the text
+        self.assertEqual(t.faithful_own, 2)  # and the final consonant's a
+        self.assertEqual(t.faithful_causes["a final virama given its a"], 1)
+        self.assertEqual(t.faithful_causes["मल -> मर"], 1)
+
+    def test_skipped_sentences_count_nowhere(self):
+        t = self.run_tally(skip=[3])
+        self.assertEqual((t.total, t.faithful, t.faithful_own), (4, 3, 2))
+        self.assertNotIn("मल -> मर", t.causes)
+
+    def test_words_are_counted_in_every_sentence(self):
+        t = self.run_tally()
+        self.assertEqual((t.words, t.words_same), (7, 3))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // How the scanner reads standard ITRANS where the older scheme read otherwise: a colon that no
-// letter follows, "_" after a vowel, ~n after a vowel, and an aspirate after a two-letter key.
+// letter follows, "_" after a vowel, ~n after a vowel, and an aspirate after a two-letter key;
+// and what follows a whole syllable whose consonant has two letters (the danda of "phu|").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,14 +14,15 @@ namespace {
 // A small script whose codes are ASCII: a consonant's full form is a capital, its half form the
 // small letter.
 //   consonants  lp(Q) l(L) ph(F) p(P) h(H) k(K) n(N) ~n(Y)   { } separate
-//   vowels      a(A, no sign) u(U, sign u) ~(~)
+//   vowels      a(A, no sign) u(U, sign u) ~(~) |(| the danda, a vowel letter as in the tables)
 //   map         ":" the visarga (;), "_" the virama (_), "," itself
+//   syllables   phu (Z), drawn whole
 //   escapes     &colon; ":" after the syllable (kind 4), only in the table that has it
 std::string scriptTable(bool colonEscape) {
     testing::TableBuilder b("F:Test");
     b.layout({5});
     b.row({"1", "lphkn{}"});
-    b.row({"", "au~"});
+    b.row({"", "au~|"});
     b.row({"", "46"});
     b.row({"", "0"});
     b.add("'");
@@ -31,6 +33,9 @@ std::string scriptTable(bool colonEscape) {
     b.row({"2", ":", "59"});
     b.row({"2", "_", "95"});
     b.row({"2", ",", "44"});
+    b.add("'");
+    b.layout({5, 10});
+    b.row({"3", "phu", "90"});
     b.add("'");
     if (colonEscape) {
         b.layout({5, 16, 22});
@@ -52,6 +57,7 @@ std::string scriptTable(bool colonEscape) {
     b.row({"6", "u", "1", "85", "117", "0"});
     b.row({"6", "~", "1", "126", "126", "0"});
     b.row({"6", "^", "1", "0", "0", "0"});
+    b.row({"6", "|", "1", "124", "124", "0"});
     b.add("' end");
     return b.text();
 }
@@ -104,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
         // An aspirate is read whole after a two-letter key: lp + h gives way to l + ph.
         Case{"AspirateAfterATwoLetterKey", "lpha", "lF", "lF"},
         Case{"TwoLetterKeyAlone", "lpa", "Q", "Q"},
-        Case{"TwoLetterKeyThenHaKeptApart", "lp{}ha", "qH", "qH"}),
+        Case{"TwoLetterKeyThenHaKeptApart", "lp{}ha", "qH", "qH"},
+        // A whole syllable covers its own letters only: the danda or vowel after it stays.
+        Case{"WholeSyllable", "phu", "Z", "Z"},
+        Case{"DandaAfterAWholeSyllable", "phu|", "Z|", "Z|"},
+        Case{"VowelAfterAWholeSyllable", "phua", "ZA", "ZA"},
+        Case{"WholeSyllableBeforeAConsonant", "phuka", "ZK", "ZK"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

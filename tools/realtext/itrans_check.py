@@ -72,12 +72,13 @@ def node_ready(node_modules):
     return node, ""
 
 
-def romanise_runs(node, node_modules, script, runs):
-    """ITRANS of each run, in one node process."""
+def romanise_runs(node, node_modules, script, runs, back=False):
+    """ITRANS of each run, in one node process (back: each ITRANS run read into the script)."""
     env = dict(os.environ, NODE_PATH=node_modules)
     # A run never holds a line end; sanscript reads line by line.
     text = "".join(r.replace("\n", " ") + "\n" for r in runs)
-    done = subprocess.run([node, os.path.join(HERE, "sanscript_itrans.mjs"), script],
+    done = subprocess.run([node, os.path.join(HERE, "sanscript_itrans.mjs"), script]
+                          + (["--back"] if back else []),
                           input=text.encode("utf-8"), capture_output=True, env=env, check=False)
     if done.returncode != 0:
         sys.exit("sanscript failed: " + done.stderr.decode("utf-8", "replace"))
@@ -109,6 +110,18 @@ def itrans_lines(node, node_modules, script, sentences, block):
     return lines
 
 
+def read_back(node, node_modules, script, lines):
+    """sanscript's own reading of each ITRANS line; text between ## stays as it is, as in the
+    converter. sanscript reads a full stop as the danda, which no writer of these languages
+    means: the full stop is given back."""
+    return [dandas_as_stops(nfc(line))
+            for line in romanise_runs(node, node_modules, script, lines, back=True)]
+
+
+def dandas_as_stops(text):
+    return text.replace("\u0964", ".")
+
+
 def convert(build, table, lines, work):
     path = os.path.join(work, "itrans.txt")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -138,6 +151,8 @@ NUKTAS = {"\u093C", "\u09BC", "\u0ABC"}
 VIRAMAS = {"\u094D", "\u09CD", "\u0ACD"}
 VISARGAS = {"\u0903", "\u0983", "\u0A83"}
 ANUSVARAS = {"\u0902", "\u0982", "\u0A82"}
+# The short e and o signs of Devanagari, for the Dravidian languages: no table here writes them.
+SHORT_E_O = {"\u0946", "\u094A"}
 
 
 # Causes that lie in the romanised text, not in the tables.
@@ -177,6 +192,9 @@ def cause(expected, got, itrans):
     """Why one word came out differently: a named cause where one is known, else the first
     stretch that differs."""
     kinds = [kind(c) for c in expected]
+    bare_e, bare_g = expected.rstrip(TRAILING), got.rstrip(TRAILING)
+    if bare_e and bare_e[-1] in VIRAMAS and bare_e[:-1] == bare_g:
+        return "a final virama given its a"
     if any(not is_cp1252(c) and c not in PLAIN and unicodedata.name(c, "").split(" ")[0]
            not in SCRIPTS for c in expected):
         return "converter: a character outside Windows-1252 (between ##) is lost"
@@ -188,6 +206,12 @@ def cause(expected, got, itrans):
     if kinds and kinds[0] in ("sign", "virama", "mark") or any(
             a == b == "sign" for a, b in zip(kinds, kinds[1:])):
         return "text: a sign with no letter before it"
+    if any(a == "vowel" and b == "sign" for a, b in zip(kinds, kinds[1:])):
+        return "text: a vowel sign on a vowel letter (आॅ for ऑ)"
+    if any(a == "virama" and b in ("sign", "mark") for a, b in zip(kinds, kinds[1:])):
+        return "text: a sign or mark after a virama"
+    if any(c in SHORT_E_O for c in expected):
+        return "text: a short e or o sign, which the language does not write"
     if any(a == "letter" and b == "vowel" for a, b in zip(kinds, kinds[1:])):
         return "sanscript: a vowel letter after a consonant reads as one vowel with its a"
     if any(a in ("sign", "vowel") and b == "vowel" for a, b in zip(kinds, kinds[1:])):
@@ -255,6 +279,64 @@ def wiki_sample(path, count, seed):
     return lines[:count]
 
 
+# Differences that are the tables' own readings, kept on purpose (tools/gujcheck/SCHEME.md):
+# a consonant at a word's end keeps its a.
+TABLES_OWN = ("a final virama given its a",)
+
+
+class Tally:
+    """The figures of one language's run."""
+
+    def __init__(self):
+        self.total = self.exact = self.words = self.words_same = self.not_ours = 0
+        # Sentences whose ITRANS sanscript reads back into them, those exact, those that differ
+        # only where the text, decoder or converter is at fault, and only by the tables' own
+        # readings or such faults.
+        self.faithful = self.faithful_exact = self.faithful_not_ours = self.faithful_own = 0
+        self.causes = collections.Counter()
+        self.faithful_causes = collections.Counter()
+        self.listed = []
+
+
+def tally(kept, itrans, got, back, skip=()):
+    """Counts a run: the sentences, their ITRANS, the converter's text and sanscript's reading
+    of the ITRANS; sentences numbered in skip are left out."""
+    t = Tally()
+    for n, (expected, romanised, result) in enumerate(zip(kept, itrans, got)):
+        if n in skip:
+            continue
+        # A sentence whose ITRANS sanscript itself reads back into the sentence is one that
+        # the ITRANS spells unambiguously: a reader of standard ITRANS can get it right.
+        faithful = back[n] == dandas_as_stops(expected)
+        t.total += 1
+        t.exact += result == expected
+        t.faithful += faithful
+        t.faithful_exact += faithful and result == expected
+        same, diffs = word_pairs(expected, result, romanised)
+        t.words += len(expected.split())
+        t.words_same += same
+        whys = []
+        for e, g, r in diffs:
+            why = cause(e, g, r)
+            whys.append(why)
+            t.causes[why] += 1
+            if faithful:
+                t.faithful_causes[why] += 1
+            t.listed.append((why, e, g, r, faithful))
+        if result != expected and whys:
+            not_ours = all(w.startswith(NOT_THE_TABLES) for w in whys)
+            t.not_ours += not_ours
+            if faithful:
+                t.faithful_not_ours += not_ours
+                t.faithful_own += all(w.startswith(NOT_THE_TABLES) or w in TABLES_OWN
+                                      for w in whys)
+    return t
+
+
+def percent(part, whole):
+    return 100.0 * part / max(whole, 1)
+
+
 def check(language, sentences, args, node, work):
     table_name, script, block = LANGUAGES[language]
     table = os.path.join(ROOT, "data", table_name)
@@ -263,50 +345,40 @@ def check(language, sentences, args, node, work):
     itrans = itrans_lines(node, args.node_modules, script, kept, block)
     got = [nfc(s) for s in convert(args.build, table, itrans, work)]
     got += [""] * (len(kept) - len(got))
-    exact = words = words_same = not_ours = 0
-    causes = collections.Counter()
-    listed = []
+    back = read_back(node, args.node_modules, script, itrans)
     # Letters sanscript has no ITRANS for (the candra vowels, khanda ta, ...) stay in the
     # script: those sentences test the romaniser, not the tables.
     unromanised = [i for i, r in enumerate(itrans) if any(in_script(c, block) for c in r)]
-    total = len(kept) - len(unromanised)
     left_in_script = collections.Counter(
         c for i in unromanised for c in set(itrans[i]) if in_script(c, block))
-    skip = set(unromanised)
-    for n, (original, romanised, result) in enumerate(zip(kept, itrans, got)):
-        if n in skip:
-            continue
-        expected = original
-        if result == expected:
-            exact += 1
-        same, diffs = word_pairs(expected, result, romanised)
-        words += len(expected.split())
-        words_same += same
-        whys = []
-        for e, g, r in diffs:
-            why = cause(e, g, r)
-            whys.append(why)
-            causes[why] += 1
-            listed.append((why, e, g, r))
-        if result != expected and whys and all(w.startswith(NOT_THE_TABLES) for w in whys):
-            not_ours += 1
+    t = tally(kept, itrans, got, back, set(unromanised))
     print("%s (%s): %d of %d sentences exact (%.2f%%), %d of %d words (%.2f%%)%s" % (
-        language, table_name, exact, total, 100.0 * exact / max(total, 1), words_same, words,
-        100.0 * words_same / max(words, 1),
+        language, table_name, t.exact, t.total, percent(t.exact, t.total), t.words_same, t.words,
+        percent(t.words_same, t.words),
         "; %d left out for < > # &" % left_out if left_out else ""))
     print("  %d more differ only where sanscript's ITRANS, the text, the decoder or the converter "
           "is at fault: "
           "%.2f%% of the sentences the tables could get right" % (
-              not_ours, 100.0 * exact / max(total - not_ours, 1)))
+              t.not_ours, percent(t.exact, t.total - t.not_ours)))
+    print("  %d of %d sentences whose ITRANS sanscript reads back into the sentence exact "
+          "(%.2f%%); %.2f%% without the %d that differ only where the text, the decoder or the "
+          "converter is at fault; %.2f%% without the %d that differ only by those and the "
+          "tables' own readings (a final consonant keeps its a)" % (
+              t.faithful_exact, t.faithful, percent(t.faithful_exact, t.faithful),
+              percent(t.faithful_exact, t.faithful - t.faithful_not_ours), t.faithful_not_ours,
+              percent(t.faithful_exact, t.faithful - t.faithful_own), t.faithful_own))
+    for why, n in t.faithful_causes.most_common():
+        print("  %5d  in those: %s" % (n, why))
     if unromanised:
         print("  %d sentences left out: sanscript leaves %s in the script" % (
             len(unromanised), " ".join("%s (%d)" % (c, n) for c, n in left_in_script.most_common())))
-    for why, n in causes.most_common():
+    for why, n in t.causes.most_common():
         print("  %5d  %s" % (n, why))
     if not args.summary:
-        for why, e, g, r in sorted(listed):
-            print("    %s | want %s | got %s | ITRANS %s" % (why, e, g, r))
-    return exact, total
+        for why, e, g, r, read_back_right in sorted(t.listed):
+            print("    %s | want %s | got %s | ITRANS %s%s" % (
+                why, e, g, r, "" if read_back_right else " | sanscript reads it otherwise"))
+    return t.exact, t.total
 
 
 def main(argv):
