@@ -30,6 +30,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "font"))
 
 import canon  # noqa: E402
+import plain_letters  # noqa: E402
 from wordlist import read_words  # noqa: E402
 import fontsource  # noqa: E402
 from romanise import SCHEMES, Unromanisable, romanise  # noqa: E402
@@ -270,6 +271,11 @@ def main(argv):
         known = reasons
         unexplained = []
         stale = []
+    # Whatever the source font does, no cluster may be drawn as two plain letters.
+    finder = plain_letters.PlainLetters(fontsource.read_manifest_rows(manifest), font.script,
+                                        font.halves_read_as_letters)
+    plain = plain_letters.collect([w for w in words if w not in problems],
+                                  [c for w, c in zip(words, converted) if w not in problems], finder)
     total = len(words)
     pct = 100.0 * agree / total if total else 100.0
     print("gujcheck: %d of %d words agree (%.3f%%), %d differ (%d named in %s)" %
@@ -278,8 +284,13 @@ def main(argv):
     if messages:
         print("gujcheck: the engine reported %d unmatched vowel texts" %
               messages.count("not found"))
-    return finish("gujcheck", args, "word\tromanised\tours\tsource", report, stale,
-                  "now agree", unexplained, pct)
+    for line in plain_letters.summary(plain):
+        print("  drawn as two plain letters: " + line)
+    if plain:
+        print("gujcheck: FAILED: %d clusters are drawn as two plain letters" % len(plain))
+    status = finish("gujcheck", args, "word\tromanised\tours\tsource", report, stale,
+                    "now agree", unexplained, pct)
+    return 1 if plain else status
 
 
 def finish(tool, args, report_header, report, stale, stale_state, unexplained, pct):
