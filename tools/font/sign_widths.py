@@ -40,19 +40,21 @@ BEGIN = "' i-sign widths: written by tools/font/sign_widths.py from HarfBuzz and
 END = "' end of the i-sign widths"
 LINE_WIDTH = 100
 
-# Per script: the consonant letters (with nukta), the virama, the i-sign and the ra (a cluster
+# Per script: the consonant letters, the nukta, the virama, the i-sign and the ra (a cluster
 # that starts with ra + virama is a reph, drawn apart from the cluster).
 SCRIPTS = {
-    "Gujarati": ("\u0a95-\u0ab9\u0abc", "\u0acd", "\u0abf", "\u0ab0"),
-    "Devanagari": ("\u0915-\u0939\u0958-\u095f\u093c", "\u094d", "\u093f", "\u0930"),
-    "Bengali": ("\u0995-\u09b9\u09ce\u09dc\u09dd\u09df\u09bc", "\u09cd", "\u09bf", "\u09b0"),
+    "Gujarati": ("\u0a95-\u0ab9", "\u0abc", "\u0acd", "\u0abf", "\u0ab0"),
+    "Devanagari": ("\u0915-\u0939\u0958-\u095f", "\u093c", "\u094d", "\u093f", "\u0930"),
+    "Bengali": ("\u0995-\u09b9\u09ce\u09dc\u09dd\u09df", "\u09bc", "\u09cd", "\u09bf",
+                "\u09b0"),
 }
 
 
 def clusters_before_i(words, script):
     """The distinct clusters that come before the i-sign in the words, without a leading reph."""
-    letters, virama, isign, ra = SCRIPTS[script]
-    pattern = re.compile("((?:[%s]+%s)*[%s]+)%s" % (letters, virama, letters, isign))
+    letters, nukta, virama, isign, ra = SCRIPTS[script]
+    consonant = "[%s]%s?" % (letters, nukta)
+    pattern = re.compile("((?:%s%s)*%s)%s" % (consonant, virama, consonant, isign))
     found = set()
     for w in words:
         for m in pattern.finditer(w):
@@ -95,7 +97,7 @@ def choose(clusters, lang, font, manifest, conv, table):
     """{variant: [cluster codes]} for the clusters whose i-sign is not the table's own, and how
     many clusters were weighed."""
     script = font.script
-    isign = SCRIPTS[script][2]
+    isign = SCRIPTS[script][3]
     widths = Widths(manifest, font.source_font, isign)
     scheme = SCHEMES[lang.scheme]
     texts, romanised = [], []
