@@ -15,8 +15,9 @@ a line of the form
     7   width  SIGN>VARIANT  CLUSTER CLUSTER ...
 
 (each cluster as the codes the table writes for it), between the two marker comments of the
-table, which the loader reads. --check changes nothing and fails when the table's width lines
-are not the ones this would write. Exit status: 0 passed or written, 1 the table differs, 2
+table, which the loader reads. --check changes nothing: it says how many words with the i-sign
+draw it in the source's own width, and fails below --min or when the table's width lines are not
+the ones this would write. Exit status: 0 passed or written, 1 the table differs, 2
 usage or setup error, 77 no word list installed.
 """
 
@@ -127,6 +128,36 @@ def choose(clusters, lang, font, manifest, conv, table):
     return widths.default, {v: sorted(cs) for v, cs in chosen.items()}, weighed
 
 
+def word_figure(words, lang, font, manifest, conv, table):
+    """How many of the words with the i-sign draw each of their i-signs in the source's width
+    (the same glyph, not a neighbouring width), and how many were weighed."""
+    isign = SCRIPTS[font.script][3]
+    scheme = SCHEMES[lang.scheme]
+    texts, romanised = [], []
+    for w in words:
+        if isign not in w:
+            continue
+        try:
+            romanised.append(romanise(w, scheme))
+            texts.append(w)
+        except Unromanisable:
+            continue
+    converted, _ = gujcheck.convert(conv, table, romanised)
+    glyphs_of = gujcheck.read_manifest(manifest)
+    shaped = fontsource.shape_lines(texts, font.source_font)
+    isign_name = re.compile(r"^ivowelsign(\d+|default)?%s$" % font.glyph_suffix)
+    agree = weighed = 0
+    for codes, glyphs in zip(converted, shaped):
+        ours = [g for c in codes for g in glyphs_of.get(c, []) if isign_name.match(g)]
+        theirs = [g["g"] for g in glyphs if isign_name.match(g["g"])]
+        # Words whose i-signs the source draws with a syllable ligature (টি) are not weighed.
+        if not theirs or len(ours) != len(theirs):
+            continue
+        weighed += 1
+        agree += ours == theirs
+    return agree, weighed
+
+
 def width_lines(default, chosen):
     lines = []
     for variant in sorted(chosen):
@@ -158,6 +189,7 @@ def main(argv):
     ap = gujcheck.word_check_arguments()
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--source-table", help="the table file to write (default: data/LANG's)")
+    ap.set_defaults(min=0.0)
     args = ap.parse_args(argv[1:])
     lang = gujcheck.LANGUAGES[args.language]
     files = gujcheck.locate_files("sign_widths", args)
@@ -177,6 +209,14 @@ def main(argv):
           "table's i-sign (%d lines)" % (weighed, sum(len(c) for c in chosen.values()),
                                          len(lines)))
     if args.check:
+        words = read_words(args.dict)
+        agree, weighed = word_figure(words, lang, font, manifest, conv, table)
+        pct = 100.0 * agree / weighed if weighed else 100.0
+        print("sign_widths: %d of %d words with the i-sign draw it in the source's width "
+              "(%.2f%%)" % (agree, weighed, pct))
+        if pct < args.min:
+            print("sign_widths: FAILED: below the bar of %.2f%%" % args.min)
+            return 1
         if new_text != text:
             print("sign_widths: FAILED: the width lines of %s are not the ones HarfBuzz gives; "
                   "run sign_widths.py without --check" % os.path.basename(source_table))
