@@ -37,7 +37,9 @@ import gujcheck  # noqa: E402
 from romanise import SCHEMES, Unromanisable, romanise  # noqa: E402
 from wordlist import read_words  # noqa: E402
 
-BEGIN = "' i-sign widths: written by tools/font/sign_widths.py from HarfBuzz and the word list."
+BEGIN = ("' i-sign widths: before a cluster of one of the code lists, the i-sign SIGN is "
+         "written as its\n' VARIANT of that width (width SIGN>VARIANT). Written by "
+         "tools/font/sign_widths.py.")
 END = "' end of the i-sign widths"
 LINE_WIDTH = 100
 
@@ -177,12 +179,13 @@ def replace_block(text, lines):
     """The table's text with the lines between the markers replaced; the block goes after the
     letter-handling lines when the table has none yet."""
     rows = text.split("\n")
-    if BEGIN in rows:
-        start = rows.index(BEGIN)
+    begin = BEGIN.split("\n")
+    if begin[0] in rows:
+        start = rows.index(begin[0])
         end = rows.index(END, start)
-        return "\n".join(rows[:start + 1] + lines + rows[end:])
+        return "\n".join(rows[:start] + begin + lines + rows[end:])
     last7 = max(i for i, r in enumerate(rows) if r.startswith("7 "))
-    return "\n".join(rows[:last7 + 1] + [BEGIN] + lines + [END] + rows[last7 + 1:])
+    return "\n".join(rows[:last7 + 1] + begin + lines + [END] + rows[last7 + 1:])
 
 
 def main(argv):
