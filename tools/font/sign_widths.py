@@ -21,7 +21,6 @@ the ones this would write. Exit status: 0 passed or written, 1 the table differs
 usage or setup error, 77 no word list installed.
 """
 
-import argparse
 import os
 import re
 import sys
