@@ -294,7 +294,8 @@ class BengaliCoverage(ScriptCoverage):
     def test_frequent_ligatures_are_drawn_whole(self):
         # Clusters read as two letters when drawn from plain parts, and ra-phalas that need
         # the ligature's own placement.
-        self.assertReadable(["ড্ড", "ক্স", "ক্ট", "ব্ধ", "ন্ড", "ন্ট", "ঞ্চ", "ত্রু", "হ্র", "ফ্র"])
+        self.assertReadable(["ড্ড", "ক্স", "ক্ট", "ব্ধ", "ন্ড", "ন্ট", "ঞ্চ", "ক্ষ্ম", "দ্ম", "ত্রু", "হ্র",
+                             "ফ্র"])
         self.assertReadable(["ক্ষ", "জ্ঞ", "চ্ছ", "ঙ্গ", "প্র", "ত্র", "ন্ত", "স্ত", "ক্ত", "ন্দ",
                              "দ্ধ", "ষ্ট", "স্থ", "ন্ত্র", "গু", "শু", "রু", "রূ", "হু", "হৃ", "টি"])
 
