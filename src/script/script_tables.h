@@ -18,7 +18,7 @@ inline constexpr int kMaxColumns = 8;
 inline constexpr int kClassSlots = 7;
 // The Gujarati table with ITRANS holds 119 consonant, 108 vowel and 16 special records; the rest
 // leaves room for the larger conjunct and vowel-sign sets of Devanagari and Bengali tables (the
-// Bengali one holds 413 consonant and 73 special records).
+// Bengali one holds 417 consonant and 73 special records).
 inline constexpr int kSpecialCapacity = 96;
 inline constexpr int kEscapeCapacity = 64;
 inline constexpr int kConsonantCapacity = 480;
