@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/log_sink.h"
@@ -16,10 +17,11 @@ namespace tavilkora {
 inline constexpr int kMaxColumns = 8;
 inline constexpr int kClassSlots = 7;
 // The Gujarati table with ITRANS holds 119 consonant, 108 vowel and 16 special records; the rest
-// leaves room for the larger conjunct and vowel-sign sets of Devanagari and Bengali tables.
-inline constexpr int kSpecialCapacity = 64;
+// leaves room for the larger conjunct and vowel-sign sets of Devanagari and Bengali tables (the
+// Bengali one holds 417 consonant and 73 special records).
+inline constexpr int kSpecialCapacity = 96;
 inline constexpr int kEscapeCapacity = 64;
-inline constexpr int kConsonantCapacity = 400;
+inline constexpr int kConsonantCapacity = 480;
 inline constexpr int kVowelCapacity = 300;
 
 // Slots of `classStrings` that the engine reads.
@@ -149,6 +151,17 @@ struct ScriptTables {
     // The special records by the first byte of their keys, in file order; records with an empty
     // key, which never match, are left out.
     RecordsByFirstByte specialsFrom;
+
+    // The widths of a sign drawn before the cluster it spans (the i-sign of ક is narrower than
+    // that of ક્ત), from "7  width  SIGN>VARIANT  CLUSTER ..." lines: VARIANT is written instead
+    // of SIGN before a cluster of exactly those codes. Keyed by signWidthKey.
+    std::unordered_map<std::string, char> signWidths;
+
+    static std::string signWidthKey(char sign, std::string_view cluster) {
+        std::string key(1, sign);
+        key += cluster;
+        return key;
+    }
 
     // The first eight bytes of `text` as the key numbers hold them.
     static std::uint64_t firstBytes(std::string_view text) {

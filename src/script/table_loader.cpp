@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -89,6 +90,7 @@ class Loader {
         t_.foldLetters.clear();
         t_.joinDeclared = false;
         t_.joinChars.clear();
+        t_.signWidths.clear();
         std::size_t i = 1;  // line 1 names the font and is read by startup only
         while (i < lines_.size()) {
             lineNo_ = i + 1;
@@ -347,8 +349,42 @@ class Loader {
         return end;
     }
 
+    // "7  width  SIGN>VARIANT  CLUSTER ...": the sign drawn before a cluster of those codes (each
+    // cluster a code list, a+b) is written as VARIANT. Several lines add up.
+    void readSignWidths(std::string_view value) {
+        std::vector<std::string_view> parts;
+        for (std::size_t at = 0; at < value.size();) {
+            const std::size_t end = std::min(value.find(' ', at), value.size());
+            if (end > at) parts.push_back(value.substr(at, end - at));
+            at = end + 1;
+        }
+        const std::size_t arrow = parts.empty() ? std::string_view::npos : parts[0].find('>');
+        std::vector<std::string> problems;
+        const std::string sign = arrow == std::string_view::npos
+                                     ? ""
+                                     : decodeCodeList(parts[0].substr(0, arrow), &problems);
+        const std::string variant = arrow == std::string_view::npos
+                                        ? ""
+                                        : decodeCodeList(parts[0].substr(arrow + 1), &problems);
+        for (auto& p : problems) warn(p);
+        if (sign.size() != 1 || variant.size() != 1 || parts.size() < 2) {
+            warn(
+                "a width line names one sign code, \">\", one variant code and the clusters it "
+                "is for; it is ignored");
+            return;
+        }
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            problems.clear();
+            const std::string cluster = decodeCodeList(parts[k], &problems);
+            for (auto& p : problems) warn(p);
+            if (cluster.empty()) continue;
+            t_.signWidths[ScriptTables::signWidthKey(sign[0], cluster)] = variant[0];
+        }
+    }
+
     // "7  fold  LETTERS" lists the letters that fold (a capital to its small letter, W and w to
-    // v); "7  join  CHARACTERS" the non-letters that may stand inside keys.
+    // v); "7  join  CHARACTERS" the non-letters that may stand inside keys; "7  width ..." the
+    // widths of a sign drawn before its cluster.
     void readLetterHandling(std::string_view line) {
         const std::string name = field(line, 2, 3);
         const std::string value = field(line, 3, 3);
@@ -373,6 +409,8 @@ class Loader {
                 if (c != ' ' && t_.joinChars.find(c) == std::string::npos) t_.joinChars += c;
             if (t_.joinChars.empty())
                 warn("a join line with no characters; keys are read as usual");
+        } else if (name == "width") {
+            readSignWidths(value);
         } else {
             warn("letter-handling line \"" + name + "\" is neither fold nor join; it is ignored");
         }

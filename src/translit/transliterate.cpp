@@ -165,6 +165,13 @@ void recordInSyllable(TranslitEnv& env, std::size_t offset, char seen, Unwritten
     env.unwritten->add(text, reason, env.line, env.column + static_cast<std::int64_t>(at));
 }
 
+// A sign drawn before its cluster, in the width the table gives for that cluster.
+char signForCluster(const ScriptTables& t, char sign, std::string_view cluster) {
+    if (t.signWidths.empty()) return sign;
+    const auto it = t.signWidths.find(ScriptTables::signWidthKey(sign, cluster));
+    return it == t.signWidths.end() ? sign : it->second;
+}
+
 inline bool letterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -310,12 +317,16 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                         break;
                     case SignPlacement::Before:
                         out.insert(base, sign);
+                        if (!sign.empty())
+                            out[base] = signForCluster(
+                                t, sign.front(), std::string_view(out).substr(base + sign.size()));
                         break;
                     case SignPlacement::Split:
                         if (!sign.empty()) {
+                            const char front =
+                                signForCluster(t, sign.front(), std::string_view(out).substr(base));
                             out += std::string_view(sign).substr(1);
-                            out.insert(out.begin() + static_cast<std::ptrdiff_t>(base),
-                                       sign.front());
+                            out.insert(out.begin() + static_cast<std::ptrdiff_t>(base), front);
                         }
                         break;
                     case SignPlacement::NotWritten:

@@ -484,7 +484,8 @@ TEST_F(ConvertSafety, ATableThatLostRecordsFailsStrict) {
     app.write("full.fi", table);
     const Outcome o = run({"--table", "full.fi", "--html", "out.htm", "in.txt"});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_NE(o.err.find("more than 400 consonant records; the rest of the section is ignored"),
+    EXPECT_NE(o.err.find("more than " + std::to_string(kConsonantCapacity) +
+                         " consonant records; the rest of the section is ignored"),
               std::string::npos)
         << o.err;
     EXPECT_EQ(o.err.find("has no key"), std::string::npos) << o.err;

@@ -152,7 +152,7 @@ TEST_F(BarnikaDecoding, PutsEveryPartOfAClusterInLogicalOrder) {
         {"i-sign with candrabindu", "i.candrabindu ka", "কিঁ"},
         {"e and ai signs before a consonant", "e.sign ka _ ai.sign ka", "কে কৈ"},
         {"o and au around a consonant", "e.sign ka aa.sign _ e.sign ka au.length", "কো কৌ"},
-        {"e-sign before a half form and its base", "e.sign na.half ka", "ন্কে"},
+        {"e-sign before a cluster with its virama shown", "e.sign na virama ka", "ন্কে"},
         {"candrabindu drawn before the aa-sign", "ka candrabindu aa.sign", "কাঁ"},
         {"candrabindu inside a two-part o", "e.sign ka candrabindu aa.sign", "কোঁ"},
         {"reph after its consonant", "ka ma reph", "কর্ম"},
@@ -179,9 +179,9 @@ TEST_F(BarnikaDecoding, KeepsTheNonJoinerOfAVisibleVirama) {
         {"typed virama between consonants", "ka virama.shown rra aa.sign", "ক্\u200Cড়া"},
         {"typed virama after a consonant without half form", "cha virama.shown ka", "ছ্\u200Cক"},
         {"typed virama at the end of a word", "pa virama.shown", "প্\u200C"},
-        // ক has a half form, so its plain virama before a consonant was asked for as well.
-        {"plain virama of a consonant with a half form", "ka virama rra aa.sign", "ক্\u200Cড়া"},
-        // ছ has none: the font can only draw the cluster so.
+        // No Bengali consonant has a half form (it would look like the whole letter): the
+        // font draws a cluster it has no ligature for so.
+        {"plain virama before a consonant", "ka virama.left rra aa.sign", "ক্ড়া"},
         {"plain virama of a consonant without half form", "cha virama ka", "ছ্ক"},
         {"plain virama at the end of a word", "pa virama", "প্"},
     };

@@ -16,10 +16,12 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.join(HERE, "..", "..", "tools", "font")
 sys.path.insert(0, TOOLS)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gujcheck"))
 
 from fontTools.ttLib import TTFont  # noqa: E402
 
 import fontsource  # noqa: E402
+import plain_letters  # noqa: E402
 
 FONTDIR = None
 FONT = fontsource.DEFAULT_PROFILE
@@ -284,11 +286,56 @@ class BengaliCoverage(ScriptCoverage):
     def test_nukta_letters_phalas_reph_and_half_forms(self):
         self.assertReadable(["ড়", "ঢ়", "য়", "়"])
         self.assertReadable(["্য", "্র", "্ব", "র্\u25cc", "র্\u25ccী", "\u25ccিঁ"])
-        self.assertReadable(["ক্", "ন্", "ম্", "স্", "ষ্", "ড়্"])
+        # No half forms: the source's "half" glyphs look like the whole letter, so a consonant
+        # before another shows its virama, placed for the consonant (two positions).
+        self.assertEqual([r.text for r in read_mapping() if r.role == "half"], [])
+        self.assertEqual(len(self.readings["\u25cc\u09cd"]), 2)
 
     def test_frequent_ligatures_are_drawn_whole(self):
+        # Clusters read as two letters when drawn from plain parts, and ra-phalas that need
+        # the ligature's own placement.
+        self.assertReadable(["ড্ড", "ক্স", "ক্ট", "ব্ধ", "ন্ড", "ন্ট", "ঞ্চ", "ক্ষ্ম", "দ্ম", "ত্রু", "হ্র",
+                             "ফ্র"])
         self.assertReadable(["ক্ষ", "জ্ঞ", "চ্ছ", "ঙ্গ", "প্র", "ত্র", "ন্ত", "স্ত", "ক্ত", "ন্দ",
                              "দ্ধ", "ষ্ট", "স্থ", "ন্ত্র", "গু", "শু", "রু", "রূ", "হু", "হৃ", "টি"])
+
+
+class PlainLetters(unittest.TestCase):
+    """No code of the built font draws a consonant as its whole letter before another: the
+    reader would see two letters where the word has a cluster."""
+
+    # A small manifest: a letter, a half form drawn with the letter's own glyph, a true half
+    # form, a conjunct, a sign and a digit.
+    FIXTURE = {
+        1: {"text": "ক", "role": "letter", "glyphs": "ka@0,0"},
+        2: {"text": "ক্", "role": "half", "glyphs": "ka@0,0"},
+        3: {"text": "স", "role": "letter", "glyphs": "sa@0,0"},
+        4: {"text": "স্", "role": "half", "glyphs": "sahalf@0,0"},
+        5: {"text": "ক্ষ", "role": "conjunct", "glyphs": "kassa@0,0"},
+        6: {"text": "ক্", "role": "sign", "glyphs": "virama@0,0"},
+        7: {"text": "১", "role": "digit", "glyphs": "one@0,0"},
+    }
+
+    def test_fixture_clusters(self):
+        # (what, halves read as letters, codes, clusters drawn as two plain letters)
+        cases = [
+            ("half drawn with its letter's glyph", False, [2, 3], ["ক্স"]),
+            ("... before a conjunct", False, [2, 5], ["ক্ক্ষ"]),
+            ("a true half form", False, [4, 1], []),
+            ("every half form where they read as letters", True, [4, 1], ["স্ক"]),
+            ("the virama shown", True, [1, 6, 3], []),
+            ("a half form at the end of the word", True, [1, 4], []),
+            ("a half form before a digit", True, [4, 7], []),
+        ]
+        for what, halves, codes, want in cases:
+            with self.subTest(what):
+                finder = plain_letters.PlainLetters(self.FIXTURE, "Bengali", halves)
+                self.assertEqual(finder.clusters(codes), want)
+
+    def test_the_built_font_has_no_such_code(self):
+        rows = fontsource.read_manifest_rows(built(".manifest.tsv"))
+        finder = plain_letters.PlainLetters(rows, FONT.script, FONT.halves_read_as_letters)
+        self.assertEqual(sorted(rows[c]["text"] for c in finder.plain), [])
 
 
 if __name__ == "__main__":

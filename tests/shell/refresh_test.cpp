@@ -209,7 +209,8 @@ TEST_F(EditorTest, ATableThatLostRecordsOrMisreadANumberSaysSoWhenItIsLoaded) {
     EXPECT_NE(said.find("gujarati1.fi, line 7: code \"x\" is no number; code 0 is used"),
               std::string::npos)
         << said;
-    EXPECT_NE(said.find("more than 400 consonant records; the rest of the section is ignored"),
+    EXPECT_NE(said.find("more than " + std::to_string(kConsonantCapacity) +
+                        " consonant records; the rest of the section is ignored"),
               std::string::npos)
         << said;
     // Said when the table loads, not at every run.

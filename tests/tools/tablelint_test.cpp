@@ -412,8 +412,8 @@ TEST(LintCommand, ExitsOneForRecordsPastTheCapacity) {
     std::string output;
     EXPECT_EQ(runLinter(full.string(), output), 1);
     // The section's first record is on line 17.
-    EXPECT_NE(output.find(":" + std::to_string(17 + kConsonantCapacity) +
-                          ": loader: more than 400 consonant records"),
+    EXPECT_NE(output.find(":" + std::to_string(17 + kConsonantCapacity) + ": loader: more than " +
+                          std::to_string(kConsonantCapacity) + " consonant records"),
               std::string::npos)
         << output;
 }

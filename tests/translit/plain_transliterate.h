@@ -15,6 +15,14 @@ namespace tavilkora::testing {
 
 namespace plain {
 
+// The width a table gives a sign before `cluster`, found by walking every width entry.
+inline char sizedSign(const ScriptTables& t, char sign, std::string_view cluster) {
+    for (const auto& [key, variant] : t.signWidths)
+        if (!key.empty() && key[0] == sign && std::string_view(key).substr(1) == cluster)
+            return variant;
+    return sign;
+}
+
 inline bool startsJoined(std::string_view cons, std::string_view vowel, std::string_view key) {
     return (std::string(cons) + std::string(vowel)).starts_with(key);
 }
@@ -217,14 +225,20 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
                     case SignPlacement::After:
                         out += sign;
                         break;
-                    case SignPlacement::Before:
-                        out.insert(base, sign);
+                    case SignPlacement::Before: {
+                        std::string sized = sign;
+                        if (!sized.empty())
+                            sized[0] =
+                                plain::sizedSign(t, sized[0], std::string_view(out).substr(base));
+                        out.insert(base, sized);
                         break;
+                    }
                     case SignPlacement::Split:
                         if (!sign.empty()) {
+                            const char front = plain::sizedSign(t, sign.front(),
+                                                                std::string_view(out).substr(base));
                             out += std::string_view(sign).substr(1);
-                            out.insert(out.begin() + static_cast<std::ptrdiff_t>(base),
-                                       sign.front());
+                            out.insert(out.begin() + static_cast<std::ptrdiff_t>(base), front);
                         }
                         break;
                     case SignPlacement::NotWritten:

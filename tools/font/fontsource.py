@@ -14,11 +14,14 @@ class FontProfile:
     """One 8-bit font we build: its family name, the script it writes, the source font (pinned
     to a release: glyph names and offsets in the mapping belong to it, another one may rename or
     move glyphs, so every tool refuses a different version), its mapping file, the consonants a
-    half form is shaped before, and empty marks the source inserts that are dropped."""
+    half form is shaped before, and empty marks the source inserts that are dropped. In a script
+    whose half forms look like the whole letter (Bengali), none may be drawn before a consonant:
+    the reader would see two plain letters; the glyph checks say so."""
 
     def __init__(self, family, script, source_name, source_version, source_copyright, mapping,
-                 notice, followers, dropped):
+                 notice, followers, dropped, halves_read_as_letters=False):
         self.family = family
+        self.halves_read_as_letters = halves_read_as_letters
         self.source_copyright = source_copyright
         self.notice_file = os.path.join(HERE, notice)
         self.script = script
@@ -48,7 +51,7 @@ PROFILES = {
     "Barnika": FontProfile("Barnika", "Bengali", "Noto Sans Bengali", "Version 2.001",
                            "Copyright 2017 Google Inc. All Rights Reserved.",
                            "barnika-map.tsv", "barnika-NOTICE.txt", "কখগঘচছজঝটঠডঢণতথদধনপফভমলশষসহ",
-                           {"dummymarkbeng"}),
+                           {"dummymarkbeng"}, halves_read_as_letters=True),
 }
 DEFAULT_PROFILE = PROFILES["Gopika"]
 

@@ -12,7 +12,9 @@ and the source glyphs that our codes are drawn from. Three steps, in order:
      the small nukta, the contextual "preformalt" half forms and the alternate pha; in Bengali
      also the word-initial e and ai signs, the tall, long and ra-phala u and uu signs and the
      alternate candrabindu. A composite that holds a virama or u-sign before a nukta gives
-     them in the order they are written, nukta first.
+     them in the order they are written, nukta first. A Bengali half glyph is its letter and
+     the virama: it looks like the plain letter, and our font shows the virama instead (the
+     check of clusters drawn as two plain letters, plain_letters.py, keeps the half glyphs out).
   3. The empty dummy mark the source inserts after some i-sign clusters is dropped.
 Nothing else is equated: a different consonant, ligature, vowel sign or mark stays a difference.
 """
@@ -72,6 +74,9 @@ _VARIANT_STEMS = {
     "rephcandrabindualt": "rephcandrabindu",
     "aulengthmarkshort": "aulengthmark",
 }
+# Bengali half glyphs whose letter is named otherwise (the nukta letters).
+_BENGALI_HALF_LETTERS = {"ddanuktahalfbeng": "rrabeng", "ddhanuktahalfbeng": "rhabeng",
+                         "yanuktahalfbeng": "yyabeng"}
 # The i-sign widths (Gujarati 1-6 and default, Devanagari 00-11, Bengali 1-4, also with the
 # candrabindu) and ii-sign widths.
 _WIDTH_STEM = r"^(i{1,2}vowelsign(?:anusvara|reph|rephanusvara|candrabind)?)(?:\d{1,2}|default)"
@@ -109,6 +114,13 @@ class Canon:
                 part = self._variants.get(part, part)
                 part = re.sub(r"stem%s$" % sfx, sfx, part)
                 part = re.sub(r"preformalt%s$" % sfx, "prehalf" + sfx, part)
+                # A Bengali "half" glyph is its letter with the headline cut short, which reads
+                # as the plain letter; our font shows the virama there instead. Both write the
+                # letter and its virama.
+                if sfx == "beng" and part.endswith("half" + sfx):
+                    out += self.glyph(_BENGALI_HALF_LETTERS.get(part, part[:-len("halfbeng")] +
+                                                                "beng")) + ["virama" + sfx]
+                    continue
                 # A composite may hold its virama or u-sign before its nukta (Bengali rra +
                 # virama, rra + u); the nukta goes first, beside its consonant, as written.
                 if part == nukta:

@@ -20,6 +20,7 @@ Exit status: 0 passed, 1 failed, 2 usage or setup error, 77 no word list install
 """
 
 import argparse
+import gzip
 import os
 import shutil
 import subprocess
@@ -30,6 +31,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "font"))
 
 import canon  # noqa: E402
+import plain_letters  # noqa: E402
 from wordlist import read_words  # noqa: E402
 import fontsource  # noqa: E402
 from romanise import SCHEMES, Unromanisable, romanise  # noqa: E402
@@ -175,6 +177,9 @@ def word_check_arguments():
     ap.add_argument("--report")
     ap.add_argument("--write-known", action="store_true",
                     help="rewrite the known list with every difference of this run")
+    ap.add_argument("--text", help="check the words of this text file (.gz too) instead of the "
+                    "word list: no known list and no bar, only that no cluster is drawn as two "
+                    "plain letters (gujcheck.py only)")
     return ap
 
 
@@ -197,6 +202,32 @@ def locate_files(tool, args):
                                                                         lang.package))
         return 77
     return table, conv, manifest
+
+
+# The letters and signs of each script's block, which a word of real text is made of.
+SCRIPT_BLOCKS = {"Gujarati": (0x0A81, 0x0AFF), "Devanagari": (0x0900, 0x097F),
+                 "Bengali": (0x0980, 0x09FF)}
+
+
+def text_words(path, script):
+    """The distinct words of a text file in the script's letters, in the order they come; the
+    digits and dandas of the block and the joiners between its letters are kept, anything else
+    separates words."""
+    lo, hi = SCRIPT_BLOCKS[script]
+    opener = gzip.open if path.endswith(".gz") else open
+    seen = {}
+    with opener(path, "rt", encoding="utf-8") as f:
+        for line in f:
+            word = ""
+            for ch in line + " ":
+                if lo <= ord(ch) <= hi or (word and ch in "\u200c\u200d"):
+                    word += ch
+                    continue
+                word = word.rstrip("\u200c\u200d")
+                if word and word not in seen:
+                    seen[word] = True
+                word = ""
+    return list(seen)
 
 
 def romanise_all(words, spell):
@@ -224,7 +255,8 @@ def main(argv):
     font = fontsource.profile(lang.font)
     scheme = SCHEMES[lang.scheme]
 
-    words = sample(read_words(args.dict), args.sample)
+    words = sample(text_words(args.text, font.script) if args.text else read_words(args.dict),
+                   args.sample)
     known = read_known(args.known)
     codes_of = read_manifest(manifest)
     cn = canon.Canon(font.source_font, font.glyph_suffix)
@@ -270,6 +302,11 @@ def main(argv):
         known = reasons
         unexplained = []
         stale = []
+    # Whatever the source font does, no cluster may be drawn as two plain letters.
+    finder = plain_letters.PlainLetters(fontsource.read_manifest_rows(manifest), font.script,
+                                        font.halves_read_as_letters)
+    plain = plain_letters.collect([w for w in words if w not in problems],
+                                  [c for w, c in zip(words, converted) if w not in problems], finder)
     total = len(words)
     pct = 100.0 * agree / total if total else 100.0
     print("gujcheck: %d of %d words agree (%.3f%%), %d differ (%d named in %s)" %
@@ -278,8 +315,15 @@ def main(argv):
     if messages:
         print("gujcheck: the engine reported %d unmatched vowel texts" %
               messages.count("not found"))
-    return finish("gujcheck", args, "word\tromanised\tours\tsource", report, stale,
-                  "now agree", unexplained, pct)
+    for line in plain_letters.summary(plain):
+        print("  drawn as two plain letters: " + line)
+    if plain:
+        print("gujcheck: FAILED: %d clusters are drawn as two plain letters" % len(plain))
+    if args.text:
+        return 1 if plain else 0
+    status = finish("gujcheck", args, "word\tromanised\tours\tsource", report, stale,
+                    "now agree", unexplained, pct)
+    return 1 if plain else status
 
 
 def finish(tool, args, report_header, report, stale, stale_state, unexplained, pct):
