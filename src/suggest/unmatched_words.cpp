@@ -23,11 +23,16 @@ void checkLine(const ScriptTables& tables, std::string_view line, std::int64_t n
             ++i;
             continue;
         }
-        const std::size_t wordStart = i;
         bool unmatched = false;
         std::size_t piece = i;  // where the converted piece being gathered starts
+        // The word is named by its converted text, from its first piece to its last: a tag
+        // before it is no part of it.
+        std::size_t wordStart = std::string_view::npos;
+        std::size_t wordEnd = i;
         const auto checkPiece = [&](std::size_t end) {
             if (passing || end <= piece) return;
+            if (wordStart == std::string_view::npos) wordStart = piece;
+            wordEnd = end;
             UnwrittenLog log;
             codes.clear();
             TranslitEnv env{tables, codes};
@@ -54,7 +59,8 @@ void checkLine(const ScriptTables& tables, std::string_view line, std::int64_t n
             }
         }
         checkPiece(i);
-        if (unmatched) out.push_back({number, std::string(line.substr(wordStart, i - wordStart))});
+        if (unmatched)
+            out.push_back({number, std::string(line.substr(wordStart, wordEnd - wordStart))});
     }
 }
 
