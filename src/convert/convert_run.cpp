@@ -818,12 +818,13 @@ struct Conversion {
                           << '\n';
             }
         }
-        // And the words they stand in, each with its line and what it most likely means, as the
-        // editor's Refresh names them.
+        // And, when asked, the words they stand in, each with its line and what it most likely
+        // means, as the editor's Refresh names them.
         const std::vector<suggest::UnmatchedWord> unmatched =
-            unwritten.empty() ? std::vector<suggest::UnmatchedWord>{}
-                              : suggest::findUnmatchedWords(
-                                    table->tables, run.inputView.value_or(text), linesBefore + 1);
+            unwritten.empty() || !options.listWords
+                ? std::vector<suggest::UnmatchedWord>{}
+                : suggest::findUnmatchedWords(table->tables, run.inputView.value_or(text),
+                                              linesBefore + 1);
         if (!unmatched.empty()) {
             std::string noSuggestions;
             const suggest::Suggester* suggester = suggesterOf(*table, noSuggestions);

@@ -90,9 +90,13 @@ void SuggestionList::setRows(const std::vector<Row>& rows, const QString& fontFa
         line->addWidget(keys);
         row->installEventFilter(this);
         layout_->addWidget(row);
+        // Rows made while the list shows would otherwise show only later, after it took the
+        // size of a list without them.
+        row->show();
         rowWidgets_.push_back(row);
     }
     setCurrent(0);
+    layout_->activate();
     adjustSize();
 }
 

@@ -292,8 +292,8 @@ class UnwrittenWords : public ConvertSuggest, public ::testing::WithParamInterfa
 // "RRR" is vowel text no record of the Gujarati table matches.
 TEST_P(UnwrittenWords, AreListedWithTheirLinesAndStrictFailsTheRun) {
     app.write("in.txt", "kem cho\r\nkRRRi chhe ##RRR## maRRRu\r\n<b>naRRRaam\r\n");
-    std::vector<std::string> args{"--table", tableOf("gujarati1.fi"), "--unicode", "out.txt",
-                                  "in.txt"};
+    std::vector<std::string> args{"--list-words", "--table", tableOf("gujarati1.fi"),
+                                  "--unicode",    "out.txt", "in.txt"};
     if (GetParam().strict) args.insert(args.begin(), "--strict");
     const Outcome o = run(args);
     EXPECT_EQ(o.status, GetParam().status) << o.err;
@@ -313,6 +313,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, UnwrittenWords,
                          ::testing::Values(StrictCase{"Plain", false, 0},
                                            StrictCase{"Strict", true, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ConvertSuggest, WordsAreListedOnlyWhenAsked) {
+    app.write("in.txt", "kRRRi chhe\r\n");
+    const Outcome o = run({"--table", tableOf("gujarati1.fi"), "--unicode", "out.txt", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(unwrittenWordLines(o.err).empty()) << o.err;
+    EXPECT_NE(o.err.find("not found"), std::string::npos) << o.err;  // the run's own message
+}
 
 TEST_F(ConvertSuggest, TextWrittenWholeListsNoWords) {
     app.write("in.txt", "kem cho\r\n##RRR## chhe\r\n");

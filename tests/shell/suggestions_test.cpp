@@ -377,6 +377,22 @@ TEST_F(SpellCheckTest, ARightClickBesideTheMarksGivesThePanesOwnMenu) {
     EXPECT_EQ(app->suggestions().marks().showMenuAt(mark.position - 2, QPoint()), nullptr);
 }
 
+TEST_F(SuggestionsTest, AKeyThatLeavesTheWordKeepsTheWholeList) {
+    type(QStringLiteral("gujrati"));
+    ASSERT_TRUE(typing().listShown());
+    const QSize size = list().size();
+    const QStringList keys = rowKeys();
+    // Keys that type nothing, in the pane or through the window's shortcuts.
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_F5, Qt::Key_Control}) {
+        key(k);
+        if (!typing().listShown()) continue;  // a command may take the focus away
+        EXPECT_EQ(rowKeys(), keys);
+        EXPECT_EQ(list().size(), size);
+        for (int i = 0; i < list().rowCount(); ++i)
+            EXPECT_TRUE(list().rowWidget(i)->isVisible()) << i;
+    }
+}
+
 // ---------------------------------------------------------------- Refresh's one box
 
 TEST_F(SuggestionsTest, OneBoxNamesEveryWordARefreshCouldNotWriteWhole) {
