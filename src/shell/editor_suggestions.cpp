@@ -50,6 +50,7 @@ EditorSuggestions::EditorSuggestions(MainWindow& window, const AppFolders& folde
           SuggestionPreferences p;
           p.showList = ini.value(QStringLiteral("suggestions/list"), true).toBool();
           p.correctAsYouType = ini.value(QStringLiteral("suggestions/correct"), false).toBool();
+          p.spellCheck = ini.value(QStringLiteral("suggestions/spellcheck"), true).toBool();
           return p;
       }()),
       words_(folders.dataDir, QDir(folders.dataDir).filePath(QStringLiteral("fonts")),
@@ -63,7 +64,7 @@ EditorSuggestions::EditorSuggestions(MainWindow& window, const AppFolders& folde
     correctAction =
         checkable(view, "correctAsYouTypeAction", tr("&Correct As I Type"), prefs_.correctAsYouType,
                   tr("At a blank, a casual spelling becomes the listed word it most likely means"));
-    spellCheckAction = checkable(view, "spellCheckAction", tr("Check S&pelling"), true,
+    spellCheckAction = checkable(view, "spellCheckAction", tr("Check S&pelling"), prefs_.spellCheck,
                                  tr("Words of the output in no word list are underlined"));
     forgetAction = view->addAction(tr("&Forget Remembered Words"));
     forgetAction->setObjectName(QStringLiteral("forgetWordsAction"));
@@ -78,8 +79,12 @@ EditorSuggestions::EditorSuggestions(MainWindow& window, const AppFolders& folde
         prefs_.correctAsYouType = on;
         keepPreferences();
     });
-    QObject::connect(spellCheckAction, &QAction::toggled, &window_,
-                     [this](bool on) { marks_.setEnabled(on); });
+    marks_.setEnabled(prefs_.spellCheck);
+    QObject::connect(spellCheckAction, &QAction::toggled, &window_, [this](bool on) {
+        prefs_.spellCheck = on;
+        keepPreferences();
+        marks_.setEnabled(on);
+    });
     QObject::connect(forgetAction, &QAction::triggered, &window_, [this] { forgetRemembered(); });
     // The pane's words are checked only in the font whose words are loaded.
     marks_.paneMatchesScript = [this, &formatter] {
@@ -115,6 +120,7 @@ void EditorSuggestions::keepPreferences() {
     QSettings ini(preferencesPath_, QSettings::IniFormat);
     ini.setValue(QStringLiteral("suggestions/list"), prefs_.showList);
     ini.setValue(QStringLiteral("suggestions/correct"), prefs_.correctAsYouType);
+    ini.setValue(QStringLiteral("suggestions/spellcheck"), prefs_.spellCheck);
 }
 
 void EditorSuggestions::forgetRemembered() {

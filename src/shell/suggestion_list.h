@@ -53,6 +53,7 @@ class SuggestionList : public QFrame {
 struct SuggestionPreferences {
     bool showList = true;
     bool correctAsYouType = false;
+    bool spellCheck = true;  // the output pane's underline
 };
 
 // Watches the keys typed into the input pane and keeps the list under the word being typed:

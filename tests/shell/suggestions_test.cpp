@@ -235,9 +235,13 @@ TEST_F(SuggestionsTest, CorrectAsITypeTakesTheFirstListedWordAtABlank) {
     app->suggestions().correctAction->trigger();
     type(QStringLiteral("kem gujrati "));
     EXPECT_EQ(app->inputText(), QStringLiteral("kem gujaraatii "));
-    // A word typed exactly, whose conversion is a listed word, is never changed.
+    // A word typed exactly, whose conversion is a listed word, is never changed, and is
+    // remembered; a word corrected is not.
     type(QStringLiteral("chhe "));
     EXPECT_EQ(app->inputText(), QStringLiteral("kem gujaraatii chhe "));
+    const QByteArray remembered = readFile(rememberedFile());
+    EXPECT_TRUE(remembered.contains("છે")) << remembered.toStdString();
+    EXPECT_FALSE(remembered.contains("ગુજરાતી")) << remembered.toStdString();
     // Undo gives back the typed spelling.
     for (int i = 0; i < 6 && !app->inputText().contains(QStringLiteral("gujrati")); ++i)
         w().undoAction->trigger();
@@ -307,8 +311,13 @@ TEST_F(SpellCheckTest, WordsInNoListAreUnderlinedWithoutChangingTheText) {
     w().outputEdit->selectAll();
     w().copyAction->trigger();
     EXPECT_EQ(w().outputEdit->textCursor().selectedText().size(), shown.size());
-    // Turned off, nothing is marked.
+    // Turned off, nothing is marked, in this session and the next.
     app->suggestions().spellCheckAction->trigger();
+    EXPECT_EQ(wavyUnderlines(), 0);
+    ASSERT_TRUE(restart());
+    EXPECT_FALSE(app->suggestions().spellCheckAction->isChecked());
+    app->setPaneLayout(PaneLayout::SideBySide);
+    EXPECT_TRUE(refreshAndMark(QStringLiteral("kem chhe gujrati")).isEmpty());
     EXPECT_EQ(wavyUnderlines(), 0);
 }
 
