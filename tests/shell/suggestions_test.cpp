@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -308,12 +311,20 @@ TEST_F(SpellCheckTest, WordsInNoListAreUnderlinedWithoutChangingTheText) {
     QTextCursor c(w().outputEdit->document());
     c.setPosition(mark.position + 1);
     EXPECT_EQ(c.charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
+    // Copied, the marked text is what it is unmarked.
     w().outputEdit->selectAll();
     w().copyAction->trigger();
-    EXPECT_EQ(w().outputEdit->textCursor().selectedText().size(), shown.size());
+    const QString copiedMarked = QGuiApplication::clipboard()->mimeData()->text();
+    const QString htmlMarked = QGuiApplication::clipboard()->mimeData()->html();
+    EXPECT_FALSE(copiedMarked.isEmpty());
     // Turned off, nothing is marked, in this session and the next.
     app->suggestions().spellCheckAction->trigger();
     EXPECT_EQ(wavyUnderlines(), 0);
+    w().outputEdit->selectAll();
+    w().copyAction->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(), copiedMarked);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->html(), htmlMarked);
+    EXPECT_EQ(w().outputEdit->toPlainText(), shown);
     ASSERT_TRUE(restart());
     EXPECT_FALSE(app->suggestions().spellCheckAction->isChecked());
     app->setPaneLayout(PaneLayout::SideBySide);
