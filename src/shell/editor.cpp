@@ -118,6 +118,7 @@ void Editor::connectCommands() {
         if (index < 0) return;
         settings_.scriptIndex = index;
         updateUnicodeCommands();
+        // The suggestions follow the selector, from its first entry at startup on.
         if (static_cast<std::size_t>(index) < scripts_.size())
             suggestions_->selectScript(scripts_[static_cast<std::size_t>(index)],
                                        dataPath(QString::fromStdString(
@@ -206,9 +207,6 @@ bool Editor::start() {
     const int selected = static_cast<int>(defaultScriptIndex(scripts_));
     window_->scriptSelector->setCurrentIndex(selected);
     settings_.scriptIndex = selected;
-    suggestions_->selectScript(
-        scripts_[static_cast<std::size_t>(selected)],
-        dataPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName)));
     updateUnicodeCommands();
 
     const TableLoadResult load = loadScriptTable(

@@ -58,8 +58,10 @@ void SpellMarks::setEnabled(bool on) {
 }
 
 bool SpellMarks::isKnownCodes(const std::string& codes, std::string& word) {
+    const auto found = known_.find(codes);
+    if (found != known_.end() && found->second) return true;
     word = words_.decode(codes);
-    if (const auto found = known_.find(codes); found != known_.end()) return found->second;
+    if (found != known_.end()) return false;
     const bool known = words_.isKnown(word) || ignored_.count(word) > 0;
     known_.emplace(codes, known);
     return known;

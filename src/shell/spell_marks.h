@@ -52,6 +52,7 @@ class SpellMarks : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Whether the word the codes draw is known; `word` gets its Unicode text when it is not.
     bool isKnownCodes(const std::string& codes, std::string& word);
     void forgetCache() { known_.clear(); }
 
