@@ -9,8 +9,8 @@
 
 #include "commands/editor_view.h"
 #include "commands/find.h"
-#include "shell/app_folders.h"
 #include "shell/autosave.h"
+#include "shell/app_folders.h"
 #include "shell/clipboard_commands.h"
 #include "shell/document_session.h"
 #include "shell/edit_actions.h"
