@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -167,7 +168,9 @@ TEST_P(TakingASuggestion, PutsItsExactSpellingInPlaceAsOneUndoStep) {
     // The word taken is remembered in the user's data folder.
     const std::string word = app->suggestions().words().decode(codes);
     EXPECT_TRUE(readFile(rememberedFile()).contains(QByteArray::fromStdString(word)));
-    EXPECT_EQ(QFile::permissions(rememberedFile()) & 0x0077, 0);  // no one else's to read
+    // No one else's to read, as the autosave folder.
+    EXPECT_EQ(QFile::permissions(rememberedFile()) & 0x0077, 0);
+    EXPECT_EQ(QFile::permissions(QFileInfo(rememberedFile()).absolutePath()) & 0x0077, 0);
     // One undo gives back the word as typed.
     w().undoAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("kem gujrati"));
