@@ -32,6 +32,7 @@
 #include "romanise/romaniser.h"
 #include "script/script_catalogue.h"
 #include "suggest/suggester.h"
+#include "suggest/unmatched_words.h"
 #include "suggest/word_sources.h"
 
 namespace tavilkora {
@@ -817,6 +818,20 @@ struct Conversion {
                           << '\n';
             }
         }
+        // And, when asked, the words they stand in, each with its line and what it most likely
+        // means, as the editor's Refresh names them.
+        const std::vector<suggest::UnmatchedWord> unmatched =
+            unwritten.empty() || !options.listWords
+                ? std::vector<suggest::UnmatchedWord>{}
+                : suggest::findUnmatchedWords(table->tables, run.inputView.value_or(text),
+                                              linesBefore + 1);
+        if (!unmatched.empty()) {
+            std::string noSuggestions;
+            const suggest::Suggester* suggester = suggesterOf(*table, noSuggestions);
+            reporter.line("Some letters of these words are not written:");
+            for (const suggest::UnmatchedWord& word : unmatched)
+                reporter.line(suggest::describeUnmatchedWord(word, suggester));
+        }
         if (pdf && !table->decoder)
             reporter.line(table->noDecoderReason +
                           "; the PDF's words cannot be searched or copied");
@@ -828,7 +843,8 @@ struct Conversion {
                           " has no Unicode meaning; written as U+FFFD" +
                           (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()));
 
-        return options.strict && (!unwritten.empty() || !unknownCodes.empty() || table->lostRecords)
+        return options.strict && (!unwritten.empty() || !unmatched.empty() ||
+                                  !unknownCodes.empty() || table->lostRecords)
                    ? 1
                    : 0;
     }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tavilkora-convert [--table FILE.fi] [--size N] [--justify]\n"
-    "                         [--page W,H,T,L,R,B,I]\n"
+    "                         [--page W,H,T,L,R,B,I] [--strict] [--list-words]\n"
     "                         (--html OUT.htm | --screen OUT.txt | --pdf OUT.pdf |\n"
     "                          --unicode OUT.txt | --unicode-html OUT.html) INPUT.txt\n"
     "   or: tavilkora-convert [--table FILE.fi] [--strict] --romanise OUT.txt IN.txt\n"
@@ -41,6 +41,9 @@ constexpr const char* kUsage =
     "                    paragraph indent, in inches, 0 to 100 each\n"
     "                    (default 7,9,1,0.75,0.25,0.5,0.5)\n"
     "  --strict          treat characters the table cannot write as an error (exit 1)\n"
+    "  --list-words      list on standard error the words whose letters the table does\n"
+    "                    not all write, each with its line and the words it most likely\n"
+    "                    means (with --strict, such a run exits 1)\n"
     "  --loose           read casual spellings as the words they most likely mean:\n"
     "                    each word is replaced by its likeliest word of the table's\n"
     "                    language before the conversion (not with --romanise); words\n"
@@ -186,6 +189,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
             options.justifyGiven = true;
         } else if (arg == "--strict") {
             options.strict = true;
+        } else if (arg == "--list-words") {
+            options.listWords = true;
         } else if (arg == "--loose") {
             options.loose = true;
         } else if (arg == "--suggest") {

@@ -17,6 +17,7 @@ struct Options {
     int fontSize = 16;
     bool justify = false;
     bool strict = false;
+    bool listWords = false;        // name the words with unwritten letters, with suggestions
     bool loose = false;            // each casual word replaced by its likeliest word first
     std::size_t suggestCount = 0;  // --suggest: the words given for each input line
     PageParams page;  // the editor's default page unless --page is given

@@ -81,6 +81,7 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
         return clipboard_.outputSelectionData(selection, latin);
     };
     window_->inputEdit->textForPaste = [this](const QString& text) { return paste_.textFor(text); };
+    suggestions_ = std::make_unique<EditorSuggestions>(*window_, folders_, dialogs_, formatter_);
     connectCommands();
 }
 
@@ -89,6 +90,7 @@ Editor::~Editor() {
     // by reading a window that is no longer whole: they go first.
     delete editActions_;
     editActions_ = nullptr;
+    suggestions_.reset();
     window_.reset();
 }
 
@@ -116,6 +118,11 @@ void Editor::connectCommands() {
         if (index < 0) return;
         settings_.scriptIndex = index;
         updateUnicodeCommands();
+        // The suggestions follow the selector, from its first entry at startup on.
+        if (static_cast<std::size_t>(index) < scripts_.size())
+            suggestions_->selectScript(scripts_[static_cast<std::size_t>(index)],
+                                       dataPath(QString::fromStdString(
+                                           scripts_[static_cast<std::size_t>(index)].fileName)));
     });
     QObject::connect(w->sizeSelector, &QComboBox::currentTextChanged, w,
                      [this](const QString& text) {
@@ -415,7 +422,11 @@ void Editor::followCaret() {
 
 void Editor::formatToScreen() {
     window_->statusBar()->clearMessage();
-    const RunResult result = formatter_.run(OutputMode::Screen, runSettings());
+    const RunSettings settings = runSettings();
+    QStringList heldLetters;
+    formatter_.heldLetterMessages = &heldLetters;
+    const RunResult result = formatter_.run(OutputMode::Screen, settings);
+    formatter_.heldLetterMessages = nullptr;
     // A table whose description names no script writes the script of the run before.
     updateUnicodeCommands();
     if (result.status == RunStatus::Cancelled) {
@@ -428,6 +439,7 @@ void Editor::formatToScreen() {
         focusInputPane();
     }
     formatter_.reportError(result);
+    suggestions_->reportUnmatchedWords(heldLetters, settings.inputText, formatter_.tables());
     showRunNotes(result, {});
     followCaret();
 }

@@ -15,6 +15,7 @@
 #include "shell/document_session.h"
 #include "shell/edit_actions.h"
 #include "shell/editor_settings.h"
+#include "shell/editor_suggestions.h"
 #include "shell/export_commands.h"
 #include "shell/formatter_session.h"
 #include "shell/input_pane.h"
@@ -91,6 +92,7 @@ class Editor : public EditorView, private DocumentHost {
     EditActions& editActions() { return *editActions_; }
     ExportCommands& exports() { return exports_; }
     RomanisedPaste& romanisedPaste() { return paste_; }
+    EditorSuggestions& suggestions() { return *suggestions_; }
     PageSetupDialog& pageSetup() { return *pageSetup_; }
     HelpWindow* helpWindow() { return help_; }  // null before the first Help command
     AboutBox* aboutBox() { return about_; }     // null before the first About command
@@ -168,6 +170,7 @@ class Editor : public EditorView, private DocumentHost {
     ClipboardCommands clipboard_;
     ExportCommands exports_;
     RomanisedPaste paste_;
+    std::unique_ptr<EditorSuggestions> suggestions_;
     QString preferencesPath_;
     QTimer* previewTimer_ = nullptr;  // owned by the window
     bool exiting_ = false;

@@ -330,6 +330,10 @@ void FormatterSession::showMessage(std::string_view text) {
         if (!liveNotes_->contains(shown)) *liveNotes_ << shown;
         return;
     }
+    if (heldLetterMessages != nullptr && text != kIncompleteTagMessage) {
+        *heldLetterMessages << shown;
+        return;
+    }
     const BoxCursor cursor;
     dialogs_.message(shown, kTitle);
 }

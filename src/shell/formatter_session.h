@@ -81,6 +81,10 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     // Refresh's check of the first tag of the input text; selects the tag it looked at.
     TagCheckResult checkTag(const QString& inputText);
 
+    // While set, a run's messages about letters the table cannot write go here instead of a box
+    // each, for the editor to name them all in one.
+    QStringList* heldLetterMessages = nullptr;
+
     FormatterState& state() { return state_; }
     const FormatterState& state() const { return state_; }
     ScriptTables& tables() { return tables_; }

@@ -11,8 +11,7 @@ namespace tavilkora {
 
 namespace {
 
-// The character format property that marks Latin text among the codes.
-constexpr int kLatinText = QTextFormat::UserProperty + 1;
+constexpr int kLatinText = kLatinTextProperty;
 
 }  // namespace
 

@@ -2,11 +2,15 @@
 
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextFormat>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace tavilkora {
+
+// The character format property that marks Latin text among the codes.
+inline constexpr int kLatinTextProperty = QTextFormat::UserProperty + 1;
 
 // The output pane: read-only text whose characters are the display font's codes. What it puts
 // on the clipboard or into a drag is made by `mimeDataForSelection`, so every way of copying

@@ -257,3 +257,78 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tavilkora::testing
+
+namespace tavilkora::testing {
+namespace {
+
+// Standard error's lines that follow the heading of the unwritten words.
+std::vector<std::string> unwrittenWordLines(const std::string& err) {
+    const std::string heading = "tavilkora-convert: Some letters of these words are not written:";
+    std::vector<std::string> words;
+    bool listing = false;
+    for (const std::string& line : linesOf(err)) {
+        if (line == heading) {
+            listing = true;
+        } else if (listing && line.rfind("tavilkora-convert: line ", 0) == 0) {
+            words.push_back(line.substr(std::string("tavilkora-convert: ").size()));
+        } else {
+            listing = false;
+        }
+    }
+    return words;
+}
+
+struct StrictCase {
+    const char* name;
+    bool strict;
+    int status;
+};
+void PrintTo(const StrictCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnwrittenWords : public ConvertSuggest, public ::testing::WithParamInterface<StrictCase> {};
+
+// "RRR" is vowel text no record of the Gujarati table matches.
+TEST_P(UnwrittenWords, AreListedWithTheirLinesAndStrictFailsTheRun) {
+    app.write("in.txt", "kem cho\r\nkRRRi chhe ##RRR## maRRRu\r\n<b>naRRRaam\r\n");
+    std::vector<std::string> args{"--list-words", "--table", tableOf("gujarati1.fi"),
+                                  "--unicode",    "out.txt", "in.txt"};
+    if (GetParam().strict) args.insert(args.begin(), "--strict");
+    const Outcome o = run(args);
+    EXPECT_EQ(o.status, GetParam().status) << o.err;
+    const std::vector<std::string> words = unwrittenWordLines(o.err);
+    ASSERT_EQ(words.size(), 3u) << o.err;
+    EXPECT_EQ(words[0].rfind("line 2: kRRRi", 0), 0u) << words[0];
+    EXPECT_EQ(words[1].rfind("line 2: maRRRu", 0), 0u) << words[1];
+    EXPECT_EQ(words[2].rfind("line 3: naRRRaam", 0), 0u) << words[2];
+    // With the word lists at hand, each comes with what it most likely means.
+    if (dictionaryInstalled("gu")) {
+        for (const std::string& word : words)
+            EXPECT_NE(word.find("; perhaps "), std::string::npos) << word;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, UnwrittenWords,
+                         ::testing::Values(StrictCase{"Plain", false, 0},
+                                           StrictCase{"Strict", true, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ConvertSuggest, WordsAreListedOnlyWhenAsked) {
+    app.write("in.txt", "kRRRi chhe\r\n");
+    const Outcome o = run({"--table", tableOf("gujarati1.fi"), "--unicode", "out.txt", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(unwrittenWordLines(o.err).empty()) << o.err;
+    EXPECT_NE(o.err.find("not found"), std::string::npos) << o.err;  // the run's own message
+}
+
+TEST_F(ConvertSuggest, TextWrittenWholeListsNoWords) {
+    app.write("in.txt", "kem cho\r\n##RRR## chhe\r\n");
+    const Outcome o =
+        run({"--strict", "--table", tableOf("gujarati1.fi"), "--unicode", "out.txt", "in.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err.find("not written"), std::string::npos) << o.err;
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
