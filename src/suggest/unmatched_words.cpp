@@ -2,7 +2,7 @@
 
 #include "suggest/suggester.h"
 #include "translit/transliterate.h"
-#include "translit/unwritten.h"
+#include "base/unwritten.h"
 
 namespace tavilkora::suggest {
 
