@@ -358,6 +358,57 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
     </message>
 </context>
 <context>
+    <name>tavilkora::EditorSuggestions</name>
+    <message>
+        <source>S&amp;uggestions</source>
+        <translation>পরামর্শ (&amp;U)</translation>
+    </message>
+    <message>
+        <source>A list of words under the word being typed</source>
+        <translation>লেখা হচ্ছে এমন শব্দের নিচে শব্দের তালিকা</translation>
+    </message>
+    <message>
+        <source>&amp;Correct As I Type</source>
+        <translation>লিখতে লিখতে সংশোধন (&amp;C)</translation>
+    </message>
+    <message>
+        <source>At a blank, a casual spelling becomes the listed word it most likely means</source>
+        <translation>ফাঁকা জায়গায়, ঢিলেঢালা বানান তালিকার সেই শব্দে বদলায় যা তার সম্ভাব্য অর্থ</translation>
+    </message>
+    <message>
+        <source>Check S&amp;pelling</source>
+        <translation>বানান পরীক্ষা (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Words of the output in no word list are underlined</source>
+        <translation>ফলাফলের যে শব্দ কোনো তালিকায় নেই তার নিচে দাগ দেওয়া হয়</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Remembered Words</source>
+        <translation>মনে রাখা শব্দ ভুলে যান (&amp;F)</translation>
+    </message>
+    <message>
+        <source>The words taken from the suggestions or typed exactly are no longer ranked first</source>
+        <translation>পরামর্শ থেকে নেওয়া বা ঠিকঠাক লেখা শব্দ আর প্রথমে আসে না</translation>
+    </message>
+    <message>
+        <source>The remembered words are forgotten</source>
+        <translation>মনে রাখা শব্দ ভুলে যাওয়া হয়েছে</translation>
+    </message>
+    <message>
+        <source>The words cannot be remembered: %1</source>
+        <translation>শব্দগুলি মনে রাখা যাচ্ছে না: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... এবং আরও %1টি</translation>
+    </message>
+    <message>
+        <source>Some letters of these words are not written:</source>
+        <translation>এই শব্দগুলির কিছু অক্ষর লেখা হয়নি:</translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::ExportCommands</name>
     <message>
         <source>Cannot export to %1: it is the open document's own file</source>
@@ -858,6 +909,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 parts of the pasted text are kept between ##: %2</source>
         <translation>পেস্ট করা লেখার %1টি অংশ ## এর মধ্যে রাখা হয়েছে: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::SpellMarks</name>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>অভিধানে যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>উপেক্ষা করুন</translation>
     </message>
 </context>
 <context>

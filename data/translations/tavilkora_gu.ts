@@ -358,6 +358,57 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
     </message>
 </context>
 <context>
+    <name>tavilkora::EditorSuggestions</name>
+    <message>
+        <source>S&amp;uggestions</source>
+        <translation>સૂચનો (&amp;U)</translation>
+    </message>
+    <message>
+        <source>A list of words under the word being typed</source>
+        <translation>લખાતા શબ્દની નીચે શબ્દોની યાદી</translation>
+    </message>
+    <message>
+        <source>&amp;Correct As I Type</source>
+        <translation>લખતાં લખતાં સુધારો (&amp;C)</translation>
+    </message>
+    <message>
+        <source>At a blank, a casual spelling becomes the listed word it most likely means</source>
+        <translation>ખાલી જગ્યા આવતાં, ઢીલી જોડણી યાદીના એ શબ્દમાં બદલાય છે જે તેનો સૌથી સંભવિત અર્થ છે</translation>
+    </message>
+    <message>
+        <source>Check S&amp;pelling</source>
+        <translation>જોડણી તપાસો (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Words of the output in no word list are underlined</source>
+        <translation>પરિણામના જે શબ્દો કોઈ યાદીમાં નથી તેની નીચે લીટી દોરાય છે</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Remembered Words</source>
+        <translation>યાદ રાખેલા શબ્દો ભૂલી જાઓ (&amp;F)</translation>
+    </message>
+    <message>
+        <source>The words taken from the suggestions or typed exactly are no longer ranked first</source>
+        <translation>સૂચનોમાંથી લીધેલા કે બરાબર લખેલા શબ્દો હવે પહેલા ક્રમે નથી આવતા</translation>
+    </message>
+    <message>
+        <source>The remembered words are forgotten</source>
+        <translation>યાદ રાખેલા શબ્દો ભૂલી જવાયા</translation>
+    </message>
+    <message>
+        <source>The words cannot be remembered: %1</source>
+        <translation>શબ્દો યાદ રાખી શકાતા નથી: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... અને બીજા %1</translation>
+    </message>
+    <message>
+        <source>Some letters of these words are not written:</source>
+        <translation>આ શબ્દોના કેટલાક અક્ષર લખાયા નથી:</translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::ExportCommands</name>
     <message>
         <source>Cannot export to %1: it is the open document's own file</source>
@@ -858,6 +909,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 parts of the pasted text are kept between ##: %2</source>
         <translation>ચોંટાડેલા લખાણના %1 ભાગ ## વચ્ચે રાખ્યા છે: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::SpellMarks</name>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>શબ્દકોશમાં ઉમેરો</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>અવગણો</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,57 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
     </message>
 </context>
 <context>
+    <name>tavilkora::EditorSuggestions</name>
+    <message>
+        <source>S&amp;uggestions</source>
+        <translation>सुझाव (&amp;U)</translation>
+    </message>
+    <message>
+        <source>A list of words under the word being typed</source>
+        <translation>लिखे जा रहे शब्द के नीचे शब्दों की सूची</translation>
+    </message>
+    <message>
+        <source>&amp;Correct As I Type</source>
+        <translation>लिखते समय सुधारें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>At a blank, a casual spelling becomes the listed word it most likely means</source>
+        <translation>रिक्त स्थान पर, ढीली वर्तनी सूची के उस शब्द में बदलती है जिसका वह सबसे संभवतः अर्थ है</translation>
+    </message>
+    <message>
+        <source>Check S&amp;pelling</source>
+        <translation>वर्तनी जाँचें (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Words of the output in no word list are underlined</source>
+        <translation>परिणाम के जो शब्द किसी सूची में नहीं हैं उनके नीचे रेखा खिंचती है</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Remembered Words</source>
+        <translation>याद रखे शब्द भूल जाएँ (&amp;F)</translation>
+    </message>
+    <message>
+        <source>The words taken from the suggestions or typed exactly are no longer ranked first</source>
+        <translation>सुझावों से लिए गए या ठीक-ठीक लिखे शब्द अब पहले स्थान पर नहीं आते</translation>
+    </message>
+    <message>
+        <source>The remembered words are forgotten</source>
+        <translation>याद रखे शब्द भुला दिए गए</translation>
+    </message>
+    <message>
+        <source>The words cannot be remembered: %1</source>
+        <translation>शब्द याद नहीं रखे जा सकते: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... और %1 अन्य</translation>
+    </message>
+    <message>
+        <source>Some letters of these words are not written:</source>
+        <translation>इन शब्दों के कुछ अक्षर नहीं लिखे गए:</translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::ExportCommands</name>
     <message>
         <source>Cannot export to %1: it is the open document's own file</source>
@@ -858,6 +909,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 parts of the pasted text are kept between ##: %2</source>
         <translation>चिपकाए गए पाठ के %1 भाग ## के बीच रखे हैं: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::SpellMarks</name>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>शब्दकोश में जोड़ें</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>अनदेखा करें</translation>
     </message>
 </context>
 <context>

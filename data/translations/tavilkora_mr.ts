@@ -358,6 +358,57 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
     </message>
 </context>
 <context>
+    <name>tavilkora::EditorSuggestions</name>
+    <message>
+        <source>S&amp;uggestions</source>
+        <translation>सूचना (&amp;U)</translation>
+    </message>
+    <message>
+        <source>A list of words under the word being typed</source>
+        <translation>लिहिल्या जाणाऱ्या शब्दाखाली शब्दांची यादी</translation>
+    </message>
+    <message>
+        <source>&amp;Correct As I Type</source>
+        <translation>लिहिताना दुरुस्त करा (&amp;C)</translation>
+    </message>
+    <message>
+        <source>At a blank, a casual spelling becomes the listed word it most likely means</source>
+        <translation>रिकाम्या जागी, ढोबळ लेखन यादीतील त्या शब्दात बदलते ज्याचा तो बहुधा अर्थ आहे</translation>
+    </message>
+    <message>
+        <source>Check S&amp;pelling</source>
+        <translation>शुद्धलेखन तपासा (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Words of the output in no word list are underlined</source>
+        <translation>निकालातील जे शब्द कोणत्याही यादीत नाहीत त्यांना अधोरेखित केले जाते</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Remembered Words</source>
+        <translation>लक्षात ठेवलेले शब्द विसरा (&amp;F)</translation>
+    </message>
+    <message>
+        <source>The words taken from the suggestions or typed exactly are no longer ranked first</source>
+        <translation>सूचनांमधून घेतलेले किंवा अचूक लिहिलेले शब्द आता पहिल्या क्रमावर येत नाहीत</translation>
+    </message>
+    <message>
+        <source>The remembered words are forgotten</source>
+        <translation>लक्षात ठेवलेले शब्द विसरले</translation>
+    </message>
+    <message>
+        <source>The words cannot be remembered: %1</source>
+        <translation>शब्द लक्षात ठेवता येत नाहीत: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... आणि आणखी %1</translation>
+    </message>
+    <message>
+        <source>Some letters of these words are not written:</source>
+        <translation>या शब्दांची काही अक्षरे लिहिली गेली नाहीत:</translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::ExportCommands</name>
     <message>
         <source>Cannot export to %1: it is the open document's own file</source>
@@ -858,6 +909,17 @@ Do you want to replace it?</source>
     <message>
         <source>%1 parts of the pasted text are kept between ##: %2</source>
         <translation>चिकटवलेल्या मजकुराचे %1 भाग ## मध्ये ठेवले आहेत: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::SpellMarks</name>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>शब्दकोशात जोडा</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>दुर्लक्ष करा</translation>
     </message>
 </context>
 <context>
