@@ -209,5 +209,41 @@ TEST_F(ConvertBatch, TheLayoutOutputsRunTheHelperBesideOrInLibexec) {
     EXPECT_NE(app.read("default.txt").find(" K "), std::string::npos) << app.read("default.txt");
 }
 
+// The PDF is printed by the converter itself: installed without any helper, it writes the
+// same pages as the program in the build's folder, and a batch of PDFs too.
+TEST_F(ConvertBatch, ThePdfIsPrintedWithoutTheHelper) {
+    const std::filesystem::path bin = app.path / "usr" / "bin";
+    const std::filesystem::path share = app.path / "usr" / "share" / "tavilkora";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(share / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, share / "fonts" / "GopikaTest.ttf");
+    std::ofstream(share / "gujarati1.fi", std::ios::binary)
+        << fixtureTable().replace(0, 4, "GopikaTest");
+    std::filesystem::copy_file(TAVILKORA_CONVERT, bin / "tavilkora-convert");
+    const std::string program = (bin / "tavilkora-convert").string();
+
+    const Outcome alone = convert(app.path, {"--pdf", "alone.pdf", "one.txt"}, program);
+    EXPECT_EQ(alone.status, 0) << alone.err;
+    const Outcome batch = convert(app.path, {"--pdf", "--out-dir", "out", "one.txt"}, program);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    // The same table and font given to the build's converter.
+    std::filesystem::create_directory(app.path / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / "fonts" / "GopikaTest.ttf");
+    std::filesystem::copy_file(share / "gujarati1.fi", app.path / "gopika.fi");
+    ASSERT_EQ(run({"--table", "gopika.fi", "--pdf", "built.pdf", "one.txt"}).status, 0);
+
+    // A PDF names the time it was made; nothing else may differ.
+    const auto withoutDate = [](std::string pdf) {
+        const std::size_t at = pdf.find("/CreationDate (");
+        if (at != std::string::npos) pdf.erase(at, pdf.find(')', at) - at);
+        return pdf;
+    };
+    const std::string built = withoutDate(app.read("built.pdf"));
+    EXPECT_EQ(built.substr(0, 5), "%PDF-");
+    EXPECT_NE(built.find("%%EOF"), std::string::npos);
+    EXPECT_TRUE(withoutDate(app.read("alone.pdf")) == built);
+    EXPECT_TRUE(withoutDate(app.read("out/one.pdf")) == built);
+}
+
 }  // namespace
 }  // namespace tavilkora::testing
