@@ -903,6 +903,18 @@ int convertOrSayOutOfMemory(Conversion& conversion, const std::string& inputPath
     }
 }
 
+// Makes the folder `folder` with its parents where they do not exist yet; false, said on
+// standard error, when it cannot be made (or is a file).
+bool createFolder(const std::string& folder) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) return true;
+    if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+    Reporter{}.fileError("cannot create the folder " + folder + ": " + ec.message());
+    return false;
+}
+
 int convertAllInputs(const Options& options, ConvertEnvironment& environment) {
     Conversion conversion(options, environment);
     if (std::optional<int> stop = conversion.prepare()) return *stop;
@@ -931,6 +943,7 @@ int convertAllInputs(const Options& options, ConvertEnvironment& environment) {
     if (!batch)
         return convertOrSayOutOfMemory(conversion, options.inputPaths.front(), options.outputPath,
                                        Reporter{});
+    if (!createFolder(options.outDir)) return 2;
 
     int worst = 0;
     std::map<std::string, std::string> writtenBy;  // output path -> the input it came from

@@ -137,13 +137,44 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BatchOverItsInput,
                                            OverInputCase{"ThatTheBatchWouldWrite", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ConvertBatch, AFolderThatDoesNotExistIsNamedForEachInput) {
-    Outcome o = run({"--table", "fixture.fi", "--html", "--out-dir", "nowhere", "one.txt"});
-    EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.err,
-              "tavilkora-convert: one.txt: Cannot write nowhere/one.htm: No such file or "
-              "directory\n");
+struct OutDirCase {
+    const char* name;
+    const char* folder;
+    const char* error;  // empty: the folder is made and the outputs written into it
+};
+
+class BatchOutDir : public ConvertBatch, public ::testing::WithParamInterface<OutDirCase> {};
+
+// A folder that does not exist is made, with its parents; one that cannot be made is said once,
+// plainly, and nothing is converted.
+TEST_P(BatchOutDir, IsMadeOrSaysWhyItCannotBe) {
+    const OutDirCase& c = GetParam();
+    app.write("a-file", "not a folder");
+    Outcome o =
+        run({"--table", "fixture.fi", "--html", "--out-dir", c.folder, "one.txt", "two.text"});
+    if (std::string(c.error).empty()) {
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        EXPECT_TRUE(std::filesystem::is_regular_file(app.path / c.folder / "two.htm"));
+        ASSERT_EQ(run({"--table", "fixture.fi", "--html", "alone.htm", "one.txt"}).status, 0);
+        EXPECT_FALSE(app.read("alone.htm").empty());
+        EXPECT_EQ(app.read(std::string(c.folder) + "/one.htm"), app.read("alone.htm"));
+    } else {
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, "tavilkora-convert: cannot create the folder " + std::string(c.folder) +
+                             ": " + c.error + "\n");
+        EXPECT_EQ(app.read("a-file"), "not a folder");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BatchOutDir,
+    ::testing::Values(OutDirCase{"Missing", "nowhere", ""},
+                      OutDirCase{"MissingWithItsParents", "new/deeper/out", ""},
+                      OutDirCase{"WithATrailingSlash", "made/", ""},
+                      OutDirCase{"AFile", "a-file", "Not a directory"},
+                      OutDirCase{"UnderAFile", "a-file/out", "Not a directory"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct UsageCase {
     const char* name;
