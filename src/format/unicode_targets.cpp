@@ -35,6 +35,8 @@ class UnicodeTarget : public OutputTarget {
         return true;
     }
 
+    bool takesUnicode() const override { return true; }
+
     // The layout's own line; the source lines make the lines here.
     void writeLine() override {}
     void endLine() override {}
@@ -81,6 +83,13 @@ class UnicodeTextTarget : public UnicodeTarget {
         }
         skipBlank_ = false;
         decodeInto(text, line_);
+        writeLongLine();
+    }
+
+    void addDecodedText(std::string_view codes, std::string_view unicode) override {
+        if (allBlanks(codes)) return addText(codes);
+        skipBlank_ = false;
+        line_ += unicode;
         writeLongLine();
     }
 
@@ -185,6 +194,13 @@ class UnicodeHtmlTarget : public UnicodeTarget {
         word_.clear();
         decodeInto(text, word_);
         out_->write(escapeHtml(word_));
+    }
+
+    void addDecodedText(std::string_view codes, std::string_view unicode) override {
+        if (allBlanks(codes)) return addText(codes);
+        skipBlank_ = false;
+        openParagraph();
+        out_->write(escapeHtml(unicode));
     }
 
     // Text that passed unconverted is marked as English, for readers and spell-checkers.
