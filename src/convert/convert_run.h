@@ -65,9 +65,6 @@ class ConvertEnvironment {
     }
 };
 
-// Whether `target` needs fonts to measure with (the screen and PDF outputs).
-bool targetMeasures(Target target);
-
 // The extension --out-dir gives the outputs of `target`, without its dot.
 std::string outputExtension(Target target);
 
