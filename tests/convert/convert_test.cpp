@@ -4,6 +4,9 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "format/qt/qt_measure.h"
 #include "tests/convert/convert_runner.h"
@@ -34,6 +37,36 @@ TEST_F(Convert, HelpExplainsTheProgramOnStandardOutput) {
     EXPECT_EQ(o.out.rfind("Usage: tavilkora-convert [--table FILE.fi]", 0), 0u) << o.out;
     EXPECT_NE(o.out.find("Exit status: 0"), std::string::npos);
     EXPECT_EQ(o.err, "");
+}
+
+// The help lists its options from the program's table of options: every option it lists is
+// one the program takes, and one the manual page documents.
+TEST_F(Convert, EveryOptionTheHelpListsIsTakenAndDocumented) {
+    const Outcome help = run({"--help"});
+    ASSERT_EQ(help.status, 0);
+    std::ifstream manFile(TAVILKORA_CONVERT_MAN, std::ios::binary);
+    std::string man{std::istreambuf_iterator<char>(manFile), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(man.empty()) << TAVILKORA_CONVERT_MAN;
+    for (std::size_t at; (at = man.find("\\-")) != std::string::npos;) man.replace(at, 2, "-");
+    std::set<std::string> listed;
+    const std::string& text = help.out;
+    const std::string optionsPart = text.substr(text.find("\nOptions:\n"));
+    for (std::size_t at = 0; (at = optionsPart.find("\n  --", at)) != std::string::npos;) {
+        const std::size_t begin = at + 3;
+        const std::size_t end = optionsPart.find_first_of(" \n", begin);
+        listed.insert(optionsPart.substr(begin, end - begin));
+        at = end;
+    }
+    EXPECT_GE(listed.size(), 10u) << optionsPart;
+    for (const std::string& option : listed) {
+        // An option of its own paragraph: ".B --justify" or ".BI --size \" N\"".
+        const bool documented = man.find("\n.B " + option + "\n") != std::string::npos ||
+                                man.find("\n.BI " + option + " ") != std::string::npos;
+        EXPECT_TRUE(documented) << option << " is not in the man page";
+        // A name the program does not take is an unknown option; any other fails otherwise.
+        const Outcome o = run({option, "in.txt"});
+        EXPECT_EQ(o.err.find("unknown option"), std::string::npos) << option << ": " << o.err;
+    }
 }
 
 TEST_F(Convert, HtmlIsTheFileOfWriteHtm) {
