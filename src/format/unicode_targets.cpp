@@ -193,14 +193,14 @@ class UnicodeHtmlTarget : public UnicodeTarget {
         openParagraph();
         word_.clear();
         decodeInto(text, word_);
-        out_->write(escapeHtml(word_));
+        writeEscaped(word_);
     }
 
     void addDecodedText(std::string_view codes, std::string_view unicode) override {
         if (allBlanks(codes)) return addText(codes);
         skipBlank_ = false;
         openParagraph();
-        out_->write(escapeHtml(unicode));
+        writeEscaped(unicode);
     }
 
     // Text that passed unconverted is marked as English, for readers and spell-checkers.
@@ -260,6 +260,18 @@ class UnicodeHtmlTarget : public UnicodeTarget {
     }
 
   private:
+    // Most words hold nothing to escape: they are written as they are, without a copy.
+    void writeEscaped(std::string_view text) {
+        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+            return c == '&' || c == '<' || c == '>' || c == '"';
+        });
+        if (plain) {
+            out_->write(text);
+        } else {
+            out_->write(escapeHtml(text));
+        }
+    }
+
     void openParagraph() {
         if (paragraphOpen_) return;
         out_->write("<p>");
