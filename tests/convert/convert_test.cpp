@@ -120,6 +120,39 @@ TEST_F(Convert, AFractionalSizeIsRoundedHalfToEven) {
     EXPECT_EQ(screen("13.5"), fourteen);
 }
 
+// A PDF draws an Indic table's codes only in its own font: a font of the system is taken when
+// fontconfig lists a family of exactly that name, never one it would put in its place.
+struct SystemFontCase {
+    const char* name;
+    const char* font;
+    bool drawn;
+};
+
+class PdfInASystemFont : public Convert, public ::testing::WithParamInterface<SystemFontCase> {};
+
+TEST_P(PdfInASystemFont, IsDrawnOnlyInThatFamily) {
+    const SystemFontCase& c = GetParam();
+    app.write("system.fi", fixtureTable().replace(0, 4, c.font));
+    app.write("out.pdf", "old output");
+    const Outcome o = run({"--table", "system.fi", "--pdf", "out.pdf", "in.txt"});
+    if (c.drawn) {
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(app.read("out.pdf").substr(0, 5), "%PDF-");
+    } else {
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find("the font " + std::string(c.font) + " of system.fi is not installed"),
+                  std::string::npos)
+            << o.err;
+        EXPECT_EQ(app.read("out.pdf"), "old output");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PdfInASystemFont,
+                         ::testing::Values(SystemFontCase{"InstalledFamily", "DejaVu Sans", true},
+                                           SystemFontCase{"NoSuchFamily", "Nowhere Sans", false},
+                                           SystemFontCase{"PartOfAFamilyName", "DejaVu", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Convert, PdfHoldsThePrintedPagesOfTheGivenSize) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
     app.write("words.txt", "alpha beta<br>gamma");
