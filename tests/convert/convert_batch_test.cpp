@@ -202,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--unicode-html"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Installed, the screen and PDF outputs are made by the helper in ../libexec/tavilkora, with the
-// tables and fonts in ../share/tavilkora; without it they fail, saying so, while the other
-// outputs need it not.
+// Installed, the screen's text is made by the helper in ../libexec/tavilkora, with the tables
+// and fonts in ../share/tavilkora; without it that fails, saying so, while the other outputs
+// need it not.
 TEST_F(ConvertBatch, TheLayoutOutputsRunTheHelperBesideOrInLibexec) {
     const std::filesystem::path bin = app.path / "usr" / "bin";
     const std::filesystem::path libexec = app.path / "usr" / "libexec" / "tavilkora";
