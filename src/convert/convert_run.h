@@ -30,8 +30,9 @@ class PdfOutput {
 };
 
 // What a conversion needs from the program around it. The Unicode and HTML outputs fill no
-// lines, so they need no fonts of their own; the screen and PDF outputs measure with the
-// program's fonts, which only the program that links them can give.
+// lines, so they need no fonts of their own; the PDF is measured with the FreeType faces it is
+// drawn with (PlainEnvironment), and the screen's text with Qt's font metrics, as the editor
+// measures it, which only the helper that links Qt can give.
 class ConvertEnvironment {
   public:
     virtual ~ConvertEnvironment() = default;
@@ -64,9 +65,6 @@ class ConvertEnvironment {
         return nullptr;
     }
 };
-
-// Whether `target` needs fonts to measure with (the screen and PDF outputs).
-bool targetMeasures(Target target);
 
 // The extension --out-dir gives the outputs of `target`, without its dot.
 std::string outputExtension(Target target);

@@ -1,7 +1,8 @@
-// tavilkora-convert: converts without a window. The HTML and Unicode outputs need no fonts to
-// measure with, so this program links no GUI toolkit and starts at once; the screen and PDF
-// outputs are handed to tavilkora-convert-layout, which measures with the program's fonts.
-#include <fontconfig/fontconfig.h>
+// tavilkora-convert: converts without a window and links no GUI toolkit, so that it starts at
+// once. The PDF is printed and measured here with the FreeType faces it is drawn with; only the
+// screen's text is handed to tavilkora-convert-layout, because the output pane measures with
+// Qt's font metrics, whose advances and line height FreeType's do not match to the twip (the
+// lines of the benchmark document wrap elsewhere).
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include "base/unwritten.h"
 #include "convert/convert_run.h"
 #include "convert/options.h"
+#include "convert/plain_environment.h"
 #include "script/data_folder.h"
 
 namespace {
@@ -27,54 +29,6 @@ std::filesystem::path programFolder() {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path(".") : self.parent_path();
 }
-
-// Fonts are looked up without starting a GUI toolkit: the program's fonts by their file names
-// (Family.ttf or Family.otf in the fonts folder), any other through fontconfig, which is set up
-// only when such a font is asked for.
-class PlainEnvironment : public tavilkora::ConvertEnvironment {
-  public:
-    PlainEnvironment() : folder_(tavilkora::dataFolderFor(programFolder())) {}
-    ~PlainEnvironment() override {
-        if (config_ != nullptr) FcConfigDestroy(config_);
-    }
-
-    const std::filesystem::path& dataFolder() const override { return folder_; }
-
-    bool installed(const std::string& font) override {
-        if (font.empty() || font.find('/') != std::string::npos) return false;
-        for (const char* extension : {".ttf", ".otf"}) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(folder_ / "fonts" / (font + extension), ec))
-                return true;
-        }
-        return installedInSystem(font);
-    }
-
-  private:
-    // Whether fontconfig lists a font whose family is exactly `font`.
-    bool installedInSystem(const std::string& font) {
-        if (config_ == nullptr) config_ = FcInitLoadConfigAndFonts();
-        if (config_ == nullptr) return false;
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.c_str()));
-        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-        FcFontSet* fonts = FcFontList(config_, pattern, objects);
-        bool found = false;
-        for (int i = 0; fonts != nullptr && i < fonts->nfont && !found; ++i) {
-            FcChar8* family = nullptr;
-            for (int k = 0;
-                 FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &family) == FcResultMatch; ++k)
-                found = found || font == reinterpret_cast<const char*>(family);
-        }
-        if (fonts != nullptr) FcFontSetDestroy(fonts);
-        FcObjectSetDestroy(objects);
-        FcPatternDestroy(pattern);
-        return found;
-    }
-
-    std::filesystem::path folder_;
-    FcConfig* config_ = nullptr;
-};
 
 // Runs tavilkora-convert-layout with the same arguments: beside this program, or among the
 // installed helpers. Returns only when it cannot be started. The helper takes this process's
@@ -97,7 +51,7 @@ int runLayoutProgram(char** argv) {
 int main(int argc, char** argv) {
     tavilkora::Options options;
     if (std::optional<int> stop = tavilkora::parseOptions(argc, argv, options)) return *stop;
-    if (tavilkora::targetMeasures(options.target)) return runLayoutProgram(argv);
-    PlainEnvironment environment;
+    if (options.target == tavilkora::Target::Screen) return runLayoutProgram(argv);
+    tavilkora::PlainEnvironment environment(tavilkora::dataFolderFor(programFolder()));
     return tavilkora::convertAll(options, environment);
 }

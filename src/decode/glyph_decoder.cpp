@@ -65,11 +65,20 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
 // signs after them.
 class ClusterReader {
   public:
-    ClusterReader(const GlyphDecoder& decoder, std::u32string& out, UnknownCodes* unknown)
-        : decoder_(decoder), out_(out), unknown_(unknown) {}
+    // Starts reading the codes of one text into `out`, the strings of an earlier text kept for
+    // their memory: a reader of each thread is used again, so that a word costs no allocation.
+    void start(const GlyphDecoder& decoder, std::u32string& out, UnknownCodes* unknown) {
+        decoder_ = &decoder;
+        out_ = &out;
+        unknown_ = unknown;
+        for (std::u32string* text :
+             {&lead_, &consonants_, &base_, &signs_, &pendingLead_, &pendingSign_})
+            text->clear();
+        hasPending_ = hasBase_ = open_ = viramaShown_ = viramaInside_ = false;
+    }
 
     void read(unsigned char code) {
-        const std::optional<GlyphMeaning>& m = decoder_.meaning(code);
+        const std::optional<GlyphMeaning>& m = decoder_->meaning(code);
         if (!m) {
             if (unknown_) unknown_->add(code);
             standAlone(std::u32string(1, kReplacement));
@@ -113,7 +122,7 @@ class ClusterReader {
             case GlyphRole::Sign:
             case GlyphRole::Reph:
                 if (m->role == GlyphRole::Sign && hasBase_ && open_ && m->text.size() == 1 &&
-                    isVirama(m->text.front()) && !decoder_.hasHalfForm(base_ + m->text)) {
+                    isVirama(m->text.front()) && !decoder_->hasHalfForm(base_ + m->text)) {
                     // The only way the font draws this consonant before another: with its
                     // virama, inside the cluster.
                     consonants_ += m->text;
@@ -152,12 +161,12 @@ class ClusterReader {
         putBinduLast(signs_);
         cluster += signs_;
         unicode_text::joinVowelParts(cluster);
-        out_ += cluster;
+        (*out_) += cluster;
         // A virama drawn after a consonant that has a half form was asked for: a Unicode font
         // would join the next consonant unless told not to. A consonant with no half form in
         // the display font can only be drawn so, and a Unicode font may join it as it likes.
         viramaShown_ = hasBase_ && !signs_.empty() && isVirama(signs_.back()) &&
-                       decoder_.hasHalfForm(base_ + signs_.back());
+                       decoder_->hasHalfForm(base_ + signs_.back());
         lead_.clear();
         consonants_.clear();
         signs_.clear();
@@ -176,14 +185,14 @@ class ClusterReader {
   private:
     void standAlone(const std::u32string& text) {
         finish();
-        out_ += text;
+        (*out_) += text;
         viramaShown_ = false;
     }
 
     // A visible virama followed by a consonant in the same word: the non-joiner keeps a Unicode
     // font from joining them into a conjunct the display font did not draw.
     void beginConsonant() {
-        if (viramaShown_ && consonants_.empty()) out_ += kZeroWidthNonJoiner;
+        if (viramaShown_ && consonants_.empty()) (*out_) += kZeroWidthNonJoiner;
         viramaShown_ = false;
     }
 
@@ -194,8 +203,8 @@ class ClusterReader {
         hasPending_ = false;
         if (consonants_.empty()) {
             // Nothing followed the sign: it stands where it was drawn.
-            out_ += pendingLead_;
-            out_ += pendingSign_;
+            (*out_) += pendingLead_;
+            (*out_) += pendingSign_;
             viramaShown_ = false;
             return;
         }
@@ -203,9 +212,9 @@ class ClusterReader {
         signs_.insert(0, pendingSign_);
     }
 
-    const GlyphDecoder& decoder_;
-    std::u32string& out_;
-    UnknownCodes* unknown_;
+    const GlyphDecoder* decoder_ = nullptr;
+    std::u32string* out_ = nullptr;
+    UnknownCodes* unknown_ = nullptr;
     std::u32string cluster_;  // reused, so that a cluster costs no allocation
     std::u32string lead_;
     std::u32string consonants_;
@@ -351,12 +360,17 @@ std::string GlyphDecoder::decode(std::string_view codes, UnknownCodes* unknown) 
 
 void GlyphDecoder::decodeAppend(std::string_view codes, std::string& out,
                                 UnknownCodes* unknown) const {
-    std::u32string text;
+    // The reader and the text of this thread, kept from one call to the next for their memory.
+    thread_local ClusterReader reader;
+    thread_local std::u32string text;
+    text.clear();
     text.reserve(codes.size() + codes.size() / 2);
-    ClusterReader reader(*this, text, unknown);
+    reader.start(*this, text, unknown);
     for (char c : codes) reader.read(static_cast<unsigned char>(c));
     reader.finish();
-    appendUtf8(unicode_text::toNfc(std::move(text)), out);
+    std::u32string nfc = unicode_text::toNfc(std::move(text));
+    appendUtf8(nfc, out);
+    text = std::move(nfc);
 }
 
 bool GlyphDecoder::hasHalfForm(std::u32string_view consonantAndVirama) const {

@@ -37,13 +37,19 @@ struct GlyphMeaning {
 // U+FFFD; the caller reports them once, with their counts.
 class UnknownCodes {
   public:
-    void add(unsigned char code) { ++counts_[code]; }
+    void add(unsigned char code) {
+        ++counts_[code];
+        ++total_;
+    }
     bool empty() const;
+    // How many codes were met in all, each as often as it was met.
+    std::int64_t total() const { return total_; }
     // The codes met, in code order, with how often.
     std::vector<std::pair<unsigned char, std::int64_t>> list() const;
 
   private:
     std::array<std::int64_t, 256> counts_{};
+    std::int64_t total_ = 0;
 };
 
 // Reads the 8-bit codes of a display font back as Unicode text (UTF-8, NFC): the clusters in

@@ -204,22 +204,22 @@ std::u32string toNfc(std::u32string text) {
 
 void joinVowelParts(std::u32string& text) {
     if (std::none_of(text.begin(), text.end(), mayJoinBefore)) return;
-    std::u32string out;
-    out.reserve(text.size());
-    for (char32_t c : text) {
-        if (!out.empty() && mayJoinBefore(c)) {
-            const char32_t before = out.back();
+    // Joined in place: what is written never passes what is read.
+    std::size_t written = 0;
+    for (const char32_t c : text) {
+        if (written > 0 && mayJoinBefore(c)) {
+            const char32_t before = text[written - 1];
             const auto* it =
                 std::find_if(kVowelParts.begin(), kVowelParts.end(),
                              [&](const Pair& p) { return p.first == before && p.second == c; });
             if (it != kVowelParts.end()) {
-                out.back() = it->joined;
+                text[written - 1] = it->joined;
                 continue;
             }
         }
-        out += c;
+        text[written++] = c;
     }
-    text = std::move(out);
+    text.resize(written);
 }
 
 void appendUtf8(std::u32string_view text, std::string& out) {

@@ -70,6 +70,15 @@ class OutputTarget {
     // Adds one blank run or converted word to the output line.
     virtual void addText(std::string_view text) = 0;
 
+    // Whether the target writes the words' Unicode: the run then reads each word's codes as
+    // Unicode once, keeps it beside the codes in its word cache, and gives both to
+    // addDecodedText() instead of addText().
+    virtual bool takesUnicode() const { return false; }
+    virtual void addDecodedText(std::string_view codes, std::string_view unicode) {
+        (void)unicode;
+        addText(codes);
+    }
+
     // Adds one word made of pieces, converted ones and ones that passed unconverted (`latin`),
     // kept together as one word.
     struct Piece {

@@ -35,6 +35,8 @@ class UnicodeTarget : public OutputTarget {
         return true;
     }
 
+    bool takesUnicode() const override { return true; }
+
     // The layout's own line; the source lines make the lines here.
     void writeLine() override {}
     void endLine() override {}
@@ -81,6 +83,13 @@ class UnicodeTextTarget : public UnicodeTarget {
         }
         skipBlank_ = false;
         decodeInto(text, line_);
+        writeLongLine();
+    }
+
+    void addDecodedText(std::string_view codes, std::string_view unicode) override {
+        if (allBlanks(codes)) return addText(codes);
+        skipBlank_ = false;
+        line_ += unicode;
         writeLongLine();
     }
 
@@ -184,7 +193,14 @@ class UnicodeHtmlTarget : public UnicodeTarget {
         openParagraph();
         word_.clear();
         decodeInto(text, word_);
-        out_->write(escapeHtml(word_));
+        writeEscaped(word_);
+    }
+
+    void addDecodedText(std::string_view codes, std::string_view unicode) override {
+        if (allBlanks(codes)) return addText(codes);
+        skipBlank_ = false;
+        openParagraph();
+        writeEscaped(unicode);
     }
 
     // Text that passed unconverted is marked as English, for readers and spell-checkers.
@@ -244,6 +260,18 @@ class UnicodeHtmlTarget : public UnicodeTarget {
     }
 
   private:
+    // Most words hold nothing to escape: they are written as they are, without a copy.
+    void writeEscaped(std::string_view text) {
+        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+            return c == '&' || c == '<' || c == '>' || c == '"';
+        });
+        if (plain) {
+            out_->write(text);
+        } else {
+            out_->write(escapeHtml(text));
+        }
+    }
+
     void openParagraph() {
         if (paragraphOpen_) return;
         out_->write("<p>");

@@ -12,40 +12,52 @@
 
 namespace tavilkora {
 
+// A word read as at most two numbers (its first 16 bytes, zero-padded), which with its length
+// tell it apart from any other word of up to 16 bytes.
+struct WordKey {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+};
+
+// Where a word is held in a word cache if it is, worked out once for a prefetch() and a find().
+struct WordPlace {
+    std::string_view word;
+    WordKey key;
+    std::size_t set = 0;
+};
+
+// A word's glyph codes and, in a cache that keeps them, the codes' Unicode.
+struct CachedWord {
+    std::string_view codes;
+    std::string_view unicode;
+};
+
 // The glyph codes of words already converted in one run, so that a word met again is copied
-// instead of converted again. Words whose conversion told the user something must not be put
-// here: their messages quote the text around them. The cache holds words of the one table it
-// was filled with.
+// instead of converted again; with `KeepsUnicode`, the Unicode those codes read as beside them,
+// so that the Unicode outputs do not read a word's codes back again either. Words whose
+// conversion told the user something must not be put here: their messages quote the text around
+// them. The cache holds words of the one table it was filled with.
 //
-// Each word has one set of two places, chosen by its hash, in one line of the processor's cache;
-// a new word takes the first place and moves the word there to the second. Text uses a few words
-// again and again and most seldom (word frequencies fall off as 1/rank), so the common words
-// stay while the rare ones pass through, and a look-up reads one line of memory, which
-// prefetch() asks for early.
-class WordCache {
+// Each word has one set of two places, chosen by its hash; a new word takes the first place and
+// moves the word there to the second. Text uses a few words again and again and most seldom
+// (word frequencies fall off as 1/rank), so the common words stay while the rare ones pass
+// through, and a look-up reads one set of memory, which prefetch() asks for early. An entry of
+// `EntryBytes` holds the word, its codes and (when kept) their Unicode together.
+template <std::size_t EntryBytes, bool KeepsUnicode>
+class BasicWordCache {
   public:
+    using Key = WordKey;
+    using Place = WordPlace;
+
     // A cache of `entries` places, a power of two of at least 2.
-    explicit WordCache(std::size_t entries = kEntries);
+    explicit BasicWordCache(std::size_t entries = kEntries);
 
     // The places worth giving the word cache of a run over `inputBytes` of text: kEntries, or
     // as many as a quarter of a byte per input byte pays for. The more words a long text
-    // keeps, the fewer it converts again: 8 MB found 95% of the words of 64 MB of real words
-    // drawn as often as text uses them.
+    // keeps, the fewer it converts again: 8 MB of codes found 95% of the words of 64 MB of
+    // real words drawn as often as text uses them.
     static std::size_t entriesFor(std::size_t inputBytes);
 
-    // A word read as at most two numbers (its first 16 bytes, zero-padded), which with its
-    // length tell it apart from any other word of up to 16 bytes.
-    struct Key {
-        std::uint64_t low = 0;
-        std::uint64_t high = 0;
-    };
-
-    // Where a word is held if it is, worked out once for a prefetch() and a find().
-    struct Place {
-        std::string_view word;
-        Key key;
-        std::size_t set = 0;
-    };
     Place placeOf(std::string_view word) const;
 
     // Has the processor fetch the word's place from memory, so that a find() of it a little
@@ -53,51 +65,82 @@ class WordCache {
     void prefetch(const Place& place) const;
 
     // The codes of the word, valid until the next add(); none when the word is not held.
-    std::optional<std::string_view> find(const Place& place) const;
+    std::optional<std::string_view> find(const Place& place) const {
+        if (const Entry* e = entryOf(place)) return codesOf(*e);
+        return std::nullopt;
+    }
     std::optional<std::string_view> find(std::string_view word) const {
         return find(placeOf(word));
     }
 
-    // Holds `codes` as the conversion of `word` (in place of what it held for the word), unless
-    // they do not fit an entry.
-    void add(std::string_view word, std::string_view codes);
+    // The codes and Unicode of the word, valid until the next add(); none when it is not held.
+    std::optional<CachedWord> findWord(const Place& place) const requires KeepsUnicode {
+        if (const Entry* e = entryOf(place)) return CachedWord{codesOf(*e), unicodeOf(*e)};
+        return std::nullopt;
+    }
+    std::optional<CachedWord> findWord(std::string_view word) const requires KeepsUnicode {
+        return findWord(placeOf(word));
+    }
 
-    // Whether an entry holds `word` with `codes`: a word shorter than kEntryText whose bytes
-    // past the 16th and codes together take at most 14 bytes.
-    static bool fits(std::string_view word, std::string_view codes);
+    // Holds `codes` (and `unicode`, when kept) as the conversion of `word`, in place of what it
+    // held for the word, unless they do not fit an entry.
+    void add(std::string_view word, std::string_view codes, std::string_view unicode = {});
 
-    // No longer word, nor a word and codes of more bytes together, is held.
-    static constexpr std::size_t kEntryText = 30;
+    // Whether an entry holds `word` with `codes` and `unicode`: a word shorter than kEntryText
+    // whose bytes past the 16th, codes and Unicode together take at most kEntryText - 16 bytes.
+    static bool fits(std::string_view word, std::string_view codes, std::string_view unicode = {});
+
+  private:
+    // The word's first 16 bytes are its key; the rest of it, then its codes and Unicode, follow.
+    static constexpr std::size_t kKeyBytes = 16;
+    static constexpr std::size_t kLengths = KeepsUnicode ? 3 : 2;  // word, codes, Unicode
+    static constexpr std::size_t kRestBytes = EntryBytes - sizeof(Key) - kLengths;
+
+  public:
+    // No longer word, nor a word, codes and Unicode of more bytes together, is held.
+    static constexpr std::size_t kEntryText = kKeyBytes + kRestBytes;
     static constexpr std::size_t kEntries = 16384;
 
   private:
-    // The word's first 16 bytes are its key; the rest of it, then its codes, follow.
-    static constexpr std::size_t kKeyBytes = 16;
-    static constexpr std::size_t kRestBytes = kEntryText - kKeyBytes;
-    struct alignas(32) Entry {
+    struct alignas(EntryBytes) Entry {
         Key key;
-        std::uint8_t wordLength = 0;  // 0: an empty entry
-        std::uint8_t codesLength = 0;
+        std::array<std::uint8_t, kLengths> lengths{};  // a word length of 0: an empty entry
         std::array<char, kRestBytes> rest{};
     };
-    struct alignas(64) Set {
+    static_assert(sizeof(Entry) == EntryBytes);
+    struct Set {
         std::array<Entry, 2> places;  // the newer word first
     };
 
     static Key keyOf(const char* word, std::size_t length);
     static bool holds(const Entry& e, const Place& place);
+    const Entry* entryOf(const Place& place) const;
 
     static std::size_t overKey(std::size_t length) {
         return length > kKeyBytes ? length - kKeyBytes : 0;
+    }
+    static std::string_view codesOf(const Entry& e) {
+        return {e.rest.data() + overKey(e.lengths[0]), e.lengths[1]};
+    }
+    static std::string_view unicodeOf(const Entry& e) {
+        return {e.rest.data() + overKey(e.lengths[0]) + e.lengths[1], e.lengths[kLengths - 1]};
     }
 
     std::size_t setMask_;          // sets - 1
     std::unique_ptr<Set[]> sets_;  // made with the first word
 };
 
+// The cache of the runs that write glyph codes: two words in a line of the processor's cache.
+using WordCache = BasicWordCache<32, false>;
+
+// The cache of the Unicode outputs: a word's codes and their Unicode (three bytes a letter in
+// UTF-8) take a line of the processor's cache each.
+using UnicodeWordCache = BasicWordCache<64, true>;
+
 // The look-up is defined here, so that the loops that look up every word compile it in.
 
-inline WordCache::Key WordCache::keyOf(const char* word, std::size_t n) {
+template <std::size_t B, bool U>
+inline WordKey BasicWordCache<B, U>::keyOf(const char* word, std::size_t n) {
     // Overlapping loads, the bytes they share shifted out or laid over themselves.
     using bytescan::load32;
     using bytescan::load64;
@@ -112,32 +155,40 @@ inline WordCache::Key WordCache::keyOf(const char* word, std::size_t n) {
     return {byte(0) | byte(n / 2) | byte(n - 1), 0};
 }
 
-inline WordCache::Place WordCache::placeOf(std::string_view word) const {
+template <std::size_t B, bool U>
+inline WordPlace BasicWordCache<B, U>::placeOf(std::string_view word) const {
     const Key key = keyOf(word.data(), word.size());
     const std::uint64_t h =
         (key.low * 0x9E3779B97F4A7C15ull) ^ (key.high * 0xC2B2AE3D27D4EB4Full) ^ word.size();
     return {word, key, static_cast<std::size_t>(h ^ (h >> 29) ^ (h >> 41)) & setMask_};
 }
 
-inline bool WordCache::holds(const Entry& e, const Place& place) {
+template <std::size_t B, bool U>
+inline bool BasicWordCache<B, U>::holds(const Entry& e, const Place& place) {
     const std::string_view word = place.word;
-    return e.wordLength == word.size() && e.key.low == place.key.low &&
+    return e.lengths[0] == word.size() && e.key.low == place.key.low &&
            e.key.high == place.key.high &&
            (word.size() <= kKeyBytes ||
-            std::memcmp(e.rest.data(), word.data() + kKeyBytes, word.size() - kKeyBytes) == 0);
+            std::string_view(e.rest.data(), word.size() - kKeyBytes) == word.substr(kKeyBytes));
 }
 
-inline void WordCache::prefetch(const Place& place) const {
-    if (sets_) __builtin_prefetch(&sets_[place.set]);
+template <std::size_t B, bool U>
+inline void BasicWordCache<B, U>::prefetch(const Place& place) const {
+    if (!sets_) return;
+    const char* set = reinterpret_cast<const char*>(&sets_[place.set]);
+    for (std::size_t at = 0; at < sizeof(Set); at += 64) __builtin_prefetch(set + at);
 }
 
-inline std::optional<std::string_view> WordCache::find(const Place& place) const {
-    if (!sets_ || place.word.empty()) return std::nullopt;
+template <std::size_t B, bool U>
+inline auto BasicWordCache<B, U>::entryOf(const Place& place) const -> const Entry* {
+    if (!sets_ || place.word.empty()) return nullptr;
     for (const Entry& e : sets_[place.set].places) {
-        if (holds(e, place))
-            return std::string_view(e.rest.data() + overKey(e.wordLength), e.codesLength);
+        if (holds(e, place)) return &e;
     }
-    return std::nullopt;
+    return nullptr;
 }
+
+extern template class BasicWordCache<32, false>;
+extern template class BasicWordCache<64, true>;
 
 }  // namespace tavilkora

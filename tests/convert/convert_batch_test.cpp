@@ -137,13 +137,44 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BatchOverItsInput,
                                            OverInputCase{"ThatTheBatchWouldWrite", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ConvertBatch, AFolderThatDoesNotExistIsNamedForEachInput) {
-    Outcome o = run({"--table", "fixture.fi", "--html", "--out-dir", "nowhere", "one.txt"});
-    EXPECT_EQ(o.status, 2);
-    EXPECT_EQ(o.err,
-              "tavilkora-convert: one.txt: Cannot write nowhere/one.htm: No such file or "
-              "directory\n");
+struct OutDirCase {
+    const char* name;
+    const char* folder;
+    const char* error;  // empty: the folder is made and the outputs written into it
+};
+
+class BatchOutDir : public ConvertBatch, public ::testing::WithParamInterface<OutDirCase> {};
+
+// A folder that does not exist is made, with its parents; one that cannot be made is said once,
+// plainly, and nothing is converted.
+TEST_P(BatchOutDir, IsMadeOrSaysWhyItCannotBe) {
+    const OutDirCase& c = GetParam();
+    app.write("a-file", "not a folder");
+    Outcome o =
+        run({"--table", "fixture.fi", "--html", "--out-dir", c.folder, "one.txt", "two.text"});
+    if (std::string(c.error).empty()) {
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        EXPECT_TRUE(std::filesystem::is_regular_file(app.path / c.folder / "two.htm"));
+        ASSERT_EQ(run({"--table", "fixture.fi", "--html", "alone.htm", "one.txt"}).status, 0);
+        EXPECT_FALSE(app.read("alone.htm").empty());
+        EXPECT_EQ(app.read(std::string(c.folder) + "/one.htm"), app.read("alone.htm"));
+    } else {
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err, "tavilkora-convert: cannot create the folder " + std::string(c.folder) +
+                             ": " + c.error + "\n");
+        EXPECT_EQ(app.read("a-file"), "not a folder");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BatchOutDir,
+    ::testing::Values(OutDirCase{"Missing", "nowhere", ""},
+                      OutDirCase{"MissingWithItsParents", "new/deeper/out", ""},
+                      OutDirCase{"WithATrailingSlash", "made/", ""},
+                      OutDirCase{"AFile", "a-file", "Not a directory"},
+                      OutDirCase{"UnderAFile", "a-file/out", "Not a directory"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct UsageCase {
     const char* name;
@@ -171,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--unicode-html"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Installed, the screen and PDF outputs are made by the helper in ../libexec/tavilkora, with the
-// tables and fonts in ../share/tavilkora; without it they fail, saying so, while the other
-// outputs need it not.
+// Installed, the screen's text is made by the helper in ../libexec/tavilkora, with the tables
+// and fonts in ../share/tavilkora; without it that fails, saying so, while the other outputs
+// need it not.
 TEST_F(ConvertBatch, TheLayoutOutputsRunTheHelperBesideOrInLibexec) {
     const std::filesystem::path bin = app.path / "usr" / "bin";
     const std::filesystem::path libexec = app.path / "usr" / "libexec" / "tavilkora";
@@ -207,6 +238,42 @@ TEST_F(ConvertBatch, TheLayoutOutputsRunTheHelperBesideOrInLibexec) {
     Outcome installed = convert(app.path, {"--screen", "default.txt", "one.txt"}, program);
     EXPECT_EQ(installed.status, 0) << installed.err;
     EXPECT_NE(app.read("default.txt").find(" K "), std::string::npos) << app.read("default.txt");
+}
+
+// The PDF is printed by the converter itself: installed without any helper, it writes the
+// same pages as the program in the build's folder, and a batch of PDFs too.
+TEST_F(ConvertBatch, ThePdfIsPrintedWithoutTheHelper) {
+    const std::filesystem::path bin = app.path / "usr" / "bin";
+    const std::filesystem::path share = app.path / "usr" / "share" / "tavilkora";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(share / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, share / "fonts" / "GopikaTest.ttf");
+    std::ofstream(share / "gujarati1.fi", std::ios::binary)
+        << fixtureTable().replace(0, 4, "GopikaTest");
+    std::filesystem::copy_file(TAVILKORA_CONVERT, bin / "tavilkora-convert");
+    const std::string program = (bin / "tavilkora-convert").string();
+
+    const Outcome alone = convert(app.path, {"--pdf", "alone.pdf", "one.txt"}, program);
+    EXPECT_EQ(alone.status, 0) << alone.err;
+    const Outcome batch = convert(app.path, {"--pdf", "--out-dir", "out", "one.txt"}, program);
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    // The same table and font given to the build's converter.
+    std::filesystem::create_directory(app.path / "fonts");
+    std::filesystem::copy_file(TAVILKORA_TEST_FONT, app.path / "fonts" / "GopikaTest.ttf");
+    std::filesystem::copy_file(share / "gujarati1.fi", app.path / "gopika.fi");
+    ASSERT_EQ(run({"--table", "gopika.fi", "--pdf", "built.pdf", "one.txt"}).status, 0);
+
+    // A PDF names the time it was made; nothing else may differ.
+    const auto withoutDate = [](std::string pdf) {
+        const std::size_t at = pdf.find("/CreationDate (");
+        if (at != std::string::npos) pdf.erase(at, pdf.find(')', at) - at);
+        return pdf;
+    };
+    const std::string built = withoutDate(app.read("built.pdf"));
+    EXPECT_EQ(built.substr(0, 5), "%PDF-");
+    EXPECT_NE(built.find("%%EOF"), std::string::npos);
+    EXPECT_TRUE(withoutDate(app.read("alone.pdf")) == built);
+    EXPECT_TRUE(withoutDate(app.read("out/one.pdf")) == built);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include "format/qt/qt_measure.h"
 #include "tests/convert/convert_runner.h"
@@ -34,6 +37,36 @@ TEST_F(Convert, HelpExplainsTheProgramOnStandardOutput) {
     EXPECT_EQ(o.out.rfind("Usage: tavilkora-convert [--table FILE.fi]", 0), 0u) << o.out;
     EXPECT_NE(o.out.find("Exit status: 0"), std::string::npos);
     EXPECT_EQ(o.err, "");
+}
+
+// The help lists its options from the program's table of options: every option it lists is
+// one the program takes, and one the manual page documents.
+TEST_F(Convert, EveryOptionTheHelpListsIsTakenAndDocumented) {
+    const Outcome help = run({"--help"});
+    ASSERT_EQ(help.status, 0);
+    std::ifstream manFile(TAVILKORA_CONVERT_MAN, std::ios::binary);
+    std::string man{std::istreambuf_iterator<char>(manFile), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(man.empty()) << TAVILKORA_CONVERT_MAN;
+    for (std::size_t at; (at = man.find("\\-")) != std::string::npos;) man.replace(at, 2, "-");
+    std::set<std::string> listed;
+    const std::string& text = help.out;
+    const std::string optionsPart = text.substr(text.find("\nOptions:\n"));
+    for (std::size_t at = 0; (at = optionsPart.find("\n  --", at)) != std::string::npos;) {
+        const std::size_t begin = at + 3;
+        const std::size_t end = optionsPart.find_first_of(" \n", begin);
+        listed.insert(optionsPart.substr(begin, end - begin));
+        at = end;
+    }
+    EXPECT_GE(listed.size(), 10u) << optionsPart;
+    for (const std::string& option : listed) {
+        // An option of its own paragraph: ".B --justify" or ".BI --size \" N\"".
+        const bool documented = man.find("\n.B " + option + "\n") != std::string::npos ||
+                                man.find("\n.BI " + option + " ") != std::string::npos;
+        EXPECT_TRUE(documented) << option << " is not in the man page";
+        // A name the program does not take is an unknown option; any other fails otherwise.
+        const Outcome o = run({option, "in.txt"});
+        EXPECT_EQ(o.err.find("unknown option"), std::string::npos) << option << ": " << o.err;
+    }
 }
 
 TEST_F(Convert, HtmlIsTheFileOfWriteHtm) {
@@ -86,6 +119,39 @@ TEST_F(Convert, AFractionalSizeIsRoundedHalfToEven) {
     EXPECT_EQ(screen("12.5"), twelve);
     EXPECT_EQ(screen("13.5"), fourteen);
 }
+
+// A PDF draws an Indic table's codes only in its own font: a font of the system is taken when
+// fontconfig lists a family of exactly that name, never one it would put in its place.
+struct SystemFontCase {
+    const char* name;
+    const char* font;
+    bool drawn;
+};
+
+class PdfInASystemFont : public Convert, public ::testing::WithParamInterface<SystemFontCase> {};
+
+TEST_P(PdfInASystemFont, IsDrawnOnlyInThatFamily) {
+    const SystemFontCase& c = GetParam();
+    app.write("system.fi", fixtureTable().replace(0, 4, c.font));
+    app.write("out.pdf", "old output");
+    const Outcome o = run({"--table", "system.fi", "--pdf", "out.pdf", "in.txt"});
+    if (c.drawn) {
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(app.read("out.pdf").substr(0, 5), "%PDF-");
+    } else {
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find("the font " + std::string(c.font) + " of system.fi is not installed"),
+                  std::string::npos)
+            << o.err;
+        EXPECT_EQ(app.read("out.pdf"), "old output");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PdfInASystemFont,
+                         ::testing::Values(SystemFontCase{"InstalledFamily", "DejaVu Sans", true},
+                                           SystemFontCase{"NoSuchFamily", "Nowhere Sans", false},
+                                           SystemFontCase{"PartOfAFamilyName", "DejaVu", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Convert, PdfHoldsThePrintedPagesOfTheGivenSize) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";

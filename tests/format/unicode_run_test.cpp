@@ -157,6 +157,54 @@ TEST(UnicodeHtml, EnglishKeepsItsWordsAndEscapesThem) {
         << rig.html.bytes;
 }
 
+// Each word's Unicode is read once and kept beside its codes; a word met again writes what it
+// wrote the first time, in either target, whether or not it fits the cache's entry, and after
+// other words took its place.
+struct RepeatCase {
+    const char* name;
+    std::string word;
+    std::string unicode;
+};
+
+class UnicodeRepeatTest : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(UnicodeRepeatTest, AWordMetAgainWritesTheSameUnicode) {
+    const RepeatCase& c = GetParam();
+    RunRig rig;
+    rig.useFixture();
+    rig.decoder = &fixtureDecoder();
+    // The word, then other words, then the word again, on one line and on the next.
+    std::string input = c.word + " ga " + c.word + " kha ki\r\n" + c.word + " " + c.word;
+    RunResult result = rig.run(OutputMode::UnicodeText, input);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_EQ(rig.html.bytes, c.unicode + " \u0A97 " + c.unicode + " \u0A96 \u0A95\u0ABF\n" +
+                                  c.unicode + " " + c.unicode + "\n");
+    EXPECT_TRUE(result.unknownCodes.empty());
+
+    rig.run(OutputMode::UnicodeHtml, c.word + " " + c.word + "<br>" + c.word);
+    EXPECT_NE(
+        rig.html.bytes.find("<p>" + c.unicode + " " + c.unicode + "<br>\n" + c.unicode + "</p>"),
+        std::string::npos)
+        << rig.html.bytes;
+}
+
+std::string times(int n, const std::string& text) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, UnicodeRepeatTest,
+    ::testing::Values(RepeatCase{"OneLetter", "ka", "\u0A95"},
+                      RepeatCase{"AnISignDrawnBefore", "ki", "\u0A95\u0ABF"},
+                      // Ten letters: the word past its 16th byte, its codes and their Unicode
+                      // take 44 of the entry's 45 bytes.
+                      RepeatCase{"JustFitsItsEntry", times(5, "kaga"), times(5, "\u0A95\u0A97")},
+                      // Twelve take 56: read each time.
+                      RepeatCase{"TooLongToKeep", times(6, "kaga"), times(6, "\u0A95\u0A97")}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(UnicodeRun, UnknownCodesAreReplacedAndCounted) {
     RunRig rig;
     rig.useFixture();
@@ -169,6 +217,24 @@ TEST(UnicodeRun, UnknownCodesAreReplacedAndCounted) {
     EXPECT_EQ(rig.html.bytes, "ક \uFFFD \uFFFD\n");
     ASSERT_EQ(result.unknownCodes.size(), 1u);
     EXPECT_EQ(result.unknownCodes[0], (std::pair<unsigned char, std::int64_t>{'%', 2}));
+}
+
+// A word whose codes the data does not know is counted each time it is met, not only the
+// first time, however often it repeats; the words around it are kept as usual.
+TEST(UnicodeRun, AWordOfUnknownCodesIsCountedEachTime) {
+    RunRig rig;
+    rig.useFixture();
+    std::string error;
+    auto partial =
+        GlyphDecoder::fromManifestText("code\trole\tunicode\n75\tletter\t\u0A95\n", error);
+    ASSERT_TRUE(partial);
+    rig.decoder = &*partial;
+    RunResult result = rig.run(OutputMode::UnicodeHtml, times(50, "kaga ka "));
+    EXPECT_NE(rig.html.bytes.find(times(49, "\u0A95\uFFFD \u0A95 ") + "\u0A95\uFFFD \u0A95</p>"),
+              std::string::npos)
+        << rig.html.bytes;
+    ASSERT_EQ(result.unknownCodes.size(), 1u);
+    EXPECT_EQ(result.unknownCodes[0], (std::pair<unsigned char, std::int64_t>{'%', 50}));
 }
 
 TEST(UnicodeRun, WithoutDecoderNothingIsWritten) {

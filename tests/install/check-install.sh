@@ -181,7 +181,7 @@ run "$prefix/bin/tavilkora-convert" --unicode - "$source_dir/samples/sample.txt"
     >"$scratch/sample.utf8" 2>"$scratch/convert.err" ||
     { cat "$scratch/convert.err"; fail "the installed converter failed"; }
 grep -q $'\xe0\xaa' "$scratch/sample.utf8" || fail "the installed converter wrote no Gujarati"
-# The laid-out outputs go through the helper in libexec, which finds the same data.
+# The screen's text goes through the helper in libexec, which finds the same data.
 run "$prefix/bin/tavilkora-convert" --screen "$scratch/sample.screen" \
     "$source_dir/samples/sample.txt" 2>"$scratch/convert.err" ||
     { cat "$scratch/convert.err"; fail "the installed converter's layout helper failed"; }
