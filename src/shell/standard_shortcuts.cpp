@@ -49,6 +49,11 @@ void addPlatformFileAndFindKeys(MainWindow& window) {
         {window.findAction, QKeySequence::Find}, {window.findNextAction, QKeySequence::FindNext},
     };
     for (const auto& [action, key] : keys) addPlatformKeys(window, action, key);
+    // Ctrl+Q ends the program as well, wherever the platform has no key of its own for it.
+    if (QKeySequence::keyBindings(QKeySequence::Quit).isEmpty() &&
+        !keysInUse(window).contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        window.exitAction->setShortcuts(window.exitAction->shortcuts()
+                                        << QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 }  // namespace tavilkora
