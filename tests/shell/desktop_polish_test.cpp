@@ -58,6 +58,11 @@ TEST_P(PlatformKeys, TriggerTheirCommandWithTheFocusInEitherPane) {
     QAction* action = windowAction(w(), c.action);
     ASSERT_NE(action, nullptr) << c.action;
     ASSERT_TRUE(action->shortcuts().contains(c.key)) << c.key.toString().toStdString();
+    // Print reaches no printer of the machine's.
+    app->output().makePrinter = [](QString& error) {
+        error = QStringLiteral("no printer here");
+        return nullptr;
+    };
     for (QWidget* pane :
          {static_cast<QWidget*>(w().inputEdit), static_cast<QWidget*>(w().outputEdit)}) {
         SCOPED_TRACE(pane->objectName().toStdString());
@@ -397,6 +402,15 @@ TEST_F(CopyParagraphs, AParagraphRunningOverAPageBreakIsOneParagraph) {
     showInOutputPane(words(80, &copied));
     const QString pane = w().outputEdit->toPlainText();
     ASSERT_GE(app->formatter().state().pageNumber, 2) << pane.toStdString();
+    copyAll(w().copyAction);
+    EXPECT_EQ(copiedText(), copied);
+}
+
+TEST_F(CopyParagraphs, TheLivePreviewsOutputCopiesAsParagraphsToo) {
+    QString copied;
+    app->setInputText(words(40, &copied));
+    app->previewNow();
+    ASSERT_GE(linesWithText(), 3);
     copyAll(w().copyAction);
     EXPECT_EQ(copiedText(), copied);
 }
