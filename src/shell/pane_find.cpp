@@ -1,6 +1,7 @@
 #include "shell/pane_find.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QStatusBar>
@@ -70,8 +71,14 @@ void PaneFind::findNext() {
 std::optional<QString> PaneFind::outputCodesFor(const QString& text) {
     QString romanised = text;
     if (holdsIndicLetters(text)) {
+        const int selected = window_.scriptSelector->currentIndex();
         const std::optional<QString> typed = paste_.textFor(text);
         paste_.takeNote();  // a search is no paste: the next run has nothing of it to say
+        // Text in another script than the table's is not in the pane: the table stays.
+        if (window_.scriptSelector->currentIndex() != selected) {
+            window_.scriptSelector->setCurrentIndex(selected);
+            return std::nullopt;
+        }
         if (!typed) return std::nullopt;
         romanised = *typed;
     }

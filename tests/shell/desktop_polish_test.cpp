@@ -2,6 +2,7 @@
 // pane's zoom, copying paragraphs, Print Preview and the export toolbar, and undo back to the
 // saved text. Run with the Gujarati table and the Gopika font the build made.
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -158,6 +159,36 @@ INSTANTIATE_TEST_SUITE_P(
         OutputFindCase{"LatinTextAsTyped", "namaste ##Tavilkora## gujaraatii", "Tavilkora", 0,
                        "Tavilkora"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// With a Hindi table beside the Gujarati one: text of another script is not in the pane, and
+// looking for it changes no table.
+class TwoScriptFind : public GujaratiEditorTest {
+  protected:
+    void SetUp() override {
+        const QString appDir = QStringLiteral(TAVILKORA_APP_DIR);
+        for (const char* name : {"hindi.fi", "fonts/Tanvika.ttf", "fonts/Tanvika.manifest.tsv"})
+            ASSERT_TRUE(
+                QFile::copy(appDir + '/' + QLatin1String(name), folder.path(QLatin1String(name))))
+                << name;
+        GujaratiEditorTest::SetUp();
+    }
+};
+
+TEST_F(TwoScriptFind, TextInAnotherScriptIsNotFoundAndTheTableStays) {
+    ASSERT_EQ(w().scriptSelector->count(), 2);
+    showInOutputPane(QStringLiteral("namaste"));
+    const int table = w().scriptSelector->currentIndex();
+    w().outputEdit->setFocus();
+    w().outputEdit->moveCursor(QTextCursor::Start);
+    dialogs.answers.push_back(QStringLiteral("नमस्ते"));
+    w().findAction->trigger();
+    EXPECT_EQ(w().scriptSelector->currentIndex(), table);
+    EXPECT_EQ(w().statusBar()->currentMessage(), QStringLiteral("Not found: नमस्ते"));
+    EXPECT_FALSE(w().outputEdit->textCursor().hasSelection());
+    // The next run has no note of a paste to give.
+    w().refreshMenuAction->trigger();
+    EXPECT_EQ(w().statusBar()->currentMessage(), QString());
+}
 
 TEST_F(GujaratiEditorTest, FindNextInTheOutputPaneGoesOnAndWrapsToTheStart) {
     showInOutputPane(QStringLiteral("namaste gujaraatii namaste"));
