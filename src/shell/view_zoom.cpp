@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +24,25 @@ constexpr std::array<double, 15> kSteps = {0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9
                                            1.1,  1.25, 1.5, 1.75, 2.0,  3.0, 4.0};
 
 }  // namespace
+
+DarkThumbStyle::DarkThumbStyle(const QString& baseStyle)
+    : QProxyStyle(QStyleFactory::create(baseStyle)) {}
+
+void DarkThumbStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                        QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ScrollBar) return;
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (bar == nullptr || bar->maximum <= bar->minimum) return;
+    const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+    if (thumb.isEmpty()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(option->palette.color(QPalette::Dark));
+    painter->drawRoundedRect(QRectF(thumb).adjusted(1.5, 2.5, -1.5, -2.5), 3, 3);
+    painter->restore();
+}
 
 OutputZoom::OutputZoom(MainWindow& window) : QObject(&window), window_(window) {
     QMenu* menu = window.viewMenu;
@@ -54,6 +76,18 @@ OutputZoom::OutputZoom(MainWindow& window) : QObject(&window), window_(window) {
     connect(fitPageWidthAction, &QAction::triggered, this, [this] { fitPageWidth(); });
     connect(actualSizeAction, &QAction::triggered, this, [this] { actualSize(); });
     window.outputEdit->onZoomWheel = [this](double steps) { zoomBySteps(steps); };
+    // The page is often just wider than the pane, which makes the bar's thumb nearly as wide as
+    // its groove; drawn lighter than the groove, as some styles draw it, the narrow strip of
+    // groove left over reads as the thumb and seems to move against the arrows. A thumb darker
+    // than the groove reads as what it is.
+    // The page is often just wider than the pane, which makes the scroll bar's thumb nearly as
+    // wide as its groove. Drawn lighter than the groove, as the usual style draws it, the strip
+    // of groove left over reads as the thumb and seems to move against the arrows: the thumb is
+    // drawn darker than the groove here.
+    auto* style = new DarkThumbStyle(window.outputEdit->horizontalScrollBar()->style()->name());
+    style->setParent(this);
+    window.outputEdit->horizontalScrollBar()->setStyle(style);
+
     // A new pane width, or a run that laid out another page width, fits again.
     window.outputEdit->onResized = [this] {
         if (setting_.fitPageWidth) show(setting_, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QProxyStyle>
 #include <functional>
 
 class QAction;
@@ -8,6 +9,15 @@ class QAction;
 namespace tavilkora {
 
 class MainWindow;
+
+// The style of the output pane's horizontal scroll bar: the platform's, with its thumb drawn
+// darker than the groove, so that a thumb almost as wide as the bar still reads as the thumb.
+class DarkThumbStyle : public QProxyStyle {
+  public:
+    explicit DarkThumbStyle(const QString& baseStyle);
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+};
 
 // How large the output pane shows its text: a factor of the size the run measured with, or
 // always as large as lets the page's width fill the pane.

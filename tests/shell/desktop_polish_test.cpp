@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolBar>
@@ -339,6 +341,49 @@ TEST_F(GujaratiEditorTest, FitPageWidthShowsTheWholePageInThePaneAndFollowsIt) {
     // Another zoom command leaves the fitting.
     app->desktop().zoom().actualSizeAction->trigger();
     EXPECT_FALSE(app->desktop().zoom().fitPageWidthAction->isChecked());
+}
+
+// The page just wider than the pane: the thumb takes nearly the whole bar. It moves the way the
+// arrow pushes it, and it is drawn darker than the groove it leaves, so it reads as the thumb.
+TEST_F(GujaratiEditorTest, TheOutputPanesThumbGoesTheWayItIsPushedAndReadsAsTheThumb) {
+    w().resize(1366, 740);
+    QTRY_COMPARE(w().size(), QSize(1366, 740));
+    QStringList words;
+    for (int i = 0; i < 120; ++i) words << (i % 2 == 0 ? "gujaraatii" : "namaste");
+    showInOutputPane(words.join(' '));
+    app->desktop().zoom().apply({1.15, false});
+    QApplication::processEvents();
+    QScrollBar* bar = w().outputEdit->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_GT(bar->pageStep(), bar->maximum());  // a thumb wider than the groove it leaves
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    const auto thumbRect = [&] {
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        option.upsideDown = bar->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                            QStyle::SC_ScrollBarSlider, bar);
+    };
+    const QRect before = thumbRect();
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarAddLine, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+    EXPECT_GT(bar->value(), 0);
+    const QRect after = thumbRect();
+    EXPECT_GT(after.left(), before.left());
+    // Drawn: the thumb's middle is darker than the groove left of it.
+    const QImage drawn = bar->grab().toImage();
+    const QPoint inThumb = after.center();
+    const QPoint inGroove((arrow.width() + after.left()) / 2 + 1, after.center().y());
+    ASSERT_LT(inGroove.x(), after.left());
+    EXPECT_LT(drawn.pixelColor(inThumb).lightness() + 20, drawn.pixelColor(inGroove).lightness());
 }
 
 struct KeptZoomCase {
