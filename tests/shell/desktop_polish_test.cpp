@@ -168,6 +168,9 @@ class TwoScriptFind : public GujaratiEditorTest {
   protected:
     void SetUp() override {
         const QString appDir = QStringLiteral(TAVILKORA_APP_DIR);
+        // The Hindi font is built only where its source font is installed.
+        if (!QFile::exists(appDir + QStringLiteral("/fonts/Tanvika.manifest.tsv")))
+            GTEST_SKIP() << "no Tanvika font in " << appDir.toStdString();
         for (const char* name : {"hindi.fi", "fonts/Tanvika.ttf", "fonts/Tanvika.manifest.tsv"})
             ASSERT_TRUE(
                 QFile::copy(appDir + '/' + QLatin1String(name), folder.path(QLatin1String(name))))
