@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>tavilkora::DesktopCommands</name>
+    <message>
+        <source>Copy As &amp;Laid Out</source>
+        <translation>বিন্যাস অনুযায়ী কপি (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copies the output pane's selection with the line ends of the layout</source>
+        <translation>ফলাফল প্যানের নির্বাচিত লেখা বিন্যাসের লাইন-শেষ সহ কপি করে</translation>
+    </message>
+    <message>
+        <source>Print and Export</source>
+        <translation>ছাপা ও রপ্তানি</translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::DocumentSession</name>
     <message>
         <source>No such directory</source>
@@ -786,6 +801,33 @@ Do you want to replace it?</source>
         <source>Write HTM</source>
         <translation>HTM লিখুন</translation>
     </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>PDF রপ্তানি... (&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::OutputZoom</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>বড় করুন (&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>ছোট করুন (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Page Width</source>
+        <translation>পাতার প্রস্থে মাপ (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>আসল মাপ (&amp;A)</translation>
+    </message>
+    <message>
+        <source>The size of the text in the output pane; the pages stay as they are</source>
+        <translation>ফলাফল প্যানে লেখার মাপ; পাতাগুলি যেমন আছে তেমন থাকে</translation>
+    </message>
 </context>
 <context>
     <name>tavilkora::PageSetupDialog</name>
@@ -860,6 +902,60 @@ Do you want to replace it?</source>
     <message>
         <source>Done</source>
         <translation>হয়ে গেছে</translation>
+    </message>
+    <message>
+        <source>Page Size</source>
+        <translation>পাতার মাপ</translation>
+    </message>
+    <message>
+        <source>Sets the page width and height</source>
+        <translation>পাতার প্রস্থ ও উচ্চতা ঠিক করে</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>অন্য</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>লেটার</translation>
+    </message>
+    <message>
+        <source>7 x 9 in</source>
+        <translation>৭ x ৯ ইঞ্চি</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::PaneFind</name>
+    <message>
+        <source>Ignore &amp;Case</source>
+        <translation>বড়-ছোট হাতের অক্ষরের ভেদ উপেক্ষা (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Find in the input pane matches upper and lower case alike</source>
+        <translation>ইনপুট প্যানে খোঁজার সময় বড় ও ছোট হাতের অক্ষর একই ধরা হয়</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <translation>পাওয়া যায়নি: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::PrintPreview</name>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>ছাপার পূর্বরূপ... (&amp;V)</translation>
+    </message>
+    <message>
+        <source>The pages as Print would print them</source>
+        <translation>ছাপুন যেভাবে ছাপবে সেভাবে পাতাগুলি</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>ছাপার পূর্বরূপ</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>tavilkora::DesktopCommands</name>
+    <message>
+        <source>Copy As &amp;Laid Out</source>
+        <translation>ગોઠવણ મુજબ નકલ કરો (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copies the output pane's selection with the line ends of the layout</source>
+        <translation>પરિણામ ભાગમાં પસંદ કરેલું લખાણ ગોઠવણની લીટીઓના અંત સાથે નકલ કરે છે</translation>
+    </message>
+    <message>
+        <source>Print and Export</source>
+        <translation>છાપો અને નિકાસ</translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::DocumentSession</name>
     <message>
         <source>No such directory</source>
@@ -786,6 +801,33 @@ Do you want to replace it?</source>
         <source>Write HTM</source>
         <translation>HTM લખો</translation>
     </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>PDF નિકાસ કરો... (&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::OutputZoom</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>મોટું કરો (&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>નાનું કરો (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Page Width</source>
+        <translation>પાનાની પહોળાઈ જેટલું (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>મૂળ માપ (&amp;A)</translation>
+    </message>
+    <message>
+        <source>The size of the text in the output pane; the pages stay as they are</source>
+        <translation>પરિણામ ભાગમાં લખાણનું માપ; પાનાં જેમ છે તેમ રહે છે</translation>
+    </message>
 </context>
 <context>
     <name>tavilkora::PageSetupDialog</name>
@@ -860,6 +902,60 @@ Do you want to replace it?</source>
     <message>
         <source>Done</source>
         <translation>પૂરું</translation>
+    </message>
+    <message>
+        <source>Page Size</source>
+        <translation>પાનાનું માપ</translation>
+    </message>
+    <message>
+        <source>Sets the page width and height</source>
+        <translation>પાનાની પહોળાઈ અને ઊંચાઈ નક્કી કરે છે</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>બીજું</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>લેટર</translation>
+    </message>
+    <message>
+        <source>7 x 9 in</source>
+        <translation>૭ x ૯ ઇંચ</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::PaneFind</name>
+    <message>
+        <source>Ignore &amp;Case</source>
+        <translation>મોટા-નાના અક્ષરનો ભેદ અવગણો (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Find in the input pane matches upper and lower case alike</source>
+        <translation>રોમન લખાણના ભાગમાં શોધતી વખતે મોટા અને નાના અક્ષર સરખા ગણાય છે</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <translation>મળ્યું નહીં: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::PrintPreview</name>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>છાપતાં પહેલાં જુઓ... (&amp;V)</translation>
+    </message>
+    <message>
+        <source>The pages as Print would print them</source>
+        <translation>છાપો જે રીતે છાપશે તે રીતે પાનાં</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>છાપતાં પહેલાં જુઓ</translation>
     </message>
 </context>
 <context>

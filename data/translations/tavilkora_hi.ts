@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>tavilkora::DesktopCommands</name>
+    <message>
+        <source>Copy As &amp;Laid Out</source>
+        <translation>विन्यास के अनुसार कॉपी करें (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copies the output pane's selection with the line ends of the layout</source>
+        <translation>परिणाम फलक के चुने हुए पाठ को विन्यास के पंक्ति-अंतों के साथ कॉपी करता है</translation>
+    </message>
+    <message>
+        <source>Print and Export</source>
+        <translation>छापें और निर्यात</translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::DocumentSession</name>
     <message>
         <source>No such directory</source>
@@ -786,6 +801,33 @@ Do you want to replace it?</source>
         <source>Write HTM</source>
         <translation>HTM लिखें</translation>
     </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>PDF निर्यात करें... (&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::OutputZoom</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>बड़ा करें (&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>छोटा करें (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Page Width</source>
+        <translation>पृष्ठ की चौड़ाई में फिट (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>वास्तविक आकार (&amp;A)</translation>
+    </message>
+    <message>
+        <source>The size of the text in the output pane; the pages stay as they are</source>
+        <translation>परिणाम फलक में पाठ का आकार; पृष्ठ जैसे हैं वैसे रहते हैं</translation>
+    </message>
 </context>
 <context>
     <name>tavilkora::PageSetupDialog</name>
@@ -860,6 +902,60 @@ Do you want to replace it?</source>
     <message>
         <source>Done</source>
         <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>Page Size</source>
+        <translation>पृष्ठ का आकार</translation>
+    </message>
+    <message>
+        <source>Sets the page width and height</source>
+        <translation>पृष्ठ की चौड़ाई और ऊँचाई तय करता है</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>अन्य</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>लेटर</translation>
+    </message>
+    <message>
+        <source>7 x 9 in</source>
+        <translation>७ x ९ इंच</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::PaneFind</name>
+    <message>
+        <source>Ignore &amp;Case</source>
+        <translation>बड़े-छोटे अक्षर का भेद अनदेखा करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Find in the input pane matches upper and lower case alike</source>
+        <translation>इनपुट फलक में खोज बड़े और छोटे अक्षरों को एक समान मानती है</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <translation>नहीं मिला: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::PrintPreview</name>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>छपाई पूर्वावलोकन... (&amp;V)</translation>
+    </message>
+    <message>
+        <source>The pages as Print would print them</source>
+        <translation>पृष्ठ वैसे जैसे छापें उन्हें छापेगा</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>छपाई पूर्वावलोकन</translation>
     </message>
 </context>
 <context>

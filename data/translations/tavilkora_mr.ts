@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>tavilkora::DesktopCommands</name>
+    <message>
+        <source>Copy As &amp;Laid Out</source>
+        <translation>मांडणीप्रमाणे प्रत करा (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copies the output pane's selection with the line ends of the layout</source>
+        <translation>निकाल पटातील निवडलेला मजकूर मांडणीच्या ओळ-शेवटांसह प्रत करते</translation>
+    </message>
+    <message>
+        <source>Print and Export</source>
+        <translation>छापा आणि निर्यात</translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::DocumentSession</name>
     <message>
         <source>No such directory</source>
@@ -786,6 +801,33 @@ Do you want to replace it?</source>
         <source>Write HTM</source>
         <translation>HTM लिहा</translation>
     </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation>PDF निर्यात करा... (&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::OutputZoom</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>मोठे करा (&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>लहान करा (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Page Width</source>
+        <translation>पानाच्या रुंदीत बसवा (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>मूळ आकार (&amp;A)</translation>
+    </message>
+    <message>
+        <source>The size of the text in the output pane; the pages stay as they are</source>
+        <translation>निकाल पटातील मजकुराचा आकार; पाने जशी आहेत तशी राहतात</translation>
+    </message>
 </context>
 <context>
     <name>tavilkora::PageSetupDialog</name>
@@ -860,6 +902,60 @@ Do you want to replace it?</source>
     <message>
         <source>Done</source>
         <translation>झाले</translation>
+    </message>
+    <message>
+        <source>Page Size</source>
+        <translation>पानाचा आकार</translation>
+    </message>
+    <message>
+        <source>Sets the page width and height</source>
+        <translation>पानाची रुंदी आणि उंची ठरवते</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>इतर</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>लेटर</translation>
+    </message>
+    <message>
+        <source>7 x 9 in</source>
+        <translation>७ x ९ इंच</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::PaneFind</name>
+    <message>
+        <source>Ignore &amp;Case</source>
+        <translation>मोठ्या-लहान अक्षरांचा भेद दुर्लक्षित करा (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Find in the input pane matches upper and lower case alike</source>
+        <translation>इनपुट पटातील शोध मोठी आणि लहान अक्षरे सारखीच मानतो</translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <translation>सापडले नाही: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tavilkora::PrintPreview</name>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>छपाई पूर्वावलोकन... (&amp;V)</translation>
+    </message>
+    <message>
+        <source>The pages as Print would print them</source>
+        <translation>छापा जशी छापेल तशी पाने</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>छपाई पूर्वावलोकन</translation>
     </message>
 </context>
 <context>

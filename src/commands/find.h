@@ -12,16 +12,21 @@ struct SearchState {
     QString findText;
     qsizetype findPos = 0;  // 0-based index of the last occurrence found, or a start position
     qsizetype findLen = 0;
+    // Upper and lower case letters match each other in the input pane.
+    bool ignoreCase = false;
 };
 
 // 1-based position of the first occurrence of `needle` at position `start` or later, else of the
-// first one from position 1; nothing when there is none. Exact, case-sensitive matching.
-std::optional<qsizetype> findFrom(const QString& text, const QString& needle, qsizetype start);
+// first one from position 1; nothing when there is none. Exact matching, case-sensitive unless
+// `cs` says otherwise.
+std::optional<qsizetype> findFrom(const QString& text, const QString& needle, qsizetype start,
+                                  Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
-// Asks for a search string and selects its next occurrence in the input pane.
-void findText(EditorView& view, SearchState& search);
+// Asks for a search string and selects its next occurrence in the input pane; false when there
+// is none.
+bool findText(EditorView& view, SearchState& search);
 
-// Selects the next occurrence of the last search string.
-void findNext(EditorView& view, SearchState& search);
+// Selects the next occurrence of the last search string; false when there is none.
+bool findNext(EditorView& view, SearchState& search);
 
 }  // namespace tavilkora

@@ -50,6 +50,14 @@ class Dialogs {
     // The answer, or nothing when the user cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultAnswer) = 0;
+    // A message with OK and a button `actionCaption` for another way to go on; true when the
+    // user chose that button. Where no such box is offered, a plain message.
+    virtual bool messageOffering(const QString& text, const QString& title,
+                                 const QString& actionCaption) {
+        (void)actionCaption;
+        message(text, title);
+        return false;
+    }
 };
 
 // The real boxes, parented to `parent` once it is set.
@@ -65,6 +73,8 @@ class QtDialogs : public Dialogs {
     std::optional<QString> chooseFile(const FileDialogRequest& request) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultAnswer) override;
+    bool messageOffering(const QString& text, const QString& title,
+                         const QString& actionCaption) override;
 
   private:
     QWidget* parent_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -13,9 +14,11 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -172,6 +175,8 @@ HelpWindow::HelpWindow(QString appDir, Dialogs& dialogs, QWidget* parent)
     chart->setObjectName(QStringLiteral("chart"));
     chart->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     chart->setAutoFillBackground(true);
+    // The bitmap fills the chart's size, which follows the screen's resolution and the window.
+    chart->setScaledContents(true);
     pictureFrame->setWidget(chart);
     pictureFrame->hide();
 
@@ -238,7 +243,44 @@ constexpr double kButtonsFromBottom = 3885 - 3240;  // top of the button row to 
 
 void HelpWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // A size the window did not choose itself is the user's: the charts follow it from then on.
+    if (event->size() != chosenSize_ && isVisible()) userSized_ = true;
     layoutPage();
+    if (userSized_ && pictureFrame->isVisible()) fitChart();
+}
+
+void HelpWindow::resizeTo(QSize size) {
+    chosenSize_ = size;
+    resize(size);
+}
+
+void HelpWindow::fitChart() {
+    if (chartSize_.isEmpty()) return;
+    chart->resize(chartSize_.scaled(pictureFrame->size(), Qt::KeepAspectRatio));
+}
+
+void HelpWindow::sizeToShowPages() {
+    // The page area that holds the largest chart of the set and the longest line of its text
+    // pages, with the text page's frame and scroll bar.
+    QSize page = pictureFrame->size();
+    for (int slot = 1; slot <= 3; ++slot)
+        if (const std::optional<TwipSize> size = bitmapTwipSize(pagePath(slot)))
+            page = page.expandedTo(
+                QSize(twipsToPixels(size->width, dpi_), twipsToPixels(size->height, dpi_)));
+    const QFontMetrics metrics(textPage->font());
+    int widest = 0;
+    for (int slot : {0, kExamplesSlot})
+        if (const std::optional<QString> text = readHelpText(pagePath(slot)))
+            for (const QString& line : text->split(QStringLiteral("\r\n")))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int textWidth =
+        widest + textPage->verticalScrollBar()->sizeHint().width() + 2 * textPage->frameWidth() +
+        static_cast<int>(2 * textPage->document()->documentMargin()) + metrics.averageCharWidth();
+    page.setWidth(std::max(page.width(), textWidth));
+    QSize wanted = (page + (size() - pictureFrame->size())).expandedTo(size());
+    if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size());
+    wanted = wanted.expandedTo(minimumSize());
+    if (wanted != size()) resizeTo(wanted);
 }
 
 void HelpWindow::layoutPage() {
@@ -273,6 +315,7 @@ void HelpWindow::openHelp(std::string_view description, QPoint mainTopLeft,
     move(mainTopLeft + QPoint(twipsToPixels(2760, dpi_), twipsToPixels(576, dpi_)));
     textPage->hide();
     pictureFrame->hide();
+    sizeToShowPages();
     show();
     raise();
     activateWindow();
@@ -397,15 +440,23 @@ void HelpWindow::showBitmapPage(int slot) {
     chart->setAccessibleName(tr(kPageNames[slot]));
     textPage->hide();
     pictureFrame->show();
-    chart->resize(twipsToPixels(size->width, dpi_), twipsToPixels(size->height, dpi_));
+    chartSize_ = QSize(twipsToPixels(size->width, dpi_), twipsToPixels(size->height, dpi_));
+    chart->resize(chartSize_);
     chart->setPixmap(QPixmap::fromImage(image));
+    if (userSized_) {
+        // The user chose the window's size: the chart is drawn as large as the page area lets.
+        layoutPage();
+        fitChart();
+        pictureFrame->ensureVisible(0, 0);
+        return;
+    }
     // Grow the window so that the chart shows whole, as far as the screen allows; what still
     // does not fit scrolls.
     const QSize window = QWidget::size();
     const QSize extra = window - pictureFrame->size();
     QSize wanted = (chart->size() + extra).expandedTo(window);
     if (const QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size());
-    if (wanted != window) resize(wanted.expandedTo(minimumSize()));
+    if (wanted != window) resizeTo(wanted.expandedTo(minimumSize()));
     layoutPage();
     pictureFrame->ensureVisible(0, 0);  // each chart shows from its top-left corner
 }

@@ -112,6 +112,13 @@ class HelpWindow : public QWidget {
 
   private:
     void layoutPage();
+    // Grows the window, as far as the screen allows, to show the help set's charts and its text
+    // pages' lines whole.
+    void sizeToShowPages();
+    // Resizes the window to a size of its own choosing.
+    void resizeTo(QSize size);
+    // Draws the chart as large as the page area holds it, in its proportions.
+    void fitChart();
     void showTextPage(int slot);
     void showBitmapPage(int slot);
     void addScriptExamples();
@@ -123,6 +130,9 @@ class HelpWindow : public QWidget {
     double dpi_;
     QString pageText_;
     ExampleRenderer renderer_;
+    QSize chosenSize_;  // the size the window last gave itself
+    bool userSized_ = false;
+    QSize chartSize_;  // the shown chart's size from its header
 };
 
 }  // namespace tavilkora

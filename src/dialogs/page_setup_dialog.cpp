@@ -1,5 +1,6 @@
 #include "dialogs/page_setup_dialog.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,7 @@ PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), dpi_(screen
         fields[i]->setAccessibleName(label->text());
         fields[i]->setAccessibleDescription(tr(kFieldDescriptions[i]));
         connect(fields[i], &QLineEdit::textChanged, this, [this] {
+            if (presetSelector != nullptr) showPresetOfFields();
             if (onFieldsChanged) onFieldsChanged(readFields());
         });
     }
@@ -101,6 +103,32 @@ PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), dpi_(screen
     horizontalRule->setFrameShadow(QFrame::Plain);
     horizontalRule->setGeometry(twipsRect(120, 1680, 2160, 15));
 
+    // The page sizes, under the width and height they set.
+    presetLabel = new QLabel(tr("Page Size"), this);
+    presetLabel->setObjectName(QStringLiteral("presetLabel"));
+    presetLabel->setFont(labelFont);
+    {
+        QPalette p = presetLabel->palette();
+        p.setColor(QPalette::WindowText, Qt::blue);
+        presetLabel->setPalette(p);
+    }
+    presetLabel->setGeometry(twipsRect(240, 1800, 1935, 255));
+    presetSelector = new QComboBox(this);
+    presetSelector->setObjectName(QStringLiteral("presetSelector"));
+    presetSelector->setAccessibleName(presetLabel->text());
+    presetSelector->setAccessibleDescription(tr("Sets the page width and height"));
+    presetSelector->addItem(tr("Other"));
+    for (const PagePreset& preset : pagePresets()) presetSelector->addItem(tr(preset.caption));
+    presetSelector->setGeometry(twipsRect(240, 2100, 1935, 420));
+    presetLabel->setBuddy(presetSelector);
+    connect(presetSelector, &QComboBox::activated, this, [this](int index) {
+        if (index < 1) return;
+        const PagePreset& preset = pagePresets()[static_cast<std::size_t>(index - 1)];
+        fields[0]->setText(QString::fromStdString(shortestDecimal(preset.width)));
+        fields[1]->setText(QString::fromStdString(shortestDecimal(preset.height)));
+    });
+    showPresetOfFields();
+
     doneButton = new QPushButton(tr("Done"), this);
     doneButton->setAccessibleName(doneButton->text());
     doneButton->setObjectName(QStringLiteral("doneButton"));
@@ -112,6 +140,24 @@ PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), dpi_(screen
     });
     // Closing through the frame (or Escape) only hides the dialog: the fields keep their text
     // and the next run reads them as they are.
+}
+
+const std::array<PageSetupDialog::PagePreset, 3>& PageSetupDialog::pagePresets() {
+    static const std::array<PagePreset, 3> presets = {{
+        {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "A4"), 8.27f, 11.69f},
+        {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "Letter"), 8.5f, 11.0f},
+        {QT_TRANSLATE_NOOP("tavilkora::PageSetupDialog", "7 x 9 in"), 7.0f, 9.0f},
+    }};
+    return presets;
+}
+
+void PageSetupDialog::showPresetOfFields() {
+    const PageParams page = readFields();
+    int shown = 0;
+    for (std::size_t i = 0; i < pagePresets().size(); ++i)
+        if (page.width == pagePresets()[i].width && page.height == pagePresets()[i].height)
+            shown = static_cast<int>(i) + 1;
+    presetSelector->setCurrentIndex(shown);
 }
 
 QRect PageSetupDialog::twipsRect(double left, double top, double width, double height) const {

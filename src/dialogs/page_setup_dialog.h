@@ -6,6 +6,7 @@
 
 #include "format/formatter_state.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,10 @@ class PageSetupDialog : public QDialog {
     // Indent.
     std::array<QLabel*, 9> labels{};
     QPushButton* doneButton = nullptr;
+    // The page sizes offered beside the fields: the first entry stands for the size the fields
+    // hold when it is none of them.
+    QComboBox* presetSelector = nullptr;
+    QLabel* presetLabel = nullptr;
     QFrame* verticalRule = nullptr;
     QFrame* horizontalRule = nullptr;
 
@@ -43,7 +48,19 @@ class PageSetupDialog : public QDialog {
     // "Done": runs before the dialog hides; the owner stores the fields.
     std::function<void()> onDone;
 
+    // A page size the dialog offers, in inches.
+    struct PagePreset {
+        const char* caption;
+        float width;
+        float height;
+    };
+    // A4, Letter and the default 7 x 9 in page, in the selector's order after its first entry.
+    static const std::array<PagePreset, 3>& pagePresets();
+
   private:
+    // Shows in the selector the preset the fields hold, or its first entry.
+    void showPresetOfFields();
+
     QRect twipsRect(double left, double top, double width, double height) const;
 
     double dpi_;

@@ -24,6 +24,17 @@ void QtDialogs::message(const QString& text, const QString& title) {
     box.exec();
 }
 
+bool QtDialogs::messageOffering(const QString& text, const QString& title,
+                                const QString& actionCaption) {
+    QMessageBox box(QMessageBox::NoIcon, title, shown(text), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* action = box.addButton(actionCaption, QMessageBox::ActionRole);
+    action->setObjectName(QStringLiteral("offeredAction"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == action;
+}
+
 bool QtDialogs::askYesNo(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, shown(text), QMessageBox::Yes | QMessageBox::No,
                     parent_);

@@ -71,7 +71,7 @@ class LaidOutTarget : public OutputTarget {
         if (state_.cursorX + static_cast<float>(width) > state_.rightLimitTwips) {
             justifyLine();
             writeLine();
-            endLine();
+            endWrappedLine();
         }
     }
 
@@ -91,6 +91,10 @@ class LaidOutTarget : public OutputTarget {
     }
 
     virtual void beforeToken() {}
+
+    // A line end only because the next word does not fit: the same line end, which a pane
+    // notes so that a copy as paragraphs can join the lines again.
+    virtual void endWrappedLine() { endLine(); }
 
     // Whether a word wider than a whole line is broken at the line's end: paper cannot scroll
     // to show the rest, as the screen does.
@@ -114,7 +118,7 @@ class LaidOutTarget : public OutputTarget {
         if (lineHasText()) {
             justifyLine();
             writeLine();
-            endLine();
+            endWrappedLine();
         }
         for (const Piece& piece : pieces) {
             std::string_view rest = piece.text;
@@ -124,7 +128,7 @@ class LaidOutTarget : public OutputTarget {
                 if (length == 0) {
                     // Even its first syllable does not fit after the pieces before it.
                     writeLine();
-                    endLine();
+                    endWrappedLine();
                     continue;
                 }
                 const std::string_view part = rest.substr(0, length);
@@ -135,7 +139,7 @@ class LaidOutTarget : public OutputTarget {
                 rest.remove_prefix(length);
                 if (rest.empty()) break;
                 writeLine();
-                endLine();
+                endWrappedLine();
             }
         }
     }
@@ -231,6 +235,11 @@ class ScreenTarget : public LaidOutTarget {
             lineStarts_.push_back(written_ + text_.size());
     }
 
+    void endWrappedLine() override {
+        if (file_ == nullptr) wrappedLines_.push_back(linesEnded_);
+        endLine();
+    }
+
     void writeLine() override {
         for (const TextRange& r : context_.latinRuns())
             latinRuns_.push_back({written_ + text_.size() + r.start, r.length});
@@ -241,6 +250,7 @@ class ScreenTarget : public LaidOutTarget {
     // top margin.
     void endLine() override {
         text_ += "\r\n";
+        ++linesEnded_;
         state_.cursorY += state_.lineHeight;
         const PageParams& page = state_.pageParams;
         const float pages = static_cast<float>(state_.pageNumber) * page.height * 1440.0f;
@@ -249,7 +259,7 @@ class ScreenTarget : public LaidOutTarget {
             const float nextTop = pages + page.top * 1440.0f;
             const std::int64_t blankLines =
                 roundedQuotient(nextTop - state_.cursorY, state_.lineHeight);
-            for (std::int64_t i = 0; i < blankLines; ++i) text_ += "\r\n";
+            for (std::int64_t i = 0; i < blankLines; ++i) endMarginLine();
             state_.cursorY = nextTop;
             ++state_.pageNumber;
         }
@@ -264,6 +274,7 @@ class ScreenTarget : public LaidOutTarget {
         pane->setText(text_);
         pane->setLatinRuns(latinRuns_, context_.settings.latinFont);
         pane->setSourceLineStarts(lineStarts_);
+        pane->setWrappedLines(wrappedLines_);
     }
 
     bool endDocument(std::string& error) override {
@@ -284,9 +295,16 @@ class ScreenTarget : public LaidOutTarget {
     // One top-margin line: lineBuffer and a line end.
     void writeTopMarginLine() {
         text_ += state_.lineBuffer;
-        text_ += "\r\n";
+        endMarginLine();
         startNextLine();
         state_.cursorY += state_.lineHeight;
+    }
+
+    // The line end of a blank line of a page's margins, which belongs to no paragraph.
+    void endMarginLine() {
+        if (file_ == nullptr) wrappedLines_.push_back(linesEnded_);
+        text_ += "\r\n";
+        ++linesEnded_;
     }
 
     // The text made so far goes to the file in blocks of about this size.
@@ -311,6 +329,8 @@ class ScreenTarget : public LaidOutTarget {
                         // part not yet written
     std::vector<TextRange> latinRuns_;     // where in text_ it passed unconverted
     std::vector<std::size_t> lineStarts_;  // where in text_ each source line begins
+    std::size_t linesEnded_ = 0;           // line ends written so far
+    std::vector<std::size_t> wrappedLines_;  // the lines a copy as paragraphs joins on
 };
 
 class PrinterTarget : public LaidOutTarget {

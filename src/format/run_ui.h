@@ -82,6 +82,11 @@ class OutputPane {
     // Where each source line's text begins in the text last set: entry n is the byte offset of
     // the output line that holds the start of source line n + 1. Called after every setText().
     virtual void setSourceLineStarts(const std::vector<std::size_t>& starts) { (void)starts; }
+
+    // The lines (0-based, in order) that end only because the next word did not fit, and the
+    // blank lines of the margins between pages: a copy of the text as paragraphs joins each of
+    // them to the line after it. Called after every setText().
+    virtual void setWrappedLines(const std::vector<std::size_t>& lines) { (void)lines; }
 };
 
 }  // namespace tavilkora

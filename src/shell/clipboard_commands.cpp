@@ -4,6 +4,9 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <memory>
 
 #include "decode/unicode_page.h"
@@ -36,6 +39,35 @@ QMimeData* ClipboardCommands::outputSelectionData(const QString& selection,
     data->setHtml(clipboardHtml(textAsHtml(text), language, false));
     showNote(unknownCodesNote(unknown.list(), font));
     return data.release();
+}
+
+QMimeData* ClipboardCommands::outputCopyData(const QString& selection,
+                                             const std::vector<bool>& latin) {
+    if (laidOut_) return outputSelectionData(selection, latin);
+    const OutputEdit* pane = window_.outputEdit;
+    const int firstLine =
+        pane->document()->findBlock(pane->textCursor().selectionStart()).blockNumber();
+    const QString joined = joinWrappedLines(
+        selection, firstLine, [this](int line) { return formatter_.outputLineWrapped(line); });
+    // The HTML follows the text: a paragraph is one line there too, a line end a <br>.
+    return outputSelectionData(joined, latin);
+}
+
+void ClipboardCommands::copyAsLaidOut() {
+    laidOut_ = true;
+    window_.outputEdit->copy();
+    laidOut_ = false;
+}
+
+QString joinWrappedLines(QString selection, int firstLine,
+                         const std::function<bool(int)>& wrapped) {
+    int line = firstLine;
+    for (QChar& c : selection) {
+        if (c != QChar::ParagraphSeparator) continue;
+        if (wrapped(line)) c = QLatin1Char(' ');
+        ++line;
+    }
+    return selection;
 }
 
 void ClipboardCommands::copyAllAsUnicode(const RunSettings& settings) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "format/format_run.h"
 
@@ -30,6 +30,14 @@ class ClipboardCommands {
     // status bar.
     QMimeData* outputSelectionData(const QString& selection, const std::vector<bool>& latin = {});
 
+    // What a copy from the output pane gives for `selection`, the pane's selection: its
+    // paragraphs as paragraphs, the lines that only wrapped joined by a blank, in the text and
+    // in the HTML; after copyAsLaidOut(), the lines as the pane shows them.
+    QMimeData* outputCopyData(const QString& selection, const std::vector<bool>& latin);
+
+    // Edit > "Copy As Laid Out": the output pane's selection with the lines the layout made.
+    void copyAsLaidOut();
+
   private:
     // Shows `note` in the status bar, or takes away the last copy note when `note` is empty.
     void showNote(const QString& note);
@@ -37,6 +45,12 @@ class ClipboardCommands {
     MainWindow& window_;
     FormatterSession& formatter_;
     QString lastNote_;
+    bool laidOut_ = false;  // set while Copy As Laid Out copies
 };
+
+// `selection` of the output pane (lines separated by U+2029), whose first line is the pane's line
+// `firstLine`, with the separator after each line that `wrapped` names turned into a blank: the
+// same length, so that every other character keeps its place.
+QString joinWrappedLines(QString selection, int firstLine, const std::function<bool(int)>& wrapped);
 
 }  // namespace tavilkora

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "base/qt/cp1252.h"
@@ -171,7 +172,7 @@ void DocumentSession::startUntitled() {
     edit_.currentFile = kUnnamed;
     showCaption();
     edit_.fileUnnamed = true;
-    edit_.textModified = false;
+    textIsSaved();
     updateFileMenu();
 }
 
@@ -244,7 +245,10 @@ bool DocumentSession::autosave() {
 }
 
 void DocumentSession::onInputChanged() {
-    setModified(true);
+    // Undo or typing that brings the text back to what was last read or saved leaves the
+    // document unchanged; a text that is the only copy left stays changed whatever it holds.
+    edit_.textModified = modifiedAnyway_ || !holdsSavedText();
+    updateFileMenu();
     autosavePending_ = true;
     autosaveTimer_.start();
 }
@@ -359,6 +363,7 @@ bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDo
     edit_.currentFile = edit_.fileUnnamed ? kUnnamed : left.documentPath;
     if (!edit_.fileUnnamed) edit_.workDir = folderOf(edit_.currentFile);
     edit_.textModified = true;
+    modifiedAnyway_ = true;
     autosave_.adopt(left.path);
     autosavePending_ = false;  // the adopted file holds this very text
     showCaption();
@@ -441,7 +446,7 @@ void DocumentSession::newDocument() {
     input_.setText(QString());
     window_.outputEdit->clear();
     edit_.fileUnnamed = true;
-    edit_.textModified = false;
+    textIsSaved();
     edit_.currentFile = kUnnamed;
     setForeignForm({});
     window_.showInputPane();
@@ -513,7 +518,7 @@ void DocumentSession::openFile(const QString& path) {
     }
     rememberInHistory();
     edit_.fileUnnamed = false;
-    edit_.textModified = false;
+    textIsSaved();
     autosave_.remove();  // the untitled text it replaced was saved or let go
     updateFileMenu();
 }
@@ -530,7 +535,7 @@ bool DocumentSession::save() {
     // An untitled document is only copied aside: the copy is no file the user chose.
     const bool saved = edit_.fileUnnamed ? autosave() : writeDocument();
     if (saved && !edit_.fileUnnamed) {
-        edit_.textModified = false;
+        textIsSaved();
         autosave_.remove();  // the file holds the text now
     }
     updateFileMenu();
@@ -565,7 +570,7 @@ bool DocumentSession::saveAs() {
     if (saved) {
         rememberInHistory();
         edit_.fileUnnamed = false;
-        edit_.textModified = false;
+        textIsSaved();
         autosave_.remove();
     } else {
         edit_ = before;
@@ -629,7 +634,7 @@ bool DocumentSession::reload() {
         dialogs_.message(failure, kTitle);
         return false;
     }
-    edit_.textModified = false;
+    textIsSaved();
     updateFileMenu();
     return true;
 }
@@ -687,14 +692,33 @@ void DocumentSession::openRecentFile(int index) {
         return;
     }
     edit_.fileUnnamed = false;
-    edit_.textModified = false;
+    textIsSaved();
     autosave_.remove();
     updateFileMenu();
 }
 
 void DocumentSession::setModified(bool modified) {
-    edit_.textModified = modified;
+    if (modified) {
+        edit_.textModified = true;
+        modifiedAnyway_ = true;
+    } else {
+        textIsSaved();
+    }
     updateFileMenu();
+}
+
+void DocumentSession::textIsSaved() {
+    edit_.textModified = false;
+    modifiedAnyway_ = false;
+    savedText_ = input_.widget()->toPlainText();
+    savedCharacterCount_ = input_.widget()->document()->characterCount();
+}
+
+bool DocumentSession::holdsSavedText() const {
+    // The count is at hand at once; the texts are compared only when it agrees.
+    const QTextDocument* document = input_.widget()->document();
+    return document->characterCount() == savedCharacterCount_ &&
+           input_.widget()->toPlainText() == savedText_;
 }
 
 }  // namespace tavilkora

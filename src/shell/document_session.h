@@ -138,6 +138,10 @@ class DocumentSession {
     // Asks whether to take the left autosave `left` (whose file holds `doc`); true when it was
     // taken.
     bool offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc);
+    // The text in the input pane is the one last read or written: it is unchanged from here.
+    void textIsSaved();
+    // Whether the input pane holds that text again.
+    bool holdsSavedText() const;
     bool chooseDocumentName(const QString& title);
     void showCaption();
     void updateFileMenu();
@@ -146,6 +150,12 @@ class DocumentSession {
 
     const QString startFolder_;
     const QString dataFolder_;
+    // The input pane's text when it was last read or written, to know when edits undo back to
+    // it; and whether the document counts as changed whatever the text holds (a recovered text,
+    // a file deleted meanwhile).
+    QString savedText_;
+    int savedCharacterCount_ = 1;
+    bool modifiedAnyway_ = false;
     MainWindow& window_;
     InputPane& input_;
     Dialogs& dialogs_;

@@ -78,10 +78,14 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
     };
     window_->outputEdit->mimeDataForSelection = [this](const QString& selection,
                                                        const std::vector<bool>& latin) {
-        return clipboard_.outputSelectionData(selection, latin);
+        return clipboard_.outputCopyData(selection, latin);
     };
     window_->inputEdit->textForPaste = [this](const QString& text) { return paste_.textFor(text); };
     suggestions_ = std::make_unique<EditorSuggestions>(*window_, folders_, dialogs_, formatter_);
+    desktop_ = std::make_unique<DesktopCommands>(
+        DesktopCommands::Parts{*window_, *this, search_, formatter_, paste_, clipboard_, output_,
+                               [this] { return runSettings(); }});
+    desktop_->zoom().onChanged = [this] { rememberWindow(); };
     connectCommands();
 }
 
@@ -153,9 +157,6 @@ void Editor::connectCommands() {
                      [this] { exports_.exportPdf(documents_.state(), runSettings()); });
     QObject::connect(w->copyAllUnicodeAction, &QAction::triggered, w,
                      [this] { copyAllAsUnicode(); });
-    QObject::connect(w->findAction, &QAction::triggered, w, [this] { findText(*this, search_); });
-    QObject::connect(w->findNextAction, &QAction::triggered, w,
-                     [this] { findNext(*this, search_); });
     QObject::connect(w->lineBreakAction, &QAction::triggered, w,
                      [this] { insertLineBreak(*this); });
     QObject::connect(w->newParaAction, &QAction::triggered, w, [this] { insertParagraph(*this); });
@@ -246,6 +247,7 @@ bool Editor::start() {
     if (!prefs.windowGeometry.isEmpty()) window_->restoreGeometry(prefs.windowGeometry);
     if (!prefs.splitterState.isEmpty()) window_->paneSplitter->restoreState(prefs.splitterState);
     window_->show();
+    desktop_->zoom().apply({prefs.outputZoom, prefs.fitPageWidth});
     window_->inputEdit->setFocus();
     documents_.offerLeftAutosaves();
     return true;
@@ -384,6 +386,8 @@ void Editor::rememberWindow() {
     prefs.livePreview = window_->livePreviewAction->isChecked();
     prefs.splitterState = window_->paneSplitter->saveState();
     prefs.windowGeometry = window_->saveGeometry();
+    prefs.outputZoom = desktop_->zoom().setting().factor;
+    prefs.fitPageWidth = desktop_->zoom().setting().fitPageWidth;
     writeWindowPreferences(prefs, preferencesPath_);
 }
 

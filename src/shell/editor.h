@@ -9,9 +9,10 @@
 
 #include "commands/editor_view.h"
 #include "commands/find.h"
-#include "shell/autosave.h"
 #include "shell/app_folders.h"
+#include "shell/autosave.h"
 #include "shell/clipboard_commands.h"
+#include "shell/desktop_commands.h"
 #include "shell/document_session.h"
 #include "shell/edit_actions.h"
 #include "shell/editor_settings.h"
@@ -93,6 +94,7 @@ class Editor : public EditorView, private DocumentHost {
     ExportCommands& exports() { return exports_; }
     RomanisedPaste& romanisedPaste() { return paste_; }
     EditorSuggestions& suggestions() { return *suggestions_; }
+    DesktopCommands& desktop() { return *desktop_; }
     PageSetupDialog& pageSetup() { return *pageSetup_; }
     HelpWindow* helpWindow() { return help_; }  // null before the first Help command
     AboutBox* aboutBox() { return about_; }     // null before the first About command
@@ -171,6 +173,7 @@ class Editor : public EditorView, private DocumentHost {
     ExportCommands exports_;
     RomanisedPaste paste_;
     std::unique_ptr<EditorSuggestions> suggestions_;
+    std::unique_ptr<DesktopCommands> desktop_;
     QString preferencesPath_;
     QTimer* previewTimer_ = nullptr;  // owned by the window
     bool exiting_ = false;

@@ -95,6 +95,7 @@ RunResult FormatterSession::runLive(const RunSettings& settings, QStringList& no
         showPaneText(held.text);
         showLatinRuns(held.latinRuns, held.latinFont);
         keepSourceLineStarts(held.lineStarts);
+        wrappedLines_ = held.wrappedLines;
     }
     if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag &&
         !notes.contains(messageText(result.error)))
@@ -280,6 +281,19 @@ void FormatterSession::setSourceLineStarts(const std::vector<std::size_t>& start
         return;
     }
     keepSourceLineStarts(starts);
+}
+
+void FormatterSession::setWrappedLines(const std::vector<std::size_t>& lines) {
+    if (liveNotes_ != nullptr) {
+        heldPane_.wrappedLines = lines;
+        return;
+    }
+    wrappedLines_ = lines;
+}
+
+bool FormatterSession::outputLineWrapped(int line) const {
+    return line >= 0 && std::binary_search(wrappedLines_.begin(), wrappedLines_.end(),
+                                           static_cast<std::size_t>(line));
 }
 
 void FormatterSession::showPaneText(std::string_view text) {

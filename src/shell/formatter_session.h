@@ -52,6 +52,10 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     // the last screen run laid it out; -1 when that run did not reach it.
     int outputLineOfInputLine(int line) const;
 
+    // Whether the output pane's line `line` (0-based) ends only because the next word did not
+    // fit, or is a blank line of the margins between pages, as the last screen run laid it out.
+    bool outputLineWrapped(int line) const;
+
     // One Unicode run (UnicodeText or UnicodeHtml) of `settings` into `bytes`, read back through
     // the decoder of the selected script. `bytes` holds what the run wrote, complete only when
     // the run completed. Nothing is told: the caller reports the result.
@@ -107,6 +111,7 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     void setText(std::string_view text) override;
     void setLatinRuns(const std::vector<TextRange>& runs, std::string_view latinFont) override;
     void setSourceLineStarts(const std::vector<std::size_t>& starts) override;
+    void setWrappedLines(const std::vector<std::size_t>& lines) override;
     // UserMessages.
     void showMessage(std::string_view text) override;
 
@@ -127,6 +132,7 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
     UnicodeDecoders decoders_;
     std::string paneText_;  // the pane's text as the run gave it, to place its Latin runs
     std::vector<int> sourceLineOutputLines_;  // output line of each source line
+    std::vector<std::size_t> wrappedLines_;   // the pane's lines a copy as paragraphs joins on
     std::string paneFont_;
     std::optional<Script> paneScript_;
     // Set during a live preview run: the notes it collects instead of showing them.
@@ -139,6 +145,7 @@ class FormatterSession : private RunUi, private OutputPane, private UserMessages
         std::vector<TextRange> latinRuns;
         std::string latinFont;
         std::vector<std::size_t> lineStarts;
+        std::vector<std::size_t> wrappedLines;
         bool set = false;
     };
     HeldPane heldPane_;

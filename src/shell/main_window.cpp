@@ -22,6 +22,8 @@
 #include <cmath>
 #include <utility>
 
+#include "shell/standard_shortcuts.h"
+
 namespace tavilkora {
 
 namespace {
@@ -324,6 +326,7 @@ void MainWindow::buildMenus() {
                        pasteRomanisedAction, selectAllAction, findAction, findNextAction,
                        switchCaseAction, refreshMenuAction, toggleMenuAction})
         addAction(a);
+    addPlatformFileAndFindKeys(*this);
 }
 
 void MainWindow::setPaneLayout(PaneLayout layout) {

@@ -31,32 +31,48 @@ OutputCommands::OutputCommands(MainWindow& window, Dialogs& dialogs, FormatterSe
       formatter_(formatter),
       dataFolder_(std::move(dataFolder)) {}
 
-void OutputCommands::print(const RunSettings& settings) {
+std::unique_ptr<QPrinter> OutputCommands::printerOrExplain() {
     QString error;
     std::unique_ptr<QPrinter> printer = makePrinter ? makePrinter(error) : nullptr;
-    if (!printer) {
+    if (printer) return printer;
+    if (!exportPdfInstead) {
         dialogs_.message(error, kTitle);
-        return;
+    } else if (dialogs_.messageOffering(
+                   error, kTitle,
+                   QCoreApplication::translate("tavilkora::OutputCommands", "Export &PDF..."))) {
+        exportPdfInstead();
     }
+    return nullptr;
+}
+
+std::unique_ptr<PrintJobRecorder> OutputCommands::layOutPages(const RunSettings& settings) {
     // Nothing was printed: the window goes back to how it was before the command.
     const QSize outputSize = window_.outputEdit->size();
     const QString wordCount = window_.wordCountBox->text();
-    const auto restore = [&] {
+    auto job = std::make_unique<PrintJobRecorder>();
+    const RunResult result = formatter_.run(OutputMode::Printer, settings, job.get());
+    if (result.status == RunStatus::IncompleteTag) return nullptr;  // told; the job is discarded
+    if (result.status != RunStatus::Complete || !job->complete()) {
         window_.outputEdit->resize(outputSize);
         window_.wordCountBox->setText(wordCount);
-    };
-    PrintJobRecorder job;
-    const RunResult result = formatter_.run(OutputMode::Printer, settings, &job);
-    if (result.status == RunStatus::IncompleteTag) return;  // told; the job is discarded
-    if (result.status != RunStatus::Complete || !job.complete()) {
-        restore();
         formatter_.reportError(result);
-        return;
+        return nullptr;
     }
+    return job;
+}
+
+void OutputCommands::print(const RunSettings& settings) {
+    std::unique_ptr<QPrinter> printer = printerOrExplain();
+    if (!printer) return;
+    const QSize outputSize = window_.outputEdit->size();
+    const QString wordCount = window_.wordCountBox->text();
+    const std::unique_ptr<PrintJobRecorder> job = layOutPages(settings);
+    if (!job) return;
     QtPrinterDevice device(*printer);
     std::string why;
-    if (!job.replay(device, why)) {
-        restore();
+    if (!job->replay(device, why)) {
+        window_.outputEdit->resize(outputSize);
+        window_.wordCountBox->setText(wordCount);
         const QString where =
             printer->printerName().isEmpty() ? printer->outputFileName() : printer->printerName();
         dialogs_.message(

@@ -12,6 +12,7 @@ namespace tavilkora {
 
 class Dialogs;
 class FormatterSession;
+class PrintJobRecorder;
 class MainWindow;
 struct EditState;
 
@@ -26,6 +27,9 @@ class OutputCommands {
     // Null, with `error` for the user, when there is no printer to print on.
     std::function<std::unique_ptr<QPrinter>(QString& error)> makePrinter;
 
+    // Offered beside the message that there is no printer (File > Export > PDF).
+    std::function<void()> exportPdfInstead;
+
     // Lays the pages out and sends them to the printer once the whole text is done; nothing is
     // printed, and the window is as before, when the run or the job fails.
     void print(const RunSettings& settings);
@@ -35,8 +39,16 @@ class OutputCommands {
     // document's own file or one of the program's files (then the user has been told why).
     std::optional<QString> chooseHtmlFile(const EditState& document);
 
+    // The pages of `settings` as "&Print" would send them, ready to be sent to a printer; null
+    // when the run did not complete (the user has been told why).
+    std::unique_ptr<PrintJobRecorder> layOutPages(const RunSettings& settings);
+
     // Writes the HTML page of `settings` to `path` and says where it is.
     void writeHtml(const QString& path, RunSettings settings);
+
+    // The printer "&Print" prints on, or null when there is none (the user has been told, and
+    // offered the PDF export).
+    std::unique_ptr<QPrinter> printerOrExplain();
 
   private:
     MainWindow& window_;

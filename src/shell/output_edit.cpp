@@ -1,9 +1,12 @@
 #include "shell/output_edit.h"
 
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "base/qt/cp1252.h"
 
@@ -55,6 +58,48 @@ void OutputEdit::markLatin(const std::vector<std::pair<int, int>>& ranges, const
         cursor.insertText(fromCp1252(bytes), format);
     }
     cursor.endEditBlock();
+}
+
+void OutputEdit::setZoomFactor(double factor) {
+    if (zoom_ == 1.0) unzoomed_ = font();  // at 1 the pane shows the font it was given
+    zoom_ = factor;
+    showZoomedFont();
+}
+
+void OutputEdit::showZoomedFont() {
+    QFont shown = unzoomed_;
+    if (unzoomed_.pointSizeF() > 0)
+        shown.setPointSizeF(unzoomed_.pointSizeF() * zoom_);
+    else if (unzoomed_.pixelSize() > 0)
+        shown.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(unzoomed_.pixelSize() * zoom_))));
+    zooming_ = true;
+    setFont(shown);
+    zooming_ = false;
+}
+
+void OutputEdit::changeEvent(QEvent* event) {
+    // A font set from outside (each run sets the one it measured with) is the size at 1.
+    if (event->type() == QEvent::FontChange && !zooming_) {
+        unzoomed_ = font();
+        if (onFontGiven) onFontGiven();
+        if (zoom_ != 1.0) showZoomedFont();
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
+void OutputEdit::wheelEvent(QWheelEvent* event) {
+    if ((event->modifiers() & Qt::ControlModifier) && onZoomWheel) {
+        onZoomWheel(event->angleDelta().y() / 120.0);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
+}
+
+void OutputEdit::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width() && onResized) onResized();
 }
 
 }  // namespace tavilkora

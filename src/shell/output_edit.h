@@ -28,8 +28,32 @@ class OutputEdit : public QPlainTextEdit {
     // bytes as their Windows-1252 characters, in `family`. Copying reads them as they are.
     void markLatin(const std::vector<std::pair<int, int>>& ranges, const QString& family);
 
+    // Draws the text `factor` times its size: whatever font the pane is given is kept as its
+    // size at 1 and shown scaled.
+    void setZoomFactor(double factor);
+    double zoomFactor() const { return zoom_; }
+    // The font the pane was given, before the zoom.
+    const QFont& unzoomedFont() const { return unzoomed_; }
+
+    // Turning the wheel with Ctrl held: `steps` notches, up positive. Null leaves it to the pane.
+    std::function<void(double steps)> onZoomWheel;
+    // The pane's width changed.
+    std::function<void()> onResized;
+    // A run gave the pane its font (before it is zoomed).
+    std::function<void()> onFontGiven;
+
   protected:
     QMimeData* createMimeDataFromSelection() const override;
+    void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void showZoomedFont();
+
+    double zoom_ = 1.0;
+    QFont unzoomed_;
+    bool zooming_ = false;
 };
 
 }  // namespace tavilkora

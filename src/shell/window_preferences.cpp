@@ -10,6 +10,8 @@ const QString kLayoutKey = QStringLiteral("window/layout");
 const QString kLivePreviewKey = QStringLiteral("window/livePreview");
 const QString kSplitterKey = QStringLiteral("window/splitter");
 const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kZoomKey = QStringLiteral("output/zoom");
+const QString kFitWidthKey = QStringLiteral("output/fitPageWidth");
 const QString kSingle = QStringLiteral("single");
 const QString kSideBySide = QStringLiteral("side-by-side");
 
@@ -23,6 +25,10 @@ WindowPreferences readWindowPreferences(const QString& path) {
     prefs.livePreview = file.value(kLivePreviewKey, true).toBool();
     prefs.splitterState = file.value(kSplitterKey).toByteArray();
     prefs.windowGeometry = file.value(kGeometryKey).toByteArray();
+    bool isNumber = false;
+    const double zoom = file.value(kZoomKey, 1.0).toDouble(&isNumber);
+    if (isNumber && zoom > 0) prefs.outputZoom = zoom;
+    prefs.fitPageWidth = file.value(kFitWidthKey, false).toBool();
     return prefs;
 }
 
@@ -33,6 +39,8 @@ bool writeWindowPreferences(const WindowPreferences& prefs, const QString& path)
     file.setValue(kLivePreviewKey, prefs.livePreview);
     file.setValue(kSplitterKey, prefs.splitterState);
     file.setValue(kGeometryKey, prefs.windowGeometry);
+    file.setValue(kZoomKey, prefs.outputZoom);
+    file.setValue(kFitWidthKey, prefs.fitPageWidth);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -15,6 +15,9 @@ struct WindowPreferences {
     bool livePreview = true;
     QByteArray splitterState;   // QSplitter::saveState
     QByteArray windowGeometry;  // QWidget::saveGeometry
+    // The output pane's zoom: a factor of the measured size, or fitted to the page's width.
+    double outputZoom = 1.0;
+    bool fitPageWidth = false;
 };
 
 // Reads the preferences kept in `path`; a missing or unreadable file gives the defaults, and an

@@ -123,3 +123,32 @@ TEST_F(FindCommands, FindNextBeforeAnyFindGoesToTheStart) {
 
 }  // namespace
 }  // namespace tavilkora::testing
+
+namespace tavilkora::testing {
+namespace {
+
+TEST(FindFromIgnoringCase, MatchesEitherCaseAndStillWraps) {
+    const QString text = QStringLiteral("Ka ka KA");
+    EXPECT_EQ(findFrom(text, QStringLiteral("ka"), 1, Qt::CaseInsensitive).value_or(0), 1);
+    EXPECT_EQ(findFrom(text, QStringLiteral("kA"), 2, Qt::CaseInsensitive).value_or(0), 4);
+    EXPECT_EQ(findFrom(text, QStringLiteral("ka"), 8, Qt::CaseInsensitive).value_or(0), 1);
+    EXPECT_EQ(findFrom(text, QStringLiteral("ka"), 1).value_or(0), 4);  // exact by default
+    EXPECT_FALSE(findFrom(text, QStringLiteral("kha"), 1, Qt::CaseInsensitive));
+}
+
+TEST_F(FindCommands, TheCommandsSayWhetherTheyFoundAndFollowTheCaseOption) {
+    view.text = QStringLiteral("Ta ta");
+    view.answers.push_back(QStringLiteral("TA"));
+    EXPECT_FALSE(findText(view, search));
+    search.ignoreCase = true;
+    EXPECT_TRUE(findNext(view, search));  // on from where the failed Find began
+    EXPECT_EQ(view.selStart, 3);
+    EXPECT_TRUE(findNext(view, search));  // and round to the start
+    EXPECT_EQ(view.selStart, 0);
+    search.findText = QStringLiteral("x");
+    EXPECT_FALSE(findNext(view, search));
+    EXPECT_EQ(view.selStart, 0);
+}
+
+}  // namespace
+}  // namespace tavilkora::testing

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -18,6 +19,7 @@
 
 #include "dialogs/help_window.h"
 #include "shell/main_window.h"
+#include "shell/print_job.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -327,6 +329,46 @@ TEST_F(RealDialogsTest, TheChangedFileQuestionOffersItsWays) {
     EXPECT_EQ(atFocus.buttons, (QStringList{"&Overwrite", "&Reload", "Save &As..."}));
     EXPECT_EQ(app->inputText(), QStringLiteral("ga\r\n"));
     EXPECT_FALSE(app->documents().state().textModified);
+}
+
+// Without a printer, the box that says so has a button that goes on to the PDF export.
+TEST_F(RealDialogsTest, WithoutAPrinterTheBoxOffersThePdfExport) {
+    app->output().makePrinter = [](QString& error) {
+        return printerFor(QPrinterInfo(), QStringLiteral("unnamed"), error);
+    };
+    app->setInputText(QStringLiteral("ka"));
+    const auto answer = [](QStringList& buttons, QString& text, bool takeOffer) {
+        return [&buttons, &text, takeOffer](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr) << w->metaObject()->className();
+            text = box->text();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            auto* offer = box->findChild<QPushButton*>(QStringLiteral("offeredAction"));
+            ASSERT_NE(offer, nullptr);
+            QTest::mouseClick(takeOffer ? offer : box->button(QMessageBox::Ok), Qt::LeftButton);
+        };
+    };
+    QStringList buttons;
+    QString text;
+    BoxAnswerer declined({answer(buttons, text, false)});
+    app->window().printAction->trigger();
+    EXPECT_TRUE(declined.allAnswered());
+    EXPECT_EQ(text, QStringLiteral("Cannot print: no printer is installed, or none is set as the "
+                                   "default printer."));
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (QStringList{"Export &PDF...", "OK"}));
+    // Taking the offer opens the PDF export's file dialog, cancelled here.
+    QStringList again;
+    QString title;
+    BoxAnswerer taken({answer(again, text, true), [&title](QWidget* w) {
+                           auto* dialog = qobject_cast<QFileDialog*>(w);
+                           ASSERT_NE(dialog, nullptr) << w->metaObject()->className();
+                           title = dialog->windowTitle();
+                           dialog->reject();
+                       }});
+    app->window().printAction->trigger();
+    EXPECT_TRUE(taken.allAnswered());
+    EXPECT_FALSE(title.isEmpty());
 }
 
 }  // namespace

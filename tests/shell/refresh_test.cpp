@@ -50,12 +50,13 @@ TEST_F(RefreshTest, MenuBarHoldsEveryEntryWithItsCaption) {
               (QStringList{"&File", "Edit", "&ToggleView", "&Refresh", "&Parameters", "&View", "&Help"}));
     EXPECT_EQ(captions(w().fileMenu->actions()),
               (QStringList{"&New", "&Open File", "&Save File", "&Save File &As", "-", "&Print",
-                           "&Export", "-", "", "", "", "", "-", "E&xit"}));
+                           "Print Pre&view...", "&Export", "-", "", "", "", "", "-", "E&xit"}));
     EXPECT_EQ(
         captions(w().editMenu->actions()),
         (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Paste as R&omanised",
-                     "Select &All", "Copy All as &Unicode", "-", "Find", "Find Next", "-",
-                     "Line Break", "New Para", "New Page", "Upper/Lower", "Refresh", "Toggle"}));
+                     "Select &All", "Copy All as &Unicode", "-", "Copy As &Laid Out", "-", "Find",
+                     "Find Next", "Ignore &Case", "-", "Line Break", "New Para", "New Page",
+                     "Upper/Lower", "Refresh", "Toggle"}));
     EXPECT_EQ(captions(w().helpMenu->actions()), (QStringList{"Help", "-", "About"}));
     EXPECT_EQ(w().findAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
     EXPECT_EQ(w().findNextAction->shortcut(), QKeySequence(Qt::Key_F3));

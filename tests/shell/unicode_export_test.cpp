@@ -171,7 +171,7 @@ TEST_F(UnicodeEditorTest, JustifiedLinesCopyAsOrdinaryText) {
     ASSERT_GE(paneLines.size(), 2);
     ASSERT_TRUE(paneLines[0].startsWith(' '));                           // the margin
     ASSERT_TRUE(paneLines[0].trimmed().contains(QStringLiteral("  ")));  // justified
-    w().copyAction->trigger();
+    app->desktop().copyAsLaidOutAction->trigger();  // the lines as the pane shows them
     const QStringList lines = copiedText().split('\n');
     EXPECT_EQ(lines.size(), paneLines.size());
     QStringList copiedWords;
