@@ -714,6 +714,8 @@ struct Conversion {
         StderrMessages messages(reporter);
         BatchUi ui(input, input.text().size() - text.size());
         std::unique_ptr<HtmlOutput> paneFile;
+        // The output file is already a temporary one that is renamed into place once whole.
+        const std::unique_ptr<HtmlOutput> fileOutput = makeFileHtmlOutput(true);
         std::unique_ptr<PdfOutput> pdf;
         OutputMode mode = OutputMode::Screen;
         MeasureSurface* measure = &unmeasured;
@@ -733,7 +735,7 @@ struct Conversion {
                 measure = environment.screenMeasure();
                 if (measure == nullptr) return reporter.fileError("this program cannot measure");
                 // Written as it is made: the text is never held whole.
-                paneFile = makeFileHtmlOutput();
+                paneFile = makeFileHtmlOutput(true);
                 run.htmlPath = output.path();
                 break;
             case Target::Pdf:
@@ -759,6 +761,7 @@ struct Conversion {
         services.ui = &ui;
         services.messages = &messages;
         services.paneFile = paneFile.get();
+        services.htmlOutput = fileOutput.get();
         if (pdf) services.printer = &pdf->device();
         if (table->decoder) services.decoder = &*table->decoder;
 
