@@ -168,9 +168,10 @@ TEST_F(UnicodeEditorTest, JustifiedLinesCopyAsOrdinaryText) {
     QStringList paneLines;  // the lines with text, not those of the top margin
     for (const QString& line : w().outputEdit->toPlainText().split('\n'))
         if (!line.trimmed().isEmpty()) paneLines << line;
-    ASSERT_GE(paneLines.size(), 2);
-    ASSERT_TRUE(paneLines[0].startsWith(' '));                           // the margin
-    ASSERT_TRUE(paneLines[0].trimmed().contains(QStringLiteral("  ")));  // justified
+    ASSERT_GE(paneLines.size(), 3);
+    // The second line, a full one: the first has the paragraph's indent and a slack of its own.
+    ASSERT_TRUE(paneLines[1].startsWith(' '));                           // the margin
+    ASSERT_TRUE(paneLines[1].trimmed().contains(QStringLiteral("  ")));  // justified
     w().copyAction->trigger();
     const QStringList lines = copiedText().split('\n');
     EXPECT_EQ(lines.size(), paneLines.size());
