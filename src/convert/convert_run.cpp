@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "base/charset.h"
+#include "base/line_ends.h"
 #include "base/numbers.h"
 #include "base/unwritten.h"
 #include "convert/input_file.h"
@@ -228,13 +229,13 @@ std::string_view firstIndicScript(std::string_view text) {
 std::string withLineFeeds(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r') {
-            out += text[at];
-            continue;
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t lineEnd = lineEndLength(text, at)) {
+            out += '\n';
+            at += lineEnd;
+        } else {
+            out += text[at++];
         }
-        out += '\n';
-        if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/line_ends.h"
 #include "base/log_sink.h"
 
 namespace tavilkora {
@@ -205,8 +206,5 @@ char defaultFold(char c);
 
 // Whether `c` may stand in a declared fold list (a capital letter, or w).
 bool foldable(char c);
-
-// Splits text into lines at CR LF, a lone CR or a lone LF; a final line end adds no empty line.
-std::vector<std::string_view> splitLines(std::string_view text);
 
 }  // namespace tavilkora
