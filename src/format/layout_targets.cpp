@@ -368,10 +368,17 @@ class PrinterTarget : public LaidOutTarget {
         const std::string_view line = state_.lineBuffer;
         double x = 0;
         std::size_t from = 0;
+        const int latinSize = context_.latinPointSize();
         const auto printStretch = [&](std::size_t end, bool isLatin) {
             if (end <= from) return;
             const std::string_view stretch = line.substr(from, end - from);
-            printer_->setFontName(isLatin ? context_.settings.latinFont : state_.fontName);
+            if (latinSize == state_.fontSize) {
+                printer_->setFontName(isLatin ? context_.settings.latinFont : state_.fontName);
+            } else if (isLatin) {
+                printer_->setFont(context_.settings.latinFont, latinSize);
+            } else {
+                printer_->setFont(state_.fontName, state_.fontSize);
+            }
             printer_->setPosition(x, state_.cursorY);
             printer_->print(stretch);
             x += isLatin ? context_.latinWidth(stretch)
@@ -383,7 +390,11 @@ class PrinterTarget : public LaidOutTarget {
             printStretch(r.start + r.length, true);
         }
         printStretch(line.size(), false);
-        printer_->setFontName(state_.fontName);
+        if (latinSize == state_.fontSize) {
+            printer_->setFontName(state_.fontName);
+        } else {
+            printer_->setFont(state_.fontName, state_.fontSize);
+        }
     }
 
     // A line end; one past the page's bottom margin starts the next sheet at its top margin, and
