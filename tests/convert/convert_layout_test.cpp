@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -152,6 +154,44 @@ TEST_F(ConvertLayout, PdfLinesBeginAtTheMarginOrTheIndentAndAddNoEmptyLine) {
     ASSERT_NE(at("before"), words.end());
     ASSERT_NE(at("after"), words.end());
     EXPECT_NEAR(at("after")->y - at("before")->y, pitch, 0.5);
+}
+
+// Text between "##" marks in a Gujarati PDF: DejaVu Sans at the size whose capitals stand as
+// tall as Gopika's letters, 13 points beside 16.
+TEST(ConvertLatinSize, PdfSetsTheLatinTextAtTheScriptsSize) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+    TempAppDir app;
+    std::filesystem::create_directory(app.path / "fonts");
+    std::filesystem::copy_file(std::string(TAVILKORA_APP_DIR) + "/gujarati1.fi",
+                               app.path / "gujarati1.fi");
+    for (const char* file : {"Gopika.ttf", "Gopika.manifest.tsv"})
+        std::filesystem::copy_file(std::string(TAVILKORA_APP_DIR) + "/fonts/" + file,
+                                   app.path / "fonts" / file);
+    std::filesystem::remove(app.path / "english.fi");
+    app.write("dejavu.fi", "DejaVu Sans :English with a real font\r\n");
+    app.write("in.txt", "ka ##TRUE## ga\r\n");
+    const Outcome o = convert(app.path, {"--table", "gujarati1.fi", "--pdf", "out.pdf", "in.txt"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::string command = "pdftotext -bbox '" + (app.path / "out.pdf").string() + "' '" +
+                                (app.path / "boxes.html").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string boxes = app.read("boxes.html");
+    const std::regex word("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::map<std::string, double> heights;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
+         it != std::sregex_iterator(); ++it)
+        heights[(*it)[3]] = std::stod((*it)[2]) - std::stod((*it)[1]);
+    ASSERT_TRUE(heights.count("TRUE")) << boxes;
+    ASSERT_EQ(heights.size(), 3u) << boxes;
+    // A word's box is the font's ascent to its descent: 1.29 of an em in Gopika, 2384 of 2048
+    // units in DejaVu Sans.
+    for (const auto& [text, height] : heights) {
+        if (text == "TRUE") {
+            EXPECT_NEAR(height / (2384.0 / 2048), 13, 0.05);
+        } else {
+            EXPECT_NEAR(height / 1.29, 16, 0.05) << text;
+        }
+    }
 }
 
 }  // namespace

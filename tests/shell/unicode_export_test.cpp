@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "format/latin_size.h"
+#include "format/qt/qt_measure.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
 
@@ -263,6 +265,24 @@ TEST_F(UnicodeEditorTest, PassedThroughTextShowsInTheEnglishFontAndCopiesAsTyped
     EXPECT_TRUE(pane.contains(QStringLiteral("\u201Cq\u201D")));
     w().copyAction->trigger();
     EXPECT_EQ(copiedText(), kNamaste + QStringLiteral(" TRUE \u201Cq\u201D ") + kGujarati);
+}
+
+// Its capitals stand as tall as Gopika's letters, as in print and in the PDF: at the pane's
+// size the Latin text looked a size larger than the Gujarati around it.
+TEST_F(UnicodeEditorTest, PassedThroughTextIsMatchedToTheScriptsSize) {
+    showInOutputPane(QStringLiteral("namaste ##TRUE## gujaraatii"));
+    const QString pane = w().outputEdit->toPlainText();
+    const qsizetype at = pane.indexOf(QStringLiteral("TRUE"));
+    ASSERT_GE(at, 0) << pane.toStdString();
+    QTextCursor cursor(w().outputEdit->document());
+    cursor.setPosition(static_cast<int>(at) + 1);
+    const QFont paneFont = w().outputEdit->font();
+    ASSERT_EQ(paneFont.family(), QStringLiteral("Gopika"));
+    const double size = cursor.charFormat().fontPointSize();
+    EXPECT_GT(size, 0);
+    EXPECT_LT(size, paneFont.pointSize());
+    QtMeasureSurface measure;
+    EXPECT_EQ(size, matchedLatinSize(measure, "Gopika", "Tavtest", paneFont.pointSize()));
 }
 
 TEST_F(UnicodeEditorTest, AMarkLeftOpenIsNamedInTheStatusBar) {
