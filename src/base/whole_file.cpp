@@ -19,21 +19,26 @@ WholeFileWriter::~WholeFileWriter() {
     discard();
 }
 
-std::string WholeFileWriter::failure(int error) const {
-    return "Cannot write " + path_ + ": " + std::strerror(error != 0 ? error : EIO);
+std::string WholeFileWriter::failure(int error) {
+    lastError_ = error != 0 ? error : EIO;
+    return "Cannot write " + path_ + ": " + std::strerror(lastError_);
 }
 
 bool WholeFileWriter::open(std::string& error) {
     discard();
     failure_ = 0;
+    lastError_ = 0;
     destination_ = path_;
     struct stat st {};
-    const bool exists = ::stat(path_.c_str(), &st) == 0;
+    // A private file's link is replaced itself, so it is looked at, not followed.
+    const bool exists =
+        (privateFile_ ? ::lstat(path_.c_str(), &st) : ::stat(path_.c_str(), &st)) == 0;
     if (exists && S_ISDIR(st.st_mode)) {
         error = failure(EISDIR);
         return false;
     }
-    if (placement_ == Placement::InPlace || (exists && !S_ISREG(st.st_mode))) {
+    const bool special = exists && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+    if (placement_ == Placement::InPlace || special) {
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                      privateFile_ ? 0600 : 0666);
         if (fd_ < 0) {

@@ -44,8 +44,12 @@ class WholeFileWriter {
 
     const std::string& path() const { return path_; }
 
+    // The errno of the last failure of open() or commit(), for callers that word the reason
+    // themselves; 0 when none failed.
+    int lastError() const { return lastError_; }
+
   private:
-    std::string failure(int error) const;
+    std::string failure(int error);
 
     std::string path_;
     std::string destination_;  // the file the rename replaces: the target, or what its link names
@@ -54,6 +58,7 @@ class WholeFileWriter {
     Placement placement_ = Placement::Replace;
     int fd_ = -1;
     int failure_ = 0;  // errno of the first failed write
+    int lastError_ = 0;
 };
 
 // Writes `bytes` as the whole of the file at `path`, as WholeFileWriter does.

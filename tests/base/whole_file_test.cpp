@@ -104,6 +104,18 @@ TEST_F(WholeFileTest, APrivateFileIsTheOwnersAlone) {
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
+TEST_F(WholeFileTest, APrivateFilesLinkIsReplacedNotFollowed) {
+    const std::string other = path("other.txt");
+    const std::string file = path("autosave");
+    write(other, "someone else's");
+    fs::create_symlink(other, file);
+    std::string error;
+    ASSERT_TRUE(replaceFileWith(file, "mine", error, true)) << error;
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(read(file), "mine");
+    EXPECT_EQ(read(other), "someone else's");
+}
+
 TEST_F(WholeFileTest, ADeviceIsWrittenInPlaceNotReplaced) {
     std::string error;
     ASSERT_TRUE(replaceFileWith("/dev/null", "bytes", error)) << error;
