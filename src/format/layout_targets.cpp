@@ -23,9 +23,9 @@ class LaidOutTarget : public OutputTarget {
     // are any that would begin the next line, so that a wrapped line begins with its word.
     void addText(std::string_view text) override {
         const bool blanks = text.find_first_not_of(' ') == std::string_view::npos;
-        if (blanks && !lineHasText() && wrapped_) return;
+        if (blanks && wrapped_ && !lineHasText()) return;
         const double measured = context_.services.measure.textWidth(text);
-        if (blanks && lineHasText() && passesLimit(measured)) {
+        if (blanks && passesLimit(measured) && lineHasText()) {
             justifyLine();
             writeLine();
             endLine();
@@ -33,8 +33,7 @@ class LaidOutTarget : public OutputTarget {
             return;
         }
         beforeToken();
-        if (breaksWideWords() && widerThanALine(measured) &&
-            text.find_first_not_of(' ') != std::string_view::npos) {
+        if (breaksWideWords() && widerThanALine(measured) && !blanks) {
             addWideWord({Piece{std::string(text), false}});
             return;
         }
