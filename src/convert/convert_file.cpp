@@ -235,7 +235,7 @@ class FileConversion {
                 measure_ = conversion_.environment.screenMeasure();
                 if (measure_ == nullptr) return reporter_.fileError("this program cannot measure");
                 // Written as it is made: the text is never held whole.
-                paneFile_ = makeFileHtmlOutput();
+                paneFile_ = makeFileHtmlOutput(true);
                 run_.htmlPath = output_.path();
                 break;
             case Target::Pdf:
@@ -268,6 +268,7 @@ class FileConversion {
         services.ui = &ui;
         services.messages = &messages;
         services.paneFile = paneFile_.get();
+        services.htmlOutput = fileOutput_.get();
         if (pdf_) services.printer = &pdf_->device();
         if (table_->decoder) services.decoder = &*table_->decoder;
 
@@ -379,6 +380,8 @@ class FileConversion {
     InputFile input_;
     std::string_view text_;         // the input's text after its settings line
     std::int64_t linesBefore_ = 0;  // the lines before text_
+    // The output file is already a temporary one that is renamed into place once whole.
+    const std::unique_ptr<HtmlOutput> fileOutput_ = makeFileHtmlOutput(true);
     RunSettings run_;
     LoadedTable* table_ = nullptr;
     std::string chosenText_;  // with --loose, the words the run reads

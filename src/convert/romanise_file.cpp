@@ -9,6 +9,7 @@
 #include "convert/output_file.h"
 #include "convert/output_guard.h"
 #include "base/charset.h"
+#include "base/line_ends.h"
 #include "document/document_format.h"
 #include "document/input_text.h"
 #include "document/text_file.h"
@@ -42,13 +43,13 @@ std::string_view firstIndicScript(std::string_view text) {
 std::string withLineFeeds(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r') {
-            out += text[at];
-            continue;
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t lineEnd = lineEndLength(text, at)) {
+            out += '\n';
+            at += lineEnd;
+        } else {
+            out += text[at++];
         }
-        out += '\n';
-        if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
     }
     return out;
 }

@@ -22,6 +22,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/line_ends.h"
 #include "base/qt/cp1252.h"
 #include "base/qt/file_checks.h"
 #include "dialogs/design.h"
@@ -128,17 +129,14 @@ std::optional<QString> readHelpText(const QString& path, QString* error) {
     const QString text = fromCp1252(bytes);
     QString out;
     out.reserve(text.size() + text.size() / 32 + 2);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
-        out += QStringView(text).mid(start, end - start);
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                    static_cast<std::size_t>(text.size()));
+    for (std::size_t start = 0; start < units.size();) {
+        const LineSpan line = lineFrom(units, start);
+        out += QStringView(text).mid(static_cast<qsizetype>(start),
+                                     static_cast<qsizetype>(line.end - start));
         out += QLatin1String("\r\n");
-        if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n &&
-            text[end + 1] == QLatin1Char('\n'))
-            ++end;
-        start = end + 1;
+        start = line.next;
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/charset.h"
+#include "base/line_ends.h"
 #include "document/text_file.h"
 
 namespace tavilkora {
@@ -31,8 +32,8 @@ void decodeEach(std::string_view bytes, bool utf8, UnwrittenLog& unwritten, Put&
     std::int64_t column = 1;
     for (std::size_t at = 0; at < bytes.size();) {
         const char b = bytes[at];
-        if (b == '\r' || b == '\n') {
-            at += b == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
+        if (const std::size_t lineEnd = lineEndLength(bytes, at); lineEnd > 0) {
+            at += lineEnd;
             put('\r');
             put('\n');
             ++line;

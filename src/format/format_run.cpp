@@ -88,7 +88,7 @@ void RunContext::replaceLine(std::string justified) {
 
 double RunContext::latinWidth(std::string_view text) {
     MeasureSurface& measure = services.measure;
-    measure.setFont(settings.latinFont, state.fontSize);
+    measure.setFont(settings.latinFont, latinPointSize());
     const double width = measure.textWidth(text);
     measure.setFont(state.fontName, state.fontSize);
     return width;

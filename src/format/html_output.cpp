@@ -1,31 +1,24 @@
 #include "format/html_output.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <optional>
+
+#include "base/whole_file.h"
 
 namespace tavilkora {
 namespace {
 
-std::string describe(const std::string& path, int error) {
-    return "Cannot write " + path + ": " + std::strerror(error);
-}
-
+// The file is written whole beside the old one and takes its place at the close, so that a
+// failed or interrupted run never leaves a page half written where the old one was.
 class FileHtmlOutput : public HtmlOutput {
   public:
-    ~FileHtmlOutput() override {
-        if (file_ == nullptr) return;
-        writePending();
-        std::fclose(file_);
-    }
+    explicit FileHtmlOutput(bool inPlace) : inPlace_(inPlace) {}
 
     bool open(const std::string& path, std::string& error) override {
-        path_ = path;
-        failure_ = 0;
-        errno = 0;
-        file_ = std::fopen(path.c_str(), "wb");
-        if (file_ == nullptr) {
-            error = describe(path, errno != 0 ? errno : EIO);
+        file_.emplace(
+            path, false,
+            inPlace_ ? WholeFileWriter::Placement::InPlace : WholeFileWriter::Placement::Replace);
+        if (!file_->open(error)) {
+            file_.reset();
             return false;
         }
         return true;
@@ -33,52 +26,37 @@ class FileHtmlOutput : public HtmlOutput {
 
     // Runs write a token at a time: the bytes are gathered and written in large blocks.
     void write(std::string_view bytes) override {
-        if (file_ == nullptr || failure_ != 0 || bytes.empty()) return;
+        if (!file_ || bytes.empty()) return;
         if (pending_.capacity() < kBlock) pending_.reserve(kBlock);
         pending_ += bytes;
         if (pending_.size() >= kBlock) writePending();
     }
 
     bool close(std::string& error) override {
-        if (file_ == nullptr) return true;
+        if (!file_) return true;
         writePending();
-        errno = 0;
-        const bool flushed = std::fflush(file_) == 0;
-        const int flushError = errno;
-        const bool closed = std::fclose(file_) == 0;
-        const int closeError = errno;
-        file_ = nullptr;
-        if (failure_ == 0 && !flushed) failure_ = flushError != 0 ? flushError : EIO;
-        if (failure_ == 0 && !closed) failure_ = closeError != 0 ? closeError : EIO;
-        if (failure_ != 0) {
-            error = describe(path_, failure_);
-            return false;
-        }
-        return true;
+        const bool committed = file_->commit(error);
+        file_.reset();
+        return committed;
     }
 
   private:
     static constexpr std::size_t kBlock = 1 << 20;
 
     void writePending() {
-        if (failure_ == 0 && !pending_.empty()) {
-            errno = 0;
-            if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size())
-                failure_ = errno != 0 ? errno : EIO;
-        }
+        file_->write(pending_);
         pending_.clear();
     }
 
+    bool inPlace_ = false;
     std::string pending_;
-    std::FILE* file_ = nullptr;
-    std::string path_;
-    int failure_ = 0;
+    std::optional<WholeFileWriter> file_;  // dropped without a close, the old file stays
 };
 
 }  // namespace
 
-std::unique_ptr<HtmlOutput> makeFileHtmlOutput() {
-    return std::make_unique<FileHtmlOutput>();
+std::unique_ptr<HtmlOutput> makeFileHtmlOutput(bool inPlace) {
+    return std::make_unique<FileHtmlOutput>(inPlace);
 }
 
 }  // namespace tavilkora

@@ -13,20 +13,24 @@ class HtmlOutput {
   public:
     virtual ~HtmlOutput() = default;
 
-    // Creates the file at `path` or empties it. False, with `error` naming the file and the
-    // reason, when it cannot be opened for writing.
+    // Starts the file at `path`. False, with `error` naming the file and the reason, when it
+    // cannot be opened for writing.
     virtual bool open(const std::string& path, std::string& error) = 0;
 
     // Appends bytes exactly as given (line ends included).
     virtual void write(std::string_view bytes) = 0;
 
-    // Closes the file. False, with `error` naming the file and the reason, when any write or the
-    // close failed. Safe to call when open() failed or after a close.
+    // Closes the file; what was written is the file from now on. False, with `error` naming the
+    // file and the reason, when any write or the close failed. Safe to call when open() failed
+    // or after a close.
     virtual bool close(std::string& error) = 0;
 };
 
-// The HTML output of the programs: a file on disk, written as bytes.
-std::unique_ptr<HtmlOutput> makeFileHtmlOutput();
+// The HTML output of the programs: a file on disk, written as bytes. It takes the old file's
+// place only at the close, whole: until then, and after any failure, the old file stays.
+// `inPlace`: the bytes go straight into `path`, a temporary file that the caller renames into
+// place itself once the run is complete.
+std::unique_ptr<HtmlOutput> makeFileHtmlOutput(bool inPlace = false);
 
 // Bytes for an HtmlOutput gathered in memory and handed on in blocks: a run writes a token at a
 // time, and a copy costs less than a call per token.

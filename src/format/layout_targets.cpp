@@ -18,12 +18,22 @@ class LaidOutTarget : public OutputTarget {
   public:
     explicit LaidOutTarget(RunContext& context) : context_(context), state_(context.state) {}
 
-    // A token that would pass the right limit first ends the line, justified on request.
+    // A token that would pass the right limit first ends the line, justified on request. Blanks
+    // there only part words: those that would pass the limit end the line and are dropped, as
+    // are any that would begin the next line, so that a wrapped line begins with its word.
     void addText(std::string_view text) override {
+        const bool blanks = text.find_first_not_of(' ') == std::string_view::npos;
+        if (blanks && wrapped_ && !lineHasText()) return;
         const double measured = context_.services.measure.textWidth(text);
+        if (blanks && passesLimit(measured) && lineHasText()) {
+            justifyLine();
+            writeLine();
+            endWrappedLine();
+            wrapped_ = true;
+            return;
+        }
         beforeToken();
-        if (breaksWideWords() && widerThanALine(measured) &&
-            text.find_first_not_of(' ') != std::string_view::npos) {
+        if (breaksWideWords() && widerThanALine(measured) && !blanks) {
             addWideWord({Piece{std::string(text), false}});
             return;
         }
@@ -52,13 +62,17 @@ class LaidOutTarget : public OutputTarget {
         state_.cursorX = static_cast<float>(context_.measuredLineWidth());
     }
 
-    // "p" starts an indented paragraph on a new line, "br" a new line; other tags do nothing.
+    // "p" starts an indented paragraph on a new line, "br" a new line; other tags do nothing. A
+    // "p" on a line with no text yet (after a "br", an empty line or at the start) starts its
+    // paragraph there: a new line it already is, and an empty one would stand out on paper.
     void applyTag(std::string_view tag) override {
         if (tag == "p") {
-            writeLine();
-            endLine();
+            if (lineHasText()) {
+                writeLine();
+                endLine();
+            }
             context_.resetLine(true);
-            state_.cursorX += state_.indentTwips;
+            state_.cursorX = state_.leftTwips + state_.indentTwips;
         } else if (tag == "br") {
             writeLine();
             endLine();
@@ -67,12 +81,21 @@ class LaidOutTarget : public OutputTarget {
     }
 
   protected:
+    bool passesLimit(double width) const {
+        return state_.cursorX + static_cast<float>(width) > state_.rightLimitTwips;
+    }
+
     void makeRoom(double width) {
-        if (state_.cursorX + static_cast<float>(width) > state_.rightLimitTwips) {
+        if (passesLimit(width)) {
             justifyLine();
             writeLine();
             endWrappedLine();
+            wrapped_ = true;
         }
+    }
+
+    bool lineHasText() const {
+        return state_.lineBuffer.find_first_not_of(' ') != std::string::npos;
     }
 
     // Justifies lineBuffer in place when Right Justify is on.
@@ -86,6 +109,7 @@ class LaidOutTarget : public OutputTarget {
 
     // What every line end leaves behind: a line of margin blanks, the cursor at the left margin.
     void startNextLine() {
+        wrapped_ = false;
         context_.resetLine(false);
         state_.cursorX = state_.leftTwips;
     }
@@ -108,9 +132,7 @@ class LaidOutTarget : public OutputTarget {
         return state_.leftTwips + static_cast<float>(width) > state_.rightLimitTwips;
     }
 
-    bool lineHasText() const {
-        return state_.lineBuffer.find_first_not_of(' ') != std::string::npos;
-    }
+    bool wrapped_ = false;  // the line began where the one before ran out of room
 
     // A word that no line can hold starts a line of its own and fills as many lines as it
     // needs, broken where a syllable ends; what is left of it goes on like any word.
@@ -292,11 +314,11 @@ class ScreenTarget : public LaidOutTarget {
     }
 
   private:
-    // One top-margin line: lineBuffer and a line end.
+    // One top-margin line: the left margin's blanks and a line end. The line being built, the
+    // first paragraph's with its indent, waits below the margin, as on paper.
     void writeTopMarginLine() {
-        text_ += state_.lineBuffer;
+        text_ += state_.leftSpaces;
         endMarginLine();
-        startNextLine();
         state_.cursorY += state_.lineHeight;
     }
 
@@ -365,10 +387,17 @@ class PrinterTarget : public LaidOutTarget {
         const std::string_view line = state_.lineBuffer;
         double x = 0;
         std::size_t from = 0;
+        const int latinSize = context_.latinPointSize();
         const auto printStretch = [&](std::size_t end, bool isLatin) {
             if (end <= from) return;
             const std::string_view stretch = line.substr(from, end - from);
-            printer_->setFontName(isLatin ? context_.settings.latinFont : state_.fontName);
+            if (latinSize == state_.fontSize) {
+                printer_->setFontName(isLatin ? context_.settings.latinFont : state_.fontName);
+            } else if (isLatin) {
+                printer_->setFont(context_.settings.latinFont, latinSize);
+            } else {
+                printer_->setFont(state_.fontName, state_.fontSize);
+            }
             printer_->setPosition(x, state_.cursorY);
             printer_->print(stretch);
             x += isLatin ? context_.latinWidth(stretch)
@@ -380,7 +409,11 @@ class PrinterTarget : public LaidOutTarget {
             printStretch(r.start + r.length, true);
         }
         printStretch(line.size(), false);
-        printer_->setFontName(state_.fontName);
+        if (latinSize == state_.fontSize) {
+            printer_->setFontName(state_.fontName);
+        } else {
+            printer_->setFont(state_.fontName, state_.fontSize);
+        }
     }
 
     // A line end; one past the page's bottom margin starts the next sheet at its top margin, and

@@ -23,6 +23,14 @@ class MeasureSurface {
     // line builder then adds widths up instead of measuring the whole line after each token;
     // the results are the same, only faster.
     virtual bool isAdditive() const { return false; }
+
+    // How far the ink of the glyph of `code` reaches above the baseline in the selected font, in
+    // twips; 0 where the surface cannot tell, and text passing unconverted then keeps the
+    // display font's size.
+    virtual double inkTop(unsigned char code) {
+        (void)code;
+        return 0;
+    }
 };
 
 }  // namespace tavilkora

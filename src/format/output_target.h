@@ -38,6 +38,10 @@ class RunContext {
     // The width of `text` in the Latin font (the surface is left on the display font).
     double latinWidth(std::string_view text);
 
+    // The size of the Latin font that matches the display font's letters (matchedLatinSize),
+    // measured once a run.
+    int latinPointSize();
+
     // The measured width of the whole `lineBuffer`. Summed from the tokens when the surface is
     // additive (the same value, without measuring the line again), measured otherwise.
     double measuredLineWidth();
@@ -55,6 +59,7 @@ class RunContext {
     double lineWidth_ = 0;
     double leftWidth_ = 0;
     double leftIndentWidth_ = 0;
+    int latinPointSize_ = 0;  // 0 until measured
 };
 
 // What a run does with its output, one implementation per OutputMode; the run calls these in

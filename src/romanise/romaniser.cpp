@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/line_ends.h"
 #include "translit/transliterate.h"
 
 namespace tavilkora {
@@ -485,13 +486,7 @@ RomaniseResult Romaniser::romaniseText(std::u32string_view text) const {
     std::int64_t lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != U'\n' && text[end] != U'\r') ++end;
-        std::size_t lineEnd = end;
-        if (end < text.size())
-            lineEnd =
-                end +
-                (text[end] == U'\r' && end + 1 < text.size() && text[end + 1] == U'\n' ? 2 : 1);
+        const auto [end, lineEnd] = lineFrom(text, start);
         ++lineNumber;
         const std::u32string line =
             unicode_text::toNfc(std::u32string(text.substr(start, end - start)));

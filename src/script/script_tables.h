@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/line_ends.h"
 #include "base/log_sink.h"
 
 namespace tavilkora {
@@ -218,8 +219,5 @@ char defaultFold(char c);
 
 // Whether `c` may stand in a declared fold list (a capital letter, or w).
 bool foldable(char c);
-
-// Splits text into lines at CR LF, a lone CR or a lone LF; a final line end adds no empty line.
-std::vector<std::string_view> splitLines(std::string_view text);
 
 }  // namespace tavilkora

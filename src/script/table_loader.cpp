@@ -452,22 +452,6 @@ bool foldable(char c) {
     return (c >= 'A' && c <= 'Z') || c == 'w';
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start =
-            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
-}
-
 std::string tableField(const ScriptTables& tables, std::string_view line, int k) {
     if (k < 1 || k > tables.columnCount) return {};
     auto start = static_cast<std::size_t>(tables.columnStarts[k] - 1);

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/whole_file.h"
+
 namespace tavilkora {
 
 namespace {
@@ -79,44 +81,20 @@ QString makePrivateFolder(const QString& folder, bool& refused) {
     return {};
 }
 
-// Writes `parts` to `path` through a temporary file made 0600 and renamed over it, so the file
-// is always whole, never readable by others, and a link planted at `path` is replaced, not
+// Writes `parts` to `path` whole, as every output file is written, made 0600, so the file is
+// always whole, never readable by others, and a link planted at `path` is replaced, not
 // followed.
 SaveResult writePrivateFile(const QString& path, std::initializer_list<QByteArrayView> parts) {
-    const QFileInfo info(path);
-    QByteArray temporary =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return {SaveResult::WriteFailed, systemError()};
-    const auto fail = [&](QString reason) {
-        ::close(fd);
-        ::unlink(temporary.constData());
-        return SaveResult{SaveResult::WriteFailed, std::move(reason)};
+    WholeFileWriter file(QFile::encodeName(path).toStdString(), true);
+    std::string error;
+    const auto fail = [&file] {
+        return SaveResult{SaveResult::WriteFailed,
+                          QString::fromLocal8Bit(std::strerror(file.lastError()))};
     };
-    if (::fchmod(fd, 0600) != 0) return fail(systemError());
-    for (QByteArrayView part : parts) {
-        const char* data = part.data();
-        qsizetype left = part.size();
-        while (left > 0) {
-            const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
-            if (written < 0) {
-                if (errno == EINTR) continue;
-                return fail(systemError());
-            }
-            data += written;
-            left -= written;
-        }
-    }
-    if (::close(fd) != 0) {
-        const QString reason = systemError();
-        ::unlink(temporary.constData());
-        return {SaveResult::WriteFailed, reason};
-    }
-    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        const QString reason = systemError();
-        ::unlink(temporary.constData());
-        return {SaveResult::WriteFailed, reason};
-    }
+    if (!file.open(error)) return fail();
+    for (QByteArrayView part : parts)
+        file.write(std::string_view(part.data(), static_cast<std::size_t>(part.size())));
+    if (!file.commit(error)) return fail();
     return {};
 }
 

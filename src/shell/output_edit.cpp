@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "base/qt/cp1252.h"
+#include "format/latin_size.h"
+#include "format/qt/qt_measure.h"
 
 namespace tavilkora {
 
@@ -45,6 +47,14 @@ void OutputEdit::markLatin(const std::vector<std::pair<int, int>>& ranges, const
     if (ranges.empty()) return;
     QTextCharFormat format;
     format.setFontFamilies({family});
+    // At the size that matches the display font's letters, as print and the PDF have it.
+    const QFont pane = font();
+    if (pane.pointSize() > 0) {
+        QtMeasureSurface measure;
+        const int size = matchedLatinSize(measure, pane.family().toStdString(),
+                                          family.toStdString(), pane.pointSize());
+        if (size != pane.pointSize()) format.setFontPointSize(size);
+    }
     format.setProperty(kLatinText, true);
     QTextCursor cursor(document());
     cursor.beginEditBlock();

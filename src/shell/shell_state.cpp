@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 
 #include <QFile>
-#include <QSaveFile>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "base/qt/cp1252.h"
+#include "base/whole_file.h"
 #include "document/history_file.h"
 
 namespace tavilkora {
@@ -117,10 +117,8 @@ bool writeHistory(const RecentFiles& recent, const QString& historyPath) {
     for (const HistoryEntry& e : recent.entries)
         if (e.visible) paths.push_back(encodePathLine(e.caption).toStdString());
     const std::string bytes = historyBytes(paths);
-    QSaveFile file(historyPath);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return file.commit();
+    std::string error;
+    return replaceFileWith(QFile::encodeName(historyPath).toStdString(), bytes, error);
 }
 
 void moveHistoryToTop(RecentFiles& recent, int index) {

@@ -24,6 +24,7 @@ class FixedAdvanceSurface : public MeasureSurface {
     void setFont(std::string_view fontName, int pointSize) override {
         fonts.push_back(std::string(fontName) + " " + std::to_string(pointSize));
         current_ = fontName;
+        size_ = pointSize;
     }
     double textWidth(std::string_view text) override {
         measuredChars += text.size();
@@ -38,14 +39,21 @@ class FixedAdvanceSurface : public MeasureSurface {
     }
     double textHeight(std::string_view) override { return height_; }
     bool isAdditive() const override { return additive_; }
+    // The top of every glyph's ink: the font's entry in inkTopPerPoint times the size.
+    double inkTop(unsigned char) override {
+        const auto font = inkTopPerPoint.find(current_);
+        return font == inkTopPerPoint.end() ? 0 : font->second * size_;
+    }
 
     std::map<char, double> own;
+    std::map<std::string, double, std::less<>> inkTopPerPoint;  // fonts whose ink is known
     std::map<std::string, double, std::less<>> fontAdvance;  // fonts whose advance differs
     std::vector<std::string> fonts;
     std::size_t measuredChars = 0;
 
   private:
     std::string current_;
+    int size_ = 0;
     double advance_;
     double height_;
     bool additive_;

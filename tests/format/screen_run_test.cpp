@@ -6,8 +6,9 @@
 namespace tavilkora::testing {
 namespace {
 
-// The small page's two top-margin lines: margin and indent blanks, then margin blanks.
-const std::string kTop = "     \r\n  \r\n";
+// The small page's two top-margin lines, of margin blanks; the first paragraph's line below
+// them begins with the margin and the indent, as on paper.
+const std::string kTop = "  \r\n  \r\n";
 
 struct ScreenCase {
     const char* name;
@@ -30,42 +31,61 @@ TEST_P(ScreenLayoutTest, FillsLinesUpToTheRightLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScreenLayoutTest,
     ::testing::Values(
-        // The limit is 28 characters; a line keeps its trailing blank when justify is off.
+        // The limit is 28 characters; a line keeps its trailing blank when justify is off. The
+        // first line begins with the margin, the indent and the blank that joins a source line.
         ScreenCase{"BreaksBeforeTheWordThatPassesTheLimit", false,
                    "one two three four five six seven",
-                   "   one two three four five \r\n  six seven"},
+                   "      one two three four \r\n  five six seven"},
         ScreenCase{"WithoutJustifyNoBlanksAreAdded", false, "aaaaaa bbbbbb ccccc dddddd",
-                   "   aaaaaa bbbbbb ccccc \r\n  dddddd"},
-        // Slack of five blanks over two gaps: the left gap gets three, the right one two.
-        ScreenCase{"JustifyGivesTheLeftGapsMore", true, "aaaaaa bbbbbb ccccc dddddd",
-                   "   aaaaaa    bbbbbb   ccccc\r\n  dddddd"},
+                   "      aaaaaa bbbbbb ccccc \r\n  dddddd"},
+        // Slack of three blanks over two gaps: the left gap gets two, the right one one.
+        ScreenCase{"JustifyGivesTheLeftGapsMore", true, "aaaaa bbbbbb ccccc dddddd",
+                   "      aaaaa   bbbbbb  ccccc\r\n  dddddd"},
         ScreenCase{"TooMuchSlackOnlyDropsTrailingBlanks", true, "aaaa xxxxxxxxxxxxxxxxxxxxxxxxxx",
-                   "   aaaa\r\n  xxxxxxxxxxxxxxxxxxxxxxxxxx"},
+                   "      aaaa\r\n  xxxxxxxxxxxxxxxxxxxxxxxxxx"},
         ScreenCase{"SingleWordLineHasNoGapToWiden", true, "wwwwwwwwwwwwwwwwwwww vvvvv",
-                   "   wwwwwwwwwwwwwwwwwwww\r\n  vvvvv"},
-        ScreenCase{"BreakOnABlankRunStartsTheNextLineWithIt", false, "yyyyyyyyyyyyyyyyyyyyyyyyy zz",
-                   "   yyyyyyyyyyyyyyyyyyyyyyyyy\r\n   zz"},
+                   "      wwwwwwwwwwwwwwwwwwww\r\n  vvvvv"},
+        // The line is full before the blank: the blank ends it and the next line begins with
+        // the word.
+        ScreenCase{"ABlankThatPassesTheLimitIsDropped", false, "yyyyyyyyyyyyyyyyyyyyyy zz",
+                   "      yyyyyyyyyyyyyyyyyyyyyy\r\n  zz"},
+        ScreenCase{"ABlankRunThatPassesTheLimitIsDropped", false, "yyyyyyyyyyyyyyyyyyyy    zz",
+                   "      yyyyyyyyyyyyyyyyyyyy\r\n  zz"},
+        ScreenCase{"ABlankRunThatFitsStaysAtTheLinesEnd", false, "yyyyyyyyyyyyyyyyyyyy  zz",
+                   "      yyyyyyyyyyyyyyyyyyyy  \r\n  zz"},
+        ScreenCase{"AJoinedLineThatPassesTheLimitBeginsWithItsWord", false,
+                   "yyyyyyyyyyyyyyyyyyyyyy\r\nzz", "      yyyyyyyyyyyyyyyyyyyyyy\r\n  zz"},
         ScreenCase{"OverlongWordFollowsALineOfMarginBlanks", false,
                    "wwwwwwwwwwwwwwwwwwwwwwwwwwwwww b",
-                   "   \r\n  wwwwwwwwwwwwwwwwwwwwwwwwwwwwww\r\n   b"},
-        ScreenCase{"ParagraphTagIndents", false, "ab<p>cd", "   ab\r\n     cd"},
-        ScreenCase{"LineBreakTagReturnsToTheMargin", false, "ab<br>cd", "   ab\r\n  cd"},
-        ScreenCase{"OtherTagsAreIgnored", false, "ab<P>cd<>ef<i>", "   abcdef"},
-        ScreenCase{"LeadingBlanksStartANewLineKeepingThem", false, "ab\r\n  cd", "   ab\r\n    cd"},
-        ScreenCase{"LineWithoutLeadingBlanksContinues", false, "ab\r\ncd", "   ab cd"},
-        ScreenCase{"EmptyLineEndsTheLine", false, "ab\r\n\r\ncd", "   ab\r\n   cd"},
+                   "      \r\n  wwwwwwwwwwwwwwwwwwwwwwwwwwwwww\r\n  b"},
+        ScreenCase{"ParagraphTagIndents", false, "ab<p>cd", "      ab\r\n     cd"},
+        ScreenCase{"LineBreakTagReturnsToTheMargin", false, "ab<br>cd", "      ab\r\n  cd"},
+        // A paragraph after a line break starts on the line the break began, not below an
+        // empty one.
+        ScreenCase{"ParagraphAfterALineBreakAddsNoEmptyLine", false, "ab<br>\r\n<p>cd",
+                   "      ab\r\n     cd"},
+        ScreenCase{"ParagraphAtTheStartAddsNoEmptyLine", false, "<p>ab", "     ab"},
+        ScreenCase{"TwoLineBreaksStillMakeAnEmptyLine", false, "ab<br><br>cd",
+                   "      ab\r\n  \r\n  cd"},
+        ScreenCase{"OtherTagsAreIgnored", false, "ab<P>cd<>ef<i>", "      abcdef"},
+        ScreenCase{"LeadingBlanksStartANewLineKeepingThem", false, "ab\r\n  cd",
+                   "      ab\r\n    cd"},
+        ScreenCase{"LineWithoutLeadingBlanksContinues", false, "ab\r\ncd", "      ab cd"},
+        ScreenCase{"EmptyLineEndsTheLine", false, "ab\r\n\r\ncd", "      ab\r\n   cd"},
         // Five line ends fill the 2-inch page; three empty lines stand for its bottom margin
         // and the next page's top margin.
         ScreenCase{"FullPageIsPaddedToTheNextTopMargin", false, "x1<br>x2<br>x3<br>x4<br>x5<br>x6",
-                   "   x1\r\n  x2\r\n  x3\r\n  x4\r\n  x5\r\n\r\n\r\n\r\n  x6"}),
+                   "      x1\r\n  x2\r\n  x3\r\n  x4\r\n  x5\r\n\r\n\r\n\r\n  x6"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ScreenRun, TopMarginLinesHoldTheMarginAndTheFirstOneTheIndent) {
+// The indent is the first paragraph's, below the top margin, as in print: the first top-margin
+// line used to take it, and the first paragraph stood less indented on screen than on paper.
+TEST(ScreenRun, TopMarginLinesHoldTheMarginAndTheFirstParagraphTheIndent) {
     RunRig rig;  // default page: 7 margin blanks, 5 indent blanks, 5 top-margin lines
     rig.run(OutputMode::Screen, "");
     const std::string margin(7, ' ');
     EXPECT_EQ(rig.pane.text,
-              crlf({margin + std::string(5, ' '), margin, margin, margin, margin, margin}));
+              crlf({margin, margin, margin, margin, margin, margin + std::string(5, ' ')}));
     EXPECT_EQ(rig.ui.wordCount, " 0");
 
     rig.settings.page.top = 0;  // no top margin: the text starts indented
@@ -81,7 +101,7 @@ TEST(ScreenRun, AfterAParagraphTagTheIndentPositionDecidesTheNextBreak) {
     rig.run(OutputMode::Screen, "ab<p>" + word);
     // The cursor stands at 288 + 504, so 23 characters more pass the limit of 4032 although
     // the blanks of the line measure only 720.
-    EXPECT_EQ(rig.pane.text, kTop + "   ab\r\n     \r\n  " + word);
+    EXPECT_EQ(rig.pane.text, kTop + "      ab\r\n     \r\n  " + word);
 }
 
 TEST(ScreenRun, ALineEndPutsTheCursorAtTheLeftMarginPosition) {
@@ -139,7 +159,7 @@ TEST(ScreenRun, IncompleteTagKeepsWhatWasWrittenAndShowsTheInput) {
     rig.useSmallPage();
     RunResult result = rig.run(OutputMode::Screen, "ab<br>cd\r\nef <gh\r\nij");
     EXPECT_EQ(result.status, RunStatus::IncompleteTag);
-    EXPECT_EQ(rig.pane.text, kTop + "   ab\r\n");
+    EXPECT_EQ(rig.pane.text, kTop + "      ab\r\n");
     EXPECT_EQ(rig.messages.messages, std::vector<std::string>{"Incomplete Tag 2"});
     const std::vector<std::string> tail(rig.ui.events.end() - 5, rig.ui.events.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"select 12 3", "output off", "wait off", "input on",
@@ -157,7 +177,7 @@ TEST(ScreenRun, AsksToGoOnAfterEachLineAndStopsWhereTheWindowSaysSo) {
     const std::vector<std::pair<std::size_t, std::size_t>> asked{{4, 15}, {6, 15}, {13, 15}};
     EXPECT_EQ(rig.ui.progress, asked);
     // What was written stays shown, the last line never ran, and the indicator is off.
-    EXPECT_EQ(rig.pane.text, kTop + "   ab\r\n   cd ef");
+    EXPECT_EQ(rig.pane.text, kTop + "      ab\r\n   cd ef");
     EXPECT_EQ(result.wordCount, 3);
     EXPECT_EQ(rig.ui.events.back(), "wait off");
 

@@ -1,5 +1,8 @@
 // "Write HTM" and "&Print" as the main window runs them, with the boxes answered by a fake and
 // the printer replaced by a PDF file where a test needs to see the pages.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
+#include <csignal>
 
 #include "dialogs/page_setup_dialog.h"
 #include "format/qt/qt_printer.h"
@@ -191,6 +195,49 @@ INSTANTIATE_TEST_SUITE_P(
                       HtmFailureCase{"AFolder", "folder.htm", "Is a directory"},
                       HtmFailureCase{"DiskFull", "/dev/full", "No space left on device"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A disk that fills up halfway: the system refuses writes beyond the process's file size limit
+// as it refuses those beyond the free space. The page used to be opened in place, so the old
+// page was lost with the new one.
+TEST_F(PrintExportTest, AFailedWriteLeavesTheOldPageAsItWas) {
+    const QString path = workPath(QStringLiteral("page.htm"));
+    writeFile(path, "the old page");
+    type(QStringLiteral("ka ki"));
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const rlimit small{64, saved.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    dialogs.replace.push_back(true);
+    writeHtm(path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messageTexts().join('\n').toStdString();
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Cannot write %1: File too large").arg(path));
+    EXPECT_EQ(readFile(path), QByteArray("the old page"));
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("page.htm")});
+}
+
+TEST_F(PrintExportTest, AReadOnlyFolderLeavesTheOldPageAsItWas) {
+    const QString path = workPath(QStringLiteral("page.htm"));
+    writeFile(path, "the old page");
+    type(QStringLiteral("ka ki"));
+    QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool writable = ::access(QFile::encodeName(work.path()).constData(), W_OK) == 0;
+    if (!writable) {
+        dialogs.replace.push_back(true);
+        writeHtm(path);
+    }
+    QFile::setPermissions(work.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (writable) GTEST_SKIP() << "this user writes any folder";
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Cannot write %1: Permission denied").arg(path));
+    EXPECT_EQ(readFile(path), QByteArray("the old page"));
+}
 
 TEST_F(PrintExportTest, AnIncompleteTagStopsTheExportWithoutTheClosingLines) {
     setText(QStringLiteral("ka\r\nki <b"));

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "format/latin_size.h"
+#include "format/qt/qt_measure.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
 
@@ -168,9 +170,10 @@ TEST_F(UnicodeEditorTest, JustifiedLinesCopyAsOrdinaryText) {
     QStringList paneLines;  // the lines with text, not those of the top margin
     for (const QString& line : w().outputEdit->toPlainText().split('\n'))
         if (!line.trimmed().isEmpty()) paneLines << line;
-    ASSERT_GE(paneLines.size(), 2);
-    ASSERT_TRUE(paneLines[0].startsWith(' '));                           // the margin
-    ASSERT_TRUE(paneLines[0].trimmed().contains(QStringLiteral("  ")));  // justified
+    ASSERT_GE(paneLines.size(), 3);
+    // The second line, a full one: the first has the paragraph's indent and a slack of its own.
+    ASSERT_TRUE(paneLines[1].startsWith(' '));                           // the margin
+    ASSERT_TRUE(paneLines[1].trimmed().contains(QStringLiteral("  ")));  // justified
     app->desktop().copyAsLaidOutAction->trigger();  // the lines as the pane shows them
     const QStringList lines = copiedText().split('\n');
     EXPECT_EQ(lines.size(), paneLines.size());
@@ -262,6 +265,24 @@ TEST_F(UnicodeEditorTest, PassedThroughTextShowsInTheEnglishFontAndCopiesAsTyped
     EXPECT_TRUE(pane.contains(QStringLiteral("\u201Cq\u201D")));
     w().copyAction->trigger();
     EXPECT_EQ(copiedText(), kNamaste + QStringLiteral(" TRUE \u201Cq\u201D ") + kGujarati);
+}
+
+// Its capitals stand as tall as Gopika's letters, as in print and in the PDF: at the pane's
+// size the Latin text looked a size larger than the Gujarati around it.
+TEST_F(UnicodeEditorTest, PassedThroughTextIsMatchedToTheScriptsSize) {
+    showInOutputPane(QStringLiteral("namaste ##TRUE## gujaraatii"));
+    const QString pane = w().outputEdit->toPlainText();
+    const qsizetype at = pane.indexOf(QStringLiteral("TRUE"));
+    ASSERT_GE(at, 0) << pane.toStdString();
+    QTextCursor cursor(w().outputEdit->document());
+    cursor.setPosition(static_cast<int>(at) + 1);
+    const QFont paneFont = w().outputEdit->font();
+    ASSERT_EQ(paneFont.family(), QStringLiteral("Gopika"));
+    const double size = cursor.charFormat().fontPointSize();
+    EXPECT_GT(size, 0);
+    EXPECT_LT(size, paneFont.pointSize());
+    QtMeasureSurface measure;
+    EXPECT_EQ(size, matchedLatinSize(measure, "Gopika", "Tavtest", paneFont.pointSize()));
 }
 
 TEST_F(UnicodeEditorTest, AMarkLeftOpenIsNamedInTheStatusBar) {

@@ -1,6 +1,7 @@
 #include "base/qt/cp1252.h"
 
 #include "base/charset.h"
+#include "base/line_ends.h"
 
 namespace tavilkora {
 
@@ -32,10 +33,12 @@ std::vector<UnwrittenCharacter> charactersOutsideCp1252(const QString& text) {
     UnwrittenLog log;
     std::int64_t line = 1;
     std::int64_t column = 1;
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                    static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+        if (const std::size_t lineEnd = lineEndLength(units, static_cast<std::size_t>(i))) {
+            i += static_cast<qsizetype>(lineEnd) - 1;
             ++line;
             column = 1;
             continue;

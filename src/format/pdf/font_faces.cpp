@@ -108,6 +108,14 @@ double FontFace::heightTwips(double points) const {
     return quantize((face_->ascender - face_->descender) * points * 20.0 / face_->units_per_EM);
 }
 
+double FontFace::inkTopTwips(unsigned char code, double points) const {
+    if (glyphs_[code] == 0 ||
+        FT_Load_Glyph(face_, glyphs_[code], FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
+        return 0;
+    const FT_Pos top = face_->glyph->metrics.horiBearingY;
+    return top > 0 ? static_cast<double>(top) * points * 20.0 / face_->units_per_EM : 0;
+}
+
 FontFaces::FontFaces(FontLocator locate)
     : locate_(std::move(locate)), library_(std::make_shared<FontFace::Library>()) {
     if (const FT_Error error = FT_Init_FreeType(&library_->ft); error != 0) {

@@ -44,6 +44,10 @@ class FontFace {
     double ascentTwips(double points) const;
     double heightTwips(double points) const;
 
+    // The top of the outline of the glyph of `code` above the baseline at `points`; 0 for a
+    // glyph without one.
+    double inkTopTwips(unsigned char code, double points) const;
+
     // True when the advance of every code is a whole number of thousandths of an em, the unit
     // of a PDF's glyph widths.
     bool advancesInThousandths() const { return inThousandths_; }

@@ -25,6 +25,11 @@ double FreeTypeMeasureSurface::textWidth(std::string_view text) {
     return width;
 }
 
+double FreeTypeMeasureSurface::inkTop(unsigned char code) {
+    if (!face_ || points_ == 0) return 0;
+    return face_->inkTopTwips(code, points_);
+}
+
 double FreeTypeMeasureSurface::textHeight(std::string_view text) {
     if (!face_ || points_ == 0) return 0;
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');

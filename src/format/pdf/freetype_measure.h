@@ -21,6 +21,7 @@ class FreeTypeMeasureSurface : public MeasureSurface {
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
     bool isAdditive() const override { return true; }
+    double inkTop(unsigned char code) override;
 
     // Why the selected font could not be loaded; empty when it was.
     const std::string& fontError() const { return fontError_; }

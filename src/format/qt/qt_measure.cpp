@@ -63,6 +63,14 @@ double QtMeasureSurface::textWidth(std::string_view text) {
     return static_cast<double>(width) / kSixtyFourths;
 }
 
+double QtMeasureSurface::inkTop(unsigned char code) {
+    if (!valid_) return 0;
+    const QFontMetricsF metrics =
+        device_ != nullptr ? QFontMetricsF(font_, device_) : QFontMetricsF(font_);
+    const QRectF ink = metrics.tightBoundingRect(QString(QChar(static_cast<char16_t>(code))));
+    return std::max(0.0, -ink.top() * twipsPerPixel_);
+}
+
 double QtMeasureSurface::textHeight(std::string_view text) {
     if (!valid_) return 0;
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');

@@ -24,6 +24,7 @@ class QtMeasureSurface : public MeasureSurface {
     double textWidth(std::string_view text) override;
     double textHeight(std::string_view text) override;
     bool isAdditive() const override { return true; }
+    double inkTop(unsigned char code) override;
 
     // The font that setFont chose, for the output pane or a printer.
     const QFont& font() const { return font_; }
