@@ -92,15 +92,12 @@ class StderrMessages : public UserMessages {
     const Reporter& reporter_;
 };
 
-// The activity bar needs a text to move; nothing else of the window exists here. As the run
-// reads on, the memory of the input behind it is given back.
-class BatchUi : public RunUi {
+// As the run reads on, the memory of the input behind it is given back.
+class InputRelease {
   public:
     // `skipped`: the bytes of the input before the text the run reads.
-    BatchUi(InputFile& input, std::size_t skipped) : input_(input), skipped_(skipped) {}
-    std::string activityBarText() const override { return bar_; }
-    void setActivityBarText(std::string_view text) override { bar_.assign(text); }
-    bool keepGoing(std::size_t bytesRead, std::size_t) override {
+    InputRelease(InputFile& input, std::size_t skipped) : input_(input), skipped_(skipped) {}
+    bool operator()(std::size_t bytesRead, std::size_t) {
         input_.passed(skipped_ + bytesRead);
         return true;
     }
@@ -108,7 +105,6 @@ class BatchUi : public RunUi {
   private:
     InputFile& input_;
     std::size_t skipped_;
-    std::string bar_ = "|";
 };
 
 // The HTML and Unicode outputs write each source line as it came and fill no lines, so what
@@ -712,7 +708,7 @@ struct Conversion {
 
         UnmeasuredSurface unmeasured;
         StderrMessages messages(reporter);
-        BatchUi ui(input, input.text().size() - text.size());
+        InputRelease progress(input, input.text().size() - text.size());
         std::unique_ptr<HtmlOutput> paneFile;
         std::unique_ptr<PdfOutput> pdf;
         OutputMode mode = OutputMode::Screen;
@@ -756,7 +752,7 @@ struct Conversion {
         services.fontFound = [&](const std::string& font) {
             return environment.fontFound(options.target, font, tableFolder);
         };
-        services.ui = &ui;
+        services.progress = progress;
         services.messages = &messages;
         services.paneFile = paneFile.get();
         if (pdf) services.printer = &pdf->device();

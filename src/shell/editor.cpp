@@ -58,7 +58,7 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
     pageSetup_ = new PageSetupDialog(window_.get());
     previewTimer_ = new QTimer(window_.get());
     previewTimer_->setSingleShot(true);
-    previewTimer_->setInterval(kPreviewPauseMs);
+    previewTimer_->setInterval(0);  // until a preview shows how long the runs take
     QObject::connect(previewTimer_, &QTimer::timeout, window_.get(), [this] { previewNow(); });
     editActions_ = new EditActions(*window_);
     if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_)) qt->setParent(window_.get());
@@ -99,6 +99,7 @@ QString Editor::dataPath(const QString& name) const {
 void Editor::connectCommands() {
     MainWindow* w = window_.get();
     QObject::connect(w->inputEdit, &QPlainTextEdit::textChanged, w, [this] {
+        ++textGeneration_;  // a run of the text before is stale now
         documents_.onInputChanged();
         schedulePreview();
     });
@@ -116,15 +117,22 @@ void Editor::connectCommands() {
         if (index < 0) return;
         settings_.scriptIndex = index;
         updateUnicodeCommands();
+        previewAtOnce();
     });
     QObject::connect(w->sizeSelector, &QComboBox::currentTextChanged, w,
                      [this](const QString& text) {
                          settings_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
                              roundHalfEven(parseLeadingNumber(text.toStdString())), -32768, 32767));
+                         previewAtOnce();
                      });
-    QObject::connect(w->justifyCheck, &QCheckBox::toggled, w,
-                     [this](bool on) { settings_.rightJustify = on; });
-    pageSetup_->onFieldsChanged = [this](const PageParams& page) { settings_.page = page; };
+    QObject::connect(w->justifyCheck, &QCheckBox::toggled, w, [this](bool on) {
+        settings_.rightJustify = on;
+        previewAtOnce();
+    });
+    pageSetup_->onFieldsChanged = [this](const PageParams& page) {
+        settings_.page = page;
+        previewAtOnce();
+    };
     // "Done" stores the fields; closing the dialog otherwise leaves them as they are.
     pageSetup_->onDone = [this] { formatter_.state().pageParams = pageSetup_->readFields(); };
 
@@ -260,7 +268,7 @@ void Editor::showPageParams() {
 }
 
 DocumentSettings Editor::documentSettings() const {
-    const FormatterState& fs = formatter_.state();
+    const RunRecord& fs = formatter_.state();
     DocumentSettings s;
     s.page = fs.pageParams;
     s.fontSize = fs.fontSize;
@@ -274,7 +282,7 @@ DocumentSettings Editor::documentSettings() const {
 }
 
 void Editor::documentLoaded(const DocumentSettings& settings) {
-    FormatterState& fs = formatter_.state();
+    RunRecord& fs = formatter_.state();
     fs.pageParams = settings.page;
     fs.fontSize = settings.fontSize;
     fs.rightJustify = settings.rightJustify;
@@ -387,22 +395,43 @@ void Editor::schedulePreview() {
     previewTimer_->start();
 }
 
+void Editor::previewAtOnce() {
+    ++textGeneration_;  // the output of the settings before is stale now
+    if (window_->paneLayout() != PaneLayout::SideBySide ||
+        !window_->livePreviewAction->isChecked() || !window_->isVisible())
+        return;
+    previewTimer_->stop();
+    previewNow();
+}
+
 void Editor::previewNow() {
     if (scripts_.empty() || window_->paneLayout() != PaneLayout::SideBySide ||
         !window_->livePreviewAction->isChecked())
         return;
-    // Never inside another run or while a box waits for an answer: try again after the pause.
-    if (formatter_.busy() || QApplication::activeModalWidget() != nullptr) {
-        previewTimer_->start();
+    // Never while Refresh waits for its run or a box waits for an answer: try again after the
+    // pause. A preview under way gives way to this one.
+    if (formatter_.refreshing() || formatter_.runsOnUsersThread() ||
+        QApplication::activeModalWidget() != nullptr) {
+        previewTimer_->start(kPreviewPauseMs);
         return;
     }
+    previewClock_.start();
+    formatter_.preview(
+        runSettings(), textGeneration_,
+        [this](RunResult result, std::uint64_t generation) { previewDone(result, generation); });
+}
+
+void Editor::previewDone(const RunResult& result, std::uint64_t generation) {
+    // Made from a text or settings that have changed since: never shown; the change has asked
+    // for a preview of its own.
+    if (generation != textGeneration_ || result.status == RunStatus::Cancelled) return;
+    // A quick run follows the typing at once; a slow one waits for a pause in it, so that
+    // typing does not start a run for every key.
+    previewTimer_->setInterval(previewClock_.elapsed() < kQuickPreviewMs ? 0 : kPreviewPauseMs);
     window_->statusBar()->clearMessage();
-    QStringList notes;
-    const RunResult result = formatter_.runLive(runSettings(), notes);
-    // The user typed on: the next pause runs it again.
-    if (result.status == RunStatus::Cancelled) return;
+    formatter_.presenter().showScreenText(result);
     updateUnicodeCommands();
-    showRunNotes(result, notes);
+    showRunNotes(result, RunPresenter::noteTexts(result));
     followCaret();
 }
 
@@ -415,7 +444,7 @@ void Editor::followCaret() {
 
 void Editor::formatToScreen() {
     window_->statusBar()->clearMessage();
-    const RunResult result = formatter_.run(OutputMode::Screen, runSettings());
+    const RunResult result = formatter_.refresh(runSettings());
     // A table whose description names no script writes the script of the run before.
     updateUnicodeCommands();
     if (result.status == RunStatus::Cancelled) {
