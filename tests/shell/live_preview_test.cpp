@@ -1,0 +1,183 @@
+// The live preview off the user's thread: keys reach the text at once while previews run on a
+// large document, the output ends with the final text, no result of an older text is ever
+// shown; a change of script, size or justification shows without the typing pause; and the
+// presenter's own small pieces.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <vector>
+
+#include "format/format_run.h"
+#include "format/qt/qt_measure.h"
+#include "shell/main_window.h"
+#include "shell/run_presenter.h"
+#include "tests/shell/shell_test_support.h"
+
+namespace tavilkora::testing {
+namespace {
+
+// The last line of a text whose lines end in "\n" or "\r\n".
+QString lastLine(const QString& text) {
+    QString line = text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    return line;
+}
+
+class LivePreviewTest : public EditorTest {
+  protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&app->window()));
+        ASSERT_EQ(app->window().paneLayout(), PaneLayout::SideBySide);
+        ASSERT_TRUE(app->window().livePreviewAction->isChecked());
+    }
+    MainWindow& w() { return app->window(); }
+    QString output() const { return app->window().outputEdit->toPlainText(); }
+
+    // The output line the editor's table, size and page give a paragraph of its own made of
+    // `paragraph` (a line that starts with blanks), computed here by a run of that line alone.
+    QString lastOutputLineOf(const QString& paragraph) {
+        const ScriptInfo& script =
+            app->scripts()[static_cast<std::size_t>(app->settings().scriptIndex)];
+        RunSettings settings;
+        settings.script = script;
+        settings.tablePath = folder.path(QString::fromStdString(script.fileName)).toStdString();
+        settings.fontSize = app->settings().fontSize;
+        settings.rightJustify = app->settings().rightJustify;
+        settings.page = app->settings().page;
+        settings.inputText = paragraph.toStdString();
+        FormatterState state;
+        ScriptTables tables;
+        QtMeasureSurface measure;
+        RunServices services{tables, measure};
+        const RunResult result = formatDocument(state, OutputMode::Screen, settings, services);
+        EXPECT_EQ(result.status, RunStatus::Complete) << result.error;
+        return lastLine(QString::fromLatin1(result.screen.text.c_str()));
+    }
+};
+
+// What the user sees while typing at the end of a 5 MB document: each key is in the text as
+// soon as it is delivered, in order, even while previews run; each output the pane shows is that
+// of the text at that moment; and the last one is that of the final text.
+TEST_F(LivePreviewTest, KeysArriveAtOnceInOrderAndOnlyTheCurrentTextsOutputShows) {
+    QString big;
+    const QString line = QStringLiteral("ka ga kha ki ka ga kha ka ga kha ka ga\r\n");
+    big.reserve(5'000'100);
+    while (big.size() < 5'000'000) big += line;
+    big += QStringLiteral("  ");  // the paragraph typed into starts with blanks
+    app->setInputText(big);
+    w().inputEdit->moveCursor(QTextCursor::End);
+    w().inputEdit->setFocus();
+
+    // Every time the pane changes: the paragraph being typed as it stood then, and what the
+    // pane's last line was.
+    struct Shown {
+        QString typed;
+        QString outputLine;
+    };
+    std::vector<Shown> shown;
+    QObject::connect(w().outputEdit, &QPlainTextEdit::textChanged, w().outputEdit, [&] {
+        shown.push_back({lastLine(app->inputText()), lastLine(output())});
+    });
+    int keysDuringRuns = 0;
+    QObject::connect(w().inputEdit, &QPlainTextEdit::textChanged, w().inputEdit, [&] {
+        if (app->formatter().busy()) ++keysDuringRuns;
+    });
+
+    const QString typed = QStringLiteral("ka ga kha ka");
+    QString expected = QStringLiteral("  ");
+    for (const QChar c : typed) {
+        QTest::keyClick(w().inputEdit, c.toLatin1());
+        expected += c;
+        // In the text at once, after the ones before it.
+        ASSERT_EQ(lastLine(app->inputText()), expected);
+        QTest::qWait(20);  // a moment for previews to start, end and come back
+    }
+    EXPECT_GT(keysDuringRuns, 0) << "the keys should have come while previews were running";
+
+    const QString finalLine = lastOutputLineOf(expected);
+    QTRY_COMPARE_WITH_TIMEOUT(lastLine(output()), finalLine, 30000);
+    ASSERT_FALSE(shown.empty());
+    // Each output shown was made from the text of its moment, never an older one.
+    for (const Shown& s : shown) {
+        if (!s.typed.startsWith(QStringLiteral("  "))) continue;  // before the typing began
+        EXPECT_EQ(s.outputLine, lastOutputLineOf(s.typed)) << s.typed.toStdString();
+    }
+}
+
+// A change of the settings starts a preview at once: with the typing pause made very long, the
+// output still follows each change.
+TEST_F(LivePreviewTest, AChangeOfScriptSizeOrJustificationShowsWithoutThePause) {
+    writeFile(folder.path(QStringLiteral("latin.fi")), fixtureTableFor("Tavtest   :English"));
+    app.reset();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    ASSERT_EQ(w().scriptSelector->count(), 2);
+    QString words;
+    for (int i = 0; i < 40; ++i) words += QStringLiteral("ka ga kha ");
+    app->setInputText(words);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K % X")), 3000);
+    const auto slowPause = [this] { app->previewTimer().setInterval(60000); };
+
+    // Script: the English table writes the words as they are.
+    slowPause();
+    const int gujarati = w().scriptSelector->currentIndex();
+    w().scriptSelector->setCurrentIndex(1 - gujarati);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("ka ga kha")), 3000);
+    EXPECT_EQ(app->formatter().outputPaneFont(), "Tavtest");
+    slowPause();
+    w().scriptSelector->setCurrentIndex(gujarati);
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K % X")), 3000);
+
+    // Size: the pane's font follows.
+    slowPause();
+    const int before = w().outputEdit->font().pointSize();
+    w().sizeSelector->setCurrentIndex(0);  // "10"
+    QTRY_COMPARE_WITH_TIMEOUT(w().outputEdit->font().pointSize(), 10, 3000);
+    EXPECT_NE(before, 10);
+
+    // Justification: the filled lines reach the right limit with more blanks.
+    slowPause();
+    const QString ragged = output();
+    w().justifyCheck->setChecked(!w().justifyCheck->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(output() != ragged, 3000);
+    EXPECT_EQ(output().remove(QLatin1Char(' ')), QString(ragged).remove(QLatin1Char(' ')));
+}
+
+// The activity bar's "|" steps right to the tenth place, back to the first, and on again.
+TEST(ActivityBar, StepsToTheTenthPlaceAndBack) {
+    std::string bar = "|";
+    int direction = 0;
+    std::vector<int> places;
+    for (int i = 0; i < 20; ++i) {
+        bar = nextActivityBar(bar, direction);
+        places.push_back(static_cast<int>(bar.find('|')) + 1);
+    }
+    EXPECT_EQ(places,
+              (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 2, 3}));
+}
+
+struct WordCountCase {
+    const char* name;
+    std::int64_t count;
+    const char* shown;
+};
+
+class WordCount : public ::testing::TestWithParam<WordCountCase> {};
+
+TEST_P(WordCount, HasTheSignPlaceBeforeTheNumber) {
+    EXPECT_EQ(wordCountText(GetParam().count), QString::fromLatin1(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, WordCount,
+                         ::testing::Values(WordCountCase{"None", 0, " 0"},
+                                           WordCountCase{"Two", 2, " 2"},
+                                           WordCountCase{"Large", 4'000'002, " 4000002"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace tavilkora::testing
