@@ -6,12 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -103,16 +105,20 @@ void prepare(BenchEditor& bench, qsizetype bytes) {
     bench.dialogs.shown = 0;
 }
 
-// Waits until the output pane changes after a key; false after 30 s.
+// Waits, idle, until the output pane changes after a key; false after 30 s.
 bool waitForOutput(BenchEditor& bench, int revisionBefore) {
-    QElapsedTimer clock;
-    clock.start();
     QTextDocument* shown = outputPane(bench)->document();
-    while (shown->revision() == revisionBefore) {
-        if (clock.elapsed() > 30000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    if (shown->revision() != revisionBefore) return true;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(shown, &QTextDocument::contentsChanged, &loop, [&] {
+        if (shown->revision() != revisionBefore) loop.quit();
+    });
+    timeout.start(30000);
+    loop.exec();
+    return shown->revision() != revisionBefore;
 }
 
 // Alternately a letter and a blank, so the output changes with every key.

@@ -176,27 +176,10 @@ void Editor::connectCommands() {
 bool Editor::start() {
     // A first start makes the folders of the log and the recent files; without them the editor
     // runs on, unrecorded.
-    makeUserFolders(folders_);
-    log_.clear();
-    if (!checkDataFiles(folders_.dataDir, log_, dialogs_)) return false;
-
-    fonts_.emplace(dataPath(QStringLiteral("fonts")));
-    if (!fontInstalled(QStringLiteral("Gopika    :"))) {
-        dialogs_.message(QCoreApplication::translate("tavilkora::Editor", "Load Gopika fonts"),
-                         QCoreApplication::translate("tavilkora::Editor", "No fonts"));
-        return false;
-    }
-    log_.add("Gopika");
+    if (!checkInstallation(folders_, log_, dialogs_, fonts_)) return false;
 
     scripts_ = discoverScripts(folders_.dataDir, log_);
-    {
-        const QSignalBlocker block(window_->scriptSelector);
-        window_->scriptSelector->clear();
-        for (const ScriptInfo& script : scripts_)
-            window_->scriptSelector->addItem(
-                fromCp1252(QByteArray::fromStdString(script.firstLine)));
-        window_->scriptSelector->setCurrentIndex(-1);
-    }
+    listScripts(*window_->scriptSelector, scripts_);
     if (scripts_.empty()) {
         dialogs_.message(QCoreApplication::translate("tavilkora::Editor", "Needs Gopika Fonts"),
                          QCoreApplication::translate("tavilkora::Editor", "Error"));
@@ -210,25 +193,15 @@ bool Editor::start() {
     settings_.scriptIndex = selected;
     updateUnicodeCommands();
 
-    const TableLoadResult load = loadScriptTable(
-        formatter_.tables(),
-        dataPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
-            .toStdString(),
-        &log_);
-    if (!load.ok) {
-        dialogs_.message(
-            QCoreApplication::translate("tavilkora::Editor", "Cannot read the script table ") +
-                QString::fromStdString(load.error),
-            QCoreApplication::translate("tavilkora::Editor", "Error"));
+    if (!loadDefaultTable(
+            formatter_.tables(),
+            dataPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
+                .toStdString(),
+            log_, dialogs_))
         return false;
-    }
-    for (const std::string& warning : load.warnings) log_.add(warning);
     log_.add("Params Read");
 
-    window_->sizeSelector->clear();
-    for (int size = 10; size <= 20; size += 2)
-        window_->sizeSelector->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
-    window_->sizeSelector->setCurrentIndex(3);
+    listSizes(*window_->sizeSelector);
 
     documents_.readRecentFiles(folders_.historyFile());
     log_.add("History read");
