@@ -136,39 +136,30 @@ void Editor::connectCommands() {
     // "Done" stores the fields; closing the dialog otherwise leaves them as they are.
     pageSetup_->onDone = [this] { formatter_.state().pageParams = pageSetup_->readFields(); };
 
-    QObject::connect(w->newAction, &QAction::triggered, w, [this] { newDocument(); });
-    QObject::connect(w->openAction, &QAction::triggered, w, [this] { open(); });
-    QObject::connect(w->saveAction, &QAction::triggered, w, [this] { save(); });
-    QObject::connect(w->saveAsAction, &QAction::triggered, w, [this] { saveAs(); });
-    QObject::connect(w->exitAction, &QAction::triggered, w, [this] { exit(); });
-    for (int i = 0; i < kHistorySize; ++i)
-        QObject::connect(w->recentFileActions[i], &QAction::triggered, w,
-                         [this, i] { openRecentFile(i); });
-    QObject::connect(w->printAction, &QAction::triggered, w, [this] { print(); });
-    QObject::connect(w->writeHtmlButton, &QPushButton::clicked, w, [this] { writeHtml(); });
-    QObject::connect(w->exportUnicodeTextAction, &QAction::triggered, w,
-                     [this] { exportUnicodeText(); });
-    QObject::connect(w->exportUnicodeWebPageAction, &QAction::triggered, w,
-                     [this] { exportUnicodeWebPage(); });
-    QObject::connect(w->exportPdfAction, &QAction::triggered, w,
-                     [this] { exports_.exportPdf(documents_.state(), runSettings()); });
-    QObject::connect(w->copyAllUnicodeAction, &QAction::triggered, w,
-                     [this] { copyAllAsUnicode(); });
-    QObject::connect(w->findAction, &QAction::triggered, w, [this] { findText(*this, search_); });
-    QObject::connect(w->findNextAction, &QAction::triggered, w,
-                     [this] { findNext(*this, search_); });
-    QObject::connect(w->lineBreakAction, &QAction::triggered, w,
-                     [this] { insertLineBreak(*this); });
-    QObject::connect(w->newParaAction, &QAction::triggered, w, [this] { insertParagraph(*this); });
-    QObject::connect(w->switchCaseAction, &QAction::triggered, w, [this] { switchCase(*this); });
-    for (QAction* a : {w->refreshMenuAction, w->refreshBarAction})
-        QObject::connect(a, &QAction::triggered, w, [this] { refresh(); });
-    for (QAction* a : {w->toggleMenuAction, w->toggleBarAction})
-        QObject::connect(a, &QAction::triggered, w, [this] { toggleView(); });
-    QObject::connect(w->parametersAction, &QAction::triggered, w, [this] { showPageSetup(); });
-    QObject::connect(w->helpAction, &QAction::triggered, w, [this] { showHelp(); });
-    QObject::connect(w->aboutAction, &QAction::triggered, w, [this] { toggleAbout(); });
-    // "New Page" has no command.
+    WindowCommands c;
+    c.newDocument = [this] { newDocument(); };
+    c.open = [this] { open(); };
+    c.save = [this] { save(); };
+    c.saveAs = [this] { saveAs(); };
+    c.openRecentFile = [this](int i) { openRecentFile(i); };
+    c.exit = [this] { exit(); };
+    c.print = [this] { print(); };
+    c.writeHtml = [this] { writeHtml(); };
+    c.exportUnicodeText = [this] { exportUnicodeText(); };
+    c.exportUnicodeWebPage = [this] { exportUnicodeWebPage(); };
+    c.exportPdf = [this] { exports_.exportPdf(documents_.state(), runSettings()); };
+    c.copyAllAsUnicode = [this] { copyAllAsUnicode(); };
+    c.find = [this] { findText(*this, search_); };
+    c.findNext = [this] { findNext(*this, search_); };
+    c.lineBreak = [this] { insertLineBreak(*this); };
+    c.newParagraph = [this] { insertParagraph(*this); };
+    c.switchCase = [this] { switchCase(*this); };
+    c.refresh = [this] { refresh(); };
+    c.toggleView = [this] { toggleView(); };
+    c.pageSetup = [this] { showPageSetup(); };
+    c.help = [this] { showHelp(); };
+    c.about = [this] { toggleAbout(); };
+    w->connectCommands(c);
 }
 
 // ---------------------------------------------------------------- startup
