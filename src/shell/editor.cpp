@@ -389,9 +389,12 @@ void Editor::previewDone(const RunResult& result, std::uint64_t generation) {
     // Made from a text or settings that have changed since: never shown; the change has asked
     // for a preview of its own.
     if (generation != textGeneration_ || result.status == RunStatus::Cancelled) return;
-    // A quick run follows the typing at once; a slow one waits for a pause in it, so that
-    // typing does not start a run for every key.
-    previewTimer_->setInterval(previewClock_.elapsed() < kQuickPreviewMs ? 0 : kPreviewPauseMs);
+    // A quick run follows the typing at once; a slow one waits for a pause in the typing as
+    // long as the run took (at most kPreviewPauseMs), so that typing does not start a run for
+    // every key.
+    const qint64 took = previewClock_.elapsed();
+    previewTimer_->setInterval(
+        took < kQuickPreviewMs ? 0 : static_cast<int>(std::min<qint64>(took, kPreviewPauseMs)));
     window_->statusBar()->clearMessage();
     formatter_.presenter().showScreenText(result);
     updateUnicodeCommands();

@@ -101,7 +101,8 @@ class Editor : public EditorView, private DocumentHost {
     EditorSettings& settings() { return settings_; }
     SearchState& search() { return search_; }
     // The pause after the last keystroke before the live preview runs: none while its runs
-    // are quick, kPreviewPauseMs once one took longer than kQuickPreviewMs.
+    // are quick; once one took longer than kQuickPreviewMs, as long as it took, at most
+    // kPreviewPauseMs.
     QTimer& previewTimer() { return *previewTimer_; }
     static constexpr int kPreviewPauseMs = 400;
     static constexpr int kQuickPreviewMs = 100;
