@@ -2,7 +2,8 @@
 // of a document of romanised Gujarati prose (100 KB, 1 MB, 5 MB), timed until the output pane
 // shows the text with that key. "keyToOutput" is that wall-clock time and the process's CPU per
 // keystroke (every thread); "keyDelivery" is how long the key itself takes on the user's thread
-// (typing waits for it), measured the same way but not waiting for the output.
+// (typing waits for it), measured the same way but not waiting for the output. The counter
+// "userThreadCpuMs" is the CPU the user's thread spent per keystroke until the output showed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 
@@ -121,6 +123,13 @@ bool waitForOutput(BenchEditor& bench, int revisionBefore) {
     return shown->revision() != revisionBefore;
 }
 
+// CPU time of the calling thread, in milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Alternately a letter and a blank, so the output changes with every key.
 char keyFor(std::int64_t n) {
     return n % 2 == 0 ? 'k' : ' ';
@@ -131,17 +140,22 @@ void keyToOutput(benchmark::State& state) {
     prepare(bench, state.range(0));
     QPlainTextEdit* input = inputPane(bench);
     std::int64_t n = 0;
+    double userCpu = 0;
     for (auto _ : state) {
         const int before = outputPane(bench)->document()->revision();
+        const double cpuBefore = threadCpuMs();
         QTest::keyClick(input, keyFor(n++));
         if (!waitForOutput(bench, before)) {
             state.SkipWithError("the output did not follow the key");
             break;
         }
+        userCpu += threadCpuMs() - cpuBefore;
         state.PauseTiming();
         QTest::qWait(50);  // the pane's own repaint after the change
         state.ResumeTiming();
     }
+    state.counters["userThreadCpuMs"] =
+        benchmark::Counter(userCpu, benchmark::Counter::kAvgIterations);
     if (bench.dialogs.shown != 0) state.SkipWithError("a box was shown");
 }
 

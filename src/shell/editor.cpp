@@ -389,6 +389,7 @@ void Editor::previewDone(const RunResult& result, std::uint64_t generation) {
     // Made from a text or settings that have changed since: never shown; the change has asked
     // for a preview of its own.
     if (generation != textGeneration_ || result.status == RunStatus::Cancelled) return;
+    formatter_.keep(result);
     // A quick run follows the typing at once; a slow one waits for a pause in the typing as
     // long as the run took (at most kPreviewPauseMs), so that typing does not start a run for
     // every key.

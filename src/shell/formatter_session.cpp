@@ -186,11 +186,7 @@ void FormatterSession::preview(const RunSettings& settings, std::uint64_t genera
     job.script = record_.script;
     job.generation = generation;
     job.givesWay = true;
-    screenRuns_->submit(std::move(job),
-                        [this, done = std::move(done)](RunResult result, std::uint64_t made) {
-                            keep(result);
-                            done(std::move(result), made);
-                        });
+    screenRuns_->submit(std::move(job), std::move(done));
 }
 
 RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,

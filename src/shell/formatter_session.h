@@ -51,7 +51,9 @@ class FormatterSession {
 
     // A live preview of `settings`, made from the text as it was at `generation`: queued off the
     // user's thread, replacing a preview still waiting and stopping one under way. `done` gets
-    // the result on the user's thread; nothing is shown by the session itself.
+    // the result on the user's thread; nothing is shown or kept by the session itself (a stale
+    // result must not overwrite what the document has set since: the caller keep()s a current
+    // one).
     void preview(const RunSettings& settings, std::uint64_t generation,
                  std::function<void(RunResult, std::uint64_t)> done);
 

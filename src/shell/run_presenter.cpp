@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "dialogs/dialogs.h"
 #include "files/cp1252.h"
@@ -116,11 +118,14 @@ void RunPresenter::showScreenText(const RunResult& result) {
     paneMeasure_.setFont(result.layout.fontName, result.layout.fontSize);
     QFont font = paneMeasure_.font();
     font.setStyleStrategy(QFont::NoFontMerging);
-    window_.outputEdit->setFont(font);
+    const bool sameFont =
+        shownFont_ && *shownFont_ == font && shown_.latinFont == result.screen.latinFont;
+    // A new font lays the whole pane out again: only when it is another.
+    if (!sameFont) window_.outputEdit->setFont(font);
+    shownFont_ = font;
     paneFont_ = result.layout.fontName;
     paneScript_ = result.layout.script;
-    window_.outputEdit->setPlainText(latin1(result.screen.text));
-    showLatinRuns(result.screen);
+    replacePaneText(result.screen, sameFont);
     keepSourceLineStarts(result.screen);
     window_.outputEdit->repaint();
 }
@@ -182,7 +187,49 @@ int RunPresenter::outputLineOfInputLine(int line) const {
     return sourceLineOutputLines_[static_cast<std::size_t>(line)];
 }
 
-void RunPresenter::showLatinRuns(const ScreenText& screen) {
+void RunPresenter::replacePaneText(const ScreenText& screen, bool sameFont) {
+    QTextDocument* document = window_.outputEdit->document();
+    const std::string& before = shown_.text;
+    const std::string& after = screen.text;
+    // The lines both texts begin with stay: the text up to the last line end within the
+    // shared beginning. Any Latin text there must be marked the same in both.
+    std::size_t same = 0;
+    const std::size_t shorter = std::min(before.size(), after.size());
+    while (same < shorter && before[same] == after[same]) ++same;
+    const std::size_t lineEnd = same == 0 ? std::string::npos : after.rfind('\n', same - 1);
+    std::size_t kept = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    const auto runsBefore = [kept](const std::vector<TextRange>& runs) {
+        std::vector<TextRange> out;
+        for (const TextRange& r : runs)
+            if (r.start < kept) out.push_back(r);
+        return out;
+    };
+    const bool incremental = sameFont && document->revision() == shownRevision_ && kept > 0 &&
+                             runsBefore(shown_.latinRuns) == runsBefore(screen.latinRuns);
+    if (!incremental) {
+        window_.outputEdit->setPlainText(latin1(after));
+        kept = 0;
+    } else {
+        // The pane has no CRs: its place of a byte is the byte less the CRs before it.
+        std::size_t crs = 0;
+        for (std::size_t i = 0; i < kept; ++i)
+            if (after[i] == '\r') ++crs;
+        QString rest = latin1(std::string_view(after).substr(kept));
+        rest.remove(QLatin1Char('\r'));
+        const bool undo = document->isUndoRedoEnabled();
+        document->setUndoRedoEnabled(false);  // a read-only pane has nothing to undo
+        QTextCursor cursor(document);
+        cursor.setPosition(static_cast<int>(kept - crs));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.insertText(rest, QTextCharFormat());
+        document->setUndoRedoEnabled(undo);
+    }
+    showLatinRuns(screen, kept);
+    shown_ = screen;
+    shownRevision_ = document->revision();
+}
+
+void RunPresenter::showLatinRuns(const ScreenText& screen, std::size_t from) {
     if (screen.latinRuns.empty()) return;
     // The pane takes each CR LF as one line end: a run's place is its byte offset less the CRs
     // of the line ends before it.
@@ -192,6 +239,7 @@ void RunPresenter::showLatinRuns(const ScreenText& screen) {
     std::size_t scanned = 0;
     std::size_t lineEnds = 0;
     for (const TextRange& r : screen.latinRuns) {
+        if (r.start + r.length <= from) continue;  // kept from the text shown before
         for (; scanned < r.start && scanned < text.size(); ++scanned)
             if (text[scanned] == '\r' && scanned + 1 < text.size() && text[scanned + 1] == '\n')
                 ++lineEnds;

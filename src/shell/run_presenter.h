@@ -67,7 +67,10 @@ class RunPresenter {
     static constexpr int kPaintIntervalMs = 50;
 
   private:
-    void showLatinRuns(const ScreenText& screen);
+    // Puts `screen` into the pane: only the lines that differ from what it shows, when the
+    // pane still holds the text shown last in the same font; the whole text otherwise.
+    void replacePaneText(const ScreenText& screen, bool sameFont);
+    void showLatinRuns(const ScreenText& screen, std::size_t from);
     void keepSourceLineStarts(const ScreenText& screen);
     void paintActivityBar();
 
@@ -76,6 +79,9 @@ class RunPresenter {
     Dialogs& dialogs_;
     QtMeasureSurface paneMeasure_;  // gives the pane exactly the font a run measured with
     std::vector<int> sourceLineOutputLines_;
+    ScreenText shown_;                // the screen text the pane holds
+    std::optional<QFont> shownFont_;  // the font it is drawn in
+    int shownRevision_ = -1;          // the pane document's revision once it was put there
     std::string paneFont_;
     std::optional<Script> paneScript_;
     std::string bar_;

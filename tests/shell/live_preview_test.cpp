@@ -41,6 +41,11 @@ class LivePreviewTest : public EditorTest {
     // The output line the editor's table, size and page give a paragraph of its own made of
     // `paragraph` (a line that starts with blanks), computed here by a run of that line alone.
     QString lastOutputLineOf(const QString& paragraph) {
+        return lastLine(QString::fromLatin1(screenOf(paragraph).text.c_str()));
+    }
+
+    // The screen text a run of `text` with the editor's table, size and page makes here.
+    ScreenText screenOf(const QString& text) {
         const ScriptInfo& script =
             app->scripts()[static_cast<std::size_t>(app->settings().scriptIndex)];
         RunSettings settings;
@@ -49,14 +54,21 @@ class LivePreviewTest : public EditorTest {
         settings.fontSize = app->settings().fontSize;
         settings.rightJustify = app->settings().rightJustify;
         settings.page = app->settings().page;
-        settings.inputText = paragraph.toStdString();
+        settings.inputText = text.toStdString();
         FormatterState state;
         ScriptTables tables;
         QtMeasureSurface measure;
         RunServices services{tables, measure};
         const RunResult result = formatDocument(state, OutputMode::Screen, settings, services);
         EXPECT_EQ(result.status, RunStatus::Complete) << result.error;
-        return lastLine(QString::fromLatin1(result.screen.text.c_str()));
+        return result.screen;
+    }
+
+    // Whether the pane's character at `position` is drawn in `family`.
+    bool drawnIn(int position, const QString& family) {
+        QTextCursor cursor(w().outputEdit->document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat().fontFamilies().toStringList().contains(family);
     }
 };
 
@@ -107,6 +119,41 @@ TEST_F(LivePreviewTest, KeysArriveAtOnceInOrderAndOnlyTheCurrentTextsOutputShows
         if (!s.typed.startsWith(QStringLiteral("  "))) continue;  // before the typing began
         EXPECT_EQ(s.outputLine, lastOutputLineOf(s.typed)) << s.typed.toStdString();
     }
+}
+
+// The pane changes only its lines that differ from the text before; what it then holds is what
+// the whole new text would have given it, Latin text marked where it stands, before the change
+// and after it.
+TEST_F(LivePreviewTest, ThePaneChangedInPlaceHoldsWhatTheWholeTextWouldHold) {
+    QString text;
+    for (int i = 0; i < 50; ++i) text += QStringLiteral("ka ga ##open## kha\r\n");
+    text += QStringLiteral("  ka");
+    app->setInputText(text);
+    app->refresh();
+    w().inputEdit->moveCursor(QTextCursor::End);
+    w().inputEdit->setFocus();
+    for (const char* typed : {" ga", " ##wide## X", "\b\b\b\b\b\b\b\b\b\b"}) {
+        SCOPED_TRACE(typed);
+        for (const char* c = typed; *c != 0; ++c) {
+            if (*c == '\b')
+                QTest::keyClick(w().inputEdit, Qt::Key_Backspace);
+            else
+                QTest::keyClick(w().inputEdit, *c);
+        }
+        const ScreenText whole = screenOf(app->inputText());
+        const QString expected = QString::fromLatin1(whole.text.c_str()).remove(QLatin1Char('\r'));
+        QTRY_COMPARE_WITH_TIMEOUT(output(), expected, 5000);
+        // Each Latin run of the whole text is marked, and the text before the first is not.
+        ASSERT_FALSE(whole.latinRuns.empty());
+        const QString withCrs = QString::fromLatin1(whole.text.c_str());
+        for (const TextRange& r : whole.latinRuns) {
+            const int position =
+                static_cast<int>(r.start) - static_cast<int>(withCrs.left(r.start).count(u'\r'));
+            EXPECT_TRUE(drawnIn(position, QString::fromStdString(whole.latinFont))) << r.start;
+        }
+        EXPECT_FALSE(drawnIn(0, QString::fromStdString(whole.latinFont)));
+    }
+    EXPECT_FALSE(output().contains(QStringLiteral("wide")));
 }
 
 // A change of the settings starts a preview at once: with the typing pause made very long, the
