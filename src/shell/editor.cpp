@@ -321,6 +321,8 @@ bool Editor::closeRequested() {
 }
 
 void Editor::refresh() {
+    // A Refresh waiting for its run lets the window take keys: F5 again is the same Refresh.
+    if (formatter_.refreshing()) return;
     previewTimer_->stop();  // this run does all the preview would
     tavilkora::refresh(*this);
 }

@@ -8,12 +8,17 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
 #include <vector>
 
 #include "format/format_run.h"
 #include "format/qt/qt_measure.h"
 #include "shell/main_window.h"
 #include "shell/run_presenter.h"
+#include "shell/screen_runner.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -194,6 +199,69 @@ TEST_F(LivePreviewTest, AChangeOfScriptSizeOrJustificationShowsWithoutThePause) 
     QTRY_VERIFY_WITH_TIMEOUT(output() != ragged, 3000);
     EXPECT_EQ(output().remove(QLatin1Char(' ')), QString(ragged).remove(QLatin1Char(' ')));
 }
+
+// The screen runs' queue: a job that waits is replaced by a newer one (and handed back as
+// stopped, unrun); a running one that gives way is stopped by it, one that does not (Refresh)
+// runs to its end; the newest always runs.
+struct QueueCase {
+    const char* name;
+    bool firstGivesWay;
+    RunStatus first;
+};
+
+class ScreenRunnerQueue : public ::testing::TestWithParam<QueueCase> {};
+
+TEST_P(ScreenRunnerQueue, ANewerJobReplacesTheWaitingOneAndStopsOnlyOneThatGivesWay) {
+    AppFolder folder;
+    RunSettings settings;
+    settings.script = {"gujarati1.fi", "Gopika", "Gujarati", {}};
+    settings.tablePath = folder.path(QStringLiteral("gujarati1.fi")).toStdString();
+    settings.inputText = "ka\r\nga\r\nkha\r\n";
+
+    ScreenRunner runner;
+    std::map<std::uint64_t, RunResult> results;
+    const auto keep = [&results](RunResult r, std::uint64_t generation) {
+        results[generation] = std::move(r);
+    };
+    std::atomic<bool> started{false};
+    std::atomic<bool> release{false};
+    ScreenRunner::Job first;
+    first.settings = settings;
+    first.generation = 1;
+    first.givesWay = GetParam().firstGivesWay;
+    first.progress = [&](std::size_t, std::size_t) {
+        started = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    };
+    runner.submit(std::move(first), keep);
+    while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    bool secondAsked = false;
+    for (std::uint64_t generation : {2u, 3u}) {
+        ScreenRunner::Job next;
+        next.settings = settings;
+        next.generation = generation;
+        if (generation == 2)
+            next.progress = [&secondAsked](std::size_t, std::size_t) { return secondAsked = true; };
+        runner.submit(std::move(next), keep);
+    }
+    release = true;
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), std::size_t{3}, 5000);
+    EXPECT_FALSE(runner.busy());
+    EXPECT_EQ(results[1].status, GetParam().first);
+    EXPECT_EQ(results[2].status, RunStatus::Cancelled);
+    EXPECT_FALSE(secondAsked);  // it never ran
+    EXPECT_EQ(results[3].status, RunStatus::Complete);
+    EXPECT_EQ(results[3].bytesRead, settings.inputText.size());
+    EXPECT_FALSE(results[3].screen.text.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, ScreenRunnerQueue,
+                         ::testing::Values(QueueCase{"PreviewGivesWay", true, RunStatus::Cancelled},
+                                           QueueCase{"RefreshRunsToItsEnd", false,
+                                                     RunStatus::Complete}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The activity bar's "|" steps right to the tenth place, back to the first, and on again.
 TEST(ActivityBar, StepsToTheTenthPlaceAndBack) {
