@@ -143,7 +143,8 @@ struct RunResult {
     std::optional<InputSelection> inputSelection;
     // What the user is to be told, in order; the caller shows them.
     std::vector<RunNote> notes;
-    // The page as the run laid it out (empty when the run could not start).
+    // The page as the run laid it out; for a run that could not start, what its set-up had
+    // read of the settings by then (empty after a table that could not be read).
     PageLayout layout;
     // Screen runs without a pane file: the output, as far as the run got.
     ScreenText screen;

@@ -134,7 +134,10 @@ RunResult FormatterSession::refresh(const RunSettings& settings) {
             },
             Qt::QueuedConnection);
         std::unique_lock lock(answer->mutex);
-        answer->answered.wait(lock, [&] { return answer->done || runner->quitting(); });
+        // Looked at again now and then: a runner being taken down answers nothing.
+        while (!answer->answered.wait_for(lock, std::chrono::milliseconds(50),
+                                          [&] { return answer->done; }))
+            if (runner->quitting()) return false;
         return !*escape;
     };
 
@@ -169,6 +172,11 @@ RunResult FormatterSession::refresh(const RunSettings& settings) {
             handover->waitingInLoop = true;
     }
     if (!result) loop.exec();
+    // The application ends every loop when it quits: the run stops, and its result is awaited.
+    if (!result) {
+        *escape = true;
+        while (!result) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     refreshing_ = false;
 
     presenter_.runEnded(*result);
