@@ -159,12 +159,6 @@ class NullHtml : public tavilkora::HtmlOutput {
     std::size_t written = 0;
 };
 
-class Pane : public tavilkora::OutputPane {
-  public:
-    void setText(std::string_view t) override { size = t.size(); }
-    std::size_t size = 0;
-};
-
 // The Qt surface, but declared non-additive: the builder measures the whole line every time.
 class WholeLineSurface : public tavilkora::QtMeasureSurface {
   public:
@@ -227,11 +221,10 @@ void screenRun(benchmark::State& state) {
     for (auto _ : state) {
         tavilkora::FormatterState formatter;
         formatter.fontName = settings.script.font;
-        Pane pane;
         tavilkora::RunServices services{tablesFor(table), measure};
-        services.outputPane = &pane;
-        tavilkora::formatDocument(formatter, tavilkora::OutputMode::Screen, settings, services);
-        benchmark::DoNotOptimize(pane.size);
+        const tavilkora::RunResult result =
+            tavilkora::formatDocument(formatter, tavilkora::OutputMode::Screen, settings, services);
+        benchmark::DoNotOptimize(result.screen.text.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }

@@ -1,7 +1,8 @@
 // Refresh (F5) in the real editor, offscreen: the whole command as the user starts it (tag check,
 // save, formatting run, the output pane and the activity bar), on 100 KB, 1 MB and 5 MB of
 // romanised Gujarati prose, with the shipped table and the Gopika font from the application
-// folder. "livePreview" is the run the editor makes while the user types; "openOutput" is only
+// folder. "livePreview" is the run the editor makes while the user types, until its output is
+// back on the user's thread; "openOutput" is only
 // the output pane taking a run's text, the part of a run that is not the formatter's.
 // "autosave" is the copy the editor writes a pause after the typing: the text encoded and
 // written whole to a private file, on the event loop, timed as wall-clock time (it is a write).
@@ -107,7 +108,9 @@ void livePreview(benchmark::State& state) {
     bench.dialogs.shown = 0;
     for (auto _ : state) {
         bench.editor->previewNow();
-        QCoreApplication::processEvents();
+        // The run is off the user's thread; its result comes back through the event loop.
+        while (bench.editor->formatter().busy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     checkNoBox(state, bench.dialogs);
     state.SetBytesProcessed(state.iterations() * state.range(0));

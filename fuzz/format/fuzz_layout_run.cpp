@@ -27,12 +27,6 @@ class Surface : public tavilkora::MeasureSurface {
     bool additive = true;
 };
 
-class Pane : public tavilkora::OutputPane {
-  public:
-    void setText(std::string_view t) override { text.assign(t); }
-    std::string text;
-};
-
 class Printer : public tavilkora::PrinterDevice {
   public:
     bool beginDocument() override { return true; }
@@ -75,10 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavilkora::FormatterState state;
     state.fontName = "Plain";  // English: words pass unchanged, no table needed
     state.script = tavilkora::Script::English;
-    Pane pane;
     Printer printer;
     tavilkora::RunServices services{tables, measure};
-    services.outputPane = &pane;
     services.printer = &printer;
     const bool screen = (data[7] & 2) != 0;
     const tavilkora::RunResult result = tavilkora::formatDocument(
@@ -88,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Words and tag-free text keep their characters, in order, but for the "##" marks that
     // each word (text between blanks, line ends and tags) loses from its left.
-    const std::string& out = screen ? pane.text : printer.printed;
+    const std::string& out = screen ? result.screen.text : printer.printed;
     std::string wanted;
     std::string word;
     const auto endWord = [&] {

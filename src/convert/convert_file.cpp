@@ -55,15 +55,12 @@ class StderrMessages : public UserMessages {
     const Reporter& reporter_;
 };
 
-// The activity bar needs a text to move; nothing else of the window exists here. As the run
-// reads on, the memory of the input behind it is given back.
-class BatchUi : public RunUi {
+// As the run reads on, the memory of the input behind it is given back.
+class InputRelease {
   public:
     // `skipped`: the bytes of the input before the text the run reads.
-    BatchUi(InputFile& input, std::size_t skipped) : input_(input), skipped_(skipped) {}
-    std::string activityBarText() const override { return bar_; }
-    void setActivityBarText(std::string_view text) override { bar_.assign(text); }
-    bool keepGoing(std::size_t bytesRead, std::size_t) override {
+    InputRelease(InputFile& input, std::size_t skipped) : input_(input), skipped_(skipped) {}
+    bool operator()(std::size_t bytesRead, std::size_t) {
         input_.passed(skipped_ + bytesRead);
         return true;
     }
@@ -71,7 +68,6 @@ class BatchUi : public RunUi {
   private:
     InputFile& input_;
     std::size_t skipped_;
-    std::string bar_ = "|";
 };
 
 // The HTML and Unicode outputs write each source line as it came and fill no lines, so what
@@ -259,13 +255,13 @@ class FileConversion {
     // The formatter's run over the text; its places count the file's lines.
     RunResult format() {
         StderrMessages messages(reporter_);
-        BatchUi ui(input_, input_.text().size() - text_.size());
+        InputRelease progress(input_, input_.text().size() - text_.size());
         RunServices services{table_->tables, *measure_};
         const std::filesystem::path tableFolder = run_.tablePath.parent_path();
         services.fontFound = [&](const std::string& font) {
             return conversion_.environment.fontFound(options_.target, font, tableFolder);
         };
-        services.ui = &ui;
+        services.progress = progress;
         services.messages = &messages;
         services.paneFile = paneFile_.get();
         services.htmlOutput = fileOutput_.get();

@@ -9,6 +9,7 @@
 #include "format/line_builder.h"
 #include "format/output_target.h"
 #include "format/tokenizer.h"
+#include "script/script_tables.h"
 #include "translit/transliterate.h"
 #include "translit/word_cache.h"
 
@@ -37,15 +38,15 @@ bool holdsPassThroughMark(std::string_view word) {
 void RunContext::measureMargins() {
     MeasureSurface& measure = services.measure;
     if (!measure.isAdditive()) return;
-    leftWidth_ = measure.textWidth(state.leftSpaces);
-    leftIndentWidth_ = measure.textWidth(state.leftSpaces + state.indentSpaces);
+    leftWidth_ = measure.textWidth(layout.leftSpaces);
+    leftIndentWidth_ = measure.textWidth(layout.leftSpaces + layout.indentSpaces);
     lineWidth_ = leftIndentWidth_;  // the set-up starts the line with both
 }
 
 void RunContext::resetLine(bool indent) {
     latinRuns_.clear();
-    state.lineBuffer = state.leftSpaces;
-    if (indent) state.lineBuffer += state.indentSpaces;
+    running.lineBuffer = layout.leftSpaces;
+    if (indent) running.lineBuffer += layout.indentSpaces;
     lineWidth_ = indent ? leftIndentWidth_ : leftWidth_;
 }
 
@@ -53,13 +54,13 @@ void RunContext::appendToLine(std::string_view token, double width, bool latin) 
     if (latin && !token.empty()) {
         // A word's pieces follow each other: a Latin piece right after another joins it.
         if (!latinRuns_.empty() &&
-            latinRuns_.back().start + latinRuns_.back().length == state.lineBuffer.size()) {
+            latinRuns_.back().start + latinRuns_.back().length == running.lineBuffer.size()) {
             latinRuns_.back().length += token.size();
         } else {
-            latinRuns_.push_back({state.lineBuffer.size(), token.size()});
+            latinRuns_.push_back({running.lineBuffer.size(), token.size()});
         }
     }
-    state.lineBuffer += token;
+    running.lineBuffer += token;
     lineWidth_ += width;
 }
 
@@ -73,8 +74,8 @@ void RunContext::replaceLine(std::string justified) {
         std::size_t nonBlank = 0;
         std::size_t run = 0;
         std::vector<TextRange> moved;
-        for (std::size_t i = 0; i < state.lineBuffer.size() && run < latinRuns_.size(); ++i) {
-            if (state.lineBuffer[i] == ' ') continue;
+        for (std::size_t i = 0; i < running.lineBuffer.size() && run < latinRuns_.size(); ++i) {
+            if (running.lineBuffer[i] == ' ') continue;
             const TextRange& r = latinRuns_[run];
             if (i == r.start && nonBlank < newPosition.size())
                 moved.push_back({newPosition[nonBlank], r.length});
@@ -83,45 +84,45 @@ void RunContext::replaceLine(std::string justified) {
         }
         latinRuns_ = std::move(moved);
     }
-    state.lineBuffer = std::move(justified);
+    running.lineBuffer = std::move(justified);
 }
 
 double RunContext::latinWidth(std::string_view text) {
     MeasureSurface& measure = services.measure;
     measure.setFont(settings.latinFont, latinPointSize());
     const double width = measure.textWidth(text);
-    measure.setFont(state.fontName, state.fontSize);
+    measure.setFont(layout.fontName, layout.fontSize);
     return width;
 }
 
 double RunContext::measuredLineWidth() {
     if (services.measure.isAdditive()) return lineWidth_;
-    return services.measure.textWidth(state.lineBuffer);
+    return services.measure.textWidth(running.lineBuffer);
 }
 
-void RunContext::stepActivityBar() {
-    RunUi* ui = services.ui;
-    if (ui == nullptr) return;
-    std::string s = ui->activityBarText();
-    if (!s.empty() && s[0] == '|') {
-        state.barDirection = 1;
-    } else if (s.size() >= 10 && s[9] == '|') {
-        state.barDirection = -1;
-    }
-    if (state.barDirection == 1) {
-        s.insert(s.begin(), ' ');
-    } else if (state.barDirection == -1 && !s.empty()) {
-        s.erase(s.begin());
-    }
-    ui->setActivityBarText(s);
+void RunContext::note(std::string text, std::string title) {
+    // The sink hears what the run says under the product's title; a note with a title of its
+    // own (the file a page went to) is for the window that started the run.
+    if (services.messages != nullptr && title.empty()) services.messages->showMessage(text);
+    result.notes.push_back({std::move(text), std::move(title)});
 }
 
-TagCheckResult checkTag(std::string_view text, RunUi* ui) {
-    const TagCheck check = checkFirstTag(text);
-    if (check.selects && ui != nullptr) {
-        ui->selectInput(check.selection.start, check.selection.length);
+TableLoadResult prepareTable(FormatterState& state, ScriptTables& tables,
+                             const RunSettings& settings, LogSink* log) {
+    TableLoadResult load;
+    load.ok = true;
+    const std::string& font = settings.script.font;
+    if (font != state.fontName) {
+        load = loadScriptTable(tables, settings.tablePath, log);
+        // fontName stays as it was, so the next run tries the table again.
+        if (!load.ok) return load;
+        state.fontName = font;
+        const std::string table = settings.tablePath.filename().string();
+        for (std::string& warning : load.warnings) warning = table + ", " + warning;
     }
-    return check.result;
+    if (const std::optional<Script> named = scriptForDescription(settings.script.description))
+        state.script = named;
+    return load;
 }
 
 namespace {
@@ -143,22 +144,18 @@ class FormatRun {
   public:
     FormatRun(FormatterState& state, OutputMode mode, const RunSettings& settings,
               RunServices& services)
-        : context_(state, mode, settings, services),
+        : context_(layout_, running_, mode, settings, services, result_),
           state_(state),
           settings_(settings),
-          services_(services) {}
+          services_(services),
+          vowelNotes_(context_) {}
 
     RunResult run() {
-        setWaitVisible(true);
-        if (!setUp()) {
-            setWaitVisible(false);  // a run that never started leaves no indicator behind
-            return result_;
-        }
-        state_.pageNumber = 1;
+        if (!setUp()) return std::move(result_);
+        running_.pageNumber = 1;
         std::int64_t linesRead = 0;
-        state_.readPos = 1;
-        if (RunUi* ui = services_.ui) ui->setWordCountText(" ");
-        state_.wordCount = 0;
+        running_.readPos = 1;
+        running_.wordCount = 0;
 
         std::string_view line;
         while (readLine(line)) {
@@ -217,7 +214,7 @@ class FormatRun {
                                          static_cast<std::size_t>(std::clamp<std::int64_t>(
                                              t.column - 2, 0,
                                              static_cast<std::int64_t>(line.size())))))});
-                                return result_;
+                                return finished();
                             case TokenKind::EndOfLine:
                                 break;
                         }
@@ -232,26 +229,17 @@ class FormatRun {
                                            "\" left open; it is closed at the end of the line");
             }
             target_->endSourceLine();
-            if (linesRead < 20) target_->repaint();
-            if (RunUi* ui = services_.ui;
-                ui != nullptr && !ui->keepGoing(static_cast<std::size_t>(state_.readPos - 1),
-                                                settings_.input().size())) {
+            if (services_.progress &&
+                !services_.progress(static_cast<std::size_t>(running_.readPos - 1),
+                                    settings_.input().size())) {
                 stopAtUsersRequest();
-                return result_;
+                return finished();
             }
         }
         target_->writeLine();
-        setWaitVisible(false);
         closeTarget();
-        result_.wordCount = state_.wordCount;
-        result_.unwritten = unwritten_.characters();
         result_.unknownCodes = unknownCodes_.list();
-        if (RunUi* ui = services_.ui) {
-            std::string count = std::to_string(state_.wordCount);
-            count.insert(count.begin(), ' ');  // the sign position of a non-negative number
-            ui->setWordCountText(count);
-        }
-        return result_;
+        return finished();
     }
 
   private:
@@ -264,39 +252,50 @@ class FormatRun {
     };
     static constexpr std::size_t kBatchTokens = 16;
 
-    void setWaitVisible(bool visible) {
-        if (RunUi* ui = services_.ui) ui->setWaitVisible(visible);
+    // Where the messages of the word converter go: notes of the result.
+    class NoteMessages : public UserMessages {
+      public:
+        explicit NoteMessages(RunContext& context) : context_(context) {}
+        void showMessage(std::string_view text) override { context_.note(std::string(text)); }
+
+      private:
+        RunContext& context_;
+    };
+
+    // What every run that went through its set-up hands back besides its status.
+    RunResult finished() {
+        result_.wordCount = running_.wordCount;
+        result_.unwritten = unwritten_.characters();
+        result_.bytesRead = static_cast<std::size_t>(running_.readPos - 1);
+        result_.pageNumber = running_.pageNumber;
+        result_.cursorY = running_.cursorY;
+        result_.layout = layout_;
+        return std::move(result_);
     }
 
+    // The layout holds what the set-up had read of the settings by then.
     bool fail(RunStatus status, std::string error) {
         result_.status = status;
         result_.error = std::move(error);
+        result_.layout = layout_;
         return false;
     }
 
     // Loads the table when the font changed, reads the settings into the state, measures the
     // margins and opens the target. False, with result_ filled, when the run cannot start.
     bool setUp() {
-        const std::string& font = settings_.script.font;
-        if (font != state_.fontName) {
-            TableLoadResult load =
-                loadScriptTable(services_.tables, settings_.tablePath, services_.log);
-            // fontName stays as it was, so the next run tries the table again.
-            if (!load.ok) return fail(RunStatus::TableError, load.error);
-            state_.fontName = font;
-            // What the table lost or misread is said where the run's own warnings are, once,
-            // when the table is loaded; its lines are the table's.
-            const std::string table = settings_.tablePath.filename().string();
-            for (const std::string& warning : load.warnings)
-                result_.warnings.push_back(table + ", " + warning);
-        }
-        if (const std::optional<Script> named = scriptForDescription(settings_.script.description))
-            state_.script = named;
+        TableLoadResult load = prepareTable(state_, services_.tables, settings_, services_.log);
+        if (!load.ok) return fail(RunStatus::TableError, load.error);
+        // What the table lost or misread is said where the run's own warnings are, once, when
+        // the table is loaded.
+        result_.warnings = std::move(load.warnings);
+        layout_.fontName = state_.fontName;
+        layout_.script = state_.script;
         // Kept within 16 bits, as the size always has been.
-        state_.fontSize = std::clamp(settings_.fontSize, -32768, 32767);
-        state_.rightJustify = settings_.rightJustify;
-        state_.pageParams = settings_.page;
-        PageParams page = state_.pageParams;
+        layout_.fontSize = std::clamp(settings_.fontSize, -32768, 32767);
+        layout_.rightJustify = settings_.rightJustify;
+        layout_.pageParams = settings_.page;
+        PageParams page = layout_.pageParams;
         if (!pageParamsUsable(page)) {
             if (!writesFile(context_.mode)) {
                 return fail(RunStatus::BadPageParams,
@@ -325,28 +324,26 @@ class FormatRun {
         // Latin letters read the same in any font; an Indic font's codes do not.
         if (!writesFile(context_.mode) && services_.fontFound &&
             scriptForDescription(settings_.script.description) != Script::English &&
-            !services_.fontFound(state_.fontName))
+            !services_.fontFound(layout_.fontName))
             return fail(RunStatus::FontMissing,
-                        "The font " + state_.fontName + " is not installed");
+                        "The font " + layout_.fontName + " is not installed");
 
         MeasureSurface& measure = services_.measure;
-        measure.setFont(state_.fontName, state_.fontSize);
-        state_.spaceWidth = static_cast<float>(measure.textWidth(" "));
-        state_.lineHeight = static_cast<float>(measure.textHeight("A"));
+        measure.setFont(layout_.fontName, layout_.fontSize);
+        layout_.spaceWidth = static_cast<float>(measure.textWidth(" "));
+        layout_.lineHeight = static_cast<float>(measure.textHeight("A"));
 
-        state_.topTwips = page.top * 1440.0f;
-        state_.leftTwips = page.left * 1440.0f;
-        state_.rightLimitTwips = (page.width - page.right) * 1440.0f;
-        state_.indentTwips = page.indent * 1440.0f;
+        layout_.topTwips = page.top * 1440.0f;
+        layout_.leftTwips = page.left * 1440.0f;
+        layout_.rightLimitTwips = (page.width - page.right) * 1440.0f;
+        layout_.indentTwips = page.indent * 1440.0f;
 
-        state_.leftSpaces = blanks(roundedQuotient(state_.leftTwips, state_.spaceWidth));
-        state_.indentSpaces = blanks(roundedQuotient(state_.indentTwips, state_.spaceWidth));
-        state_.cursorX = state_.leftTwips + state_.indentTwips;
-        state_.cursorY = state_.topTwips;
-        state_.lineBuffer = state_.leftSpaces + state_.indentSpaces;
+        layout_.leftSpaces = blanks(roundedQuotient(layout_.leftTwips, layout_.spaceWidth));
+        layout_.indentSpaces = blanks(roundedQuotient(layout_.indentTwips, layout_.spaceWidth));
+        running_.cursorX = layout_.leftTwips + layout_.indentTwips;
+        running_.cursorY = layout_.topTwips;
+        running_.lineBuffer = layout_.leftSpaces + layout_.indentSpaces;
         context_.measureMargins();
-
-        if (RunUi* ui = services_.ui) ui->setOutputPaneSize(page.width * 1440.0, 5760.0);
 
         switch (context_.mode) {
             case OutputMode::Screen:
@@ -363,7 +360,7 @@ class FormatRun {
                 if (services_.decoder == nullptr)
                     return fail(
                         RunStatus::OutputError,
-                        "The font " + state_.fontName +
+                        "The font " + layout_.fontName +
                             " has no Unicode data, so its text cannot be written as Unicode");
                 target_ = context_.mode == OutputMode::UnicodeText
                               ? makeUnicodeTextTarget(context_, unknownCodes_)
@@ -393,7 +390,7 @@ class FormatRun {
     bool readLine(std::string_view& line) {
         const std::string_view text = settings_.input();
         const auto length = static_cast<std::int64_t>(text.size());
-        std::int64_t& readPos = state_.readPos;
+        std::int64_t& readPos = running_.readPos;
         if (readPos > length) return false;
         const auto start = static_cast<std::size_t>(readPos - 1);
         std::size_t end = bytescan::findEither(text, start, '\r', '\n');
@@ -418,7 +415,7 @@ class FormatRun {
         const std::string_view word = token.text;
         const std::int64_t column = token.column;
         if (!latinOpen_ && !(lineHoldsMark_ && holdsPassThroughMark(word))) {
-            ++state_.wordCount;
+            ++running_.wordCount;
             if (wordsAsUnicode_) {
                 const CachedWord read = readWord(token.place, line, column);
                 target_->addDecodedText(read.codes, read.unicode);
@@ -448,7 +445,7 @@ class FormatRun {
             from = mark + kPassThroughMark.size();
         }
         if (pieces_.empty()) return;
-        ++state_.wordCount;
+        ++running_.wordCount;
         target_->addPieces(pieces_);
     }
 
@@ -468,7 +465,7 @@ class FormatRun {
     std::string_view convertWord(const WordCache::Place& place, std::int64_t line,
                                  std::int64_t column) {
         const std::string_view word = place.word;
-        if (state_.script == Script::English) return word;
+        if (layout_.script == Script::English) return word;
         if (const std::optional<std::string_view> codes = wordCache_.find(place)) return *codes;
         bool reported = false;
         const std::string_view codes = transliterate(word, line, column, reported);
@@ -497,19 +494,19 @@ class FormatRun {
     // something. Valid until the next word is converted.
     std::string_view transliterate(std::string_view word, std::int64_t line, std::int64_t column,
                                    bool& reported) {
-        state_.convertedWord.clear();
+        running_.convertedWord.clear();
         TranslitEnv env{services_.tables,
-                        state_.convertedWord,
-                        services_.messages,
+                        running_.convertedWord,
+                        &vowelNotes_,
                         settings_.input(),
-                        state_.readPos,
+                        running_.readPos,
                         &unwritten_,
                         line,
                         column};
         env.syllables = &syllableCache_;
         transliterateWord(env, word);
         reported = env.reported;
-        return state_.convertedWord;
+        return running_.convertedWord;
     }
 
     void closeTarget() {
@@ -522,44 +519,36 @@ class FormatRun {
 
     void stopAtIncompleteTag(RunStopPlace place) {
         const InputSelection selection = incompleteTagSelection(
-            tokenizer_, state_.readPos, static_cast<std::int64_t>(settings_.input().size()));
-        if (RunUi* ui = services_.ui) {
-            ui->selectInput(selection.start, selection.length);
-            ui->setOutputPaneVisible(false);
-            ui->setWaitVisible(false);
-            ui->setInputPaneVisible(true);
-            ui->focusInputPane();
-        }
+            tokenizer_, running_.readPos, static_cast<std::int64_t>(settings_.input().size()));
         std::string error;
         target_->stop(error);
         result_.status = RunStatus::IncompleteTag;
         result_.error = std::move(error);
         result_.stoppedAt = std::move(place);
-        result_.wordCount = state_.wordCount;
-        result_.unwritten = unwritten_.characters();
-        if (services_.messages != nullptr) services_.messages->showMessage(kIncompleteTagMessage);
+        result_.inputSelection = selection;
+        context_.note(std::string(kIncompleteTagMessage));
     }
 
     // The output so far stays where the target keeps it: the screen shows it, a file or print
     // job is closed as after an incomplete tag.
     void stopAtUsersRequest() {
-        setWaitVisible(false);
         target_->writeLine();  // the words of the line in progress were read: they show
         std::string error;
         target_->stop(error);
         result_.status = RunStatus::Cancelled;
         result_.error = std::move(error);
-        result_.wordCount = state_.wordCount;
-        result_.unwritten = unwritten_.characters();
     }
 
+    PageLayout layout_;
+    RunningState running_;
+    RunResult result_;
     RunContext context_;
     FormatterState& state_;
     const RunSettings& settings_;
     RunServices& services_;
     std::unique_ptr<OutputTarget> target_;
+    NoteMessages vowelNotes_;
     LineTokenizer tokenizer_;
-    RunResult result_;
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
     bool latinOpen_ = false;      // inside "##" ... "##"

@@ -15,7 +15,6 @@
 #include "format/html_output.h"
 #include "format/measure_surface.h"
 #include "format/printer_device.h"
-#include "format/run_ui.h"
 #include "format/tokenizer.h"
 #include "script/script_catalogue.h"
 #include "script/script_tables.h"
@@ -51,20 +50,34 @@ struct RunSettings {
     std::string_view input() const { return inputView ? *inputView : std::string_view(inputText); }
 };
 
+// A stretch of text: its first byte and its length.
+struct TextRange {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
+// Asked after each source line with how much of the input the run has read, of all: false
+// stops the run there (RunStatus::Cancelled). Where a long run shows its progress and hears the
+// user ask it to stop. It may be asked from whatever thread the run works on.
+using RunProgress = std::function<bool(std::size_t bytesRead, std::size_t bytesTotal)>;
+
 // Everything outside the formatter that a run uses. `tables` and `measure` are required; the
-// others may be null where the run's target does not need them (the printer for a printer run,
-// and the output pane for a screen run, are required by those runs).
+// others may be null where the run's target does not need them (the printer is required by a
+// printer run). Nothing here belongs to a window: a run can work on any thread, given services
+// of its own.
 struct RunServices {
     ScriptTables& tables;                   // reloaded in place when the selected font changed
     MeasureSurface& measure;                // where text is measured in the display font
-    RunUi* ui = nullptr;                    // the window's hooks; null means none
-    OutputPane* outputPane = nullptr;       // screen runs
+    RunProgress progress = nullptr;         // null: the run never stops early
     PrinterDevice* printer = nullptr;       // printer runs
-    UserMessages* messages = nullptr;       // "Incomplete Tag 2" and the unmatched-vowel message
+    // Also told each note without a title of its own as the run makes it (the converter writes
+    // them to standard error at once); the result has them all in any case.
+    UserMessages* messages = nullptr;
     LogSink* log = nullptr;                 // the startup log, for the table loader's lines
     HtmlOutput* htmlOutput = nullptr;       // HTML and Unicode runs; null writes settings.htmlPath
-    // Screen runs without a pane (the converter): the pane's text is written here, opened at
-    // settings.htmlPath, as it is made, instead of being kept whole.
+    // Screen runs that keep no text (the converter): the screen text is written here, opened at
+    // settings.htmlPath, as it is made, instead of being returned whole in the result.
     HtmlOutput* paneFile = nullptr;
     const GlyphDecoder* decoder = nullptr;  // Unicode runs: reads the font's codes back
     // Screen and printer runs: whether the display font can be drawn with. The codes of a font
@@ -75,12 +88,12 @@ struct RunServices {
 
 enum class RunStatus {
     Complete,       // the whole text was formatted and the target closed
-    IncompleteTag,  // stopped at a "<" without ">" on its line; "Incomplete Tag 2" was shown
+    IncompleteTag,  // stopped at a "<" without ">" on its line; a note says "Incomplete Tag 2"
     TableError,     // the script table of the selected font could not be read; nothing was output
     BadPageParams,  // a screen or printer run with page parameters outside 0 to 100 inches,
                     // or a page whose margins leave no room for text
     OutputError,    // the HTML file or the print job failed; `error` says which and why
-    Cancelled,      // the user stopped it (RunUi::keepGoing); the target was stopped where it was
+    Cancelled,      // RunServices::progress said stop; the target was stopped where it was
     FontMissing,    // a screen or printer run whose display font RunServices::fontFound lacks;
                     // nothing was output
 };
@@ -93,8 +106,30 @@ struct RunStopPlace {
     std::string text;
 };
 
-// How a run ended. `error` is a one-line text for the user (file and reason) for TableError,
-// BadPageParams, OutputError and FontMissing; the run has shown nothing about these itself.
+// A screen run's output: 8-bit glyph codes, one byte per character, with CR LF line ends
+// (QString::fromLatin1 turns them into the pane's text).
+struct ScreenText {
+    std::string text;
+    // Text that passed through unconverted, to be drawn in `latinFont`, in order.
+    std::vector<TextRange> latinRuns;
+    std::string latinFont;
+    // Entry n is the byte offset of the output line that holds the start of source line n + 1.
+    std::vector<std::size_t> sourceLineStarts;
+    // The lines (0-based) that end only because the next word did not fit, or that are blank
+    // lines of a page's margins: a copy as paragraphs joins them again.
+    std::vector<std::size_t> wrappedLines;
+};
+
+// Something the run tells the user, in the order it came: each unmatched vowel, "Incomplete
+// Tag 2", the HTML file it wrote. An empty title is the product's own.
+struct RunNote {
+    std::string text;
+    std::string title;
+    bool operator==(const RunNote&) const = default;
+};
+
+// How a run ended and what it made. `error` is a one-line text for the user (file and reason)
+// for TableError, BadPageParams, OutputError and FontMissing; nothing has been shown about it.
 struct RunResult {
     RunStatus status = RunStatus::Complete;
     std::string error;
@@ -105,19 +140,37 @@ struct RunResult {
     std::vector<std::pair<unsigned char, std::int64_t>> unknownCodes;
     // What the run noticed in the text and went on from ("line 3: ..."), once each.
     std::vector<std::string> warnings;
-    // IncompleteTag: where the tag is.
+    // IncompleteTag: where the tag is, and the part of the input to select to show it
+    // (0-based characters).
     RunStopPlace stoppedAt;
+    std::optional<InputSelection> inputSelection;
+    // What the user is to be told, in order; the caller shows them.
+    std::vector<RunNote> notes;
+    // The page as the run laid it out; for a run that could not start, what its set-up had
+    // read of the settings by then (empty after a table that could not be read).
+    PageLayout layout;
+    // Screen runs without a pane file: the output, as far as the run got.
+    ScreenText screen;
+    // How much of the input the run read, and the page and vertical place (twips from the top
+    // of the first page) where its output ended.
+    std::size_t bytesRead = 0;
+    std::int64_t pageNumber = 0;
+    float cursorY = 0;
 };
 
-// One whole formatting run of settings.inputText for the target `mode`: Refresh (Screen),
-// "&Print" (Printer), "Write HTM" (Html) and the Unicode exports call it. Synchronous; reports
-// through the hooks of `services` as it goes, and returns how it ended.
+// One whole formatting run of settings.inputText for the target `mode`: Refresh and the live
+// preview (Screen), "&Print" (Printer), "Write HTM" (Html) and the Unicode exports call it.
+// Synchronous, settings in and result out: it touches nothing but `services` and `state` (which
+// the caller must not share with a run on another thread).
 RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettings& settings,
                          RunServices& services);
 
-// Refresh's check of the first tag of `text`: Incomplete when its first "<" has no ">" anywhere
-// after it. When the text has a "<", selects from just after it (to the ">" or to the end) in `ui`.
-TagCheckResult checkTag(std::string_view text, RunUi* ui);
+// Loads the table of settings.script into `tables` unless `state` says it is loaded already,
+// and notes the script its description names. The one place a table is loaded for a run: the
+// runs call it, and so may a caller that loads ahead of its first run. The warnings are the
+// table's, each prefixed with its file name, when it was loaded now.
+TableLoadResult prepareTable(FormatterState& state, ScriptTables& tables,
+                             const RunSettings& settings, LogSink* log);
 
 // The message a run shows when it meets an incomplete tag.
 inline constexpr std::string_view kIncompleteTagMessage = "Incomplete Tag 2";

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,18 +33,25 @@ enum class TokenKind : int {
     IncompleteTag = 4,
 };
 
-// The formatter's record. The caller owns it and hands it to every run; `fontName`, `script` and
-// `barDirection` carry over from run to run, everything else is set again by each run. Layout
-// values are twips (1440 to the inch) in single precision, as the page arithmetic is done in single
-// precision. Positions and counters are 64-bit so long texts work.
+// What carries over from run to run: which font's table is loaded, and the script the tables'
+// descriptions have named so far. The caller owns it and hands it to every run with the tables
+// it describes; prepareTable() keeps the two in step.
 struct FormatterState {
-    std::string fontName;  // font of the loaded script table; empty before the first run
-    int fontSize = 0;      // points
+    std::string fontName;  // font of the loaded script table; empty before the first load
     // The script the table's description names; none before the first known description, and
     // kept as it was by a description that names none. English words are copied as they are.
     std::optional<Script> script;
+};
+
+// The page as a run lays it out, worked out once at its start from the settings and the
+// display font's measures, and read by every target without change. Layout values are twips
+// (1440 to the inch) in single precision, as the page arithmetic is done in single precision.
+struct PageLayout {
+    std::string fontName;  // the display font the run measured with
+    int fontSize = 0;      // points
+    std::optional<Script> script;
     bool rightJustify = false;
-    PageParams pageParams;
+    PageParams pageParams;  // as given; a file run may use clamped copies for its margins
 
     float topTwips = 0;
     float leftTwips = 0;
@@ -56,19 +62,6 @@ struct FormatterState {
 
     std::string leftSpaces;    // blanks that fill the left margin
     std::string indentSpaces;  // blanks that fill the paragraph indent
-    std::string lineBuffer;    // the output line being built, margin blanks first
-
-    float cursorX = 0;
-    float cursorY = 0;
-    std::int64_t pageNumber = 0;
-    std::int64_t paraNumber = 0;  // number of the next "p" tag of an HTML run
-    std::int64_t wordCount = 0;
-    std::int64_t readPos = 1;  // 1-based index of the next character of the input text to read
-
-    std::string convertedWord;  // glyph codes of the word being converted
-    std::string htmlPath;       // file of the last HTML run
-
-    int barDirection = 0;  // activity bar: 1 moving right, -1 moving left
 };
 
 }  // namespace tavilkora

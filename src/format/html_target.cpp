@@ -61,7 +61,8 @@ void appendEscaped(std::string& out, std::string_view text, bool everyAmpersand)
 
 class HtmlTarget : public OutputTarget {
   public:
-    explicit HtmlTarget(RunContext& context) : context_(context), state_(context.state) {}
+    explicit HtmlTarget(RunContext& context)
+        : context_(context), layout_(context.layout), running_(context.running) {}
 
     bool open(std::string& error) override {
         out_ = context_.services.htmlOutput;
@@ -69,9 +70,8 @@ class HtmlTarget : public OutputTarget {
             owned_ = makeFileHtmlOutput();
             out_ = owned_.get();
         }
-        state_.paraNumber = 1;
-        state_.htmlPath = context_.settings.htmlPath;
-        if (!out_->open(state_.htmlPath, error)) {
+        running_.paraNumber = 1;
+        if (!out_->open(context_.settings.htmlPath, error)) {
             out_ = nullptr;
             return false;
         }
@@ -84,7 +84,7 @@ class HtmlTarget : public OutputTarget {
             "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n";
         header += "</HEAD>\r\n";
         header += "<BODY>\r\n";
-        header += "<FONT  FACE=" + attributeValue(state_.fontName) + " SIZE=4 >\r\n";
+        header += "<FONT  FACE=" + attributeValue(layout_.fontName) + " SIZE=4 >\r\n";
         buffer_->write(header);
         return true;
     }
@@ -125,8 +125,8 @@ class HtmlTarget : public OutputTarget {
 
     // The line without its left-margin blanks and trailing blanks.
     void writeLine() override {
-        std::string_view line = state_.lineBuffer;
-        line.remove_prefix(std::min(state_.leftSpaces.size(), line.size()));
+        std::string_view line = running_.lineBuffer;
+        line.remove_prefix(std::min(layout_.leftSpaces.size(), line.size()));
         const std::size_t last = line.find_last_not_of(' ');
         line = last == std::string_view::npos ? std::string_view{} : line.substr(0, last + 1);
         if (!line.empty()) buffer_->write(line);
@@ -137,11 +137,11 @@ class HtmlTarget : public OutputTarget {
     // "p" starts a numbered paragraph; any other tag is copied into the file as it was typed.
     void applyTag(std::string_view tag) override {
         if (tag == "p") {
-            std::string para = "<!--   para  " + std::to_string(state_.paraNumber) + "  -->";
+            std::string para = "<!--   para  " + std::to_string(running_.paraNumber) + "  -->";
             para += kCrLf;
             para += "<p> ";
             buffer_->write(para);
-            ++state_.paraNumber;
+            ++running_.paraNumber;
         } else {
             std::string copied = "<";
             copied += tag;
@@ -156,9 +156,7 @@ class HtmlTarget : public OutputTarget {
         buffer_->write("</body>\r\n</html>\r\n");
         buffer_->flush();
         if (!out_->close(error)) return false;
-        if (RunUi* ui = context_.services.ui) {
-            ui->showTitledMessage("Look at the file \r\n" + state_.htmlPath, "HTM File");
-        }
+        context_.note("Look at the file \r\n" + context_.settings.htmlPath, "HTM File");
         return true;
     }
 
@@ -171,7 +169,8 @@ class HtmlTarget : public OutputTarget {
 
   private:
     RunContext& context_;
-    FormatterState& state_;
+    const PageLayout& layout_;
+    RunningState& running_;
     HtmlOutput* out_ = nullptr;
     std::unique_ptr<HtmlOutput> owned_;
     std::optional<OutputBuffer> buffer_;  // gathers what goes to out_, once it is open

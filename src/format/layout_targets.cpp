@@ -16,7 +16,8 @@ namespace {
 // tags that end lines.
 class LaidOutTarget : public OutputTarget {
   public:
-    explicit LaidOutTarget(RunContext& context) : context_(context), state_(context.state) {}
+    explicit LaidOutTarget(RunContext& context)
+        : context_(context), layout_(context.layout), running_(context.running) {}
 
     // A token that would pass the right limit first ends the line, justified on request. Blanks
     // there only part words: those that would pass the limit end the line and are dropped, as
@@ -39,7 +40,7 @@ class LaidOutTarget : public OutputTarget {
         }
         makeRoom(measured);
         context_.appendToLine(text, measured);
-        state_.cursorX = static_cast<float>(context_.measuredLineWidth());
+        running_.cursorX = static_cast<float>(context_.measuredLineWidth());
     }
 
     // A word of pieces goes to the next line whole, each piece measured in its own font.
@@ -59,7 +60,7 @@ class LaidOutTarget : public OutputTarget {
         makeRoom(measured);
         for (std::size_t i = 0; i < pieces.size(); ++i)
             context_.appendToLine(pieces[i].text, widths_[i], pieces[i].latin);
-        state_.cursorX = static_cast<float>(context_.measuredLineWidth());
+        running_.cursorX = static_cast<float>(context_.measuredLineWidth());
     }
 
     // "p" starts an indented paragraph on a new line, "br" a new line; other tags do nothing. A
@@ -72,7 +73,7 @@ class LaidOutTarget : public OutputTarget {
                 endLine();
             }
             context_.resetLine(true);
-            state_.cursorX = state_.leftTwips + state_.indentTwips;
+            running_.cursorX = layout_.leftTwips + layout_.indentTwips;
         } else if (tag == "br") {
             writeLine();
             endLine();
@@ -82,7 +83,7 @@ class LaidOutTarget : public OutputTarget {
 
   protected:
     bool passesLimit(double width) const {
-        return state_.cursorX + static_cast<float>(width) > state_.rightLimitTwips;
+        return running_.cursorX + static_cast<float>(width) > layout_.rightLimitTwips;
     }
 
     void makeRoom(double width) {
@@ -95,15 +96,15 @@ class LaidOutTarget : public OutputTarget {
     }
 
     bool lineHasText() const {
-        return state_.lineBuffer.find_first_not_of(' ') != std::string::npos;
+        return running_.lineBuffer.find_first_not_of(' ') != std::string::npos;
     }
 
     // Justifies lineBuffer in place when Right Justify is on.
     void justifyLine() {
-        if (!state_.rightJustify) return;
+        if (!layout_.rightJustify) return;
         const auto width = static_cast<float>(context_.measuredLineWidth());
-        context_.replaceLine(
-            rightJustified(state_.lineBuffer, width, state_.rightLimitTwips, state_.spaceWidth));
+        context_.replaceLine(rightJustified(running_.lineBuffer, width, layout_.rightLimitTwips,
+                                            layout_.spaceWidth));
         // Only a line end follows, which resets the line and its width.
     }
 
@@ -111,7 +112,7 @@ class LaidOutTarget : public OutputTarget {
     void startNextLine() {
         wrapped_ = false;
         context_.resetLine(false);
-        state_.cursorX = state_.leftTwips;
+        running_.cursorX = layout_.leftTwips;
     }
 
     virtual void beforeToken() {}
@@ -125,11 +126,12 @@ class LaidOutTarget : public OutputTarget {
     virtual bool breaksWideWords() const { return false; }
 
     RunContext& context_;
-    FormatterState& state_;
+    const PageLayout& layout_;
+    RunningState& running_;
 
   private:
     bool widerThanALine(double width) const {
-        return state_.leftTwips + static_cast<float>(width) > state_.rightLimitTwips;
+        return layout_.leftTwips + static_cast<float>(width) > layout_.rightLimitTwips;
     }
 
     bool wrapped_ = false;  // the line began where the one before ran out of room
@@ -145,7 +147,7 @@ class LaidOutTarget : public OutputTarget {
         for (const Piece& piece : pieces) {
             std::string_view rest = piece.text;
             while (!rest.empty()) {
-                const double room = state_.rightLimitTwips - state_.cursorX;
+                const double room = layout_.rightLimitTwips - running_.cursorX;
                 std::size_t length = fittingLength(rest, piece.latin, room, lineHasText());
                 if (length == 0) {
                     // Even its first syllable does not fit after the pieces before it.
@@ -157,7 +159,7 @@ class LaidOutTarget : public OutputTarget {
                 const double width = piece.latin ? context_.latinWidth(part)
                                                  : context_.services.measure.textWidth(part);
                 context_.appendToLine(part, width, piece.latin);
-                state_.cursorX = static_cast<float>(context_.measuredLineWidth());
+                running_.cursorX = static_cast<float>(context_.measuredLineWidth());
                 rest.remove_prefix(length);
                 if (rest.empty()) break;
                 writeLine();
@@ -235,24 +237,16 @@ class ScreenTarget : public LaidOutTarget {
                 file_ = nullptr;
                 return false;
             }
-        } else if (context_.services.outputPane == nullptr) {
-            error = "A screen run needs an output pane";
-            return false;
         }
         text_.clear();
         written_ = 0;
-        if (RunUi* ui = context_.services.ui) {
-            ui->setOutputPaneVisible(true);
-            ui->setOutputPaneFont(state_.fontName, state_.fontSize);
-        }
-        const std::int64_t margin = roundedQuotient(state_.topTwips, state_.lineHeight);
+        const std::int64_t margin = roundedQuotient(layout_.topTwips, layout_.lineHeight);
         for (std::int64_t i = 0; i < margin; ++i) writeTopMarginLine();
-        repaint();
         return true;
     }
 
     void atSourceLine(std::int64_t number) override {
-        // The line being built starts where the text so far ends; only a pane asks where.
+        // The line being built starts where the text so far ends; only a kept text says where.
         if (file_ == nullptr && number == static_cast<std::int64_t>(lineStarts_.size()) + 1)
             lineStarts_.push_back(written_ + text_.size());
     }
@@ -265,7 +259,7 @@ class ScreenTarget : public LaidOutTarget {
     void writeLine() override {
         for (const TextRange& r : context_.latinRuns())
             latinRuns_.push_back({written_ + text_.size() + r.start, r.length});
-        text_ += state_.lineBuffer;
+        text_ += running_.lineBuffer;
     }
 
     // A line end; past the page's bottom margin, blank lines take the pane on to the next page's
@@ -273,53 +267,51 @@ class ScreenTarget : public LaidOutTarget {
     void endLine() override {
         text_ += "\r\n";
         ++linesEnded_;
-        state_.cursorY += state_.lineHeight;
-        const PageParams& page = state_.pageParams;
-        const float pages = static_cast<float>(state_.pageNumber) * page.height * 1440.0f;
+        running_.cursorY += layout_.lineHeight;
+        const PageParams& page = layout_.pageParams;
+        const float pages = static_cast<float>(running_.pageNumber) * page.height * 1440.0f;
         const float bottomLimit = pages - page.bottom * 1440.0f;
-        if (state_.cursorY > bottomLimit) {
+        if (running_.cursorY > bottomLimit) {
             const float nextTop = pages + page.top * 1440.0f;
             const std::int64_t blankLines =
-                roundedQuotient(nextTop - state_.cursorY, state_.lineHeight);
+                roundedQuotient(nextTop - running_.cursorY, layout_.lineHeight);
             for (std::int64_t i = 0; i < blankLines; ++i) endMarginLine();
-            state_.cursorY = nextTop;
-            ++state_.pageNumber;
+            running_.cursorY = nextTop;
+            ++running_.pageNumber;
         }
         startNextLine();
-        context_.stepActivityBar();
         if (file_ != nullptr && text_.size() >= kFileBlock) writeBlock();
     }
 
-    void repaint() override {
-        if (file_ != nullptr) return;  // no pane shows it
-        OutputPane* pane = context_.services.outputPane;
-        pane->setText(text_);
-        pane->setLatinRuns(latinRuns_, context_.settings.latinFont);
-        pane->setSourceLineStarts(lineStarts_);
-        pane->setWrappedLines(wrappedLines_);
-    }
-
     bool endDocument(std::string& error) override {
-        repaint();
-        if (RunUi* ui = context_.services.ui) {
-            ui->setInputPaneVisible(false);
-            ui->setOutputPaneVisible(true);
-        }
+        handOver();
         return closeFile(error);
     }
 
     void stop(std::string& error) override {
-        repaint();
+        handOver();
         closeFile(error);
     }
 
   private:
+    // The text made so far goes into the result, unless it went to a file.
+    void handOver() {
+        if (file_ != nullptr) return;
+        ScreenText& screen = context_.result.screen;
+        screen.text = std::move(text_);
+        screen.latinRuns = std::move(latinRuns_);
+        screen.latinFont = context_.settings.latinFont;
+        screen.sourceLineStarts = std::move(lineStarts_);
+        screen.wrappedLines = std::move(wrappedLines_);
+        text_.clear();
+    }
+
     // One top-margin line: the left margin's blanks and a line end. The line being built, the
     // first paragraph's with its indent, waits below the margin, as on paper.
     void writeTopMarginLine() {
-        text_ += state_.leftSpaces;
+        text_ += layout_.leftSpaces;
         endMarginLine();
-        state_.cursorY += state_.lineHeight;
+        running_.cursorY += layout_.lineHeight;
     }
 
     // The line end of a blank line of a page's margins, which belongs to no paragraph.
@@ -347,8 +339,8 @@ class ScreenTarget : public LaidOutTarget {
 
     HtmlOutput* file_ = nullptr;  // where the text goes when no pane keeps it
     std::size_t written_ = 0;     // bytes of the text already in the file
-    std::string text_;  // the output pane's text, handed over at each repaint; with a file, the
-                        // part not yet written
+    std::string text_;  // the screen text, handed over at the end; with a file, the part not
+                        // yet written
     std::vector<TextRange> latinRuns_;     // where in text_ it passed unconverted
     std::vector<std::size_t> lineStarts_;  // where in text_ each source line begins
     std::size_t linesEnded_ = 0;           // line ends written so far
@@ -370,35 +362,35 @@ class PrinterTarget : public LaidOutTarget {
             printer_ = nullptr;
             return false;
         }
-        printer_->setFont(state_.fontName, state_.fontSize);
-        printer_->setPosition(state_.cursorX, state_.cursorY);
+        printer_->setFont(layout_.fontName, layout_.fontSize);
+        printer_->setPosition(running_.cursorX, running_.cursorY);
         return true;
     }
 
     // A line with text that passed unconverted is printed in stretches, each in its own font,
     // each after the measured width of those before it.
     void writeLine() override {
-        printer_->setPosition(0, state_.cursorY);
+        printer_->setPosition(0, running_.cursorY);
         const std::vector<TextRange>& latin = context_.latinRuns();
         if (latin.empty()) {
-            printer_->print(state_.lineBuffer);
+            printer_->print(running_.lineBuffer);
             return;
         }
-        const std::string_view line = state_.lineBuffer;
+        const std::string_view line = running_.lineBuffer;
         double x = 0;
         std::size_t from = 0;
         const int latinSize = context_.latinPointSize();
         const auto printStretch = [&](std::size_t end, bool isLatin) {
             if (end <= from) return;
             const std::string_view stretch = line.substr(from, end - from);
-            if (latinSize == state_.fontSize) {
-                printer_->setFontName(isLatin ? context_.settings.latinFont : state_.fontName);
+            if (latinSize == layout_.fontSize) {
+                printer_->setFontName(isLatin ? context_.settings.latinFont : layout_.fontName);
             } else if (isLatin) {
                 printer_->setFont(context_.settings.latinFont, latinSize);
             } else {
-                printer_->setFont(state_.fontName, state_.fontSize);
+                printer_->setFont(layout_.fontName, layout_.fontSize);
             }
-            printer_->setPosition(x, state_.cursorY);
+            printer_->setPosition(x, running_.cursorY);
             printer_->print(stretch);
             x += isLatin ? context_.latinWidth(stretch)
                          : context_.services.measure.textWidth(stretch);
@@ -409,23 +401,23 @@ class PrinterTarget : public LaidOutTarget {
             printStretch(r.start + r.length, true);
         }
         printStretch(line.size(), false);
-        if (latinSize == state_.fontSize) {
-            printer_->setFontName(state_.fontName);
+        if (latinSize == layout_.fontSize) {
+            printer_->setFontName(layout_.fontName);
         } else {
-            printer_->setFont(state_.fontName, state_.fontSize);
+            printer_->setFont(layout_.fontName, layout_.fontSize);
         }
     }
 
     // A line end; one past the page's bottom margin starts the next sheet at its top margin, and
     // so does one whose next line would pass the paper's edge, however small the margin.
     void endLine() override {
-        state_.cursorY += state_.lineHeight;
-        const PageParams& page = state_.pageParams;
-        if (state_.cursorY > (page.height - page.bottom) * 1440.0f ||
-            state_.cursorY + state_.lineHeight > page.height * 1440.0f) {
+        running_.cursorY += layout_.lineHeight;
+        const PageParams& page = layout_.pageParams;
+        if (running_.cursorY > (page.height - page.bottom) * 1440.0f ||
+            running_.cursorY + layout_.lineHeight > page.height * 1440.0f) {
             printer_->newPage();
-            ++state_.pageNumber;
-            state_.cursorY = page.top * 1440.0f;
+            ++running_.pageNumber;
+            running_.cursorY = page.top * 1440.0f;
         }
         startNextLine();
     }
@@ -442,7 +434,7 @@ class PrinterTarget : public LaidOutTarget {
     void stop(std::string& error) override { endDocument(error); }
 
   private:
-    void beforeToken() override { printer_->setFontName(state_.fontName); }
+    void beforeToken() override { printer_->setFontName(layout_.fontName); }
     bool breaksWideWords() const override { return true; }
 
     PrinterDevice* printer_ = nullptr;

@@ -9,13 +9,32 @@
 
 namespace tavilkora {
 
-// What one run shares between its driver and its target: the state record, the settings and
-// services it was started with, and the measured width of the line being built.
+// What a run keeps while it runs, private to it and its target: the line being built, where the
+// output has got to, and the counters. Positions and counters are 64-bit so long texts work.
+struct RunningState {
+    std::string lineBuffer;  // the output line being built, margin blanks first
+    float cursorX = 0;
+    float cursorY = 0;
+    std::int64_t pageNumber = 0;
+    std::int64_t paraNumber = 0;  // number of the next "p" tag of an HTML run
+    std::int64_t wordCount = 0;
+    std::int64_t readPos = 1;   // 1-based index of the next character of the input text to read
+    std::string convertedWord;  // glyph codes of the word being converted
+};
+
+// What one run shares between its driver and its target: the page layout (fixed once the run
+// has set up), the running state, the settings and services it was started with, and the
+// measured width of the line being built.
 class RunContext {
   public:
-    RunContext(FormatterState& runState, OutputMode runMode, const RunSettings& runSettings,
-               RunServices& runServices)
-        : state(runState), mode(runMode), settings(runSettings), services(runServices) {}
+    RunContext(const PageLayout& runLayout, RunningState& runState, OutputMode runMode,
+               const RunSettings& runSettings, RunServices& runServices, RunResult& runResult)
+        : layout(runLayout),
+          running(runState),
+          mode(runMode),
+          settings(runSettings),
+          services(runServices),
+          result(runResult) {}
 
     // Measures the margin strings once the set-up has made them, so that resetting the line
     // costs no measuring.
@@ -46,13 +65,15 @@ class RunContext {
     // additive (the same value, without measuring the line again), measured otherwise.
     double measuredLineWidth();
 
-    // Moves the activity bar's "|" one step, turning at either end.
-    void stepActivityBar();
+    // Tells the user `text` (through the result, and services.messages when set).
+    void note(std::string text, std::string title = {});
 
-    FormatterState& state;
+    const PageLayout& layout;
+    RunningState& running;
     const OutputMode mode;
     const RunSettings& settings;
     RunServices& services;
+    RunResult& result;  // where a target leaves what it made
 
   private:
     std::vector<TextRange> latinRuns_;
@@ -110,9 +131,6 @@ class OutputTarget {
 
     // The end of one source line (only the files mark it).
     virtual void endSourceLine() {}
-
-    // The repaint after each of the first 19 source lines (only the screen has one).
-    virtual void repaint() {}
 
     // Closes the target. False, with `error` filled, when closing failed.
     virtual bool endDocument(std::string& error) = 0;

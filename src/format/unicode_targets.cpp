@@ -26,8 +26,7 @@ class UnicodeTarget : public OutputTarget {
             owned_ = makeFileHtmlOutput();
             out_ = owned_.get();
         }
-        context_.state.htmlPath = context_.settings.htmlPath;
-        if (!out_->open(context_.state.htmlPath, error)) {
+        if (!out_->open(context_.settings.htmlPath, error)) {
             out_ = nullptr;
             return false;
         }
@@ -242,7 +241,7 @@ class UnicodeHtmlTarget : public UnicodeTarget {
 
   protected:
     void writeHeader() override {
-        const FormatterState& state = context_.state;
+        const PageLayout& state = context_.layout;
         const UnicodeLanguage language = unicodeLanguageOf(state.script, state.fontName);
         std::string head;
         head += "<!DOCTYPE html>\n<html lang=\"" + language.tag + "\">\n<head>\n";

@@ -87,7 +87,7 @@ void ClipboardCommands::copyAllAsUnicode(const RunSettings& settings) {
     }
     // The text ends each line; the last line end would paste an empty line after it.
     if (!text.empty() && text.back() == '\n') text.pop_back();
-    const FormatterState& state = formatter_.state();
+    const PageLayout& state = result.layout;
     const UnicodeLanguage language = unicodeLanguageOf(state.script, state.fontName);
     auto data = std::make_unique<QMimeData>();
     data->setText(QString::fromStdString(text));

@@ -58,7 +58,7 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
     pageSetup_ = new PageSetupDialog(window_.get());
     previewTimer_ = new QTimer(window_.get());
     previewTimer_->setSingleShot(true);
-    previewTimer_->setInterval(kPreviewPauseMs);
+    previewTimer_->setInterval(0);  // until a preview shows how long the runs take
     QObject::connect(previewTimer_, &QTimer::timeout, window_.get(), [this] { previewNow(); });
     editActions_ = new EditActions(*window_);
     if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_)) qt->setParent(window_.get());
@@ -105,6 +105,7 @@ QString Editor::dataPath(const QString& name) const {
 void Editor::connectCommands() {
     MainWindow* w = window_.get();
     QObject::connect(w->inputEdit, &QPlainTextEdit::textChanged, w, [this] {
+        ++textGeneration_;  // a run of the text before is stale now
         documents_.onInputChanged();
         schedulePreview();
     });
@@ -127,48 +128,48 @@ void Editor::connectCommands() {
             suggestions_->selectScript(scripts_[static_cast<std::size_t>(index)],
                                        dataPath(QString::fromStdString(
                                            scripts_[static_cast<std::size_t>(index)].fileName)));
+        previewAtOnce();
     });
     QObject::connect(w->sizeSelector, &QComboBox::currentTextChanged, w,
                      [this](const QString& text) {
                          settings_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
                              roundHalfEven(parseLeadingNumber(text.toStdString())), -32768, 32767));
+                         previewAtOnce();
                      });
-    QObject::connect(w->justifyCheck, &QCheckBox::toggled, w,
-                     [this](bool on) { settings_.rightJustify = on; });
-    pageSetup_->onFieldsChanged = [this](const PageParams& page) { settings_.page = page; };
+    QObject::connect(w->justifyCheck, &QCheckBox::toggled, w, [this](bool on) {
+        settings_.rightJustify = on;
+        previewAtOnce();
+    });
+    pageSetup_->onFieldsChanged = [this](const PageParams& page) {
+        settings_.page = page;
+        previewAtOnce();
+    };
     // "Done" stores the fields; closing the dialog otherwise leaves them as they are.
     pageSetup_->onDone = [this] { formatter_.state().pageParams = pageSetup_->readFields(); };
 
-    QObject::connect(w->newAction, &QAction::triggered, w, [this] { newDocument(); });
-    QObject::connect(w->openAction, &QAction::triggered, w, [this] { open(); });
-    QObject::connect(w->saveAction, &QAction::triggered, w, [this] { save(); });
-    QObject::connect(w->saveAsAction, &QAction::triggered, w, [this] { saveAs(); });
-    QObject::connect(w->exitAction, &QAction::triggered, w, [this] { exit(); });
-    for (int i = 0; i < kHistorySize; ++i)
-        QObject::connect(w->recentFileActions[i], &QAction::triggered, w,
-                         [this, i] { openRecentFile(i); });
-    QObject::connect(w->printAction, &QAction::triggered, w, [this] { print(); });
-    QObject::connect(w->writeHtmlButton, &QPushButton::clicked, w, [this] { writeHtml(); });
-    QObject::connect(w->exportUnicodeTextAction, &QAction::triggered, w,
-                     [this] { exportUnicodeText(); });
-    QObject::connect(w->exportUnicodeWebPageAction, &QAction::triggered, w,
-                     [this] { exportUnicodeWebPage(); });
-    QObject::connect(w->exportPdfAction, &QAction::triggered, w,
-                     [this] { exports_.exportPdf(documents_.state(), runSettings()); });
-    QObject::connect(w->copyAllUnicodeAction, &QAction::triggered, w,
-                     [this] { copyAllAsUnicode(); });
-    QObject::connect(w->lineBreakAction, &QAction::triggered, w,
-                     [this] { insertLineBreak(*this); });
-    QObject::connect(w->newParaAction, &QAction::triggered, w, [this] { insertParagraph(*this); });
-    QObject::connect(w->switchCaseAction, &QAction::triggered, w, [this] { switchCase(*this); });
-    for (QAction* a : {w->refreshMenuAction, w->refreshBarAction})
-        QObject::connect(a, &QAction::triggered, w, [this] { refresh(); });
-    for (QAction* a : {w->toggleMenuAction, w->toggleBarAction})
-        QObject::connect(a, &QAction::triggered, w, [this] { toggleView(); });
-    QObject::connect(w->parametersAction, &QAction::triggered, w, [this] { showPageSetup(); });
-    QObject::connect(w->helpAction, &QAction::triggered, w, [this] { showHelp(); });
-    QObject::connect(w->aboutAction, &QAction::triggered, w, [this] { toggleAbout(); });
-    // "New Page" has no command.
+    WindowCommands c;
+    c.newDocument = [this] { newDocument(); };
+    c.open = [this] { open(); };
+    c.save = [this] { save(); };
+    c.saveAs = [this] { saveAs(); };
+    c.openRecentFile = [this](int i) { openRecentFile(i); };
+    c.exit = [this] { exit(); };
+    c.print = [this] { print(); };
+    c.writeHtml = [this] { writeHtml(); };
+    c.exportUnicodeText = [this] { exportUnicodeText(); };
+    c.exportUnicodeWebPage = [this] { exportUnicodeWebPage(); };
+    c.exportPdf = [this] { exports_.exportPdf(documents_.state(), runSettings()); };
+    c.copyAllAsUnicode = [this] { copyAllAsUnicode(); };
+    // Find and Find Next search the pane in use (PaneFind, through DesktopCommands).
+    c.lineBreak = [this] { insertLineBreak(*this); };
+    c.newParagraph = [this] { insertParagraph(*this); };
+    c.switchCase = [this] { switchCase(*this); };
+    c.refresh = [this] { refresh(); };
+    c.toggleView = [this] { toggleView(); };
+    c.pageSetup = [this] { showPageSetup(); };
+    c.help = [this] { showHelp(); };
+    c.about = [this] { toggleAbout(); };
+    w->connectCommands(c);
 }
 
 // ---------------------------------------------------------------- startup
@@ -176,27 +177,10 @@ void Editor::connectCommands() {
 bool Editor::start() {
     // A first start makes the folders of the log and the recent files; without them the editor
     // runs on, unrecorded.
-    makeUserFolders(folders_);
-    log_.clear();
-    if (!checkDataFiles(folders_.dataDir, log_, dialogs_)) return false;
-
-    fonts_.emplace(dataPath(QStringLiteral("fonts")));
-    if (!fontInstalled(QStringLiteral("Gopika    :"))) {
-        dialogs_.message(QCoreApplication::translate("tavilkora::Editor", "Load Gopika fonts"),
-                         QCoreApplication::translate("tavilkora::Editor", "No fonts"));
-        return false;
-    }
-    log_.add("Gopika");
+    if (!checkInstallation(folders_, log_, dialogs_, fonts_)) return false;
 
     scripts_ = discoverScripts(folders_.dataDir, log_);
-    {
-        const QSignalBlocker block(window_->scriptSelector);
-        window_->scriptSelector->clear();
-        for (const ScriptInfo& script : scripts_)
-            window_->scriptSelector->addItem(
-                fromCp1252(QByteArray::fromStdString(script.firstLine)));
-        window_->scriptSelector->setCurrentIndex(-1);
-    }
+    listScripts(*window_->scriptSelector, scripts_);
     if (scripts_.empty()) {
         dialogs_.message(QCoreApplication::translate("tavilkora::Editor", "Needs Gopika Fonts"),
                          QCoreApplication::translate("tavilkora::Editor", "Error"));
@@ -210,25 +194,15 @@ bool Editor::start() {
     settings_.scriptIndex = selected;
     updateUnicodeCommands();
 
-    const TableLoadResult load = loadScriptTable(
-        formatter_.tables(),
-        dataPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
-            .toStdString(),
-        &log_);
-    if (!load.ok) {
-        dialogs_.message(
-            QCoreApplication::translate("tavilkora::Editor", "Cannot read the script table ") +
-                QString::fromStdString(load.error),
-            QCoreApplication::translate("tavilkora::Editor", "Error"));
+    if (!loadDefaultTable(
+            formatter_.tables(),
+            dataPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
+                .toStdString(),
+            log_, dialogs_))
         return false;
-    }
-    for (const std::string& warning : load.warnings) log_.add(warning);
     log_.add("Params Read");
 
-    window_->sizeSelector->clear();
-    for (int size = 10; size <= 20; size += 2)
-        window_->sizeSelector->addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
-    window_->sizeSelector->setCurrentIndex(3);
+    listSizes(*window_->sizeSelector);
 
     documents_.readRecentFiles(folders_.historyFile());
     log_.add("History read");
@@ -269,7 +243,7 @@ void Editor::showPageParams() {
 }
 
 DocumentSettings Editor::documentSettings() const {
-    const FormatterState& fs = formatter_.state();
+    const RunRecord& fs = formatter_.state();
     DocumentSettings s;
     s.page = fs.pageParams;
     s.fontSize = fs.fontSize;
@@ -283,7 +257,7 @@ DocumentSettings Editor::documentSettings() const {
 }
 
 void Editor::documentLoaded(const DocumentSettings& settings) {
-    FormatterState& fs = formatter_.state();
+    RunRecord& fs = formatter_.state();
     fs.pageParams = settings.page;
     fs.fontSize = settings.fontSize;
     fs.rightJustify = settings.rightJustify;
@@ -358,6 +332,8 @@ bool Editor::closeRequested() {
 }
 
 void Editor::refresh() {
+    // A Refresh waiting for its run lets the window take keys: F5 again is the same Refresh.
+    if (formatter_.refreshing()) return;
     previewTimer_->stop();  // this run does all the preview would
     tavilkora::refresh(*this);
 }
@@ -398,22 +374,47 @@ void Editor::schedulePreview() {
     previewTimer_->start();
 }
 
+void Editor::previewAtOnce() {
+    ++textGeneration_;  // the output of the settings before is stale now
+    if (window_->paneLayout() != PaneLayout::SideBySide ||
+        !window_->livePreviewAction->isChecked() || !window_->isVisible())
+        return;
+    previewTimer_->stop();
+    previewNow();
+}
+
 void Editor::previewNow() {
     if (scripts_.empty() || window_->paneLayout() != PaneLayout::SideBySide ||
         !window_->livePreviewAction->isChecked())
         return;
-    // Never inside another run or while a box waits for an answer: try again after the pause.
-    if (formatter_.busy() || QApplication::activeModalWidget() != nullptr) {
-        previewTimer_->start();
+    // Never while Refresh waits for its run or a box waits for an answer: try again after the
+    // pause. A preview under way gives way to this one.
+    if (formatter_.refreshing() || formatter_.runsOnUsersThread() ||
+        QApplication::activeModalWidget() != nullptr) {
+        previewTimer_->start(kPreviewPauseMs);
         return;
     }
+    previewClock_.start();
+    formatter_.preview(
+        runSettings(), textGeneration_,
+        [this](RunResult result, std::uint64_t generation) { previewDone(result, generation); });
+}
+
+void Editor::previewDone(const RunResult& result, std::uint64_t generation) {
+    // Made from a text or settings that have changed since: never shown; the change has asked
+    // for a preview of its own.
+    if (generation != textGeneration_ || result.status == RunStatus::Cancelled) return;
+    formatter_.keep(result);
+    // A quick run follows the typing at once; a slow one waits for a pause in the typing as
+    // long as the run took (at most kPreviewPauseMs), so that typing does not start a run for
+    // every key.
+    const qint64 took = previewClock_.elapsed();
+    previewTimer_->setInterval(
+        took < kQuickPreviewMs ? 0 : static_cast<int>(std::min<qint64>(took, kPreviewPauseMs)));
     window_->statusBar()->clearMessage();
-    QStringList notes;
-    const RunResult result = formatter_.runLive(runSettings(), notes);
-    // The user typed on: the next pause runs it again.
-    if (result.status == RunStatus::Cancelled) return;
+    formatter_.presenter().showScreenText(result);
     updateUnicodeCommands();
-    showRunNotes(result, notes);
+    showRunNotes(result, RunPresenter::noteTexts(result));
     followCaret();
 }
 
@@ -428,9 +429,9 @@ void Editor::formatToScreen() {
     window_->statusBar()->clearMessage();
     const RunSettings settings = runSettings();
     QStringList heldLetters;
-    formatter_.heldLetterMessages = &heldLetters;
-    const RunResult result = formatter_.run(OutputMode::Screen, settings);
-    formatter_.heldLetterMessages = nullptr;
+    formatter_.presenter().heldLetterMessages = &heldLetters;
+    const RunResult result = formatter_.refresh(settings);
+    formatter_.presenter().heldLetterMessages = nullptr;
     // A table whose description names no script writes the script of the run before.
     updateUnicodeCommands();
     if (result.status == RunStatus::Cancelled) {

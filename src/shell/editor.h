@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -68,7 +69,9 @@ class Editor : public EditorView, private DocumentHost {
     void exit();
     void refresh();
     void toggleView();
-    // The live preview's run: the output follows the text without saving or asking anything.
+    // The live preview's run: the output follows the text without saving or asking anything. It
+    // runs off the user's thread; its output shows once it is done, unless the text or the
+    // settings changed meanwhile.
     void previewNow();
     void setPaneLayout(PaneLayout layout);
     // Keeps the window's layout, size and splitter for the next session.
@@ -101,9 +104,12 @@ class Editor : public EditorView, private DocumentHost {
     const std::vector<ScriptInfo>& scripts() const { return scripts_; }
     EditorSettings& settings() { return settings_; }
     SearchState& search() { return search_; }
-    // The pause after the last keystroke before the live preview runs.
+    // The pause after the last keystroke before the live preview runs: none while its runs
+    // are quick; once one took longer than kQuickPreviewMs, as long as it took, at most
+    // kPreviewPauseMs.
     QTimer& previewTimer() { return *previewTimer_; }
     static constexpr int kPreviewPauseMs = 400;
+    static constexpr int kQuickPreviewMs = 100;
 
     // Replaces the whole input text, an edit like typing (the document becomes modified); the
     // undo history starts again.
@@ -145,6 +151,9 @@ class Editor : public EditorView, private DocumentHost {
     // otherwise they say why not.
     void updateUnicodeCommands();
     void schedulePreview();
+    // A change of the settings shows in the live preview without a pause.
+    void previewAtOnce();
+    void previewDone(const RunResult& result, std::uint64_t generation);
     // Scrolls the output to the paragraph that holds the input pane's caret.
     void followCaret();
     // Says in the status bar what a run could not write and what it went on from, and `notes`.
@@ -176,6 +185,10 @@ class Editor : public EditorView, private DocumentHost {
     std::unique_ptr<DesktopCommands> desktop_;
     QString preferencesPath_;
     QTimer* previewTimer_ = nullptr;  // owned by the window
+    QElapsedTimer previewClock_;      // since the last preview was asked for
+    // Counts the changes of the text and the settings: a preview's result is shown only if it
+    // was made from the latest.
+    std::uint64_t textGeneration_ = 0;
     bool exiting_ = false;
 };
 

@@ -1,25 +1,23 @@
 #include "shell/formatter_session.h"
 
-#include "format/pdf/pdf_job.h"
-
-#include <QLineEdit>
-#include <algorithm>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
-#include <QPlainTextEdit>
-#include <QStringDecoder>
 
-#include "dialogs/dialogs.h"
 #include "base/qt/cp1252.h"
-#include "shell/input_hold.h"
+#include "format/pdf/pdf_job.h"
 #include "shell/input_pane.h"
-#include "shell/main_window.h"
-#include "shell/wait_cursor.h"
 
 namespace tavilkora {
 
 namespace {
-
-const QString kTitle = QStringLiteral("Tavilkora");
 
 // Counts a run as under way for as long as it lives.
 class RunUnderWay {
@@ -33,95 +31,207 @@ class RunUnderWay {
     int& count_;
 };
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+// While Refresh waits for its run, Esc anywhere in the application asks the run to stop; every
+// other key and click goes where it was going, at once.
+class EscapeWatch : public QObject {
+  public:
+    explicit EscapeWatch(std::atomic<bool>& asked) : asked_(asked) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EscapeWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    EscapeWatch(const EscapeWatch&) = delete;
+    EscapeWatch& operator=(const EscapeWatch&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            asked_ = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::atomic<bool>& asked_;
+};
+
+// One question from the run's thread to the user's: answered once the user's thread has handled
+// everything that was waiting before it (an Esc typed a moment ago among it).
+struct ProgressAnswer {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+};
 
 }  // namespace
 
-QString messageText(std::string_view bytes) {
-    const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(raw);
-    return utf8.hasError() ? fromCp1252(raw) : text;
-}
-
 FormatterSession::FormatterSession(MainWindow& window, InputPane& input, Dialogs& dialogs,
                                    LogSink& log, const QString& fontsDir)
-    : window_(window), input_(input), dialogs_(dialogs), log_(log), fontsDir_(fontsDir), decoders_(fontsDir) {}
+    : input_(input),
+      log_(log),
+      presenter_(window, input, dialogs),
+      fontsDir_(fontsDir),
+      decoders_(fontsDir),
+      screenRuns_(std::make_unique<ScreenRunner>()) {}
 
 FormatterSession::~FormatterSession() = default;
+
+void FormatterSession::keep(const RunResult& result) {
+    // A run that could not read its table, or never ran, laid out nothing.
+    if (result.layout.fontName.empty()) return;
+    const PageLayout& layout = result.layout;
+    record_.fontName = layout.fontName;
+    record_.fontSize = layout.fontSize;
+    record_.script = layout.script;
+    record_.rightJustify = layout.rightJustify;
+    record_.pageParams = layout.pageParams;
+    lastLayout_ = layout;
+}
+
+RunServices FormatterSession::servicesFor(MeasureSurface& measure) {
+    if (record_.script) state_.script = record_.script;
+    RunServices services{tables_, measure};
+    services.log = &log_;
+    return services;
+}
+
+RunResult FormatterSession::refresh(const RunSettings& settings) {
+    const RunUnderWay underWay(runsUnderWay_);
+    refreshing_ = true;
+    presenter_.runStarting();
+
+    auto escape = std::make_shared<std::atomic<bool>>(false);
+    const EscapeWatch watch(*escape);
+    ScreenRunner* runner = screenRuns_.get();
+    const auto start = std::chrono::steady_clock::now();
+    const auto delay = std::chrono::milliseconds(progressDelayMs_);
+    auto nextAsk = start;
+
+    ScreenRunner::Job job;
+    job.settings = settings;
+    job.script = record_.script;
+    job.givesWay = false;
+    // On the run's thread. The activity bar hears from the run every kPaintIntervalMs; once the
+    // run has gone on for the delay, the run waits for each answer, so that an Esc the user's
+    // thread has not handled yet still stops it.
+    job.progress = [this, escape, runner, start, delay, nextAsk](std::size_t read,
+                                                                 std::size_t total) mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextAsk) return !*escape;
+        nextAsk = now + std::chrono::milliseconds(RunPresenter::kPaintIntervalMs);
+        const bool listening = now - start >= delay;
+        // Before the delay the user's thread is not listening: nothing to tell it.
+        if (!listening) return true;
+        auto answer = std::make_shared<ProgressAnswer>();
+        QMetaObject::invokeMethod(
+            runner,
+            [this, answer, read, total] {
+                presenter_.runProgress(read, total, true);
+                const std::lock_guard lock(answer->mutex);
+                answer->done = true;
+                answer->answered.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock lock(answer->mutex);
+        // Looked at again now and then: a runner being taken down answers nothing.
+        while (!answer->answered.wait_for(lock, std::chrono::milliseconds(50),
+                                          [&] { return answer->done; }))
+            if (runner->quitting()) return false;
+        return !*escape;
+    };
+
+    // A run quicker than the delay is waited for without the event loop, as if it ran here;
+    // a longer one lets the loop run, so that the window repaints, takes keys and hears Esc.
+    struct Handover {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::optional<RunResult> result;
+        bool waitingInLoop = false;
+    };
+    auto handover = std::make_shared<Handover>();
+    job.takeResult = [handover](RunResult& made) {
+        const std::lock_guard lock(handover->mutex);
+        if (handover->waitingInLoop) return false;
+        handover->result = std::move(made);
+        handover->ready.notify_all();
+        return true;
+    };
+    std::optional<RunResult> result;
+    QEventLoop loop;
+    screenRuns_->submit(std::move(job), [&result, &loop](RunResult r, std::uint64_t) {
+        result = std::move(r);
+        loop.quit();
+    });
+    {
+        std::unique_lock lock(handover->mutex);
+        handover->ready.wait_for(lock, delay, [&] { return handover->result.has_value(); });
+        if (handover->result)
+            result = std::move(handover->result);
+        else
+            handover->waitingInLoop = true;
+    }
+    if (!result) loop.exec();
+    // The application ends every loop when it quits: the run stops, and its result is awaited.
+    if (!result) {
+        *escape = true;
+        while (!result) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    refreshing_ = false;
+
+    presenter_.runEnded(*result);
+    keep(*result);
+    presenter_.showScreenText(*result);
+    presenter_.showPanes(*result, OutputMode::Screen);
+    presenter_.tellNotes(*result);
+    return std::move(*result);
+}
+
+void FormatterSession::preview(const RunSettings& settings, std::uint64_t generation,
+                               std::function<void(RunResult, std::uint64_t)> done) {
+    ScreenRunner::Job job;
+    job.settings = settings;
+    job.script = record_.script;
+    job.generation = generation;
+    job.givesWay = true;
+    screenRuns_->submit(std::move(job), std::move(done));
+}
 
 RunResult FormatterSession::run(OutputMode mode, const RunSettings& settings,
                                 PrinterDevice* printer) {
     const RunUnderWay underWay(runsUnderWay_);
-    RunServices services{tables_, measure_};
-    services.ui = this;
-    services.outputPane = this;
+    presenter_.runStarting();
+    RunServices services = servicesFor(measure_);
     services.printer = printer;
-    services.messages = this;
-    services.log = &log_;
-    // The activity bar moves with every output line but is painted at most every
-    // kPollIntervalMs: painting it per line cost more than the run itself.
-    runClock_.start();
-    barText_ = window_.activityBar->text().toStdString();
-    nextBarMs_ = 0;
-    // Only the outermost screen run listens to the user (a box inside a run has its own loop).
-    const bool watched = mode == OutputMode::Screen && runsUnderWay_ == 1;
-    if (watched) {
-        inputHold_ = std::make_unique<InputHold>(liveNotes_ != nullptr ? InputHold::StopsOn::AnyInput
-                                                                       : InputHold::StopsOn::Escape);
-        nextPollMs_ = liveNotes_ != nullptr ? std::min(kPollIntervalMs, progressDelayMs_) : progressDelayMs_;
-    }
     RunResult result = formatDocument(state_, mode, settings, services);
-    showActivityBar();
-    if (showingProgress_) {
-        window_.hideRunProgress();
-        showingProgress_ = false;
-    }
-    // What the user did meanwhile follows the run.
-    if (watched) inputHold_.reset();
+    presenter_.runEnded(result);
+    keep(result);
+    if (mode == OutputMode::Screen)
+        presenter_.showScreenText(result);
+    else
+        presenter_.showPageWidth(result);
+    presenter_.showPanes(result, mode);
+    presenter_.tellNotes(result);
     return result;
-}
-
-RunResult FormatterSession::runLive(const RunSettings& settings, QStringList& notes) {
-    liveNotes_ = &notes;
-    RunResult result = run(OutputMode::Screen, settings);
-    liveNotes_ = nullptr;
-    const HeldPane held = std::exchange(heldPane_, {});
-    // The user typed on: the pane keeps what it showed.
-    if (result.status == RunStatus::Cancelled) return result;
-    if (held.set) {
-        showPaneText(held.text);
-        showLatinRuns(held.latinRuns, held.latinFont);
-        keepSourceLineStarts(held.lineStarts);
-        wrappedLines_ = held.wrappedLines;
-    }
-    if (result.status != RunStatus::Complete && result.status != RunStatus::IncompleteTag &&
-        !notes.contains(messageText(result.error)))
-        notes << messageText(result.error);
-    return result;
-}
-
-int FormatterSession::outputLineOfInputLine(int line) const {
-    if (line < 0 || line >= static_cast<int>(sourceLineOutputLines_.size())) return -1;
-    return sourceLineOutputLines_[static_cast<std::size_t>(line)];
 }
 
 RunResult FormatterSession::runUnicode(OutputMode mode, const RunSettings& settings,
                                        std::string& bytes) {
     const RunUnderWay underWay(runsUnderWay_);
     bytes.clear();
+    presenter_.runStarting();
     MemoryOutput output;
-    RunServices services{tables_, measure_};
-    services.ui = this;
-    services.messages = this;
-    services.log = &log_;
+    RunServices services = servicesFor(measure_);
     services.htmlOutput = &output;
     // Without a decoder the run refuses, naming the font.
-    services.decoder = decoders_.decoderFor(settings.script, state_.script);
+    services.decoder = decoders_.decoderFor(settings.script, record_.script);
     RunResult result = formatDocument(state_, mode, settings, services);
     bytes = output.takeBytes();
+    presenter_.runEnded(result);
+    keep(result);
+    presenter_.showPageWidth(result);
+    presenter_.showPanes(result, mode);
+    presenter_.tellNotes(result);
     return result;
 }
 
@@ -130,7 +240,8 @@ RunResult FormatterSession::runPdf(
     std::vector<std::pair<unsigned char, std::int64_t>>& unknownCodes) {
     const RunUnderWay underWay(runsUnderWay_);
     bytes.clear();
-    const GlyphDecoder* decoder = decoders_.decoderFor(settings.script, state_.script);
+    presenter_.runStarting();
+    const GlyphDecoder* decoder = decoders_.decoderFor(settings.script, record_.script);
     PdfJob job(
         [&bytes](std::string_view chunk) {
             bytes.append(chunk);
@@ -140,216 +251,25 @@ RunResult FormatterSession::runPdf(
         settings.script.font, decoder);
     // Measured with the faces the PDF is drawn with, so that each word lands where the layout
     // counted it.
-    RunServices services{tables_, job.measure()};
-    services.ui = this;
-    services.messages = this;
-    services.log = &log_;
+    RunServices services = servicesFor(job.measure());
     services.printer = &job.device();
     RunResult result = formatDocument(state_, OutputMode::Printer, settings, services);
     unknownCodes = job.unknownCodes().list();
+    presenter_.runEnded(result);
+    keep(result);
+    presenter_.showPageWidth(result);
+    presenter_.showPanes(result, OutputMode::Printer);
+    presenter_.tellNotes(result);
     return result;
-}
-
-void FormatterSession::reportError(const RunResult& result) {
-    switch (result.status) {
-        case RunStatus::Complete:
-        case RunStatus::IncompleteTag:
-        case RunStatus::Cancelled:  // the user knows: it was their Esc
-            return;
-        case RunStatus::TableError:
-        case RunStatus::BadPageParams:
-        case RunStatus::OutputError:
-        case RunStatus::FontMissing:
-            break;
-    }
-    window_.setWaitVisible(false);
-    const BoxCursor cursor;
-    dialogs_.message(messageText(result.error), kTitle);
 }
 
 TagCheckResult FormatterSession::checkTag(const QString& inputText) {
     const QByteArray bytes = toCp1252(inputText);
-    return tavilkora::checkTag(std::string_view(bytes.constData(), bytes.size()), this);
-}
-
-void FormatterSession::setWaitVisible(bool visible) {
-    if (liveNotes_ != nullptr) return;  // the preview must not flicker while the user types
-    window_.setWaitVisible(visible);
-}
-
-void FormatterSession::setWordCountText(std::string_view text) {
-    window_.wordCountBox->setText(latin1(text));
-    window_.wordCountBox->repaint();
-}
-
-std::string FormatterSession::activityBarText() const {
-    return barText_;
-}
-
-void FormatterSession::setActivityBarText(std::string_view text) {
-    barText_.assign(text);
-    const qint64 now = runClock_.elapsed();
-    if (now < nextBarMs_) return;
-    nextBarMs_ = now + kPollIntervalMs;
-    showActivityBar();
-}
-
-void FormatterSession::showActivityBar() {
-    const QString text = latin1(barText_);
-    if (window_.activityBar->text() != text) window_.setActivityBarText(text);
-}
-
-bool FormatterSession::keepGoing(std::size_t bytesRead, std::size_t bytesTotal) {
-    if (inputHold_ == nullptr) return true;
-    const qint64 now = runClock_.elapsed();
-    if (now < nextPollMs_) return true;
-    nextPollMs_ = now + kPollIntervalMs;
-    if (liveNotes_ == nullptr && now >= progressDelayMs_) {
-        showingProgress_ = true;
-        window_.showRunProgress(
-            bytesTotal == 0 ? 100 : static_cast<int>(bytesRead * 100 / bytesTotal));
-    }
-    showActivityBar();
-    return !inputHold_->poll();
-}
-
-void FormatterSession::setInputPaneVisible(bool visible) {
-    if (liveNotes_ != nullptr) return;
-    window_.setPaneVisible(window_.inputEdit, visible);
-}
-
-void FormatterSession::setOutputPaneVisible(bool visible) {
-    if (liveNotes_ != nullptr) return;
-    window_.setPaneVisible(window_.outputEdit, visible);
-}
-
-void FormatterSession::focusInputPane() {
-    if (liveNotes_ != nullptr) return;
-    window_.inputEdit->setFocus();
-}
-
-void FormatterSession::selectInput(std::int64_t start, std::int64_t length) {
-    // The caret stays where the user is typing.
-    if (liveNotes_ != nullptr) return;
-    input_.setSelection(static_cast<qsizetype>(start), static_cast<qsizetype>(length));
-    window_.inputEdit->repaint();
-}
-
-void FormatterSession::setOutputPaneSize(double widthTwips, double /*heightTwips*/) {
-    // The pane's height is the window's; its width follows the page.
-    window_.setOutputPageWidth(window_.px(widthTwips));
-}
-
-void FormatterSession::setOutputPaneFont(std::string_view, int) {
-    // The pane shows the codes in exactly the font the run measured with.
-    QFont font = measure_.font();
-    font.setStyleStrategy(QFont::NoFontMerging);
-    window_.outputEdit->setFont(font);
-}
-
-void FormatterSession::showTitledMessage(std::string_view text, std::string_view title) {
-    if (liveNotes_ != nullptr) {
-        if (!liveNotes_->contains(messageText(text))) *liveNotes_ << messageText(text);
-        return;
-    }
-    const BoxCursor cursor;
-    dialogs_.message(messageText(text), messageText(title));
-}
-
-void FormatterSession::setText(std::string_view text) {
-    if (liveNotes_ != nullptr) {
-        heldPane_.text.assign(text);
-        heldPane_.set = true;
-        return;
-    }
-    showPaneText(text);
-}
-
-void FormatterSession::setLatinRuns(const std::vector<TextRange>& runs,
-                                    std::string_view latinFont) {
-    if (liveNotes_ != nullptr) {
-        heldPane_.latinRuns = runs;
-        heldPane_.latinFont.assign(latinFont);
-        return;
-    }
-    showLatinRuns(runs, latinFont);
-}
-
-void FormatterSession::setSourceLineStarts(const std::vector<std::size_t>& starts) {
-    if (liveNotes_ != nullptr) {
-        heldPane_.lineStarts = starts;
-        return;
-    }
-    keepSourceLineStarts(starts);
-}
-
-void FormatterSession::setWrappedLines(const std::vector<std::size_t>& lines) {
-    if (liveNotes_ != nullptr) {
-        heldPane_.wrappedLines = lines;
-        return;
-    }
-    wrappedLines_ = lines;
-}
-
-bool FormatterSession::outputLineWrapped(int line) const {
-    return line >= 0 && std::binary_search(wrappedLines_.begin(), wrappedLines_.end(),
-                                           static_cast<std::size_t>(line));
-}
-
-void FormatterSession::showPaneText(std::string_view text) {
-    paneFont_ = state_.fontName;
-    paneScript_ = state_.script;
-    paneText_.assign(text);
-    window_.outputEdit->setPlainText(latin1(text));
-    window_.outputEdit->repaint();
-}
-
-void FormatterSession::showLatinRuns(const std::vector<TextRange>& runs,
-                                     std::string_view latinFont) {
-    if (runs.empty()) return;
-    // The pane takes each CR LF as one line end: a run's place is its byte offset less the CRs
-    // of the line ends before it.
-    std::vector<std::pair<int, int>> places;
-    places.reserve(runs.size());
-    std::size_t scanned = 0;
-    std::size_t lineEnds = 0;
-    for (const TextRange& r : runs) {
-        for (; scanned < r.start && scanned < paneText_.size(); ++scanned)
-            if (paneText_[scanned] == '\r' && scanned + 1 < paneText_.size() &&
-                paneText_[scanned + 1] == '\n')
-                ++lineEnds;
-        places.emplace_back(static_cast<int>(r.start - lineEnds), static_cast<int>(r.length));
-    }
-    window_.outputEdit->markLatin(places, latin1(latinFont));
-    window_.outputEdit->repaint();
-}
-
-void FormatterSession::keepSourceLineStarts(const std::vector<std::size_t>& starts) {
-    // Offsets in the pane's text become line numbers: one forward count of its line ends.
-    sourceLineOutputLines_.clear();
-    sourceLineOutputLines_.reserve(starts.size());
-    std::size_t scanned = 0;
-    int line = 0;
-    for (std::size_t start : starts) {
-        for (; scanned < start && scanned < paneText_.size(); ++scanned)
-            if (paneText_[scanned] == '\n') ++line;
-        sourceLineOutputLines_.push_back(line);
-    }
-}
-
-void FormatterSession::showMessage(std::string_view text) {
-    // The engine's messages quote the typed text, which is in the document's set.
-    const QString shown = fromCp1252(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    if (liveNotes_ != nullptr) {
-        if (!liveNotes_->contains(shown)) *liveNotes_ << shown;
-        return;
-    }
-    if (heldLetterMessages != nullptr && text != kIncompleteTagMessage) {
-        *heldLetterMessages << shown;
-        return;
-    }
-    const BoxCursor cursor;
-    dialogs_.message(shown, kTitle);
+    const TagCheck check = checkFirstTag(std::string_view(bytes.constData(), bytes.size()));
+    if (check.selects)
+        input_.setSelection(static_cast<qsizetype>(check.selection.start),
+                            static_cast<qsizetype>(check.selection.length));
+    return check.result;
 }
 
 }  // namespace tavilkora

@@ -7,6 +7,7 @@
 #include "dialogs/design.h"
 #include "shell/input_pane.h"
 #include "shell/output_edit.h"
+#include "shell/window_commands.h"
 #include "shell/window_preferences.h"
 
 class QAction;
@@ -31,6 +32,9 @@ class MainWindow : public QMainWindow {
 
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // Connects the window's actions and buttons to `commands` (window_commands.cpp).
+    void connectCommands(const WindowCommands& commands);
 
     double dpi() const { return dpi_; }
     int px(double twips) const { return twipsToPixels(twips, dpi_); }

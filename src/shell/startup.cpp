@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,50 @@ bool fontInstalled(const QString& line) {
     QString wanted = line.left(colon);
     while (wanted.endsWith(QLatin1Char(' '))) wanted.chop(1);
     return QFontDatabase::families().contains(wanted, Qt::CaseSensitive);
+}
+
+bool checkInstallation(const AppFolders& folders, StartupLog& log, Dialogs& dialogs,
+                       std::optional<BundledFonts>& fonts) {
+    makeUserFolders(folders);
+    log.clear();
+    if (!checkDataFiles(folders.dataDir, log, dialogs)) return false;
+    fonts.emplace(QDir(folders.dataDir).filePath(QStringLiteral("fonts")));
+    if (!fontInstalled(QStringLiteral("Gopika    :"))) {
+        dialogs.message(QCoreApplication::translate("tavilkora::Editor", "Load Gopika fonts"),
+                        QCoreApplication::translate("tavilkora::Editor", "No fonts"));
+        return false;
+    }
+    log.add("Gopika");
+    return true;
+}
+
+void listScripts(QComboBox& selector, const std::vector<ScriptInfo>& scripts) {
+    const QSignalBlocker block(selector);
+    selector.clear();
+    for (const ScriptInfo& script : scripts)
+        selector.addItem(fromCp1252(QByteArray::fromStdString(script.firstLine)));
+    selector.setCurrentIndex(-1);
+}
+
+void listSizes(QComboBox& selector) {
+    selector.clear();
+    for (int size = 10; size <= 20; size += 2)
+        selector.addItem(QStringLiteral("%1").arg(size, 2, 10, QLatin1Char('0')));
+    selector.setCurrentIndex(3);
+}
+
+bool loadDefaultTable(ScriptTables& tables, const std::filesystem::path& path, StartupLog& log,
+                      Dialogs& dialogs) {
+    const TableLoadResult load = loadScriptTable(tables, path, &log);
+    if (!load.ok) {
+        dialogs.message(
+            QCoreApplication::translate("tavilkora::Editor", "Cannot read the script table ") +
+                QString::fromStdString(load.error),
+            QCoreApplication::translate("tavilkora::Editor", "Error"));
+        return false;
+    }
+    for (const std::string& warning : load.warnings) log.add(warning);
+    return true;
 }
 
 std::vector<ScriptInfo> discoverScripts(const QString& appDir, StartupLog& log) {

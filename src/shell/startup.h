@@ -2,10 +2,15 @@
 
 #include <QList>
 #include <QString>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "format/format_run.h"
+#include "shell/app_folders.h"
 #include "shell/startup_log.h"
+
+class QComboBox;
 
 namespace tavilkora {
 
@@ -27,6 +32,25 @@ class BundledFonts {
   private:
     QList<int> ids_;
 };
+
+// The editor's start-up in steps, in the order Editor::start takes them; each that can fail
+// tells the user why and returns false, and the program ends.
+
+// The user's folders made (without them the editor runs on, unrecorded), the log started, the
+// data files there, the bundled fonts registered into `fonts` and "Gopika" among the fonts.
+bool checkInstallation(const AppFolders& folders, StartupLog& log, Dialogs& dialogs,
+                       std::optional<BundledFonts>& fonts);
+
+// The script selector lists the tables by their first lines, none selected yet; its signals
+// are held meanwhile.
+void listScripts(QComboBox& selector, const std::vector<ScriptInfo>& scripts);
+
+// The size selector's sizes, 10 to 20 points, with 16 selected.
+void listSizes(QComboBox& selector);
+
+// Reads the default script's table at `path` into `tables`, logging its sections and warnings.
+bool loadDefaultTable(ScriptTables& tables, const std::filesystem::path& path, StartupLog& log,
+                      Dialogs& dialogs);
 
 // True when the font that a table's first line names (the text before its ":", trailing blanks
 // removed) is installed. A line without ":" names no font.

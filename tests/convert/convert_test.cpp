@@ -96,9 +96,9 @@ TEST_F(Convert, ScreenWritesTheOutputPaneOfTheSameRun) {
     rig.settings.inputText = text;
     QtMeasureSurface measure;
     RunServices services{rig.tables, measure};
-    services.outputPane = &rig.pane;
-    ASSERT_EQ(formatDocument(rig.state, OutputMode::Screen, rig.settings, services).status,
-              RunStatus::Complete);
+    ASSERT_EQ(
+        rig.keep(formatDocument(rig.state, OutputMode::Screen, rig.settings, services)).status,
+        RunStatus::Complete);
     EXPECT_EQ(app.read("out.txt"), rig.pane.text);
     EXPECT_GT(std::count(rig.pane.text.begin(), rig.pane.text.end(), '\n'), 20);
 }

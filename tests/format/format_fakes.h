@@ -59,78 +59,23 @@ class FixedAdvanceSurface : public MeasureSurface {
     bool additive_;
 };
 
-class RecordingUi : public RunUi {
-  public:
-    void setWaitVisible(bool visible) override { log("wait " + onOff(visible)); }
-    void setWordCountText(std::string_view text) override {
-        wordCount = text;
-        log("words '" + std::string(text) + "'");
+// The run's progress callback: records each question, and says stop at a given source line.
+struct RecordingProgress {
+    bool operator()(std::size_t bytesRead, std::size_t bytesTotal) {
+        asked.emplace_back(bytesRead, bytesTotal);
+        return stopAfterLines < 0 || static_cast<int>(asked.size()) < stopAfterLines;
     }
-    std::string activityBarText() const override { return bar; }
-    void setActivityBarText(std::string_view text) override {
-        bar = text;
-        barPositions.push_back(static_cast<int>(bar.find('|')) + 1);
-    }
-    void setInputPaneVisible(bool visible) override { log("input " + onOff(visible)); }
-    void setOutputPaneVisible(bool visible) override { log("output " + onOff(visible)); }
-    void focusInputPane() override { log("focus input"); }
-    void selectInput(std::int64_t start, std::int64_t length) override {
-        log("select " + std::to_string(start) + " " + std::to_string(length));
-    }
-    void setOutputPaneSize(double width, double height) override {
-        log("pane size " + std::to_string(static_cast<long>(width)) + " " +
-            std::to_string(static_cast<long>(height)));
-    }
-    void setOutputPaneFont(std::string_view name, int size) override {
-        log("pane font " + std::string(name) + " " + std::to_string(size));
-    }
-    void showTitledMessage(std::string_view text, std::string_view title) override {
-        log("box [" + std::string(title) + "] " + std::string(text));
-    }
-    bool keepGoing(std::size_t bytesRead, std::size_t bytesTotal) override {
-        progress.emplace_back(bytesRead, bytesTotal);
-        return stopAfterLines < 0 || static_cast<int>(progress.size()) < stopAfterLines;
-    }
-
-    bool saw(const std::string& event) const {
-        for (const auto& e : events)
-            if (e == event) return true;
-        return false;
-    }
-
-    std::vector<std::string> events;
-    std::string bar = "|";
-    std::vector<int> barPositions;  // 1-based position of "|" after each step
-    std::string wordCount;
-    std::vector<std::pair<std::size_t, std::size_t>> progress;  // each keepGoing's question
-    int stopAfterLines = -1;  // keepGoing says stop at this source line; -1 never
-
-  private:
-    static std::string onOff(bool on) { return on ? "on" : "off"; }
-    void log(std::string e) { events.push_back(std::move(e)); }
+    std::vector<std::pair<std::size_t, std::size_t>> asked;  // each question, in order
+    int stopAfterLines = -1;  // says stop at this source line; -1 never
 };
 
-class CapturingPane : public OutputPane {
-  public:
-    void setText(std::string_view t) override {
-        text = t;
-        ++updates;
-    }
-    void setLatinRuns(const std::vector<TextRange>& runs, std::string_view font) override {
-        latinRuns = runs;
-        latinFont = font;
-    }
-    // The pane's text in each Latin run.
-    std::vector<std::string> latinTexts() const {
-        std::vector<std::string> out;
-        for (const TextRange& r : latinRuns) out.push_back(text.substr(r.start, r.length));
-        return out;
-    }
-    std::string text;
-    int updates = 0;
-    std::vector<TextRange> latinRuns;
-    std::string latinFont;
-};
+// The text of each Latin run of a screen run's output.
+inline std::vector<std::string> latinTexts(const ScreenText& screen) {
+    std::vector<std::string> out;
+    for (const TextRange& r : screen.latinRuns)
+        out.push_back(screen.text.substr(r.start, r.length));
+    return out;
+}
 
 class CollectingMessages : public UserMessages {
   public:
@@ -251,21 +196,32 @@ struct RunRig {
     RunResult run(OutputMode mode, std::string text) {
         settings.inputText = std::move(text);
         RunServices services{tables, measure};
-        services.ui = &ui;
-        services.outputPane = &pane;
+        services.progress = [this](std::size_t read, std::size_t total) {
+            return progress(read, total);
+        };
         services.printer = &printer;
         services.messages = &messages;
         services.htmlOutput = &html;
         services.decoder = decoder;
         services.fontFound = fontFound;
-        return formatDocument(state, mode, settings, services);
+        return keep(formatDocument(state, mode, settings, services));
+    }
+
+    // Keeps a result's screen text and layout where the tests look at them.
+    RunResult keep(RunResult result) {
+        pane = result.screen;
+        layout = result.layout;
+        last = result;
+        return result;
     }
 
     TempAppDir app;
     ScriptTables tables;
     FixedAdvanceSurface measure;
-    RecordingUi ui;
-    CapturingPane pane;
+    RecordingProgress progress;
+    ScreenText pane;    // the screen text of the last run
+    PageLayout layout;  // the page layout of the last run
+    RunResult last;
     RecordingPrinter printer;
     CollectingMessages messages;
     MemoryHtml html;

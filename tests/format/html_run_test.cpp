@@ -103,7 +103,6 @@ TEST(HtmlRun, ConvertsWordsWithTheSelectedTable) {
         "charset=windows-1252\">\r\n</HEAD>\r\n<BODY>\r\n<FONT  FACE=Test SIZE=4 >\r\n";
     EXPECT_EQ(rig.html.bytes, head + " K % iK\r\n<br>&nbsp;&nbsp;X\r\n" + kTail);
     EXPECT_EQ(result.wordCount, 4);
-    EXPECT_EQ(rig.ui.wordCount, " 4");
 }
 
 TEST(HtmlRun, EscapesOpeningBracketsOfConvertedWordsOnly) {
@@ -142,11 +141,11 @@ TEST(HtmlRun, LayoutSettingsDoNotChangeTheFile) {
 TEST(HtmlRun, ReportsTheFileInABoxOfItsOwn) {
     RunRig rig;
     rig.settings.htmlPath = "/somewhere/doc.htm";
-    rig.run(OutputMode::Html, "a");
+    const RunResult result = rig.run(OutputMode::Html, "a");
     EXPECT_EQ(rig.html.openedPath, "/somewhere/doc.htm");
     EXPECT_EQ(rig.html.closes, 1);
-    EXPECT_TRUE(rig.ui.saw("box [HTM File] Look at the file \r\n/somewhere/doc.htm"));
-    EXPECT_EQ(rig.state.htmlPath, "/somewhere/doc.htm");
+    EXPECT_EQ(result.notes,
+              (std::vector<RunNote>{{"Look at the file \r\n/somewhere/doc.htm", "HTM File"}}));
 }
 
 TEST(HtmlRun, IncompleteTagClosesTheFileWithWhatWasWritten) {
@@ -156,13 +155,11 @@ TEST(HtmlRun, IncompleteTagClosesTheFileWithWhatWasWritten) {
     EXPECT_EQ(rig.html.bytes, kHead + " a\r\n b ");
     EXPECT_FALSE(rig.html.isOpen);
     EXPECT_EQ(rig.messages.messages, std::vector<std::string>{"Incomplete Tag 2"});
-    // One character before the "<", as long as "<c"; panes back to the input.
-    EXPECT_TRUE(rig.ui.saw("select 4 2"));
-    EXPECT_TRUE(rig.ui.saw("input on"));
-    EXPECT_TRUE(rig.ui.saw("focus input"));
-    EXPECT_EQ(rig.ui.events.back(), "focus input");
-    EXPECT_FALSE(rig.ui.saw("box [HTM File] Look at the file \r\n"));
-    EXPECT_EQ(rig.ui.wordCount, " ");  // not updated by a stopped run
+    // One character before the "<", as long as "<c", to be selected; no note of a file written.
+    ASSERT_TRUE(result.inputSelection.has_value());
+    EXPECT_EQ(result.inputSelection->start, 4);
+    EXPECT_EQ(result.inputSelection->length, 2);
+    EXPECT_EQ(result.notes, (std::vector<RunNote>{{"Incomplete Tag 2", ""}}));
 }
 
 // The run reads a line's tokens a few at a time: a tag far along a long line is met where it
@@ -180,7 +177,10 @@ TEST(HtmlRun, ATagAfterManyWordsIsMetWhereItStands) {
     EXPECT_EQ(stopped.run(OutputMode::Html, text).status, RunStatus::IncompleteTag);
     EXPECT_EQ(stopped.html.bytes, kHead + " a\r\n " + words + " ");
     // As for a short line: one character before the "<", as long as "<c".
-    EXPECT_TRUE(stopped.ui.saw("select " + std::to_string(text.find("<c") - 1) + " 2"));
+    const RunResult& last = stopped.last;
+    ASSERT_TRUE(last.inputSelection.has_value());
+    EXPECT_EQ(last.inputSelection->start, static_cast<std::int64_t>(text.find("<c")) - 1);
+    EXPECT_EQ(last.inputSelection->length, 2);
 }
 
 TEST(HtmlRun, AFileThatCannotBeOpenedIsAnErrorAndWritesNothing) {
@@ -191,8 +191,7 @@ TEST(HtmlRun, AFileThatCannotBeOpenedIsAnErrorAndWritesNothing) {
     EXPECT_EQ(result.status, RunStatus::OutputError);
     EXPECT_EQ(result.error, "Cannot write /locked/doc.htm: Permission denied");
     EXPECT_TRUE(rig.html.bytes.empty());
-    EXPECT_EQ(rig.ui.events.front(), "wait on");
-    EXPECT_EQ(rig.ui.events.back(), "wait off");
+    EXPECT_TRUE(result.notes.empty());
 }
 
 struct FileCase {
@@ -206,12 +205,12 @@ class HtmlFileTest : public ::testing::TestWithParam<FileCase> {};
 TEST_P(HtmlFileTest, ReportsFileFailuresWithTheFileAndTheReason) {
     RunRig rig;
     RunServices services{rig.tables, rig.measure};
-    services.ui = &rig.ui;
     std::string path = GetParam().path;
     if (path[0] != '/') path = (rig.app.path / path).string();
     rig.settings.htmlPath = path;
     rig.settings.inputText = "a <b>";
-    RunResult result = formatDocument(rig.state, OutputMode::Html, rig.settings, services);
+    RunResult result =
+        rig.keep(formatDocument(rig.state, OutputMode::Html, rig.settings, services));
     const std::string error = GetParam().error;
     if (error.empty()) {
         EXPECT_EQ(result.status, RunStatus::Complete);

@@ -39,7 +39,7 @@ TEST_P(PassThrough, ConvertsOutsideTheMarksAndKeepsWhatIsInside) {
 
     LatinRig screen;
     screen.run(OutputMode::Screen, c.input);
-    EXPECT_EQ(screen.pane.latinTexts(), c.latin);
+    EXPECT_EQ(latinTexts(screen.pane), c.latin);
     if (!c.latin.empty()) {
         EXPECT_EQ(screen.pane.latinFont, "Latin");
     }
@@ -88,7 +88,7 @@ TEST(PassThroughRun, AMarkLeftOpenIsClosedAtItsLineEndWithAWarning) {
     RunResult result = rig.run(OutputMode::Screen, "ka\r\n##open ga\r\nka");
     ASSERT_EQ(result.warnings.size(), 1u);
     EXPECT_EQ(result.warnings[0], "line 2: \"##\" left open; it is closed at the end of the line");
-    EXPECT_EQ(rig.pane.latinTexts(), (std::vector<std::string>{"open", "ga"}));
+    EXPECT_EQ(latinTexts(rig.pane), (std::vector<std::string>{"open", "ga"}));
     EXPECT_NE(rig.pane.text.find(" K"), std::string::npos);  // the third line is converted
 }
 
@@ -117,7 +117,7 @@ TEST(PassThroughRun, JustifiedLinesMoveTheLatinStretchesWithTheirText) {
     rig.useSmallPage();  // 28 characters to the right limit
     rig.run(OutputMode::Screen, "ka ##xy## ga ka ga ka ga ka ga ka ga ka ga ka ga ka");
     ASSERT_FALSE(rig.pane.latinRuns.empty());
-    EXPECT_EQ(rig.pane.latinTexts()[0], "xy");
+    EXPECT_EQ(latinTexts(rig.pane)[0], "xy");
 }
 
 TEST(PassThroughRun, UnicodeOutputsCarryTheTypedText) {

@@ -336,8 +336,9 @@ TEST_F(PdfPrinter, APrinterRunPutsEachLineAtItsTwipPosition) {
     RunServices services{rig.tables, job.measure};
     services.printer = &job.device;
     rig.settings.inputText = "one<br>two<br>three<br>four<br>five<br>six<br>seven";
-    ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
-              RunStatus::Complete);
+    ASSERT_EQ(
+        rig.keep(formatDocument(rig.state, OutputMode::Printer, rig.settings, services)).status,
+        RunStatus::Complete);
     const std::string pdf = (job.dir.path / "out.pdf").string();
     std::ofstream(pdf, std::ios::binary) << job.bytes;
 
@@ -347,16 +348,16 @@ TEST_F(PdfPrinter, APrinterRunPutsEachLineAtItsTwipPosition) {
     EXPECT_EQ(pageBox, "216.000000 x 144.000000");
     EXPECT_NEAR(words.at("one").x,
                 job.measure.textWidth(std::string(
-                    rig.state.leftSpaces.size() + rig.state.indentSpaces.size() + 1, ' ')) /
+                    rig.layout.leftSpaces.size() + rig.layout.indentSpaces.size() + 1, ' ')) /
                     20.0,
                 0.05);
-    EXPECT_NEAR(words.at("two").x, job.measure.textWidth(rig.state.leftSpaces) / 20.0, 0.05);
+    EXPECT_NEAR(words.at("two").x, job.measure.textWidth(rig.layout.leftSpaces) / 20.0, 0.05);
     int page = 1;
     double y = 576;
     for (const char* w : {"one", "two", "three", "four", "five", "six", "seven"}) {
         EXPECT_EQ(words.at(w).page, page) << w;
         EXPECT_NEAR(words.at(w).y, y / 20.0, 0.05) << w;
-        y += rig.state.lineHeight;
+        y += rig.layout.lineHeight;
         if (y > 2304) {
             ++page;
             y = 576;
@@ -391,15 +392,16 @@ TEST_F(PdfPrinter, AWordWiderThanTheLineIsBrokenWithinThePrintableArea) {
         std::string wide;
         for (int i = 0; i < 30; ++i) wide += kNamaste;
         rig.settings.inputText = kKaan + " " + wide + " " + kKaan;
-        ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
-                  RunStatus::Complete);
+        ASSERT_EQ(
+            rig.keep(formatDocument(rig.state, OutputMode::Printer, rig.settings, services)).status,
+            RunStatus::Complete);
         const std::string pdf = (job.dir.path / "out.pdf").string();
         std::ofstream(pdf, std::ios::binary) << job.bytes;
 
         const std::vector<PdfWordBox> words = pdfWordBoxes(pdf);
         ASSERT_GE(words.size(), 4u);
         // The left margin is made of blanks, as wide as whole blanks come nearest to it.
-        const double left = job.measure.textWidth(rig.state.leftSpaces) / 20.0;
+        const double left = job.measure.textWidth(rig.layout.leftSpaces) / 20.0;
         const double right = (c.page.width - c.page.right) * 72.0;
         EXPECT_NEAR(left, c.page.left * 72.0, job.measure.textWidth(" ") / 20.0);
         std::string whole;
@@ -445,12 +447,13 @@ TEST_F(PdfPrinter, ALastSheetWithOnlyBlanksIsNotWritten) {
         RunServices services{rig.tables, job.measure};
         services.printer = &job.device;
         rig.settings.inputText = c.text;
-        ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
-                  RunStatus::Complete);
+        ASSERT_EQ(
+            rig.keep(formatDocument(rig.state, OutputMode::Printer, rig.settings, services)).status,
+            RunStatus::Complete);
         const std::string pdf = (job.dir.path / "out.pdf").string();
         std::ofstream(pdf, std::ios::binary) << job.bytes;
         EXPECT_EQ(pageCount(pdf), c.pages);
-        EXPECT_EQ(rig.state.pageNumber, c.runPages);
+        EXPECT_EQ(rig.last.pageNumber, c.runPages);
         EXPECT_NE(pageText(pdf, 1).find('e'), std::string::npos);
     }
 }

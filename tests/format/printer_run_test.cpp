@@ -24,7 +24,7 @@ TEST(PrinterRun, PrintsEachLineAtTheLeftEdgeAndStartsASheetWhenThePageIsFull) {
                   "at 0 1728", "print '  x5'",     "at 0 2016",  "print '  x6'",  //
                   "at 0 2304", "print '  x7'",     "page",                        //
                   "at 0 576",  "print '  x8'",     "at 0 864",   "print '  x9'", "end"}));
-    EXPECT_EQ(rig.state.pageNumber, 2);
+    EXPECT_EQ(rig.last.pageNumber, 2);
 }
 
 TEST(PrinterRun, SetsTheFontNameBeforeEveryToken) {
@@ -48,12 +48,12 @@ TEST(PrinterRun, JustifiesBrokenLinesLikeTheScreen) {
 
 TEST(PrinterRun, LeavesThePanesAndTheirTextAlone) {
     RunRig rig;
-    rig.run(OutputMode::Printer, "a b c");
-    EXPECT_EQ(rig.pane.updates, 0);
-    EXPECT_FALSE(rig.ui.saw("output on"));
-    EXPECT_FALSE(rig.ui.saw("input off"));
-    EXPECT_TRUE(rig.ui.saw("pane size 10080 5760"));
-    EXPECT_EQ(rig.ui.wordCount, " 3");
+    const RunResult result = rig.run(OutputMode::Printer, "a b c");
+    EXPECT_TRUE(rig.pane.text.empty());
+    EXPECT_TRUE(rig.pane.sourceLineStarts.empty());
+    // The page's width, which the editor gives the output pane, is the run's.
+    EXPECT_FLOAT_EQ(result.layout.pageParams.width * 1440.0f, 10080.0f);
+    EXPECT_EQ(result.wordCount, 3);
 }
 
 TEST(PrinterRun, APrinterThatCannotStartIsReportedAndNothingIsPrinted) {
@@ -63,7 +63,6 @@ TEST(PrinterRun, APrinterThatCannotStartIsReportedAndNothingIsPrinted) {
     EXPECT_EQ(result.status, RunStatus::OutputError);
     EXPECT_EQ(result.error, "Cannot print: the queue is stopped");
     EXPECT_EQ(rig.printer.calls, std::vector<std::string>{"begin"});
-    EXPECT_EQ(rig.ui.events.back(), "wait off");
 }
 
 TEST(PrinterRun, IncompleteTagEndsTheJobWithThePagesSoFar) {

@@ -58,11 +58,11 @@ TEST(QtMeasure, ScreenLinesStayWithinTheRightLimit) {
     for (int i = 0; i < 400; ++i) text += (i % 3 ? "word " : "Wider words ");
     QtMeasureSurface measure;
     RunServices services{rig.tables, measure};
-    CapturingPane pane;
-    services.outputPane = &pane;
     rig.settings.inputText = text;
-    ASSERT_EQ(formatDocument(rig.state, OutputMode::Screen, rig.settings, services).status,
-              RunStatus::Complete);
+    const RunResult result =
+        rig.keep(formatDocument(rig.state, OutputMode::Screen, rig.settings, services));
+    ASSERT_EQ(result.status, RunStatus::Complete);
+    const ScreenText& pane = result.screen;
     int lines = 0;
     std::size_t from = 0;
     for (std::size_t end; (end = pane.text.find("\r\n", from)) != std::string::npos;
@@ -70,9 +70,9 @@ TEST(QtMeasure, ScreenLinesStayWithinTheRightLimit) {
         const std::string line = pane.text.substr(from, end - from);
         const std::size_t last = line.find_last_not_of(' ');
         if (last == std::string::npos) continue;
-        EXPECT_LE(measure.textWidth(line.substr(0, last + 1)), rig.state.rightLimitTwips);
+        EXPECT_LE(measure.textWidth(line.substr(0, last + 1)), rig.layout.rightLimitTwips);
         // And the next word would not have fitted: the line is full.
-        EXPECT_GT(measure.textWidth(line + "Wider"), rig.state.rightLimitTwips * 0.9);
+        EXPECT_GT(measure.textWidth(line + "Wider"), rig.layout.rightLimitTwips * 0.9);
         ++lines;
     }
     EXPECT_GT(lines, 20);
@@ -90,8 +90,9 @@ TEST(QtPrinter, PrintsLinesAtTheirTwipPositionsIntoAPdf) {
     RunServices services{rig.tables, measure};
     services.printer = &device;
     rig.settings.inputText = "one<br>two<br>three<br>four<br>five<br>six<br>seven";
-    ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
-              RunStatus::Complete);
+    ASSERT_EQ(
+        rig.keep(formatDocument(rig.state, OutputMode::Printer, rig.settings, services)).status,
+        RunStatus::Complete);
 
     std::string pageBox;
     const auto words = pdfWords(pdf, &pageBox);
@@ -100,22 +101,22 @@ TEST(QtPrinter, PrintsLinesAtTheirTwipPositionsIntoAPdf) {
     ASSERT_EQ(words.size(), 7u) << seen;
     ASSERT_EQ(seen, "five four one seven six three two ");
     EXPECT_EQ(pageBox, "216.000000 x 144.000000");
-    const double lineHeight = rig.state.lineHeight / 20.0;  // points
-    const double blank = rig.state.spaceWidth / 20.0;
+    const double lineHeight = rig.layout.lineHeight / 20.0;  // points
+    const double blank = rig.layout.spaceWidth / 20.0;
     // "one" follows the margin, indent and one blank; the others the margin and no blank.
     EXPECT_NEAR(words.at("one").x,
                 measure.textWidth(std::string(
-                    rig.state.leftSpaces.size() + rig.state.indentSpaces.size() + 1, ' ')) /
+                    rig.layout.leftSpaces.size() + rig.layout.indentSpaces.size() + 1, ' ')) /
                     20.0,
                 0.5);
-    EXPECT_NEAR(words.at("two").x, static_cast<double>(rig.state.leftSpaces.size()) * blank, 0.5);
+    EXPECT_NEAR(words.at("two").x, static_cast<double>(rig.layout.leftSpaces.size()) * blank, 0.5);
     // The printer's own page arithmetic: a line end that passes 2304 twips starts a sheet.
     int page = 1;
     float y = 576;
     for (const char* w : {"one", "two", "three", "four", "five", "six", "seven"}) {
         EXPECT_EQ(words.at(w).page, page) << w;
         EXPECT_NEAR(words.at(w).y, y / 20.0, 0.5) << w;
-        y += rig.state.lineHeight;
+        y += rig.layout.lineHeight;
         if (y > 2304) {
             ++page;
             y = 576;
@@ -139,8 +140,9 @@ TEST(QtPrinter, AWordWiderThanTheLineIsBrokenWithinThePrintableArea) {
     const std::string wide =
         "Donaudampfschifffahrtsgesellschaftskapitaensmuetzenabzeichen" + std::string(30, 'w');
     rig.settings.inputText = "one " + wide + " two";
-    ASSERT_EQ(formatDocument(rig.state, OutputMode::Printer, rig.settings, services).status,
-              RunStatus::Complete);
+    ASSERT_EQ(
+        rig.keep(formatDocument(rig.state, OutputMode::Printer, rig.settings, services)).status,
+        RunStatus::Complete);
 
     const std::vector<PdfWordBox> words = pdfWordBoxes(pdf);
     ASSERT_GE(words.size(), 4u);
@@ -164,7 +166,8 @@ TEST(QtPrinter, APdfThatCannotBeWrittenIsReportedWithItsFile) {
     RunServices services{rig.tables, measure};
     services.printer = &device;
     rig.settings.inputText = "a";
-    RunResult result = formatDocument(rig.state, OutputMode::Printer, rig.settings, services);
+    RunResult result =
+        rig.keep(formatDocument(rig.state, OutputMode::Printer, rig.settings, services));
     EXPECT_EQ(result.status, RunStatus::OutputError);
     EXPECT_EQ(result.error, "Cannot print: cannot write " + pdf + ": No such file or directory");
 }

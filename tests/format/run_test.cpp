@@ -70,12 +70,19 @@ TEST(Run, BeforeAnyKnownDescriptionWordsAreConvertedThroughTheTable) {
 }
 
 TEST(Run, CheckTagSelectsFromTheFirstOpeningBracketAndSaysWhetherItCloses) {
-    RecordingUi ui;
-    EXPECT_EQ(checkTag("ab<br>c", &ui), TagCheckResult::Complete);
-    EXPECT_EQ(checkTag("x <ab\r\n", &ui), TagCheckResult::Incomplete);
-    EXPECT_EQ(checkTag("plain", &ui), TagCheckResult::Complete);  // nothing to select
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"select 3 3", "select 3 4"}));
-    EXPECT_EQ(checkTag("x <ab", nullptr), TagCheckResult::Incomplete);
+    std::vector<std::string> selected;
+    const auto check = [&selected](std::string_view text) {
+        const TagCheck tag = checkFirstTag(text);
+        if (tag.selects)
+            selected.push_back("select " + std::to_string(tag.selection.start) + " " +
+                               std::to_string(tag.selection.length));
+        return tag.result;
+    };
+    EXPECT_EQ(check("ab<br>c"), TagCheckResult::Complete);
+    EXPECT_EQ(check("x <ab\r\n"), TagCheckResult::Incomplete);
+    EXPECT_EQ(check("plain"), TagCheckResult::Complete);  // nothing to select
+    EXPECT_EQ(selected, (std::vector<std::string>{"select 3 3", "select 3 4"}));
+    EXPECT_EQ(check("x <ab"), TagCheckResult::Incomplete);
 }
 
 TEST(Run, AnUnassignedModeOutputsNothing) {
@@ -83,7 +90,7 @@ TEST(Run, AnUnassignedModeOutputsNothing) {
     RunResult result = rig.run(static_cast<OutputMode>(2), "a b<p>c");
     EXPECT_EQ(result.status, RunStatus::Complete);
     EXPECT_EQ(result.wordCount, 3);
-    EXPECT_EQ(rig.pane.updates, 0);
+    EXPECT_TRUE(rig.pane.text.empty());
     EXPECT_TRUE(rig.printer.calls.empty());
     EXPECT_TRUE(rig.html.openedPath.empty());
 }
@@ -98,7 +105,7 @@ TEST(Run, KeepsTheFontSizeWithinSixteenBits) {
         rig.measure.fonts,
         (std::vector<std::string>{"Plain 18", "Plain 0", "Plain -7", "Plain 32767", "Plain 32767",
                                   "Plain 32767", "Plain -32768", "Plain -32768", "Plain -32768"}));
-    EXPECT_EQ(rig.state.fontSize, -32768);
+    EXPECT_EQ(rig.layout.fontSize, -32768);
 }
 
 TEST(Run, AnUnreadableTableStopsTheRunAndIsTriedAgainNextTime) {
@@ -108,8 +115,9 @@ TEST(Run, AnUnreadableTableStopsTheRunAndIsTriedAgainNextTime) {
     EXPECT_EQ(result.status, RunStatus::TableError);
     EXPECT_NE(result.error.find("missing.fi"), std::string::npos) << result.error;
     EXPECT_EQ(rig.state.fontName, "");
-    EXPECT_EQ(rig.pane.updates, 0);
-    EXPECT_EQ(rig.ui.events, (std::vector<std::string>{"wait on", "wait off"}));
+    EXPECT_TRUE(rig.pane.text.empty());
+    EXPECT_TRUE(result.notes.empty());
+    EXPECT_TRUE(rig.progress.asked.empty());
 
     rig.useEnglish();
     EXPECT_EQ(rig.run(OutputMode::Screen, "a").status, RunStatus::Complete);
@@ -130,7 +138,9 @@ TEST(Run, TextsBeyondSixteenBitPositionsAreFormattedWhole) {
     text += "\r\nx <y\r\n";
     result = rig.run(OutputMode::Screen, text);
     EXPECT_EQ(result.status, RunStatus::IncompleteTag);
-    EXPECT_TRUE(rig.ui.saw("select " + std::to_string(text.size() - 5) + " 2"));
+    ASSERT_TRUE(result.inputSelection.has_value());
+    EXPECT_EQ(result.inputSelection->start, static_cast<std::int64_t>(text.size()) - 5);
+    EXPECT_EQ(result.inputSelection->length, 2);
 }
 
 struct StopPlaceCase {
@@ -202,7 +212,7 @@ TEST(Run, PageParametersOutsideZeroToOneHundredInchesAreRefused) {
         RunResult result = rig.run(OutputMode::Screen, "a");
         EXPECT_EQ(result.status, RunStatus::BadPageParams) << bad;
         EXPECT_EQ(result.error, "Page parameters must be numbers from 0 to 100 (inches)");
-        EXPECT_EQ(rig.pane.updates, 0);
+        EXPECT_TRUE(rig.pane.text.empty());
         EXPECT_EQ(rig.run(OutputMode::Printer, "a").status, RunStatus::BadPageParams);
         EXPECT_TRUE(rig.printer.calls.empty());
         // The HTML file does not depend on the page.
@@ -225,7 +235,7 @@ TEST_P(PageWithNoRoom, IsRefusedForScreenAndPrinterButNotForHtml) {
     const RunResult screen = rig.run(OutputMode::Screen, text);
     EXPECT_EQ(screen.status, RunStatus::BadPageParams);
     EXPECT_TRUE(screen.error.starts_with("The page leaves no room for text: ")) << screen.error;
-    EXPECT_EQ(rig.pane.updates, 0);
+    EXPECT_TRUE(rig.pane.text.empty());
     EXPECT_EQ(rig.run(OutputMode::Printer, text).status, RunStatus::BadPageParams);
     EXPECT_TRUE(rig.printer.calls.empty());
     EXPECT_EQ(rig.run(OutputMode::Html, text).status, RunStatus::Complete);
@@ -323,6 +333,69 @@ TEST(RoundedQuotient, RoundsBothThenTruncatesAndNeverDividesByZero) {
     EXPECT_EQ(roundedQuotient(2.5, 1.5), 1);  // 2 / 2
     EXPECT_EQ(roundedQuotient(-864, 288), -3);
     EXPECT_EQ(roundedQuotient(1440, 0.4), 0);
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
+
+namespace tavilkora::testing {
+namespace {
+
+// The table is read when the selected font changes, and only then: a second run of the same
+// font converts with the table already loaded, even when its file has gone since.
+TEST(RunTable, IsLoadedOncePerChangeOfFont) {
+    RunRig rig;
+    rig.useFixture();
+    ASSERT_EQ(rig.run(OutputMode::Html, "ka").status, RunStatus::Complete);
+    std::filesystem::remove(rig.settings.tablePath);
+    rig.html = MemoryHtml();
+    EXPECT_EQ(rig.run(OutputMode::Html, "ka").status, RunStatus::Complete);
+    EXPECT_NE(rig.html.bytes.find("\r\n K\r\n"), std::string::npos) << rig.html.bytes;
+
+    // Another font loads its own table; coming back reads the fixture's file again.
+    rig.useEnglish();
+    EXPECT_EQ(rig.run(OutputMode::Html, "ka").status, RunStatus::Complete);
+    rig.useFixture();
+    EXPECT_EQ(rig.run(OutputMode::Html, "ka").status, RunStatus::TableError);
+    EXPECT_EQ(rig.state.fontName, "Plain");
+}
+
+// prepareTable is the same step for a caller that loads ahead of its first run: the run after
+// it finds the table loaded and says nothing of the table again.
+TEST(RunTable, ATableLoadedAheadIsNotLoadedAgainByTheRun) {
+    RunRig rig;
+    rig.useFixture();
+    std::string table = fixtureTable();
+    const std::size_t extraCode = table.find("   0\r\n' character map");
+    ASSERT_NE(extraCode, std::string::npos);
+    table.replace(extraCode, 4, "   x");  // a code that is no number: a warning of the table
+    rig.app.write("fixture.fi", table);
+    const TableLoadResult ahead = prepareTable(rig.state, rig.tables, rig.settings, nullptr);
+    ASSERT_TRUE(ahead.ok) << ahead.error;
+    EXPECT_FALSE(ahead.warnings.empty());
+    EXPECT_EQ(rig.state.fontName, "Test");
+    EXPECT_EQ(rig.state.script, Script::Gujarati);
+    const RunResult result = rig.run(OutputMode::Html, "ka");
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_TRUE(result.warnings.empty());
+}
+
+// What the word converter and the run tell the user arrives in the result, in the order of the
+// text, each occurrence; a caller's own message sink hears the same.
+TEST(RunNotes, ComeInTheOrderOfTheTextWithTheIncompleteTagLast) {
+    RunRig rig;
+    rig.useFixture();
+    const RunResult result = rig.run(OutputMode::Screen, "kq tq ka <br");
+    EXPECT_EQ(result.status, RunStatus::IncompleteTag);
+    ASSERT_EQ(result.notes.size(), 3u);
+    EXPECT_EQ(result.notes[0].text, result.notes[1].text);
+    EXPECT_NE(result.notes[0].text.find("q"), std::string::npos) << result.notes[0].text;
+    EXPECT_EQ(result.notes[2], (RunNote{"Incomplete Tag 2", ""}));
+    std::vector<std::string> said;
+    for (const RunNote& n : result.notes) said.push_back(n.text);
+    EXPECT_EQ(rig.messages.messages, said);
+    // The screen text holds the words before the tag.
+    EXPECT_FALSE(result.screen.text.empty());
 }
 
 }  // namespace

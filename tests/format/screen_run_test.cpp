@@ -86,7 +86,7 @@ TEST(ScreenRun, TopMarginLinesHoldTheMarginAndTheFirstParagraphTheIndent) {
     const std::string margin(7, ' ');
     EXPECT_EQ(rig.pane.text,
               crlf({margin, margin, margin, margin, margin, margin + std::string(5, ' ')}));
-    EXPECT_EQ(rig.ui.wordCount, " 0");
+    EXPECT_EQ(rig.last.wordCount, 0);
 
     rig.settings.page.top = 0;  // no top margin: the text starts indented
     rig.run(OutputMode::Screen, "ab");
@@ -122,35 +122,33 @@ TEST(ScreenRun, PagesFollowOnePageHeightApart) {
     rig.run(OutputMode::Screen, text);
     // Page 1 holds five line ends after its top-margin lines, page 2 seven from its top margin
     // at 3456; the twelfth line end starts page 3 at 6336.
-    EXPECT_EQ(rig.state.pageNumber, 3);
-    EXPECT_FLOAT_EQ(rig.state.cursorY, 2 * 2880 + 576);
+    EXPECT_EQ(rig.last.pageNumber, 3);
+    EXPECT_FLOAT_EQ(rig.last.cursorY, 2 * 2880 + 576);
 }
 
-TEST(ScreenRun, ActivityBarMovesOneStepPerLineEndAndTurnsAtTheEnds) {
-    RunRig rig;
-    rig.useSmallPage();
-    std::string lines;  // twenty empty lines
-    for (int i = 0; i < 20; ++i) lines += "\r\n";
-    rig.run(OutputMode::Screen, lines);
-    EXPECT_EQ(rig.ui.barPositions,
-              (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 2, 3}));
-}
-
-TEST(ScreenRun, RepaintsAfterTheFirstNineteenLinesOnly) {
+// The run hands back all the window needs to show it: the text, where each source line starts
+// in it, the page width and the font it measured with; it measured once in that font.
+TEST(ScreenRun, ReturnsWhatThePaneShowsWithTheFontAndPageItWasLaidOutFor) {
     RunRig rig;
     std::string text;
     for (int i = 0; i < 25; ++i) text += "w\r\n";
-    rig.run(OutputMode::Screen, text);
-    EXPECT_EQ(rig.pane.updates, 1 + 19 + 1);  // set-up, lines 1-19, end
-}
-
-TEST(ScreenRun, TouchesTheWindowInTheOrderOfTheRun) {
-    RunRig rig;
-    rig.run(OutputMode::Screen, "two words");
-    EXPECT_EQ(rig.ui.events,
-              (std::vector<std::string>{"wait on", "pane size 10080 5760", "output on",
-                                        "pane font Plain 16", "words ' '", "wait off", "input off",
-                                        "output on", "words ' 2'"}));
+    const RunResult result = rig.run(OutputMode::Screen, text);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    EXPECT_EQ(result.wordCount, 25);
+    EXPECT_FLOAT_EQ(result.layout.pageParams.width * 1440.0f, 10080.0f);
+    EXPECT_EQ(result.layout.fontName, "Plain");
+    EXPECT_EQ(result.layout.fontSize, 16);
+    ASSERT_EQ(result.screen.sourceLineStarts.size(), 25u);
+    // The lines go on from each other, so all of them start on the line after the five
+    // top-margin lines, which holds them all, indented as the first paragraph.
+    const std::string& shown = result.screen.text;
+    const std::string margin(7, ' ');
+    const std::size_t top = crlf({margin, margin, margin, margin, margin, ""}).size();
+    std::string words;
+    for (int i = 0; i < 25; ++i) words += " w";
+    EXPECT_EQ(shown.substr(top), margin + std::string(5, ' ') + words);
+    for (std::size_t start : result.screen.sourceLineStarts) EXPECT_EQ(start, top);
+    EXPECT_EQ(result.bytesRead, text.size());
     EXPECT_EQ(rig.measure.fonts, std::vector<std::string>{"Plain 16"});
 }
 
@@ -161,32 +159,33 @@ TEST(ScreenRun, IncompleteTagKeepsWhatWasWrittenAndShowsTheInput) {
     EXPECT_EQ(result.status, RunStatus::IncompleteTag);
     EXPECT_EQ(rig.pane.text, kTop + "      ab\r\n");
     EXPECT_EQ(rig.messages.messages, std::vector<std::string>{"Incomplete Tag 2"});
-    const std::vector<std::string> tail(rig.ui.events.end() - 5, rig.ui.events.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"select 12 3", "output off", "wait off", "input on",
-                                              "focus input"}));
+    ASSERT_TRUE(result.inputSelection.has_value());
+    EXPECT_EQ(result.inputSelection->start, 12);
+    EXPECT_EQ(result.inputSelection->length, 3);
+    EXPECT_EQ(result.notes, (std::vector<RunNote>{{"Incomplete Tag 2", ""}}));
 }
 
 TEST(ScreenRun, AsksToGoOnAfterEachLineAndStopsWhereTheWindowSaysSo) {
     RunRig rig;
     rig.useSmallPage();
     const std::string text = "ab\r\n\r\ncd ef\r\ngh";
-    rig.ui.stopAfterLines = 3;
+    rig.progress.stopAfterLines = 3;
     RunResult result = rig.run(OutputMode::Screen, text);
     EXPECT_EQ(result.status, RunStatus::Cancelled);
     // Bytes read so far, of all: after "ab", the empty line and "cd ef", each with its line end.
     const std::vector<std::pair<std::size_t, std::size_t>> asked{{4, 15}, {6, 15}, {13, 15}};
-    EXPECT_EQ(rig.ui.progress, asked);
+    EXPECT_EQ(rig.progress.asked, asked);
     // What was written stays shown, the last line never ran, and the indicator is off.
     EXPECT_EQ(rig.pane.text, kTop + "      ab\r\n   cd ef");
     EXPECT_EQ(result.wordCount, 3);
-    EXPECT_EQ(rig.ui.events.back(), "wait off");
+    EXPECT_EQ(result.bytesRead, 13u);
 
     // Left alone, the same text asks once per line and completes.
     RunRig whole;
     whole.useSmallPage();
     EXPECT_EQ(whole.run(OutputMode::Screen, text).status, RunStatus::Complete);
-    EXPECT_EQ(whole.ui.progress.size(), 4u);
-    EXPECT_EQ(whole.ui.progress.back(), std::make_pair(text.size(), text.size()));
+    EXPECT_EQ(whole.progress.asked.size(), 4u);
+    EXPECT_EQ(whole.progress.asked.back(), std::make_pair(text.size(), text.size()));
 }
 
 TEST(ScreenRun, SummedWidthsGiveTheSameLayoutAsMeasuringTheWholeLine) {
@@ -228,14 +227,14 @@ TEST(ScreenRun, WithAPaneFileWritesThePaneTextThereInBlocks) {
     file.settings.htmlPath = "pane.txt";
     file.settings.inputText = text;
     RunServices services{file.tables, file.measure};
-    services.ui = &file.ui;
     services.paneFile = &file.html;
-    const RunResult result = formatDocument(file.state, OutputMode::Screen, file.settings, services);
+    const RunResult result =
+        file.keep(formatDocument(file.state, OutputMode::Screen, file.settings, services));
     EXPECT_EQ(result.status, RunStatus::Complete);
     EXPECT_EQ(file.html.openedPath, "pane.txt");
     EXPECT_EQ(file.html.closes, 1);
     EXPECT_TRUE(file.html.bytes == pane.pane.text) << "the file differs from the pane's text";
-    EXPECT_EQ(file.pane.updates, 0);
+    EXPECT_TRUE(file.pane.text.empty());
 }
 
 TEST(ScreenRun, APaneFileThatCannotBeOpenedStopsTheRunBeforeItStarts) {
@@ -245,7 +244,8 @@ TEST(ScreenRun, APaneFileThatCannotBeOpenedStopsTheRunBeforeItStarts) {
     rig.settings.inputText = "ka";
     RunServices services{rig.tables, rig.measure};
     services.paneFile = &rig.html;
-    const RunResult result = formatDocument(rig.state, OutputMode::Screen, rig.settings, services);
+    const RunResult result =
+        rig.keep(formatDocument(rig.state, OutputMode::Screen, rig.settings, services));
     EXPECT_EQ(result.status, RunStatus::OutputError);
     EXPECT_EQ(result.error, "Cannot write pane.txt: Permission denied");
 }

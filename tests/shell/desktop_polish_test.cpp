@@ -2,6 +2,7 @@
 // pane's zoom, copying paragraphs, Print Preview and the export toolbar, and undo back to the
 // saved text. Run with the Gujarati table and the Gopika font the build made.
 #include <QClipboard>
+#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -480,7 +481,12 @@ TEST_F(CopyParagraphs, AParagraphRunningOverAPageBreakIsOneParagraph) {
     QString copied;
     showInOutputPane(words(80, &copied));
     const QString pane = w().outputEdit->toPlainText();
-    ASSERT_GE(app->formatter().state().pageNumber, 2) << pane.toStdString();
+    // More lines than one page holds: the text runs over a page break.
+    const PageLayout& layout = app->formatter().lastLayout();
+    ASSERT_GT(layout.lineHeight, 0.0f);
+    ASSERT_GT(pane.count(QLatin1Char('\n')),
+              static_cast<qsizetype>(layout.pageParams.height * 1440.0f / layout.lineHeight))
+        << pane.toStdString();
     copyAll(w().copyAction);
     EXPECT_EQ(copiedText(), copied);
 }
@@ -489,6 +495,8 @@ TEST_F(CopyParagraphs, TheLivePreviewsOutputCopiesAsParagraphsToo) {
     QString copied;
     app->setInputText(words(40, &copied));
     app->previewNow();
+    // The preview runs off the user's thread: its output shows once its result is back.
+    QTRY_VERIFY_WITH_TIMEOUT(!app->formatter().busy(), 3000);
     ASSERT_GE(linesWithText(), 3);
     copyAll(w().copyAction);
     EXPECT_EQ(copiedText(), copied);

@@ -36,7 +36,7 @@ inline QString numberedLines(int count) {
 // last word.
 inline int expectPrintedLines(Editor& app, const std::map<std::string, PdfWord>& words,
                               int count, double blankPoints, double maxShift) {
-    const FormatterState& fs = app.formatter().state();
+    const PageLayout& fs = app.formatter().lastLayout();
     const PageParams& page = fs.pageParams;
     int sheet = 1;
     int used = 1;

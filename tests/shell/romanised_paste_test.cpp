@@ -364,11 +364,16 @@ TEST_F(PasteTest, AClusterNoKeyWritesStaysBetweenMarksAndIsSaidOnceThroughThePre
     EXPECT_EQ(w().statusBar()->toolTip(),
               QStringLiteral("line 1, column 3: '\u0AF1' has no key in the table"));
     // The live preview that follows the paste clears the status bar and says it again.
-    app->previewNow();
+    const auto preview = [this] {
+        app->previewTimer().stop();
+        app->previewNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!app->formatter().busy(), 3000);
+    };
+    preview();
     EXPECT_TRUE(statusText().startsWith(said)) << statusText().toStdString();
     // Once: the next run has only its own notes. A document holds Windows-1252 text, so the run
     // cannot write the kept cluster either, and says so.
-    app->previewNow();
+    preview();
     EXPECT_EQ(statusText(), QStringLiteral("Not written: line 1: Gujarati letters in the input; "
                                            "type the romanised spelling"));
 }

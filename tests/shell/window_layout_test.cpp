@@ -202,11 +202,9 @@ TEST_F(WindowLayoutTest, EscStopsALongRefreshAndTheKeysTypedMeanwhileFollowIt) {
     EXPECT_GT(w().runProgress->value(), 0);
     EXPECT_FALSE(w().runProgress->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
-    // The text and the saved document are what Refresh found; the "x" typed during the run was
-    // held for after it.
-    EXPECT_EQ(app->inputText(), text);
+    // The saved document is what Refresh found; the "x" typed during the run went into the text
+    // at once, held for nothing.
     EXPECT_TRUE(QString::fromLatin1(readFile(saved)).endsWith(text));
-    QApplication::processEvents();
     EXPECT_EQ(app->inputText(), text + QLatin1Char('x'));
 
     // Left alone, Refresh goes to the end.
@@ -219,19 +217,20 @@ TEST_F(WindowLayoutTest, LivePreviewGivesWayToTyping) {
     app->refresh();
     const QString shown = output();
     ASSERT_TRUE(shown.contains(QStringLiteral("K %")));
+    app->previewTimer().setInterval(60000);  // the previews here are the test's own
     app->setInputText(QStringLiteral("kha kha\r\nka\r\n"));
-    app->formatter().setProgressDelay(0);
     postKey(w().inputEdit, Qt::Key_G, QStringLiteral("g"));
     app->previewNow();
-    // The preview stopped at the key: the pane keeps what it showed and says nothing.
-    EXPECT_EQ(output(), shown);
-    EXPECT_TRUE(w().statusBar()->currentMessage().isEmpty());
+    // The key arrives before the preview's result, which is of the text before it: the pane
+    // keeps what it showed and says nothing.
     QApplication::processEvents();
     EXPECT_TRUE(app->inputText().contains(QLatin1Char('g')));
-    // The next pause shows the whole new text.
-    app->formatter().setProgressDelay(500);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->formatter().busy(), 3000);
+    EXPECT_EQ(output(), shown);
+    EXPECT_TRUE(w().statusBar()->currentMessage().isEmpty());
+    // The next preview shows the whole new text.
     app->previewNow();
-    EXPECT_TRUE(output().contains(QStringLiteral("X X"))) << output().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("X X")), 3000);
 }
 
 TEST_F(WindowLayoutTest, OutputKeepsTheCaretsParagraphInView) {
