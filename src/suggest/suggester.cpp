@@ -1,7 +1,9 @@
 #include "suggest/suggester.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@ namespace tavilkora::suggest {
 namespace {
 
 constexpr double kNever = -std::numeric_limits<double>::infinity();
+constexpr std::size_t kYieldReadings = 5;
 
 double logAdd(double a, double b) {
     if (a == kNever) return b;
@@ -63,6 +66,23 @@ ExactSpelling Suggester::exactSpelling(std::string_view typed) const {
     return exact;
 }
 
+double Suggester::textUses(std::string_view word) const {
+    const auto units = toUnits(word, models_.block, FinalVowel::Plain);
+    return units ? models_.words.textUses(*units) : 0.0;
+}
+
+bool Suggester::exactMayYield(const ExactSpelling& exact) const {
+    if (!exact.known || (remembered_ && remembered_->contains(exact.word))) return false;
+    const double uses = textUses(exact.word);
+    return uses < models_.knownUses && options_.exactYieldRatio * (textUses(exact.word) + 1) <=
+                                           models_.words.mostTextUses() + 1;
+}
+
+bool Suggester::exactYieldsTo(const ExactSpelling& exact, const Suggestion& casual) const {
+    if (!exactMayYield(exact) || !casual.known || casual.word == exact.word) return false;
+    return textUses(casual.word) + 1 >= options_.exactYieldRatio * (textUses(exact.word) + 1);
+}
+
 std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
     return suggestWithin(typed, count,
                          {options_.beamWidth, options_.rarestSpelling, options_.scoreMargin});
@@ -78,6 +98,16 @@ std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::si
     if (!letters.empty() && letters.size() <= options_.longestWord)
         for (Suggestion& s : search(letters, count + 1, limits))
             if (out.empty() || s.word != out.front().word) out.push_back(std::move(s));
+    // The likeliest listed reading far more used than the exact word takes its place.
+    if (exactMayYield(exact)) {
+        const auto casual = std::find_if(out.begin() + 1, out.end(), [&](const Suggestion& s) {
+            return exactYieldsTo(exact, s);
+        });
+        if (casual != out.end()) {
+            out.front().score = casual->score;
+            std::rotate(out.begin(), casual, casual + 1);
+        }
+    }
     // Remembered words go first, in the order the search found them.
     if (remembered_)
         std::stable_partition(out.begin(), out.end(),
@@ -109,36 +139,78 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     start.prefix = words.root();
     beams[0].push_back(start);
 
-    const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
-                            std::size_t from, std::size_t length, std::vector<Hypothesis>& into) {
-        const UnitClass cls = classOf(unit);
-        if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return;
-        Hypothesis next;
-        next.units.reserve(h.units.size() + 2);
-        next.units = h.units;
-        next.units += static_cast<char>(unit);
-        next.spelling = h.spelling + logSpelling;
-        next.unlisted = h.unlisted + words.nextUnit(h.units, unit);
-        next.lastFrom = static_cast<std::uint32_t>(from);
-        next.lastLength = static_cast<std::uint32_t>(length);
-        next.wordsBefore = h.wordsBefore;
-        if (!h.prefix.empty()) next.prefix = words.child(h.prefix, unit);
-        const double listed = listedOf(next.wordsBefore, words.weightOf(next.prefix));
+    // What a hypothesis followed by a unit gives besides its spelling: the same whichever
+    // span of one, two or three letters the unit is read from, so worked out once.
+    struct Step {
+        float unlisted = 0;
+        WordModel::Prefix prefix;
+        double prior = kNever;  // of the words so far, listed or not
+        bool joins = false;     // the unit may start a second listed word
+        double joinedBefore = 0, joinedPrior = kNever;
+    };
+    const auto stepOf = [&](const Hypothesis& h, const WordModel::History& history,
+                            unsigned char unit, UnitClass cls) {
+        Step step;
+        step.unlisted = words.nextUnit(history, unit);
+        if (!h.prefix.empty()) step.prefix = words.child(h.prefix, unit);
+        const double unlisted = h.unlisted + step.unlisted;
+        const auto prior = [&](double listed) {
+            return logAdd(listed == kNever ? kNever : listShare + listed, unlistedShare + unlisted);
+        };
+        step.prior = prior(listedOf(h.wordsBefore, words.weightOf(step.prefix)));
         // A listed word may be followed by another one (a stem and its ending, a compound): a
         // hypothesis of its own, as the longer listed word may still come to nothing.
         const double whole = words.wordWeight(h.prefix);
         if (whole > 0 && h.prefix.depth >= 2 &&
             (cls == UnitClass::Consonant || cls == UnitClass::Vowel)) {
-            Hypothesis joined = next;
-            joined.prefix = words.first(unit);
-            joined.wordsBefore = listedOf(h.wordsBefore, whole) + joinCost;
-            const double joinedListed = listedOf(joined.wordsBefore, words.weightOf(joined.prefix));
+            step.joinedBefore = listedOf(h.wordsBefore, whole) + joinCost;
+            const double joinedListed =
+                listedOf(step.joinedBefore, words.weightOf(words.first(unit)));
             if (joinedListed != kNever) {
-                joined.score = scoreOf(joined.spelling, joinedListed, joined.unlisted);
-                into.push_back(std::move(joined));
+                step.joins = true;
+                step.joinedPrior = prior(joinedListed);
             }
         }
-        next.score = scoreOf(next.spelling, listed, next.unlisted);
+        return step;
+    };
+    struct Following {
+        WordModel::History history;
+        std::bitset<kUnitCount> known;
+        std::array<Step, kUnitCount> steps;
+    };
+    Following following;
+    const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
+                            std::size_t from, std::size_t length, std::vector<Hypothesis>& into,
+                            Following* memo) {
+        const UnitClass cls = classOf(unit);
+        if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return;
+        Step computed;
+        if (memo && !memo->known[unit]) {
+            memo->known[unit] = true;
+            memo->steps[unit] = stepOf(h, memo->history, unit, cls);
+        } else if (!memo) {
+            computed = stepOf(h, words.historyOf(h.units), unit, cls);
+        }
+        const Step& step = memo ? memo->steps[unit] : computed;
+        Hypothesis next;
+        next.units.reserve(h.units.size() + 2);
+        next.units = h.units;
+        next.units += static_cast<char>(unit);
+        next.spelling = h.spelling + logSpelling;
+        next.unlisted = h.unlisted + step.unlisted;
+        next.lastFrom = static_cast<std::uint32_t>(from);
+        next.lastLength = static_cast<std::uint32_t>(length);
+        next.wordsBefore = h.wordsBefore;
+        next.prefix = step.prefix;
+        const double spelled = options_.spellingWeight * next.spelling;
+        if (step.joins) {
+            Hypothesis joined = next;
+            joined.prefix = words.first(unit);
+            joined.wordsBefore = step.joinedBefore;
+            joined.score = spelled + step.joinedPrior;
+            into.push_back(std::move(joined));
+        }
+        next.score = spelled + step.prior;
         into.push_back(std::move(next));
     };
     const auto prune = [&](std::vector<Hypothesis>& beam, std::size_t width) {
@@ -164,20 +236,23 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             const std::size_t before = beam.size();
             for (const SpellingModel::Reading& r : spelling.silentUnits()) {
                 if (r.logProbability < rarest) break;
-                extend(h, r.unit, r.logProbability, at, 0, beam);
+                extend(h, r.unit, r.logProbability, at, 0, beam, nullptr);
             }
             for (std::size_t j = before; j < beam.size(); ++j) beam[j].silentRun = h.silentRun + 1;
         }
         prune(beam, beamWidth * 2);
         if (at == m) break;
-        for (const Hypothesis& h : beam)
+        for (const Hypothesis& h : beam) {
+            following.known.reset();
+            following.history = words.historyOf(h.units);
             for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
                 for (const SpellingModel::Reading& r :
                      spelling.readingsOf(std::string_view(letters).substr(at, k))) {
                     if (r.logProbability < rarest) break;  // the readings are sorted
-                    extend(h, r.unit, r.logProbability, at, k, beams[at + k]);
+                    extend(h, r.unit, r.logProbability, at, k, beams[at + k], &following);
                     if (beams[at + k].size() > beamWidth * 8) prune(beams[at + k], beamWidth * 2);
                 }
+        }
         beam.clear();
         beam.shrink_to_fit();
     }
@@ -222,9 +297,10 @@ TextChoice Suggester::chooseText(std::string_view text) const {
     const auto best = [&](const std::string& word) {
         const ExactSpelling exact = exactSpelling(word);
         std::pair<std::string, std::string> chosen{exact.word, word};
-        if (!exact.known) {
+        if (!exact.known || exactMayYield(exact)) {
+            // A word typed exactly is weighed against a few of its readings.
             const auto found = suggestWithin(
-                word, 1,
+                word, exact.known ? kYieldReadings : 1,
                 {options_.textBeamWidth, options_.textRarestSpelling, options_.textScoreMargin});
             if (!found.empty() && !found.front().keys.empty())
                 chosen = {found.front().word, found.front().keys};
