@@ -78,9 +78,11 @@ bool Suggester::exactMayYield(const ExactSpelling& exact) const {
                                            models_.words.mostTextUses() + 1;
 }
 
-bool Suggester::exactYieldsTo(const ExactSpelling& exact, const Suggestion& casual) const {
+bool Suggester::exactYieldsTo(const ExactSpelling& exact, double exactScore,
+                              const Suggestion& casual) const {
     if (!exactMayYield(exact) || !casual.known || casual.word == exact.word) return false;
-    return textUses(casual.word) + 1 >= options_.exactYieldRatio * (textUses(exact.word) + 1);
+    return casual.score >= exactScore - options_.exactYieldMargin &&
+           textUses(casual.word) + 1 >= options_.exactYieldRatio * (textUses(exact.word) + 1);
 }
 
 std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
@@ -95,13 +97,19 @@ std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::si
     const ExactSpelling exact = exactSpelling(typed);
     if (exact.known) out.push_back({exact.word, std::string(typed), 0.0, true});
     const std::string letters = typedLetters(typed);
+    // How the search itself weighs the exact word as a casual reading; not found, it is far
+    // behind any reading found.
+    double exactScore = -std::numeric_limits<double>::infinity();
     if (!letters.empty() && letters.size() <= options_.longestWord)
-        for (Suggestion& s : search(letters, count + 1, limits))
+        for (Suggestion& s : search(letters, count + 1, limits)) {
+            if (exact.known && s.word == exact.word) exactScore = s.score;
             if (out.empty() || s.word != out.front().word) out.push_back(std::move(s));
-    // The likeliest listed reading far more used than the exact word takes its place.
+        }
+    // A listed reading far more used than the exact word, which the search weighs about as
+    // likely, takes its place.
     if (exactMayYield(exact)) {
         const auto casual = std::find_if(out.begin() + 1, out.end(), [&](const Suggestion& s) {
-            return exactYieldsTo(exact, s);
+            return exactYieldsTo(exact, exactScore, s);
         });
         if (casual != out.end()) {
             out.front().score = casual->score;

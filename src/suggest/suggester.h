@@ -60,6 +60,9 @@ struct SuggestOptions {
     // this many times as often (each count plus one): `cho` is ચો to the table, a word of the
     // dictionary seen once, but છો to those who type it.
     double exactYieldRatio = 4;
+    // ... and only to a reading the search weighs at most this much (log-probability) below
+    // the exact word's own reading.
+    double exactYieldMargin = 2;
 };
 
 // Suggestions for romanised words as people type them: the likeliest words of the script by a
@@ -85,9 +88,6 @@ class Suggester {
 
     // How often a word of the script was seen in the real text the word lists count.
     double textUses(std::string_view word) const;
-    // Whether an exact spelling's known word gives way to a casual reading of it (see
-    // SuggestOptions::exactYieldRatio).
-    bool exactYieldsTo(const ExactSpelling& exact, const Suggestion& casual) const;
 
   private:
     // Walks a text's words: `casual` gives the word and keys of a word typed casually; with
@@ -104,8 +104,11 @@ class Suggester {
     };
     std::vector<Suggestion> search(const std::string& letters, std::size_t count,
                                    const SearchLimits& limits) const;
-    // Whether any listed word is used often enough for the exact word to give way to it.
+    // Whether any listed word is used often enough for the exact word to give way to it, and
+    // whether this reading does (`exactScore`: the search's score of the exact word).
     bool exactMayYield(const ExactSpelling& exact) const;
+    bool exactYieldsTo(const ExactSpelling& exact, double exactScore,
+                       const Suggestion& casual) const;
     std::vector<Suggestion> suggestWithin(std::string_view typed, std::size_t count,
                                           const SearchLimits& limits) const;
 

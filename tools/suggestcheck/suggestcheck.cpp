@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
             lexiconPath = value;
         else if (arg == "--yield-ratio")
             options.exactYieldRatio = std::stod(value);
+        else if (arg == "--yield-margin")
+            options.exactYieldMargin = std::stod(value);
         else if (arg == "--sample")
             sample = std::stoul(value);
         else if (arg == "--min-first")
