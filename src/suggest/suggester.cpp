@@ -121,6 +121,9 @@ std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::si
         std::stable_partition(out.begin(), out.end(),
                               [&](const Suggestion& s) { return remembered_->contains(s.word); });
     if (out.size() > count) out.resize(count);
+    if (!limits.keysForAll && !out.empty() && out.front().keys.empty())
+        if (auto keys = romaniser_.romaniseWord(toNfc(fromUtf8(out.front().word))))
+            out.front().keys = std::move(*keys);
     return out;
 }
 
@@ -182,6 +185,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         return step;
     };
     struct Following {
+        bool haveHistory = false;
         WordModel::History history;
         std::bitset<kUnitCount> known;
         std::array<Step, kUnitCount> steps;
@@ -195,6 +199,10 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         Step computed;
         if (memo && !memo->known[unit]) {
             memo->known[unit] = true;
+            if (!memo->haveHistory) {
+                memo->history = words.historyOf(h.units);
+                memo->haveHistory = true;
+            }
             memo->steps[unit] = stepOf(h, memo->history, unit, cls);
         } else if (!memo) {
             computed = stepOf(h, words.historyOf(h.units), unit, cls);
@@ -252,7 +260,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         if (at == m) break;
         for (const Hypothesis& h : beam) {
             following.known.reset();
-            following.history = words.historyOf(h.units);
+            following.haveHistory = false;
             for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
                 for (const SpellingModel::Reading& r :
                      spelling.readingsOf(std::string_view(letters).substr(at, k))) {
@@ -295,8 +303,10 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     std::sort(found.begin(), found.end(),
               [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
     if (found.size() > count) found.resize(count);
-    for (Suggestion& s : found)
-        if (auto keys = romaniser_.romaniseWord(toNfc(fromUtf8(s.word)))) s.keys = std::move(*keys);
+    if (limits.keysForAll)
+        for (Suggestion& s : found)
+            if (auto keys = romaniser_.romaniseWord(toNfc(fromUtf8(s.word))))
+                s.keys = std::move(*keys);
     return found;
 }
 
@@ -307,9 +317,9 @@ TextChoice Suggester::chooseText(std::string_view text) const {
         std::pair<std::string, std::string> chosen{exact.word, word};
         if (!exact.known || exactMayYield(exact)) {
             // A word typed exactly is weighed against a few of its readings.
-            const auto found = suggestWithin(
-                word, exact.known ? kYieldReadings : 1,
-                {options_.textBeamWidth, options_.textRarestSpelling, options_.textScoreMargin});
+            const auto found = suggestWithin(word, exact.known ? kYieldReadings : 1,
+                                             {options_.textBeamWidth, options_.textRarestSpelling,
+                                              options_.textScoreMargin, false});
             if (!found.empty() && !found.front().keys.empty())
                 chosen = {found.front().word, found.front().keys};
         }

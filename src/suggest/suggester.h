@@ -101,6 +101,7 @@ class Suggester {
         std::size_t beamWidth;
         double rarestSpelling;
         double scoreMargin;
+        bool keysForAll = true;  // else only the first suggestion gets its keys
     };
     std::vector<Suggestion> search(const std::string& letters, std::size_t count,
                                    const SearchLimits& limits) const;
