@@ -74,8 +74,8 @@ double Suggester::textUses(std::string_view word) const {
 bool Suggester::exactMayYield(const ExactSpelling& exact) const {
     if (!exact.known || (remembered_ && remembered_->contains(exact.word))) return false;
     const double uses = textUses(exact.word);
-    return uses < models_.knownUses && options_.exactYieldRatio * (textUses(exact.word) + 1) <=
-                                           models_.words.mostTextUses() + 1;
+    return uses < models_.knownUses &&
+           options_.exactYieldRatio * (uses + 1) <= models_.words.mostTextUses() + 1;
 }
 
 bool Suggester::exactYieldsTo(const ExactSpelling& exact, double exactScore,
