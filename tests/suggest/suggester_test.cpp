@@ -282,6 +282,55 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"ExactLongVowelsStay", "gujaraatii", "ગુજરાતી"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct InstalledCase {
+    const char* name;
+    const char* language;
+    const char* table;
+    const char* fontMap;
+    const char* text;
+    const char* words;  // the words chosen, blank-separated
+};
+
+class WithInstalledDictionary : public ::testing::TestWithParam<InstalledCase> {};
+
+// With the whole dictionary Debian installs, where ચો, મરુ and अहे are words as well: the words
+// people mean win, and exact spellings of words in real use stay.
+TEST_P(WithInstalledDictionary, CasualReadingsOfRareExactWordsWin) {
+    const InstalledCase& c = GetParam();
+    const std::vector<std::string> dictionary = installedDictionaryWords(c.language);
+    if (dictionary.empty()) GTEST_SKIP() << "no dictionary of " << c.language << " installed";
+    ScriptTables tables;
+    ASSERT_TRUE(
+        loadScriptTable(tables, std::string(TAVILKORA_DATA_DIR) + "/" + c.table, nullptr).ok);
+    std::string error;
+    auto decoder =
+        GlyphDecoder::fromManifest(std::string(TAVILKORA_FONT_MAPS) + "/" + c.fontMap, error);
+    ASSERT_TRUE(decoder) << error;
+    const auto models = loadSuggestModels(std::string(TAVILKORA_DATA_DIR) + "/suggest", c.language,
+                                          dictionary, {}, error);
+    ASSERT_TRUE(models) << error;
+    const Suggester suggester(*models, tables, *decoder);
+    const TextChoice choice = suggester.chooseText(c.text);
+    std::string chosen, first;
+    for (const WordChoice& w : choice.words) chosen += (chosen.empty() ? "" : " ") + w.word;
+    std::istringstream typed(c.text);
+    for (std::string word; typed >> word;) {
+        const auto found = suggester.suggest(word, 5);
+        first += (first.empty() ? "" : " ") + (found.empty() ? "-" : found.front().word);
+    }
+    EXPECT_EQ(chosen, c.words) << choice.text;
+    EXPECT_EQ(first, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, WithInstalledDictionary,
+    ::testing::Values(InstalledCase{"Gujarati", "gu", "gujarati1.fi", "gopika-map.tsv",
+                                    "kem cho maru naam gujarati abhyash chhe ane",
+                                    "કેમ છો મારું નામ ગુજરાતી અભ્યાસ છે અને"},
+                      InstalledCase{"Marathi", "mr", "marathi.fi", "tanvika-map.tsv",
+                                    "ahe mala pani", "आहे मला पाणी"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct TextCase {
     const char* name;
     const char* text;
