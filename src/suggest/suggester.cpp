@@ -193,9 +193,9 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     Following following;
     const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
                             std::size_t from, std::size_t length, std::vector<Hypothesis>& into,
-                            Following* memo) {
+                            Following* memo) -> double {
         const UnitClass cls = classOf(unit);
-        if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return;
+        if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return kNever;
         Step computed;
         if (memo && !memo->known[unit]) {
             memo->known[unit] = true;
@@ -219,15 +219,19 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         next.wordsBefore = h.wordsBefore;
         next.prefix = step.prefix;
         const double spelled = options_.spellingWeight * next.spelling;
+        double best = kNever;
         if (step.joins) {
             Hypothesis joined = next;
             joined.prefix = words.first(unit);
             joined.wordsBefore = step.joinedBefore;
             joined.score = spelled + step.joinedPrior;
+            best = joined.score;
             into.push_back(std::move(joined));
         }
         next.score = spelled + step.prior;
+        best = std::max(best, next.score);
         into.push_back(std::move(next));
+        return best;
     };
     const auto prune = [&](std::vector<Hypothesis>& beam, std::size_t width) {
         // Far behind the best is out, however wide the beam.
@@ -242,6 +246,17 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         beam.resize(width);
     };
 
+    // The best score each position has seen. A unit adds its spelling to a reading's score and
+    // never raises the rest (the words so far only get less likely), so a reading whose score
+    // with the spelling alone is already too far behind that best would be dropped where it
+    // goes: it is not made.
+    std::vector<double> bestAt(m + 1, kNever);
+    bestAt[0] = start.score;
+    const bool bounded = options_.spellingWeight >= 0;
+    const auto hopeless = [&](const Hypothesis& h, float logSpelling, std::size_t to) {
+        return bounded &&
+               h.score + options_.spellingWeight * logSpelling < bestAt[to] - limits.scoreMargin;
+    };
     for (std::size_t at = 0; at <= m; ++at) {
         std::vector<Hypothesis>& beam = beams[at];
         prune(beam, beamWidth);
@@ -251,8 +266,9 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             const Hypothesis h = beam[i];
             const std::size_t before = beam.size();
             for (const SpellingModel::Reading& r : spelling.silentUnits()) {
-                if (r.logProbability < rarest) break;
-                extend(h, r.unit, r.logProbability, at, 0, beam, nullptr);
+                if (r.logProbability < rarest || hopeless(h, r.logProbability, at)) break;
+                bestAt[at] =
+                    std::max(bestAt[at], extend(h, r.unit, r.logProbability, at, 0, beam, nullptr));
             }
             for (std::size_t j = before; j < beam.size(); ++j) beam[j].silentRun = h.silentRun + 1;
         }
@@ -264,8 +280,11 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
                 for (const SpellingModel::Reading& r :
                      spelling.readingsOf(std::string_view(letters).substr(at, k))) {
-                    if (r.logProbability < rarest) break;  // the readings are sorted
-                    extend(h, r.unit, r.logProbability, at, k, beams[at + k], &following);
+                    // The readings are sorted.
+                    if (r.logProbability < rarest || hopeless(h, r.logProbability, at + k)) break;
+                    bestAt[at + k] = std::max(
+                        bestAt[at + k],
+                        extend(h, r.unit, r.logProbability, at, k, beams[at + k], &following));
                     if (beams[at + k].size() > beamWidth * 8) prune(beams[at + k], beamWidth * 2);
                 }
         }
