@@ -44,12 +44,14 @@ struct TextChoice {
 };
 
 struct SuggestOptions {
-    std::size_t beamWidth = 20;
-    std::size_t textBeamWidth = 8;  // for the whole-text choice, which needs the best word only
-    double rarestSpelling = 0.003;  // spellings less likely than this are not tried
-    double textRarestSpelling = 0.004;
-    double scoreMargin = 12;  // readings this far (in log-probability) behind the best are dropped
-    double textScoreMargin = 6;
+    // The limits were chosen on words of the train split held out of the data (suggestlearn
+    // --hold-out), within the time a word and a text may take.
+    std::size_t beamWidth = 30;
+    std::size_t textBeamWidth = 12;  // for the whole-text choice, which needs the best word only
+    double rarestSpelling = 0.002;   // spellings less likely than this are not tried
+    double textRarestSpelling = 0.003;
+    double scoreMargin = 14;  // readings this far (in log-probability) behind the best are dropped
+    double textScoreMargin = 9;
     double dictionaryShare = 0.9;  // of the words' prior, the rest for words in no list
     double spellingWeight = 1.0;
     double joinedWords = 0.1;      // what it costs to read a word as two listed words joined
