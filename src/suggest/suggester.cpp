@@ -1,7 +1,9 @@
 #include "suggest/suggester.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@ namespace tavilkora::suggest {
 namespace {
 
 constexpr double kNever = -std::numeric_limits<double>::infinity();
+constexpr std::size_t kYieldReadings = 5;
 
 double logAdd(double a, double b) {
     if (a == kNever) return b;
@@ -63,6 +66,25 @@ ExactSpelling Suggester::exactSpelling(std::string_view typed) const {
     return exact;
 }
 
+double Suggester::textUses(std::string_view word) const {
+    const auto units = toUnits(word, models_.block, FinalVowel::Plain);
+    return units ? models_.words.textUses(*units) : 0.0;
+}
+
+bool Suggester::exactMayYield(const ExactSpelling& exact) const {
+    if (!exact.known || (remembered_ && remembered_->contains(exact.word))) return false;
+    const double uses = textUses(exact.word);
+    return uses < models_.knownUses &&
+           options_.exactYieldRatio * (uses + 1) <= models_.words.mostTextUses() + 1;
+}
+
+bool Suggester::exactYieldsTo(const ExactSpelling& exact, double exactScore,
+                              const Suggestion& casual) const {
+    if (!exactMayYield(exact) || !casual.known || casual.word == exact.word) return false;
+    return casual.score >= exactScore - options_.exactYieldMargin &&
+           textUses(casual.word) + 1 >= options_.exactYieldRatio * (textUses(exact.word) + 1);
+}
+
 std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
     return suggestWithin(typed, count,
                          {options_.beamWidth, options_.rarestSpelling, options_.scoreMargin});
@@ -75,14 +97,33 @@ std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::si
     const ExactSpelling exact = exactSpelling(typed);
     if (exact.known) out.push_back({exact.word, std::string(typed), 0.0, true});
     const std::string letters = typedLetters(typed);
+    // How the search itself weighs the exact word as a casual reading; not found, it is far
+    // behind any reading found.
+    double exactScore = -std::numeric_limits<double>::infinity();
     if (!letters.empty() && letters.size() <= options_.longestWord)
-        for (Suggestion& s : search(letters, count + 1, limits))
+        for (Suggestion& s : search(letters, count + 1, limits)) {
+            if (exact.known && s.word == exact.word) exactScore = s.score;
             if (out.empty() || s.word != out.front().word) out.push_back(std::move(s));
+        }
+    // A listed reading far more used than the exact word, which the search weighs about as
+    // likely, takes its place.
+    if (exactMayYield(exact)) {
+        const auto casual = std::find_if(out.begin() + 1, out.end(), [&](const Suggestion& s) {
+            return exactYieldsTo(exact, exactScore, s);
+        });
+        if (casual != out.end()) {
+            out.front().score = casual->score;
+            std::rotate(out.begin(), casual, casual + 1);
+        }
+    }
     // Remembered words go first, in the order the search found them.
     if (remembered_)
         std::stable_partition(out.begin(), out.end(),
                               [&](const Suggestion& s) { return remembered_->contains(s.word); });
     if (out.size() > count) out.resize(count);
+    if (!limits.keysForAll && !out.empty() && out.front().keys.empty())
+        if (auto keys = romaniser_.romaniseWord(toNfc(fromUtf8(out.front().word))))
+            out.front().keys = std::move(*keys);
     return out;
 }
 
@@ -109,37 +150,88 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     start.prefix = words.root();
     beams[0].push_back(start);
 
-    const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
-                            std::size_t from, std::size_t length, std::vector<Hypothesis>& into) {
-        const UnitClass cls = classOf(unit);
-        if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return;
-        Hypothesis next;
-        next.units.reserve(h.units.size() + 2);
-        next.units = h.units;
-        next.units += static_cast<char>(unit);
-        next.spelling = h.spelling + logSpelling;
-        next.unlisted = h.unlisted + words.nextUnit(h.units, unit);
-        next.lastFrom = static_cast<std::uint32_t>(from);
-        next.lastLength = static_cast<std::uint32_t>(length);
-        next.wordsBefore = h.wordsBefore;
-        if (!h.prefix.empty()) next.prefix = words.child(h.prefix, unit);
-        const double listed = listedOf(next.wordsBefore, words.weightOf(next.prefix));
+    // What a hypothesis followed by a unit gives besides its spelling: the same whichever
+    // span of one, two or three letters the unit is read from, so worked out once.
+    struct Step {
+        float unlisted = 0;
+        WordModel::Prefix prefix;
+        double prior = kNever;  // of the words so far, listed or not
+        bool joins = false;     // the unit may start a second listed word
+        double joinedBefore = 0, joinedPrior = kNever;
+    };
+    const auto stepOf = [&](const Hypothesis& h, const WordModel::History& history,
+                            unsigned char unit, UnitClass cls) {
+        Step step;
+        step.unlisted = words.nextUnit(history, unit);
+        if (!h.prefix.empty()) step.prefix = words.child(h.prefix, unit);
+        const double unlisted = h.unlisted + step.unlisted;
+        const auto prior = [&](double listed) {
+            return logAdd(listed == kNever ? kNever : listShare + listed, unlistedShare + unlisted);
+        };
+        step.prior = prior(listedOf(h.wordsBefore, words.weightOf(step.prefix)));
         // A listed word may be followed by another one (a stem and its ending, a compound): a
         // hypothesis of its own, as the longer listed word may still come to nothing.
         const double whole = words.wordWeight(h.prefix);
         if (whole > 0 && h.prefix.depth >= 2 &&
             (cls == UnitClass::Consonant || cls == UnitClass::Vowel)) {
-            Hypothesis joined = next;
-            joined.prefix = words.first(unit);
-            joined.wordsBefore = listedOf(h.wordsBefore, whole) + joinCost;
-            const double joinedListed = listedOf(joined.wordsBefore, words.weightOf(joined.prefix));
+            step.joinedBefore = listedOf(h.wordsBefore, whole) + joinCost;
+            const double joinedListed =
+                listedOf(step.joinedBefore, words.weightOf(words.first(unit)));
             if (joinedListed != kNever) {
-                joined.score = scoreOf(joined.spelling, joinedListed, joined.unlisted);
-                into.push_back(std::move(joined));
+                step.joins = true;
+                step.joinedPrior = prior(joinedListed);
             }
         }
-        next.score = scoreOf(next.spelling, listed, next.unlisted);
+        return step;
+    };
+    struct Following {
+        bool haveHistory = false;
+        WordModel::History history;
+        std::bitset<kUnitCount> known;
+        std::array<Step, kUnitCount> steps;
+    };
+    Following following;
+    const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
+                            std::size_t from, std::size_t length, std::vector<Hypothesis>& into,
+                            Following* memo) -> double {
+        const UnitClass cls = classOf(unit);
+        if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return kNever;
+        Step computed;
+        if (memo && !memo->known[unit]) {
+            memo->known[unit] = true;
+            if (!memo->haveHistory) {
+                memo->history = words.historyOf(h.units);
+                memo->haveHistory = true;
+            }
+            memo->steps[unit] = stepOf(h, memo->history, unit, cls);
+        } else if (!memo) {
+            computed = stepOf(h, words.historyOf(h.units), unit, cls);
+        }
+        const Step& step = memo ? memo->steps[unit] : computed;
+        Hypothesis next;
+        next.units.reserve(h.units.size() + 2);
+        next.units = h.units;
+        next.units += static_cast<char>(unit);
+        next.spelling = h.spelling + logSpelling;
+        next.unlisted = h.unlisted + step.unlisted;
+        next.lastFrom = static_cast<std::uint32_t>(from);
+        next.lastLength = static_cast<std::uint32_t>(length);
+        next.wordsBefore = h.wordsBefore;
+        next.prefix = step.prefix;
+        const double spelled = options_.spellingWeight * next.spelling;
+        double best = kNever;
+        if (step.joins) {
+            Hypothesis joined = next;
+            joined.prefix = words.first(unit);
+            joined.wordsBefore = step.joinedBefore;
+            joined.score = spelled + step.joinedPrior;
+            best = joined.score;
+            into.push_back(std::move(joined));
+        }
+        next.score = spelled + step.prior;
+        best = std::max(best, next.score);
         into.push_back(std::move(next));
+        return best;
     };
     const auto prune = [&](std::vector<Hypothesis>& beam, std::size_t width) {
         // Far behind the best is out, however wide the beam.
@@ -154,6 +246,17 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         beam.resize(width);
     };
 
+    // The best score each position has seen. A unit adds its spelling to a reading's score and
+    // never raises the rest (the words so far only get less likely), so a reading whose score
+    // with the spelling alone is already too far behind that best would be dropped where it
+    // goes: it is not made.
+    std::vector<double> bestAt(m + 1, kNever);
+    bestAt[0] = start.score;
+    const bool bounded = options_.spellingWeight >= 0;
+    const auto hopeless = [&](const Hypothesis& h, float logSpelling, std::size_t to) {
+        return bounded &&
+               h.score + options_.spellingWeight * logSpelling < bestAt[to] - limits.scoreMargin;
+    };
     for (std::size_t at = 0; at <= m; ++at) {
         std::vector<Hypothesis>& beam = beams[at];
         prune(beam, beamWidth);
@@ -163,21 +266,28 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             const Hypothesis h = beam[i];
             const std::size_t before = beam.size();
             for (const SpellingModel::Reading& r : spelling.silentUnits()) {
-                if (r.logProbability < rarest) break;
-                extend(h, r.unit, r.logProbability, at, 0, beam);
+                if (r.logProbability < rarest || hopeless(h, r.logProbability, at)) break;
+                bestAt[at] =
+                    std::max(bestAt[at], extend(h, r.unit, r.logProbability, at, 0, beam, nullptr));
             }
             for (std::size_t j = before; j < beam.size(); ++j) beam[j].silentRun = h.silentRun + 1;
         }
         prune(beam, beamWidth * 2);
         if (at == m) break;
-        for (const Hypothesis& h : beam)
+        for (const Hypothesis& h : beam) {
+            following.known.reset();
+            following.haveHistory = false;
             for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
                 for (const SpellingModel::Reading& r :
                      spelling.readingsOf(std::string_view(letters).substr(at, k))) {
-                    if (r.logProbability < rarest) break;  // the readings are sorted
-                    extend(h, r.unit, r.logProbability, at, k, beams[at + k]);
+                    // The readings are sorted.
+                    if (r.logProbability < rarest || hopeless(h, r.logProbability, at + k)) break;
+                    bestAt[at + k] = std::max(
+                        bestAt[at + k],
+                        extend(h, r.unit, r.logProbability, at, k, beams[at + k], &following));
                     if (beams[at + k].size() > beamWidth * 8) prune(beams[at + k], beamWidth * 2);
                 }
+        }
         beam.clear();
         beam.shrink_to_fit();
     }
@@ -212,8 +322,10 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     std::sort(found.begin(), found.end(),
               [](const Suggestion& a, const Suggestion& b) { return a.score > b.score; });
     if (found.size() > count) found.resize(count);
-    for (Suggestion& s : found)
-        if (auto keys = romaniser_.romaniseWord(toNfc(fromUtf8(s.word)))) s.keys = std::move(*keys);
+    if (limits.keysForAll)
+        for (Suggestion& s : found)
+            if (auto keys = romaniser_.romaniseWord(toNfc(fromUtf8(s.word))))
+                s.keys = std::move(*keys);
     return found;
 }
 
@@ -222,10 +334,11 @@ TextChoice Suggester::chooseText(std::string_view text) const {
     const auto best = [&](const std::string& word) {
         const ExactSpelling exact = exactSpelling(word);
         std::pair<std::string, std::string> chosen{exact.word, word};
-        if (!exact.known) {
-            const auto found = suggestWithin(
-                word, 1,
-                {options_.textBeamWidth, options_.textRarestSpelling, options_.textScoreMargin});
+        if (!exact.known || exactMayYield(exact)) {
+            // A word typed exactly is weighed against a few of its readings.
+            const auto found = suggestWithin(word, exact.known ? kYieldReadings : 1,
+                                             {options_.textBeamWidth, options_.textRarestSpelling,
+                                              options_.textScoreMargin, false});
             if (!found.empty() && !found.front().keys.empty())
                 chosen = {found.front().word, found.front().keys};
         }

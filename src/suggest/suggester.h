@@ -44,16 +44,27 @@ struct TextChoice {
 };
 
 struct SuggestOptions {
-    std::size_t beamWidth = 20;
-    std::size_t textBeamWidth = 8;  // for the whole-text choice, which needs the best word only
-    double rarestSpelling = 0.003;  // spellings less likely than this are not tried
-    double textRarestSpelling = 0.005;
-    double scoreMargin = 12;  // readings this far (in log-probability) behind the best are dropped
-    double textScoreMargin = 6;
+    // The limits were chosen on words of the train split held out of the data (suggestlearn
+    // --hold-out), within the time a word and a text may take.
+    std::size_t beamWidth = 30;
+    std::size_t textBeamWidth = 12;  // for the whole-text choice, which needs the best word only
+    double rarestSpelling = 0.002;   // spellings less likely than this are not tried
+    double textRarestSpelling = 0.003;
+    double scoreMargin = 14;  // readings this far (in log-probability) behind the best are dropped
+    double textScoreMargin = 9;
     double dictionaryShare = 0.9;  // of the words' prior, the rest for words in no list
     double spellingWeight = 1.0;
     double joinedWords = 0.1;      // what it costs to read a word as two listed words joined
     std::size_t longestWord = 48;  // letters; longer words get no suggestions
+    // A word typed exactly as a known word stays when the user remembered it or it is in real
+    // use (seen in text as often as a word must be to count as known). One known from a
+    // dictionary only gives way to the likeliest listed casual reading that was seen in text
+    // this many times as often (each count plus one): `cho` is ચો to the table, a word of the
+    // dictionary seen once, but છો to those who type it.
+    double exactYieldRatio = 4;
+    // ... and only to a reading the search weighs at most this much (log-probability) below
+    // the exact word's own reading.
+    double exactYieldMargin = 2;
 };
 
 // Suggestions for romanised words as people type them: the likeliest words of the script by a
@@ -77,6 +88,9 @@ class Suggester {
 
     bool isKnown(std::string_view word) const;
 
+    // How often a word of the script was seen in the real text the word lists count.
+    double textUses(std::string_view word) const;
+
   private:
     // Walks a text's words: `casual` gives the word and keys of a word typed casually; with
     // `out` the chosen text is written there.
@@ -89,9 +103,15 @@ class Suggester {
         std::size_t beamWidth;
         double rarestSpelling;
         double scoreMargin;
+        bool keysForAll = true;  // else only the first suggestion gets its keys
     };
     std::vector<Suggestion> search(const std::string& letters, std::size_t count,
                                    const SearchLimits& limits) const;
+    // Whether any listed word is used often enough for the exact word to give way to it, and
+    // whether this reading does (`exactScore`: the search's score of the exact word).
+    bool exactMayYield(const ExactSpelling& exact) const;
+    bool exactYieldsTo(const ExactSpelling& exact, double exactScore,
+                       const Suggestion& casual) const;
     std::vector<Suggestion> suggestWithin(std::string_view typed, std::size_t count,
                                           const SearchLimits& limits) const;
 

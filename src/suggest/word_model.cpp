@@ -7,7 +7,11 @@
 namespace tavilkora::suggest {
 
 void WordModel::add(UnitString word, double count, bool known) {
-    if (!word.empty()) pending_.push_back({std::move(word), count, known});
+    add(std::move(word), count, known, count);
+}
+
+void WordModel::add(UnitString word, double count, bool known, double textUses) {
+    if (!word.empty()) pending_.push_back({std::move(word), count, known, textUses});
 }
 
 void WordModel::finish(double power) {
@@ -15,17 +19,22 @@ void WordModel::finish(double power) {
               [](const Entry& a, const Entry& b) { return a.word < b.word; });
     words_.clear();
     known_.clear();
+    textUses_.clear();
     std::vector<double> weights;
     for (Entry& entry : pending_) {
         if (!words_.empty() && words_.back() == entry.word) {
             weights.back() += entry.count;
+            textUses_.back() += static_cast<float>(entry.textUses);
             if (entry.known) known_.back() = true;
             continue;
         }
         words_.push_back(std::move(entry.word));
         weights.push_back(entry.count);
         known_.push_back(entry.known);
+        textUses_.push_back(static_cast<float>(entry.textUses));
     }
+    mostTextUses_ = 0;
+    for (float uses : textUses_) mostTextUses_ = std::max<double>(mostTextUses_, uses);
     pending_.clear();
     pending_.shrink_to_fit();
     cumulative_.assign(words_.size() + 1, 0.0);
@@ -182,27 +191,51 @@ std::uint64_t WordModel::keyOf(std::string_view history, int order, int next) co
     return next < 0 ? key : key << 8 | static_cast<std::uint64_t>(next);
 }
 
+WordModel::History WordModel::historyOf(std::string_view history) const {
+    History h;
+    h.units = history;
+    for (int order = 4; order <= kLongest; ++order) {
+        h.keys[order - 4] = keyOf(history, order, -1);
+        h.contexts[order - 4] = contexts_[order - 4].get(h.keys[order - 4]);
+        if (h.contexts[order - 4] == 0) break;  // a longer context is unseen too
+    }
+    return h;
+}
+
 float WordModel::nextUnit(std::string_view history, int next) const {
+    return nextUnit(historyOf(history), next);
+}
+
+float WordModel::nextUnit(const History& h, int next) const {
+    const std::string_view history = h.units;
     const auto symbolBack = [&](std::size_t back) {
         return history.size() >= back ? static_cast<unsigned char>(history[history.size() - back])
                                       : kBoundary;
     };
     const float shorter = trigram(symbolBack(2), symbolBack(1), next);
     double p = 0;
+    bool seenShorter = true;
     for (int order = 4; order <= kLongest; ++order) {
-        const std::uint64_t context = contexts_[order - 4].get(keyOf(history, order, -1));
-        if (context == 0) break;  // a longer context is unseen too
+        const std::uint64_t context = h.contexts[order - 4];
+        if (context == 0) break;
         if (order == 4) p = std::exp(shorter);
         const double seen = static_cast<double>(context & 0xFFFFFF);
         const double kinds = static_cast<double>(context >> 24);
-        const double count =
-            static_cast<double>(grams_[order - 4].get(keyOf(history, order, next)));
-        p = (count + kinds * p) / (seen + kinds);
+        // An n-gram whose last n-1 units were never seen was never seen either.
+        const std::uint64_t count =
+            seenShorter
+                ? grams_[order - 4].get(h.keys[order - 4] << 8 | static_cast<std::uint64_t>(next))
+                : 0;
+        seenShorter = count > 0;
+        p = (static_cast<double>(count) + kinds * p) / (seen + kinds);
     }
     return p > 0 ? static_cast<float>(std::log(p)) : shorter;
 }
 
 WordModel::Prefix WordModel::child(const Prefix& prefix, unsigned char unit) const {
+    if (prefix.depth == 0 && prefix.first == 0 && prefix.last == words_.size() &&
+        firstUnits_[unit].depth == 1)
+        return firstUnits_[unit];
     const std::size_t d = prefix.depth;
     const auto begin = words_.begin() + prefix.first, end = words_.begin() + prefix.last;
     // Within a prefix the word that is the prefix itself sorts first, then by the next unit.
@@ -228,6 +261,12 @@ double WordModel::wordWeight(const Prefix& prefix) const {
 
 bool WordModel::contains(const UnitString& word) const {
     return std::binary_search(words_.begin(), words_.end(), word);
+}
+
+double WordModel::textUses(const UnitString& word) const {
+    const auto it = std::lower_bound(words_.begin(), words_.end(), word);
+    if (it == words_.end() || *it != word) return 0;
+    return textUses_[static_cast<std::size_t>(it - words_.begin())];
 }
 
 bool WordModel::isKnown(const UnitString& word) const {

@@ -27,6 +27,9 @@ class WordModel {
     // or used often enough) is one that a user who types it exactly means: it is never changed.
     // Call finish() after the last.
     void add(UnitString word, double count, bool known = true);
+    // The same, with `textUses` apart: how often the word was seen in real text (a dictionary's
+    // word may count without having been seen).
+    void add(UnitString word, double count, bool known, double textUses);
     // Sorts the list and learns the n-gram model. A word's weight is count^power, so that a
     // few very common words do not outweigh the many.
     void finish(double power);
@@ -45,6 +48,9 @@ class WordModel {
     bool isKnown(const Prefix& prefix) const {
         return wordWeight(prefix) > 0 && known_[prefix.first];
     }
+    // How often a word was seen in real text; 0 for a word in no list.
+    double textUses(const UnitString& word) const;
+    double mostTextUses() const { return mostTextUses_; }
 
     // log P(next | two units before it); kBoundary stands before the first unit and for the end.
     static constexpr int kBoundary = kUnitCount;
@@ -55,6 +61,15 @@ class WordModel {
     // log P(next | the units before it), by Witten-Bell smoothed five-grams over the trigrams;
     // `history` is the word so far.
     float nextUnit(std::string_view history, int next) const;
+    // The same in two steps, for many units after one history: what the history alone gives
+    // (its contexts' counts), then each next unit.
+    struct History {
+        std::string_view units;
+        std::array<std::uint64_t, 2> contexts{};  // for the orders 4 and 5; 0 when unseen
+        std::array<std::uint64_t, 2> keys{};      // of those contexts
+    };
+    History historyOf(std::string_view history) const;
+    float nextUnit(const History& history, int next) const;
 
   private:
     static constexpr int kSymbols = kUnitCount + 1;
@@ -88,10 +103,13 @@ class WordModel {
         UnitString word;
         double count = 0;
         bool known = true;
+        double textUses = 0;
     };
     std::vector<Entry> pending_;
     std::vector<UnitString> words_;
     std::vector<bool> known_;
+    std::vector<float> textUses_;
+    double mostTextUses_ = 0;
     std::vector<Prefix> firstUnits_ = std::vector<Prefix>(kUnitCount);
     std::vector<double> cumulative_;  // weight of words_[0..i), size()+1 entries
     double total_ = 0;

@@ -89,6 +89,7 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
                                                const WordWeights& weights, std::string& error) {
     SuggestModels models;
     models.block = blockOfLanguage(language);
+    models.knownUses = weights.knownUses;
     if (models.block == 0) {
         error = "no suggestions for language " + std::string(language);
         return std::nullopt;
@@ -136,7 +137,8 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
     for (std::thread& t : threads) t.join();
     for (auto& list : converted)
         for (UnitString& units : list)
-            models.words.add(std::move(units), weights.dictionaryCount, weights.dictionaryKnown);
+            models.words.add(std::move(units), weights.dictionaryCount, weights.dictionaryKnown,
+                             0.0);
     models.words.finish(weights.power);
     return models;
 }

@@ -29,6 +29,7 @@ struct WordWeights {
 
 struct SuggestModels {
     char32_t block = 0;
+    double knownUses = 10;  // from the weights: a word seen this often in text is in real use
     SpellingModel spelling;
     WordModel words;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,50 @@ TEST_F(RarelyUsedWords, AreNotKeptAsTyped) {
     EXPECT_EQ(chosen(2, "gaya"), "gaya");
 }
 
+struct YieldCase {
+    const char* name;
+    const char* words;       // the word list: "word<TAB>uses" lines
+    const char* remembered;  // "" for none
+    const char* chosen;      // what "cho" becomes
+};
+
+class ExactAgainstCasual : public RarelyUsedWords,
+                           public ::testing::WithParamInterface<YieldCase> {};
+
+// "cho" is the table's spelling of ચો; છો is read from it casually; both are dictionary words.
+// The exact word gives way only when it is in no real use (seen in text less often than a word
+// must be to count as known) and the other was seen at least four times as often (each count
+// plus one); never when the user remembered it.
+TEST_P(ExactAgainstCasual, ExactWordGivesWayOnlyToAFarMoreUsedOne) {
+    const YieldCase& c = GetParam();
+    std::ofstream(folder_ / "gu.words.tsv", std::ios::binary) << "# fixture\n" << c.words;
+    std::string error;
+    const auto models = loadSuggestModels(folder_, "gu", {"ચો", "છો"}, {}, error);
+    ASSERT_TRUE(models) << error;
+    RememberedWords remembered;
+    if (*c.remembered) remembered.add(c.remembered);
+    const Suggester suggester(*models, tables_, decoder_, &remembered);
+    ASSERT_TRUE(suggester.exactSpelling("cho").known);
+    EXPECT_EQ(suggester.chooseText("cho").text, c.chosen);
+    // The list agrees, and keeps the other word second with its exact keys.
+    const auto found = suggester.suggest("cho", 5);
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[0].keys, c.chosen);
+    EXPECT_TRUE(found[1].keys == "cho" || found[1].keys == "Cho") << found[1].keys;
+    EXPECT_LE(found[1].score, found[0].score);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, ExactAgainstCasual,
+    ::testing::Values(YieldCase{"FarMoreUsed", "ચો\t1\nછો\t12\n", "", "Cho"},
+                      YieldCase{"JustFourTimes", "ચો\t2\nછો\t11\n", "", "Cho"},
+                      YieldCase{"NotQuiteFourTimes", "ચો\t2\nછો\t10\n", "", "cho"},
+                      YieldCase{"NeverSeenAgainstSeenThrice", "છો\t3\n", "", "Cho"},
+                      YieldCase{"NeverSeenAgainstSeenTwice", "છો\t2\n", "", "cho"},
+                      YieldCase{"ExactInRealUse", "ચો\t10\nછો\t5000\n", "", "cho"},
+                      YieldCase{"RememberedStays", "ચો\t1\nછો\t500\n", "ચો", "cho"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(RarelyUsedWords, MissingDataIsAnError) {
     std::filesystem::remove(folder_ / "gu.words.tsv");
     std::string error;
@@ -202,6 +247,89 @@ TEST_F(RarelyUsedWords, MissingDataIsAnError) {
     EXPECT_NE(error.find("line 1: expected unit, letters and probability"), std::string::npos)
         << error;
 }
+
+struct ReadingCase {
+    const char* name;
+    const char* text;
+    const char* words;  // the words chosen, blank-separated
+};
+
+class ExactOrCasual : public GujaratiSuggestions,
+                      public ::testing::WithParamInterface<ReadingCase> {};
+
+// A frequent word read casually beats a rare word typed exactly; an exact spelling of a word of
+// real use stays, and so does the first suggestion agree with the whole-text choice.
+TEST_P(ExactOrCasual, ChooseTheWordMeant) {
+    const TextChoice choice = suggester_->chooseText(GetParam().text);
+    std::string chosen, first;
+    std::istringstream typed(GetParam().text);
+    for (std::string word; typed >> word;) {
+        const auto found = suggester_->suggest(word, 5);
+        first += (first.empty() ? "" : " ") + (found.empty() ? "-" : found.front().word);
+    }
+    for (const WordChoice& w : choice.words) chosen += (chosen.empty() ? "" : " ") + w.word;
+    EXPECT_EQ(chosen, GetParam().words) << choice.text;
+    EXPECT_EQ(first, GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gujarati, ExactOrCasual,
+    ::testing::Values(ReadingCase{"KemCho", "kem cho", "કેમ છો"},
+                      ReadingCase{"MaruNaam", "maru naam", "મારું નામ"},
+                      ReadingCase{"CasualLanguageName", "gujarati", "ગુજરાતી"},
+                      ReadingCase{"CasualSibilant", "abhyash", "અભ્યાસ"},
+                      ReadingCase{"ExactCommonWordsStay", "aa shaher chhe ane", "આ શહેર છે અને"},
+                      ReadingCase{"ExactLongVowelsStay", "gujaraatii", "ગુજરાતી"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct InstalledCase {
+    const char* name;
+    const char* language;
+    const char* table;
+    const char* fontMap;
+    const char* text;
+    const char* words;  // the words chosen, blank-separated
+};
+
+class WithInstalledDictionary : public ::testing::TestWithParam<InstalledCase> {};
+
+// With the whole dictionary Debian installs, where ચો, મરુ and अहे are words as well: the words
+// people mean win, and exact spellings of words in real use stay.
+TEST_P(WithInstalledDictionary, CasualReadingsOfRareExactWordsWin) {
+    const InstalledCase& c = GetParam();
+    const std::vector<std::string> dictionary = installedDictionaryWords(c.language);
+    if (dictionary.empty()) GTEST_SKIP() << "no dictionary of " << c.language << " installed";
+    ScriptTables tables;
+    ASSERT_TRUE(
+        loadScriptTable(tables, std::string(TAVILKORA_DATA_DIR) + "/" + c.table, nullptr).ok);
+    std::string error;
+    auto decoder =
+        GlyphDecoder::fromManifest(std::string(TAVILKORA_FONT_MAPS) + "/" + c.fontMap, error);
+    ASSERT_TRUE(decoder) << error;
+    const auto models = loadSuggestModels(std::string(TAVILKORA_DATA_DIR) + "/suggest", c.language,
+                                          dictionary, {}, error);
+    ASSERT_TRUE(models) << error;
+    const Suggester suggester(*models, tables, *decoder);
+    const TextChoice choice = suggester.chooseText(c.text);
+    std::string chosen, first;
+    for (const WordChoice& w : choice.words) chosen += (chosen.empty() ? "" : " ") + w.word;
+    std::istringstream typed(c.text);
+    for (std::string word; typed >> word;) {
+        const auto found = suggester.suggest(word, 5);
+        first += (first.empty() ? "" : " ") + (found.empty() ? "-" : found.front().word);
+    }
+    EXPECT_EQ(chosen, c.words) << choice.text;
+    EXPECT_EQ(first, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, WithInstalledDictionary,
+    ::testing::Values(InstalledCase{"Gujarati", "gu", "gujarati1.fi", "gopika-map.tsv",
+                                    "kem cho maru naam gujarati abhyash chhe ane",
+                                    "કેમ છો મારું નામ ગુજરાતી અભ્યાસ છે અને"},
+                      InstalledCase{"Marathi", "mr", "marathi.fi", "tanvika-map.tsv",
+                                    "ahe mala pani", "आहे मला पाणी"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct TextCase {
     const char* name;

@@ -1,6 +1,7 @@
 // Measures the suggestions on the Dakshina dev split of one language:
 //   suggestcheck --data data/suggest --dakshina DIR --lang gu --table T.fi --manifest M.tsv
 //                [--sample N] [--min-first P] [--min-top5 P] [--min-sentence P]
+//                [--lexicon FILE]
 // prints the share of the lexicon's romanisations whose first suggestion is the word, whose word
 // is among the first five, and the share of sentence words that the whole-text choice gets
 // right. Below a --min floor it exits with 1; without the Dakshina files or the dictionary, 77.
@@ -60,7 +61,7 @@ double percent(std::size_t part, std::size_t whole) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data, dakshina, lang, table, manifest;
+    std::string data, dakshina, lang, table, manifest, lexiconPath;
     std::size_t sample = 0;
     double minFirst = 0, minTop5 = 0, minSentence = 0;
     bool show = false;
@@ -78,6 +79,12 @@ int main(int argc, char** argv) {
             table = value;
         else if (arg == "--manifest")
             manifest = value;
+        else if (arg == "--lexicon")
+            lexiconPath = value;
+        else if (arg == "--yield-ratio")
+            options.exactYieldRatio = std::stod(value);
+        else if (arg == "--yield-margin")
+            options.exactYieldMargin = std::stod(value);
         else if (arg == "--sample")
             sample = std::stoul(value);
         else if (arg == "--min-first")
@@ -127,9 +134,11 @@ int main(int argc, char** argv) {
     }
     const std::string base = dakshina + "/" + lang + "/" + lang;
     bool ok = false;
-    const auto lexicon = readLines(base + ".translit.sampled.dev.tsv", ok);
+    // Another lexicon (a part of train held out by suggestlearn) in place of the dev split's.
+    if (lexiconPath.empty()) lexiconPath = base + ".translit.sampled.dev.tsv";
+    const auto lexicon = readLines(lexiconPath, ok);
     if (!ok) {
-        std::cout << "suggestcheck: " << base << ".translit.sampled.dev.tsv is missing; skipped\n";
+        std::cout << "suggestcheck: " << lexiconPath << " is missing; skipped\n";
         return 77;
     }
     const auto romanLines = readLines(base + ".romanized.dev.roman.txt", ok);
@@ -191,7 +200,8 @@ int main(int argc, char** argv) {
         if (show && !hit) {
             std::string line = roman + "\t" + expected + "\t" +
                                (suggester.isKnown(expected) ? "listed" : "unlisted") + "\t";
-            for (const Suggestion& s : found) line += s.word + (s.known ? "* " : " ");
+            for (const Suggestion& s : found)
+                line += s.word + (s.known ? "* " : " ") + std::to_string(s.score) + " ";
             std::printf("%s\n", line.c_str());
         }
     }

@@ -1,8 +1,12 @@
 // Learns the shipped suggestion data of one language from the Dakshina files:
 //   suggestlearn --dakshina DIR --lang gu --out data/suggest [--top 100000] [--iterations 8]
+//                [--hold-out K]
 // LANG.spelling.tsv: how people type each unit, from the romanisation lexicon's train split.
 // LANG.words.tsv: the most used words of the Wikipedia sentences with their counts, and the
 // train split's native words.
+// With --hold-out K every K-th native word of the train split is left out of both and written,
+// with all its romanisations, to LANG.heldout.tsv: data to tune the suggestions on without the
+// dev split.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
     std::string dakshina, lang, outDir;
     std::size_t top = 100000;
     int iterations = 8;
+    std::size_t holdOut = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--dakshina")
@@ -66,6 +71,8 @@ int main(int argc, char** argv) {
             top = std::stoul(value);
         else if (arg == "--iterations")
             iterations = std::stoi(value);
+        else if (arg == "--hold-out")
+            holdOut = std::stoul(value);
     }
     const char32_t block = blockOfLanguage(lang);
     if (dakshina.empty() || outDir.empty() || block == 0) {
@@ -82,11 +89,25 @@ int main(int argc, char** argv) {
     std::vector<TypedPair> pairs;
     std::map<std::string, bool> trainWords;
     std::string line;
+    std::ofstream heldOut;
+    if (holdOut > 0) heldOut.open(outDir + "/" + lang + ".heldout.tsv", std::ios::binary);
+    std::string lastNative;
+    std::size_t natives = 0;
+    bool holding = false;
     while (std::getline(lexicon, line)) {
         std::istringstream fields(line);
         std::string native, roman, count;
         if (!std::getline(fields, native, '\t') || !std::getline(fields, roman, '\t')) continue;
         std::getline(fields, count, '\t');
+        // The lexicon lists each word's romanisations together.
+        if (native != lastNative) {
+            lastNative = native;
+            holding = holdOut > 0 && natives++ % holdOut == holdOut - 1;
+        }
+        if (holding) {
+            heldOut << line << '\n';
+            continue;
+        }
         auto units = toUnits(native, block);
         const std::string typed = typedLetters(roman);
         if (!units || typed.empty()) continue;
