@@ -145,7 +145,10 @@ void Editor::connectCommands() {
         previewAtOnce();
     };
     // "Done" stores the fields; closing the dialog otherwise leaves them as they are.
-    pageSetup_->onDone = [this] { formatter_.state().pageParams = pageSetup_->readFields(); };
+    pageSetup_->onDone = [this] {
+        ++textGeneration_;  // a preview under way must not bring the page before back
+        formatter_.state().pageParams = pageSetup_->readFields();
+    };
 
     WindowCommands c;
     c.newDocument = [this] { newDocument(); };
@@ -257,6 +260,8 @@ DocumentSettings Editor::documentSettings() const {
 }
 
 void Editor::documentLoaded(const DocumentSettings& settings) {
+    // A preview under way was made with the settings before: its result must not bring them back.
+    ++textGeneration_;
     RunRecord& fs = formatter_.state();
     fs.pageParams = settings.page;
     fs.fontSize = settings.fontSize;
@@ -404,7 +409,9 @@ void Editor::previewDone(const RunResult& result, std::uint64_t generation) {
     // Made from a text or settings that have changed since: never shown; the change has asked
     // for a preview of its own.
     if (generation != textGeneration_ || result.status == RunStatus::Cancelled) return;
-    formatter_.keep(result);
+    // A preview only shows: what the document saves is what Refresh, Print and the exports ran
+    // with, as before there was a preview.
+    formatter_.keepLayout(result);
     // A quick run follows the typing at once; a slow one waits for a pause in the typing as
     // long as the run took (at most kPreviewPauseMs), so that typing does not start a run for
     // every key.

@@ -107,6 +107,10 @@ class FormatterSession {
     const PageLayout& lastLayout() const { return lastLayout_; }
     // Notes what a run was given and laid out, whichever thread it ran on.
     void keep(const RunResult& result);
+    // Notes only the page layout a run laid out (a live preview's), for what reads the pane.
+    void keepLayout(const RunResult& result) {
+        if (!result.layout.fontName.empty()) lastLayout_ = result.layout;
+    }
 
     RunPresenter& presenter() { return presenter_; }
     // Whether the output pane's line `line` (0-based) ends only because the next word did not
