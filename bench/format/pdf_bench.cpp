@@ -24,7 +24,7 @@ const std::string& document(std::size_t bytes) {
     static std::map<std::size_t, std::string> made;
     std::string& text = made[bytes];
     if (!text.empty()) return text;
-    static const char* syllables[] = {"ka",  "maa", "ni", "ru", "te", "sha", "pra", "gu",
+    static const char* syllables[] = {"ka",  "maa", "ni",  "ru", "te", "sha", "pra", "gu",
                                       "jaa", "raa", "tii", "la", "na", "ste", "vi",  "do"};
     std::mt19937 random(11);
     std::size_t lineStart = 0;

@@ -26,7 +26,10 @@ namespace {
 // that shows a box has measured something else, so it fails.
 class QuietDialogs : public tavilkora::Dialogs {
   public:
-    void message(const QString& text, const QString&) override { lastMessage = text; ++shown; }
+    void message(const QString& text, const QString&) override {
+        lastMessage = text;
+        ++shown;
+    }
     bool askYesNo(const QString&, const QString&) override { return false; }
     tavilkora::YesNoCancel askYesNoCancel(const QString&, const QString&) override {
         return tavilkora::YesNoCancel::No;
@@ -53,7 +56,8 @@ const QString& document(qsizetype bytes) {
     QFile prose(QStringLiteral(TAVILKORA_PROSE));
     if (!prose.open(QIODevice::ReadOnly)) std::abort();
     // Lines end as the editor saves them, each line its own paragraph in the pane.
-    const QString once = QString::fromLatin1(prose.readAll()).replace(u'\n', QStringLiteral("\r\n"));
+    const QString once =
+        QString::fromLatin1(prose.readAll()).replace(u'\n', QStringLiteral("\r\n"));
     while (text.size() < bytes) text += once;
     text.truncate(bytes);
     return text;
@@ -144,8 +148,17 @@ void autosave(benchmark::State& state) {
 
 constexpr std::int64_t kKB = 1000;
 
-BENCHMARK(refresh)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(5000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(livePreview)->Arg(100 * kKB)->Arg(1000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(refresh)
+    ->Arg(100 * kKB)
+    ->Arg(1000 * kKB)
+    ->Arg(5000 * kKB)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(livePreview)
+    ->Arg(100 * kKB)
+    ->Arg(1000 * kKB)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 BENCHMARK(autosave)->Arg(1000 * kKB)->Arg(5000 * kKB)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openOutput)->Arg(1000 * kKB)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -33,9 +33,7 @@ const Corpus& corpus() {
             tavilkora::loadScriptTableText(k.tables, tavilkora::testing::fixtureTable(), nullptr);
         }
         std::mt19937 random(20010118);
-        auto pick = [&](int count) {
-            return std::uniform_int_distribution<int>(1, count)(random);
-        };
+        auto pick = [&](int count) { return std::uniform_int_distribution<int>(1, count)(random); };
         for (int w = 0; w < 20000; ++w) {
             std::string word;
             int syllables = pick(4);

@@ -1,5 +1,6 @@
-// Any bytes as a document file (and as a converter's input text): loading must not crash, must keep every line of a text file,
-// and a save of what was loaded must load back to the same text, page and size.
+// Any bytes as a document file (and as a converter's input text): loading must not crash, must keep
+// every line of a text file, and a save of what was loaded must load back to the same text, page
+// and size.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -78,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // format has it.
     const tavilkora::PageParams& a = again.settings.page;
     const tavilkora::PageParams& b = doc.settings.page;
-    for (auto field : {&tavilkora::PageParams::width, &tavilkora::PageParams::height,
-                       &tavilkora::PageParams::top, &tavilkora::PageParams::left,
-                       &tavilkora::PageParams::right, &tavilkora::PageParams::bottom,
-                       &tavilkora::PageParams::indent})
+    for (auto field :
+         {&tavilkora::PageParams::width, &tavilkora::PageParams::height,
+          &tavilkora::PageParams::top, &tavilkora::PageParams::left, &tavilkora::PageParams::right,
+          &tavilkora::PageParams::bottom, &tavilkora::PageParams::indent})
         check(sameToSevenDigits(a.*field, b.*field));
     check(again.settings.fontSize == doc.settings.fontSize);
     return 0;

@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const tavilkora::RomaniseResult result = romaniser().romaniseText(file.utf8);
-    for (const tavilkora::RomaniseNote& note : result.notes) check(note.line >= 1 && note.column >= 1);
+    for (const tavilkora::RomaniseNote& note : result.notes)
+        check(note.line >= 1 && note.column >= 1);
     if (plain(file.utf8)) check(romaniser().convertBack(result.romanised) == nfc(file.utf8));
     return 0;
 }

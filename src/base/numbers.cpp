@@ -82,8 +82,8 @@ std::string shortestDecimal(float value) {
     // A negative zero reads as "0" like any other zero.
     if (value == 0.0f) return "0";
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer,
-                                            static_cast<double>(value), std::chars_format::general, 7);
+    const auto [end, error] = std::to_chars(
+        buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 7);
     if (error != std::errc()) return "0";
     return std::string(buffer, end);
 }

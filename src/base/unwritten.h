@@ -34,8 +34,8 @@ struct UnwrittenCharacter {
 // The unwritten characters of one run, one entry per distinct text in the order first met.
 class UnwrittenLog {
   public:
-    void add(std::string_view text, UnwrittenReason reason, std::int64_t line,
-             std::int64_t column, std::string_view scriptName = {}, std::int64_t times = 1);
+    void add(std::string_view text, UnwrittenReason reason, std::int64_t line, std::int64_t column,
+             std::string_view scriptName = {}, std::int64_t times = 1);
     // Adds every entry of `other` as if its occurrences had been met here.
     void merge(const std::vector<UnwrittenCharacter>& other);
     const std::vector<UnwrittenCharacter>& characters() const { return characters_; }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/unwritten.h"
 #include "convert/convert_run.h"
 #include "convert/options.h"
 #include "decode/glyph_decoder.h"
@@ -21,7 +22,6 @@
 #include "script/script_catalogue.h"
 #include "suggest/suggester.h"
 #include "translit/transliterate.h"
-#include "base/unwritten.h"
 
 namespace tavilkora::convert {
 

@@ -340,8 +340,7 @@ class FileConversion {
         const std::vector<suggest::UnmatchedWord> unmatched =
             unwritten.empty() || !options_.listWords
                 ? std::vector<suggest::UnmatchedWord>{}
-                : suggest::findUnmatchedWords(table_->tables, run_.input(),
-                                              linesBefore_ + 1);
+                : suggest::findUnmatchedWords(table_->tables, run_.input(), linesBefore_ + 1);
         if (!unmatched.empty()) {
             std::string noSuggestions;
             const suggest::Suggester* suggester = conversion_.suggesterOf(*table_, noSuggestions);
@@ -360,9 +359,8 @@ class FileConversion {
                            " has no Unicode meaning; written as U+FFFD" +
                            (count > 1 ? " (" + std::to_string(count) + " times)" : std::string()));
 
-        return options_.strict &&
-                       (!unwritten.empty() || !unmatched.empty() || !unknownCodes.empty() ||
-                        table_->lostRecords)
+        return options_.strict && (!unwritten.empty() || !unmatched.empty() ||
+                                   !unknownCodes.empty() || table_->lostRecords)
                    ? 1
                    : 0;
     }

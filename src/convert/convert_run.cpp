@@ -26,7 +26,8 @@ using convert::Reporter;
 class BatchProgress {
   public:
     explicit BatchProgress(std::size_t total)
-        : total_(total), shown_(::isatty(STDERR_FILENO) == 1),
+        : total_(total),
+          shown_(::isatty(STDERR_FILENO) == 1),
           start_(std::chrono::steady_clock::now()) {}
 
     // Draws the line for the input `name`, the next after `done` others; true when it is drawn.
@@ -35,8 +36,8 @@ class BatchProgress {
         const auto elapsed = std::chrono::steady_clock::now() - start_;
         if (total_ < kManyFiles && elapsed < std::chrono::seconds(1)) return false;
         drawn_ = true;
-        std::cerr << "\r\x1b[K[" << done + 1 << '/' << total_ << "] " << visibleText(name)
-                  << '\r' << std::flush;
+        std::cerr << "\r\x1b[K[" << done + 1 << '/' << total_ << "] " << visibleText(name) << '\r'
+                  << std::flush;
         return true;
     }
 

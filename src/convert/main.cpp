@@ -41,8 +41,8 @@ int runLayoutProgram(char** argv) {
     if (!std::filesystem::exists(helper, ec))
         helper = (folder / kInstalledHelperFolder / kLayoutProgram).lexically_normal();
     ::execv(helper.c_str(), argv);
-    std::cerr << "tavilkora-convert: cannot run " << tavilkora::visibleText(helper.string())
-              << ": " << std::strerror(errno) << '\n';
+    std::cerr << "tavilkora-convert: cannot run " << tavilkora::visibleText(helper.string()) << ": "
+              << std::strerror(errno) << '\n';
     return 2;
 }
 

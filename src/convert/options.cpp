@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/numbers.h"
-#include "tavilkora_version.h"
 #include "base/unwritten.h"
+#include "tavilkora_version.h"
 
 namespace tavilkora {
 

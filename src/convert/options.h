@@ -20,7 +20,7 @@ struct Options {
     bool listWords = false;        // name the words with unwritten letters, with suggestions
     bool loose = false;            // each casual word replaced by its likeliest word first
     std::size_t suggestCount = 0;  // --suggest: the words given for each input line
-    PageParams page;  // the editor's default page unless --page is given
+    PageParams page;               // the editor's default page unless --page is given
     // Whether the command line gave these: a document's settings line sets the others.
     bool sizeGiven = false;
     bool justifyGiven = false;

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/charset.h"
+#include "base/line_ends.h"
 #include "convert/conversion.h"
 #include "convert/input_file.h"
 #include "convert/output_file.h"
 #include "convert/output_guard.h"
-#include "base/charset.h"
-#include "base/line_ends.h"
 #include "document/document_format.h"
 #include "document/input_text.h"
 #include "document/text_file.h"

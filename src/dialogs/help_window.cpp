@@ -289,7 +289,8 @@ void HelpWindow::layoutPage() {
     textPage->setGeometry(page);
     pictureFrame->setGeometry(page);
     const int buttonsTop = height() - twipsToPixels(kButtonsFromBottom, dpi_);
-    for (QPushButton* b : {generalButton, consonantsButton, vowelsButton, specialButton, examplesButton, printHelpButton, doneButton})
+    for (QPushButton* b : {generalButton, consonantsButton, vowelsButton, specialButton,
+                           examplesButton, printHelpButton, doneButton})
         if (b) b->move(b->x(), buttonsTop);
 }
 

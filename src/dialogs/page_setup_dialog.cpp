@@ -15,10 +15,9 @@ namespace tavilkora {
 namespace {
 
 // The field of each page parameter, in the order of `fields`.
-constexpr float PageParams::*kParams[7] = {&PageParams::width, &PageParams::height,
-                                           &PageParams::top,   &PageParams::left,
-                                           &PageParams::right, &PageParams::bottom,
-                                           &PageParams::indent};
+constexpr float PageParams::*kParams[7] = {
+    &PageParams::width, &PageParams::height, &PageParams::top,   &PageParams::left,
+    &PageParams::right, &PageParams::bottom, &PageParams::indent};
 
 struct LabelPlace {
     const char* caption;
@@ -175,8 +174,8 @@ PageParams PageSetupDialog::readFields() const {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         // The same reading the document's settings line gets: the leading number, 0 for none.
         const QByteArray text = toCp1252(fields[i]->text());
-        page.*kParams[i] = toSingle(
-            parseLeadingNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
+        page.*kParams[i] = toSingle(parseLeadingNumber(
+            std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
     }
     return page;
 }

@@ -67,15 +67,15 @@ using RunProgress = std::function<bool(std::size_t bytesRead, std::size_t bytesT
 // printer run). Nothing here belongs to a window: a run can work on any thread, given services
 // of its own.
 struct RunServices {
-    ScriptTables& tables;                   // reloaded in place when the selected font changed
-    MeasureSurface& measure;                // where text is measured in the display font
-    RunProgress progress = nullptr;         // null: the run never stops early
-    PrinterDevice* printer = nullptr;       // printer runs
+    ScriptTables& tables;              // reloaded in place when the selected font changed
+    MeasureSurface& measure;           // where text is measured in the display font
+    RunProgress progress = nullptr;    // null: the run never stops early
+    PrinterDevice* printer = nullptr;  // printer runs
     // Also told each note without a title of its own as the run makes it (the converter writes
     // them to standard error at once); the result has them all in any case.
     UserMessages* messages = nullptr;
-    LogSink* log = nullptr;                 // the startup log, for the table loader's lines
-    HtmlOutput* htmlOutput = nullptr;       // HTML and Unicode runs; null writes settings.htmlPath
+    LogSink* log = nullptr;            // the startup log, for the table loader's lines
+    HtmlOutput* htmlOutput = nullptr;  // HTML and Unicode runs; null writes settings.htmlPath
     // Screen runs that keep no text (the converter): the screen text is written here, opened at
     // settings.htmlPath, as it is made, instead of being returned whole in the result.
     HtmlOutput* paneFile = nullptr;

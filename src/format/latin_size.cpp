@@ -22,8 +22,8 @@ int matchedLatinSize(MeasureSurface& measure, std::string_view scriptFont,
 
 int RunContext::latinPointSize() {
     if (latinPointSize_ == 0) {
-        latinPointSize_ =
-            matchedLatinSize(services.measure, layout.fontName, settings.latinFont, layout.fontSize);
+        latinPointSize_ = matchedLatinSize(services.measure, layout.fontName, settings.latinFont,
+                                           layout.fontSize);
         if (latinPointSize_ == 0) latinPointSize_ = layout.fontSize;
     }
     return latinPointSize_;

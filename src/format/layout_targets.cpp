@@ -341,9 +341,9 @@ class ScreenTarget : public LaidOutTarget {
     std::size_t written_ = 0;     // bytes of the text already in the file
     std::string text_;  // the screen text, handed over at the end; with a file, the part not
                         // yet written
-    std::vector<TextRange> latinRuns_;     // where in text_ it passed unconverted
-    std::vector<std::size_t> lineStarts_;  // where in text_ each source line begins
-    std::size_t linesEnded_ = 0;           // line ends written so far
+    std::vector<TextRange> latinRuns_;       // where in text_ it passed unconverted
+    std::vector<std::size_t> lineStarts_;    // where in text_ each source line begins
+    std::size_t linesEnded_ = 0;             // line ends written so far
     std::vector<std::size_t> wrappedLines_;  // the lines a copy as paragraphs joins on
 };
 

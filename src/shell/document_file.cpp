@@ -59,7 +59,7 @@ const char* const kHelpTexts[] = {"gujg.txt", "guje.txt", "hing.txt",   "hine.tx
                                   "bene.txt", "ben.txt",  "gujhelp.htm"};
 // What a portable copy keeps beside the program.
 const char* const kUserFilesBesideTheProgram[] = {"portable", "hist.txt", "window.ini", "log.txt",
-                                                   "language"};
+                                                  "language"};
 
 }  // namespace
 

@@ -178,10 +178,10 @@ void DocumentSession::startUntitled() {
 
 void DocumentSession::showCaption() {
     // The unnamed document's name is shown in the user's language, kept as written inside.
-    window_.setWindowTitle(captionFor(
-        edit_.currentFile == kUnnamed
-            ? QCoreApplication::translate("tavilkora::DocumentSession", "unnamed")
-            : edit_.currentFile));
+    window_.setWindowTitle(
+        captionFor(edit_.currentFile == kUnnamed
+                       ? QCoreApplication::translate("tavilkora::DocumentSession", "unnamed")
+                       : edit_.currentFile));
 }
 
 void DocumentSession::updateFileMenu() {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "base/log_sink.h"
 #include "format/format_run.h"
 #include "format/formatter_state.h"
 #include "format/qt/qt_measure.h"
-#include "base/log_sink.h"
 #include "script/script_tables.h"
 #include "shell/run_presenter.h"
 #include "shell/screen_runner.h"

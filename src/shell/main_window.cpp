@@ -87,7 +87,8 @@ void MainWindow::buildControls() {
 
     scriptSelector = new QComboBox(topBar);
     scriptSelector->setObjectName(QStringLiteral("scriptSelector"));
-    scriptSelector->setFont(designFont(QStringLiteral("Courier New"), 8.25, true, QFont::Monospace));
+    scriptSelector->setFont(
+        designFont(QStringLiteral("Courier New"), 8.25, true, QFont::Monospace));
     scriptSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     scriptSelector->setMaximumWidth(px(6000));  // the rest of a wide row is better left blank
     add(scriptSelector, 3375, 1);
@@ -198,19 +199,15 @@ void MainWindow::buildControls() {
 
 void MainWindow::nameForAccessibility() {
     const std::pair<QWidget*, QString> names[] = {
-        {scriptSelector, tr("Script table")},
-        {sizeSelector, tr("Font size")},
-        {justifyCheck, tr("Right Justify")},
-        {writeHtmlButton, tr("Write HTM")},
-        {activityBar, tr("Activity")},
-        {wordCountBox, tr("Word count")},
-        {inputEdit, tr("Romanised text")},
-        {outputEdit, tr("Output")},
-        {waitIndicator, tr("Wait")},
-        {paneSplitter, tr("Panes")},
+        {scriptSelector, tr("Script table")}, {sizeSelector, tr("Font size")},
+        {justifyCheck, tr("Right Justify")},  {writeHtmlButton, tr("Write HTM")},
+        {activityBar, tr("Activity")},        {wordCountBox, tr("Word count")},
+        {inputEdit, tr("Romanised text")},    {outputEdit, tr("Output")},
+        {waitIndicator, tr("Wait")},          {paneSplitter, tr("Panes")},
     };
     for (const auto& [widget, name] : names) widget->setAccessibleName(name);
-    inputEdit->setAccessibleDescription(tr("Type romanised text here; Refresh (F5) writes it in the script"));
+    inputEdit->setAccessibleDescription(
+        tr("Type romanised text here; Refresh (F5) writes it in the script"));
     outputEdit->setAccessibleDescription(tr("The text in the script, laid out in lines and pages"));
 }
 
@@ -237,8 +234,7 @@ void MainWindow::buildMenus() {
     printAction = entry(fileMenu, "printAction", tr("&Print"));
     exportMenu = fileMenu->addMenu(tr("&Export"));
     exportMenu->setObjectName(QStringLiteral("exportMenu"));
-    exportUnicodeTextAction =
-        entry(exportMenu, "exportUnicodeTextAction", tr("Unicode &Text..."));
+    exportUnicodeTextAction = entry(exportMenu, "exportUnicodeTextAction", tr("Unicode &Text..."));
     exportUnicodeWebPageAction =
         entry(exportMenu, "exportUnicodeWebPageAction", tr("Unicode &Web Page..."));
     exportPdfAction = entry(exportMenu, "exportPdfAction", tr("&PDF..."));
@@ -276,8 +272,7 @@ void MainWindow::buildMenus() {
         tr("Pastes Indic text as the romanised text of a table of its script"));
     selectAllAction = entry(editMenu, "selectAllAction", tr("Select &All"));
     selectAllAction->setShortcuts(QKeySequence::SelectAll);
-    copyAllUnicodeAction =
-        entry(editMenu, "copyAllUnicodeAction", tr("Copy All as &Unicode"));
+    copyAllUnicodeAction = entry(editMenu, "copyAllUnicodeAction", tr("Copy All as &Unicode"));
     copySeparator = separator(editMenu, "copySeparator");
     findAction = entry(editMenu, "findAction", tr("Find"));
     findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
@@ -398,8 +393,8 @@ void MainWindow::setOutputPageWidth(int pixels) {
     if (pixels == outputPageWidth_) return;
     outputPageWidth_ = pixels;
     // The page's lines, the scroll bar and the frame.
-    const int wanted = pixels + outputEdit->verticalScrollBar()->sizeHint().width() +
-                       2 * outputEdit->frameWidth();
+    const int wanted =
+        pixels + outputEdit->verticalScrollBar()->sizeHint().width() + 2 * outputEdit->frameWidth();
     const QList<int> sizes = paneSplitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     if (total <= 0 || wanted > total * 2 / 3) return;

@@ -27,9 +27,8 @@ QMimeData* OutputEdit::createMimeDataFromSelection() const {
         const int end = cursor.selectionEnd();
         std::vector<bool> latin(static_cast<std::size_t>(std::max(end - start, 0)), false);
         // The selected text has a character for each position, block ends included.
-        for (QTextBlock block = document()->findBlock(start); block.isValid() &&
-                                                                block.position() < end;
-             block = block.next()) {
+        for (QTextBlock block = document()->findBlock(start);
+             block.isValid() && block.position() < end; block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (!fragment.charFormat().boolProperty(kLatinText)) continue;

@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <string>
 
-#include "commands/editor_view.h"
 #include "base/qt/cp1252.h"
+#include "commands/editor_view.h"
 #include "shell/formatter_session.h"
 #include "shell/main_window.h"
 #include "shell/romanised_paste.h"

@@ -6,8 +6,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "dialogs/dialogs.h"
 #include "base/qt/cp1252.h"
+#include "dialogs/dialogs.h"
 #include "shell/input_pane.h"
 #include "shell/main_window.h"
 #include "shell/wait_cursor.h"

@@ -1,7 +1,6 @@
 #include "shell/shell_state.h"
 
 #include <QCoreApplication>
-
 #include <QFile>
 #include <array>
 #include <string>

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <array>
 
-
 namespace tavilkora {
 
 inline constexpr int kHistorySize = 4;

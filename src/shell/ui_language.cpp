@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSaveFile>
@@ -123,8 +123,8 @@ bool installUiTranslation(QCoreApplication& app, QTranslator& translator, const 
 }
 
 void addLanguageMenu(QMainWindow& window, QMenu& viewMenu, const QString& choicePath) {
-    QMenu* menu = viewMenu.addMenu(QCoreApplication::translate("tavilkora::UiLanguage",
-                                                               "&Language"));
+    QMenu* menu =
+        viewMenu.addMenu(QCoreApplication::translate("tavilkora::UiLanguage", "&Language"));
     menu->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(menu);
     const QString current = readLanguageChoice(choicePath);
@@ -138,9 +138,10 @@ void addLanguageMenu(QMainWindow& window, QMenu& viewMenu, const QString& choice
         QObject::connect(action, &QAction::triggered, menu, [code, choicePath, &window] {
             QString said;
             if (writeLanguageChoice(choicePath, code))
-                said = QCoreApplication::translate(
-                    "tavilkora::UiLanguage", "The window shows the language you chose from the "
-                                             "next start");
+                said =
+                    QCoreApplication::translate("tavilkora::UiLanguage",
+                                                "The window shows the language you chose from the "
+                                                "next start");
             else
                 said = QCoreApplication::translate("tavilkora::UiLanguage",
                                                    "Cannot keep the language you chose in %1")

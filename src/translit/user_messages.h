@@ -8,7 +8,7 @@ namespace tavilkora {
 // editor shows a message box, the converter writes a line to standard error. The run goes on
 // when the call returns.
 class UserMessages {
-public:
+  public:
     virtual ~UserMessages() = default;
     virtual void showMessage(std::string_view text) = 0;
 };

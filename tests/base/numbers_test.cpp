@@ -14,8 +14,9 @@ struct NumberCase {
     double value;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
-
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseLeadingNumber : public ::testing::TestWithParam<NumberCase> {};
 
@@ -27,13 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseLeadingNumber,
     ::testing::Values(NumberCase{"empty", "", 0}, NumberCase{"blanksOnly", "   ", 0},
                       NumberCase{"plain", "65", 65}, NumberCase{"fraction", "0.75", 0.75},
-                      NumberCase{"leadingPoint", ".5", 0.5},
-                      NumberCase{"trailingText", "7in", 7},
+                      NumberCase{"leadingPoint", ".5", 0.5}, NumberCase{"trailingText", "7in", 7},
                       NumberCase{"leadingBlanks", "  12", 12},
-                      NumberCase{"blanksInside", "1 2", 12},
-                      NumberCase{"negative", "-3", -3},
-                      NumberCase{"notANumber", "abc", 0},
-                      NumberCase{"signOnly", "-", 0},
+                      NumberCase{"blanksInside", "1 2", 12}, NumberCase{"negative", "-3", -3},
+                      NumberCase{"notANumber", "abc", 0}, NumberCase{"signOnly", "-", 0},
                       NumberCase{"exponent", "1e2", 100},
                       NumberCase{"exponentWithoutDigits", "5e", 5},
                       NumberCase{"commaStops", "7,9", 7}),

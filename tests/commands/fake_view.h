@@ -42,7 +42,8 @@ class FakeView : public EditorView {
     }
     TagCheckResult checkTag() override {
         calls << QStringLiteral("checkTag");
-        if (tagResult == TagCheckResult::Incomplete) setSelection(tagSelStart, text.size() - tagSelStart);
+        if (tagResult == TagCheckResult::Incomplete)
+            setSelection(tagSelStart, text.size() - tagSelStart);
         return tagResult;
     }
     void save() override { calls << QStringLiteral("save"); }

@@ -54,14 +54,14 @@ TEST_P(ConvertBatchModes, WritesEachInputAsDirNameExtLikeASingleRun) {
               2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ConvertBatchModes,
-    ::testing::Values(BatchCase{"Html", "--html", "htm", "fixture.fi"},
-                      BatchCase{"Unicode", "--unicode", "txt", "dejavu.fi"},
-                      BatchCase{"UnicodeHtml", "--unicode-html", "html", "dejavu.fi"},
-                      BatchCase{"Screen", "--screen", "txt", "dejavu.fi"},
-                      BatchCase{"Pdf", "--pdf", "pdf", "dejavu.fi"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, ConvertBatchModes,
+                         ::testing::Values(BatchCase{"Html", "--html", "htm", "fixture.fi"},
+                                           BatchCase{"Unicode", "--unicode", "txt", "dejavu.fi"},
+                                           BatchCase{"UnicodeHtml", "--unicode-html", "html",
+                                                     "dejavu.fi"},
+                                           BatchCase{"Screen", "--screen", "txt", "dejavu.fi"},
+                                           BatchCase{"Pdf", "--pdf", "pdf", "dejavu.fi"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ConvertBatch, AFailureNamesItsInputAndTheOthersGoOnWithTheWorstStatus) {
     app.write("bad.txt", "ka <p\r\n");
@@ -79,8 +79,8 @@ TEST_F(ConvertBatch, AFailureNamesItsInputAndTheOthersGoOnWithTheWorstStatus) {
     EXPECT_FALSE(std::filesystem::exists(app.path / "out" / "missing.htm"));
 
     // Without the missing input, the incomplete tag is the worst.
-    Outcome tag = run({"--table", "fixture.fi", "--html", "--out-dir", "out", "bad.txt",
-                       "one.txt"});
+    Outcome tag =
+        run({"--table", "fixture.fi", "--html", "--out-dir", "out", "bad.txt", "one.txt"});
     EXPECT_EQ(tag.status, 1) << tag.err;
 }
 
@@ -193,11 +193,13 @@ TEST_P(ConvertBatchUsage, ExitsTwoSayingWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertBatchUsage,
     ::testing::Values(
-        UsageCase{"NoFolder", {"--html", "one.txt", "--out-dir"},
+        UsageCase{"NoFolder",
+                  {"--html", "one.txt", "--out-dir"},
                   "tavilkora-convert: --out-dir needs a folder name"},
-        UsageCase{"NoInputs", {"--html", "--out-dir", "out"},
-                  "tavilkora-convert: no input file given"},
-        UsageCase{"NoOutput", {"--out-dir", "out", "one.txt"},
+        UsageCase{
+            "NoInputs", {"--html", "--out-dir", "out"}, "tavilkora-convert: no input file given"},
+        UsageCase{"NoOutput",
+                  {"--out-dir", "out", "one.txt"},
                   "tavilkora-convert: give one of --html, --screen, --pdf, --unicode and "
                   "--unicode-html"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -217,19 +219,19 @@ TEST_F(ConvertBatch, TheLayoutOutputsRunTheHelperBesideOrInLibexec) {
     std::filesystem::copy_file(TAVILKORA_CONVERT, bin / "tavilkora-convert");
     const std::string program = (bin / "tavilkora-convert").string();
 
-    Outcome missing = convert(app.path, {"--table", "dejavu.fi", "--screen", "o.txt", "one.txt"},
-                              program);
+    Outcome missing =
+        convert(app.path, {"--table", "dejavu.fi", "--screen", "o.txt", "one.txt"}, program);
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "tavilkora-convert: cannot run " + libexec.string() +
                                "/tavilkora-convert-layout: No such file or directory\n");
-    EXPECT_EQ(convert(app.path, {"--table", "dejavu.fi", "--html", "o.htm", "one.txt"}, program)
-                  .status,
-              0);
+    EXPECT_EQ(
+        convert(app.path, {"--table", "dejavu.fi", "--html", "o.htm", "one.txt"}, program).status,
+        0);
 
     std::filesystem::create_directories(libexec);
     std::filesystem::copy_file(TAVILKORA_CONVERT_LAYOUT, libexec / "tavilkora-convert-layout");
-    Outcome o = convert(app.path, {"--table", "dejavu.fi", "--screen", "o.txt", "one.txt"},
-                        program);
+    Outcome o =
+        convert(app.path, {"--table", "dejavu.fi", "--screen", "o.txt", "one.txt"}, program);
     EXPECT_EQ(o.status, 0) << o.err;
     ASSERT_EQ(run({"--table", "dejavu.fi", "--screen", "alone.txt", "one.txt"}).status, 0);
     EXPECT_EQ(app.read("o.txt"), app.read("alone.txt"));

@@ -19,7 +19,7 @@ struct Outcome {
 
 // Runs the converter in `dir` without a display and without QT_QPA_PLATFORM, as a script would.
 inline Outcome convert(const std::filesystem::path& dir, const std::vector<std::string>& args,
-                const std::string& program = TAVILKORA_CONVERT) {
+                       const std::string& program = TAVILKORA_CONVERT) {
     std::string command =
         "cd '" + dir.string() + "' && env -u QT_QPA_PLATFORM -u DISPLAY '" + program + "'";
     for (const auto& a : args) command += " '" + a + "'";

@@ -65,8 +65,8 @@ TEST_F(ConvertSafety, AFailingRunLeavesTheOldOutputAsItWas) {
     for (const char* mode : {"--html", "--screen", "--pdf"}) {
         app.write("out", "old output");
         // The margins leave no room for text: the run stops before any page.
-        const Outcome o = run({"--table", "fixture.fi", "--page", "7,9,1,4,3.5,0.5,0.5", mode,
-                               "out", "in.txt"});
+        const Outcome o =
+            run({"--table", "fixture.fi", "--page", "7,9,1,4,3.5,0.5,0.5", mode, "out", "in.txt"});
         if (std::string(mode) == "--html") {
             EXPECT_EQ(o.status, 0);  // the page does not matter to HTML
             continue;
@@ -400,7 +400,10 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, UnusableTable,
     ::testing::Values(
         TableCase{"Empty", "", "bad.fi is no script table: it gives no letters"},
-        TableCase{"Binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0", 16),
+        TableCase{"Binary",
+                  std::string("\x7f"
+                              "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0",
+                              16),
                   "bad.fi is no script table: it gives no letters"},
         TableCase{"LettersButNoRecords", "Test :Gujarati\r\n#    #\r\n1    kg\r\n     a\r\n",
                   "bad.fi is no script table: it has no consonant or no vowel records"}),
@@ -421,8 +424,8 @@ struct DroppedCase {
     std::string warnings;  // standard error, line by line
 };
 
-class DroppedCharacters : public ConvertSafety, public ::testing::WithParamInterface<DroppedCase> {
-};
+class DroppedCharacters : public ConvertSafety,
+                          public ::testing::WithParamInterface<DroppedCase> {};
 
 TEST_P(DroppedCharacters, GiveOneWarningEachAndStrictMakesThemAnError) {
     app.write("text.txt", GetParam().input);
@@ -440,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
         DroppedCase{"NoKey", "ka X\r\nkaX*ka\r\n\r\nX",
                     "line 1, column 4: 'X' has no key in fixture.fi (3 times)\n"
                     "line 2, column 4: '*' has no key in fixture.fi\n"},
-        DroppedCase{"UnknownEscape", "ka&zz; &zz;", 
+        DroppedCase{"UnknownEscape", "ka&zz; &zz;",
                     "line 1, column 3: '&zz;' is no escape of fixture.fi (2 times)\n"},
         DroppedCase{"GujaratiTypedAsItself",
                     "\xe0\xaa\xa8\xe0\xaa\xae\xe0\xaa\xb8\xe0\xab\x8d\xe0\xaa\xa4\xe0\xab\x87 "
@@ -466,8 +469,7 @@ TEST_F(ConvertSafety, LettersOfTheShippedTableThatWriteNothingAreWarnedAndFailSt
     app.write("state.txt", "Gujarat\r\nkaGa");
     const Outcome o = run({"--table", "gujarati1.fi", "--html", "out.htm", "state.txt"});
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.err,
-              "line 1, column 1: 'G' has no key in gujarati1.fi (2 times)\n");
+    EXPECT_EQ(o.err, "line 1, column 1: 'G' has no key in gujarati1.fi (2 times)\n");
     const Outcome strict =
         run({"--strict", "--table", "gujarati1.fi", "--html", "out.htm", "state.txt"});
     EXPECT_EQ(strict.status, 1);
@@ -494,8 +496,7 @@ TEST_F(ConvertSafety, ATableThatLostRecordsFailsStrict) {
 }
 
 TEST_F(ConvertSafety, AWrittenTextGivesNoWarning) {
-    const Outcome o =
-        run({"--strict", "--table", "fixture.fi", "--html", "out.htm", "in.txt"});
+    const Outcome o = run({"--strict", "--table", "fixture.fi", "--html", "out.htm", "in.txt"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
 }
@@ -558,12 +559,12 @@ TEST_P(NotTextInput, IsRefusedAsTheEditorRefusesItAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotTextInput,
-    ::testing::Values(
-        NotTextCase{"RandomBytes", randomBytes()},
-        // Read where it lies in the file, as the editor's own documents are.
-        NotTextCase{"CrLfLinesWithANul",
-                    repeated("ka ga\r\n", 200000) + std::string("\0", 1) + "ki\r\n"},
-        NotTextCase{"MostlyControlBytes", repeated("\x01\x02\x03\x04\x05ka\r\n", 1000)}),
+    ::testing::Values(NotTextCase{"RandomBytes", randomBytes()},
+                      // Read where it lies in the file, as the editor's own documents are.
+                      NotTextCase{"CrLfLinesWithANul",
+                                  repeated("ka ga\r\n", 200000) + std::string("\0", 1) + "ki\r\n"},
+                      NotTextCase{"MostlyControlBytes",
+                                  repeated("\x01\x02\x03\x04\x05ka\r\n", 1000)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A device may never end: it is refused unread, and the output stays as it was.

@@ -1,10 +1,11 @@
 // The About box: what it shows, where, and the command that shows and hides it in turn.
+#include "dialogs/about_box.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 #include "dialogs/design.h"
-#include "dialogs/about_box.h"
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace tavilkora::testing {

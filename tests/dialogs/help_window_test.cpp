@@ -367,11 +367,12 @@ TEST_P(HelpPageBroken, IsReportedAndTheWindowStaysAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpPageBroken,
-    ::testing::Values(BrokenCase{"MissingTextPage", "gujg.txt", {}, &HelpWindow::generalButton},
-                      BrokenCase{"MissingBitmap", "gujc.bmp", {}, &HelpWindow::consonantsButton},
-                      BrokenCase{"TooShortForAHeader", "gujs.bmp", "BM", &HelpWindow::specialButton},
-                      BrokenCase{"NotABitmap", "gujc.bmp",
-                                 QByteArray("GIF89a") + QByteArray(40, '\x01'), &HelpWindow::consonantsButton}),
+    ::testing::Values(
+        BrokenCase{"MissingTextPage", "gujg.txt", {}, &HelpWindow::generalButton},
+        BrokenCase{"MissingBitmap", "gujc.bmp", {}, &HelpWindow::consonantsButton},
+        BrokenCase{"TooShortForAHeader", "gujs.bmp", "BM", &HelpWindow::specialButton},
+        BrokenCase{"NotABitmap", "gujc.bmp", QByteArray("GIF89a") + QByteArray(40, '\x01'),
+                   &HelpWindow::consonantsButton}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HelpWindowTest, WithoutItsGeneralNotesItOpensWithoutAPageAndSaysWhy) {

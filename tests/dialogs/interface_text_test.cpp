@@ -63,7 +63,8 @@ TEST_F(DialogNames, EveryControlOfTheHelpWindowOnEachPage) {
     HelpWindow help(dir.path(), dialogs);
     help.openHelp("Gujarati", QPoint(0, 0), [](const QStringList& romanised) {
         return ScriptExamples{QStringList(romanised.size(), QStringLiteral("ક")),
-                              {QStringLiteral("Noto Sans Gujarati")}, {}};
+                              {QStringLiteral("Noto Sans Gujarati")},
+                              {}};
     });
     EXPECT_EQ(namelessControls(help), QStringList()) << "general notes";
     EXPECT_EQ(help.textPage->accessibleName(), QStringLiteral("General Notes"));
@@ -132,7 +133,8 @@ TEST(UntranslatedTexts, AreFound) {
     window.setWindowTitle(QCoreApplication::translate("tavilkora::X", "Title"));
     new QPushButton(QStringLiteral("Plain"), &window);
     new QLabel(QCoreApplication::translate("QObject", "Other context"), &window);
-    (new QLineEdit(&window))->setAccessibleName(QCoreApplication::translate("tavilkora::X", "Name"));
+    (new QLineEdit(&window))
+        ->setAccessibleName(QCoreApplication::translate("tavilkora::X", "Name"));
     EXPECT_EQ(untranslatedTexts(window),
               (QStringList{QStringLiteral("Plain"), QStringLiteral("[QObject|Other context]")}));
 }
@@ -148,9 +150,8 @@ TEST_F(DialogTexts, OfTheHelpWindowAndItsMessages) {
         return ScriptExamples{{}, {}, QStringLiteral("no data")};
     });
     EXPECT_EQ(untranslatedTexts(help), QStringList());
-    EXPECT_EQ(help.windowTitle(),
-              QStringLiteral("[tavilkora::HelpWindow|Help]          "
-                             "[tavilkora::HelpWindow|General Notes]"));
+    EXPECT_EQ(help.windowTitle(), QStringLiteral("[tavilkora::HelpWindow|Help]          "
+                                                 "[tavilkora::HelpWindow|General Notes]"));
     help.consonantsButton->click();
     EXPECT_EQ(untranslatedTexts(help), QStringList());
     help.examplesButton->click();
@@ -159,7 +160,8 @@ TEST_F(DialogTexts, OfTheHelpWindowAndItsMessages) {
         << help.textPage->toPlainText().toStdString();
     help.openHelp("Gujarati", QPoint(0, 0), [](const QStringList& romanised) {
         return ScriptExamples{QStringList(romanised.size(), QStringLiteral("ક")),
-                              {QStringLiteral("Noto Sans Gujarati")}, {}};
+                              {QStringLiteral("Noto Sans Gujarati")},
+                              {}};
     });
     help.examplesButton->click();
     EXPECT_TRUE(help.textPage->toPlainText().contains(
@@ -171,8 +173,10 @@ TEST_F(DialogTexts, OfTheHelpWindowAndItsMessages) {
     help.consonantsButton->click();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     for (const RecordingDialogs::Shown& m : dialogs.messages) {
-        EXPECT_TRUE(m.title.startsWith(QLatin1String("[tavilkora::HelpWindow|"))) << m.title.toStdString();
-        EXPECT_TRUE(m.text.startsWith(QLatin1String("[tavilkora::HelpWindow|"))) << m.text.toStdString();
+        EXPECT_TRUE(m.title.startsWith(QLatin1String("[tavilkora::HelpWindow|")))
+            << m.title.toStdString();
+        EXPECT_TRUE(m.text.startsWith(QLatin1String("[tavilkora::HelpWindow|")))
+            << m.text.toStdString();
     }
 }
 

@@ -1,4 +1,6 @@
 // The page layout parameters dialog: its controls, number texts, "Done" and closing.
+#include "dialogs/page_setup_dialog.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/page_setup_dialog.h"
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace tavilkora::testing {
@@ -47,7 +48,8 @@ TEST(PageSetupDialogTest, EveryLabelAndFieldIsVisibleApartAndReadable) {
     for (std::size_t a = 0; a < controls.size(); ++a)
         for (std::size_t b = a + 1; b < controls.size(); ++b)
             EXPECT_FALSE(controls[a].second->geometry().intersects(controls[b].second->geometry()))
-                << controls[a].first.toStdString() << " overlaps " << controls[b].first.toStdString();
+                << controls[a].first.toStdString() << " overlaps "
+                << controls[b].first.toStdString();
 
     // Each caption fits its control at the default font, and so does the widest number a field
     // shows for a page (width and margins in inches).
@@ -101,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Hundred", 100.0f, "100"},
                       TextCase{"SevenDigits", 1234567.0f, "1234567"},
                       TextCase{"EightDigits", 12345678.0f, "1.234568e+07"},
-                      TextCase{"Thousandth", 1e-3f, "0.001"},
-                      TextCase{"LetterSize", 8.5f, "8.5"}),
+                      TextCase{"Thousandth", 1e-3f, "0.001"}, TextCase{"LetterSize", 8.5f, "8.5"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ReadCase {

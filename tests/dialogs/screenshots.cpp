@@ -3,12 +3,11 @@
 //
 // usage (under Xvfb): dialogs-screenshots APP_FOLDER HELP_PNG PARAMETERS_PNG
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdio>
 

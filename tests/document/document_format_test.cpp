@@ -130,22 +130,21 @@ TEST_P(SettingsShape, OnlyTheNumbersTheEditorWritesMakeASettingsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SettingsShape,
-    ::testing::Values(ShapeCase{"Defaults", "7,9,0.75,0.25,1,0.5,0.5,16,0,", true},
-                      ShapeCase{"WithScriptWord", "7,9,0.75,0.25,1,0.5,0.5,16,English,1,", true},
-                      ShapeCase{"WordLastNoFinalComma", "7,9,0.75,0.25,1,0.5,0.5,16,0,Gujarati",
-                                true},
-                      ShapeCase{"Exponent", "1.234568e+07,9,0.75,0.25,1,0.5,0.5,16,0,", true},
-                      ShapeCase{"NegativeMargin", "7,9,-0.5,0.25,1,0.5,0.5,16,0,", true},
-                      ShapeCase{"EightFieldsNoJustify", "7,9,0.75,0.25,1,0.5,0.5,16,", true},
-                      ShapeCase{"Empty", "", false},
-                      ShapeCase{"Prose", "kem chho? maaru~ naam priya chhe.", false},
-                      ShapeCase{"ProseWithCommas", "ek, be, traN, chaar, paa~ch, chha, saat, aaTh",
-                                false},
-                      ShapeCase{"TooFewNumbers", "7,9,0.75,0.25,1,", false},
-                      ShapeCase{"TooManyFields", "7,9,0.75,0.25,1,0.5,0.5,16,0,1,2,", false},
-                      ShapeCase{"UnitInANumber", "7in,9,0.75,0.25,1,0.5,0.5,16,0,", false},
-                      ShapeCase{"BlankInside", "7, 9,0.75,0.25,1,0.5,0.5,16,0,", false},
-                      ShapeCase{"Digits", "2026,12,16,1,2,3,4,5,6,7,8", false}),
+    ::testing::Values(
+        ShapeCase{"Defaults", "7,9,0.75,0.25,1,0.5,0.5,16,0,", true},
+        ShapeCase{"WithScriptWord", "7,9,0.75,0.25,1,0.5,0.5,16,English,1,", true},
+        ShapeCase{"WordLastNoFinalComma", "7,9,0.75,0.25,1,0.5,0.5,16,0,Gujarati", true},
+        ShapeCase{"Exponent", "1.234568e+07,9,0.75,0.25,1,0.5,0.5,16,0,", true},
+        ShapeCase{"NegativeMargin", "7,9,-0.5,0.25,1,0.5,0.5,16,0,", true},
+        ShapeCase{"EightFieldsNoJustify", "7,9,0.75,0.25,1,0.5,0.5,16,", true},
+        ShapeCase{"Empty", "", false},
+        ShapeCase{"Prose", "kem chho? maaru~ naam priya chhe.", false},
+        ShapeCase{"ProseWithCommas", "ek, be, traN, chaar, paa~ch, chha, saat, aaTh", false},
+        ShapeCase{"TooFewNumbers", "7,9,0.75,0.25,1,", false},
+        ShapeCase{"TooManyFields", "7,9,0.75,0.25,1,0.5,0.5,16,0,1,2,", false},
+        ShapeCase{"UnitInANumber", "7in,9,0.75,0.25,1,0.5,0.5,16,0,", false},
+        ShapeCase{"BlankInside", "7, 9,0.75,0.25,1,0.5,0.5,16,0,", false},
+        ShapeCase{"Digits", "2026,12,16,1,2,3,4,5,6,7,8", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct TextCase {
@@ -230,7 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedDocument,
     ::testing::Values(
         RefusedCase{"NulByte", std::string("namaste\0kem", 11), LoadedDocument::NotText},
-        RefusedCase{"ProgramHeader", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
+        RefusedCase{"ProgramHeader",
+                    std::string("\x7f"
+                                "ELF\x02\x01\x01\0\0\0",
+                                10),
                     LoadedDocument::NotText},
         RefusedCase{"MostlyControlBytes", std::string(40, '\x01') + "ab", LoadedDocument::NotText},
         RefusedCase{"FontSizeOutOfRange", "7,9,0.75,0.25,1,0.5,0.5,40000,0,\r\nx",
@@ -281,7 +283,6 @@ TEST(DocumentForm, AFileThatCannotBeReadWholeIsRefusedWithWhereItBreaks) {
     EXPECT_EQ(read.unreadable->line, 2);
     EXPECT_EQ(read.document.problem, LoadedDocument::NotText);
 }
-
 
 struct TallyCase {
     const char* name;

@@ -26,17 +26,16 @@ TEST_P(DecodeInput, GivesTheRunOneBytePerCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, DecodeInput,
-    ::testing::Values(
-        DecodeCase{"Ascii", "namaste", "namaste"},
-        DecodeCase{"EightBitStaysAsItIs", "caf\xe9 \x93q\x94", "caf\xe9 \x93q\x94"},
-        DecodeCase{"Utf8LatinBecomesItsByte", "caf\xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d",
-                   "caf\xe9 \x93q\x94"},
-        // A lone 0xC3 is no UTF-8: the whole text is taken byte for byte.
-        DecodeCase{"InvalidUtf8IsEightBit", "caf\xc3\xa9 \xc3", "caf\xc3\xa9 \xc3"},
-        DecodeCase{"OverlongIsNoUtf8", "\xc0\xaf", "\xc0\xaf"},
-        DecodeCase{"LfBecomesCrLf", "ek\nbe\n\ntraN", "ek\r\nbe\r\n\r\ntraN"},
-        DecodeCase{"LoneCrBecomesCrLf", "ek\rbe", "ek\r\nbe"},
-        DecodeCase{"CrLfStays", "ek\r\nbe\r\n", "ek\r\nbe\r\n"}),
+    ::testing::Values(DecodeCase{"Ascii", "namaste", "namaste"},
+                      DecodeCase{"EightBitStaysAsItIs", "caf\xe9 \x93q\x94", "caf\xe9 \x93q\x94"},
+                      DecodeCase{"Utf8LatinBecomesItsByte", "caf\xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d",
+                                 "caf\xe9 \x93q\x94"},
+                      // A lone 0xC3 is no UTF-8: the whole text is taken byte for byte.
+                      DecodeCase{"InvalidUtf8IsEightBit", "caf\xc3\xa9 \xc3", "caf\xc3\xa9 \xc3"},
+                      DecodeCase{"OverlongIsNoUtf8", "\xc0\xaf", "\xc0\xaf"},
+                      DecodeCase{"LfBecomesCrLf", "ek\nbe\n\ntraN", "ek\r\nbe\r\n\r\ntraN"},
+                      DecodeCase{"LoneCrBecomesCrLf", "ek\rbe", "ek\r\nbe"},
+                      DecodeCase{"CrLfStays", "ek\r\nbe\r\n", "ek\r\nbe\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DecodeInput, IndicLettersAreLeftOutAndReportedOncePerScript) {

@@ -47,7 +47,7 @@ class FixedAdvanceSurface : public MeasureSurface {
 
     std::map<char, double> own;
     std::map<std::string, double, std::less<>> inkTopPerPoint;  // fonts whose ink is known
-    std::map<std::string, double, std::less<>> fontAdvance;  // fonts whose advance differs
+    std::map<std::string, double, std::less<>> fontAdvance;     // fonts whose advance differs
     std::vector<std::string> fonts;
     std::size_t measuredChars = 0;
 

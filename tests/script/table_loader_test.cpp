@@ -15,7 +15,7 @@ namespace {
 using testing::TableBuilder;
 
 class RecordingLog : public LogSink {
-public:
+  public:
     void writeLog(int mode, std::string_view text) override {
         if (mode == 1) lines.clear();
         lines.emplace_back(text);
@@ -45,7 +45,7 @@ TEST(LoadScriptTable, fixtureFillsEveryTableAndLogsEachSection) {
     EXPECT_EQ(t.consonantCount, 11);
     EXPECT_EQ(t.vowelCount, 10);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"tempcount 4", "spCount 1", "esccount 3",
-                                                    "conscount 11", "vowelCcount 10"}));
+                                                   "conscount 11", "vowelCcount 10"}));
 
     const ConsonantEntry& kh = t.consonant(1);
     EXPECT_EQ(kh.key, "kh");
@@ -141,9 +141,9 @@ TEST(LoadScriptTable, headerTakesFourLinesWhateverTheyHold) {
     TableBuilder b("F:Guj");
     b.layout({3});
     b.row({"1", "kg"});
-    b.row({"5", "ai"});   // would be a consonant record anywhere else
-    b.row({"#", "46"});   // would be a layout line
-    b.row({"'", "7"});    // would be a comment
+    b.row({"5", "ai"});  // would be a consonant record anywhere else
+    b.row({"#", "46"});  // would be a layout line
+    b.row({"'", "7"});   // would be a comment
     b.row({"'", "not read"});
     ScriptTables t;
     ASSERT_TRUE(load(t, b.text()).ok);
@@ -261,8 +261,9 @@ TEST(LoadScriptTable, tooManyRecordsAreCutAtTheTableCapacity) {
     EXPECT_EQ(t.escape(kEscapeCapacity).key, "&e" + std::to_string(kEscapeCapacity) + ";");
     EXPECT_EQ(t.consonantCount, 1);  // the sections after the overflow are still read
     ASSERT_EQ(r.warnings.size(), 1u);
-    EXPECT_NE(r.warnings[0].find("more than " + std::to_string(kEscapeCapacity) + " escape records"),
-              std::string::npos);
+    EXPECT_NE(
+        r.warnings[0].find("more than " + std::to_string(kEscapeCapacity) + " escape records"),
+        std::string::npos);
 }
 
 // A table with `counts` records in each of the sections 3 to 6, every key distinct and every
@@ -388,11 +389,13 @@ TEST(LetterLines, aTableReadsTheSameWithAndWithoutThemApartFromTheirOwnFields) {
 struct MalformedLetters {
     const char* name;
     const char* value;
-    const char* warning;   // part of the one warning
-    const char* folded;    // foldLetters after the load
+    const char* warning;  // part of the one warning
+    const char* folded;   // foldLetters after the load
 };
 
-void PrintTo(const MalformedLetters& c, std::ostream* os) { *os << c.name << " " << c.value; }
+void PrintTo(const MalformedLetters& c, std::ostream* os) {
+    *os << c.name << " " << c.value;
+}
 
 class MalformedLetterLine : public ::testing::TestWithParam<MalformedLetters> {};
 
@@ -544,8 +547,9 @@ struct CodeListCase {
     std::string codes;
 };
 
-void PrintTo(const CodeListCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
-
+void PrintTo(const CodeListCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class DecodeCodeList : public ::testing::TestWithParam<CodeListCase> {};
 

@@ -439,7 +439,8 @@ TEST_F(AutosaveTest, FileDialogsAfterAnAutosaveProposeNothingInTheAutosaveFolder
 TEST_F(AutosaveTest, TwoEditorsWithUntitledDocumentsKeepTheirOwnAutosaves) {
     startEditor();
     FakeDialogs otherDialogs;
-    auto other = std::make_unique<Editor>(appFoldersFor(folder.root()), otherDialogs, autosaveFolder());
+    auto other =
+        std::make_unique<Editor>(appFoldersFor(folder.root()), otherDialogs, autosaveFolder());
     other->endSystem = [] {};
     type(QStringLiteral("ka"));
     refresh();
@@ -515,7 +516,8 @@ TEST_P(LeavingTheUntitledDocument, RemovesItsAutosaveOnlyOnceTheTextIsSavedOrLet
     refresh();
     const QString path = app->autosave().path();
     ASSERT_TRUE(QFile::exists(path));
-    for (bool answer : GetParam().yesNo) dialogs.yesNoCancel.push_back(answer ? YesNoCancel::Yes : YesNoCancel::No);
+    for (bool answer : GetParam().yesNo)
+        dialogs.yesNoCancel.push_back(answer ? YesNoCancel::Yes : YesNoCancel::No);
     if (GetParam().fileDialog)
         dialogs.files.push_back(GetParam().chosen == nullptr
                                     ? std::nullopt
@@ -669,7 +671,8 @@ TEST_F(AutosaveTest, WhatWasNotTakenIsOfferedAgainAtTheNextStart) {
     dialogs.yesNo.push_back(true);
     startEditor();
     ASSERT_EQ(app->inputText(), QStringLiteral("newer\r\n"));
-    dialogs.yesNoCancel.push_back(YesNoCancel::No);  // the save prompt at the end: the user lets it go
+    dialogs.yesNoCancel.push_back(
+        YesNoCancel::No);  // the save prompt at the end: the user lets it go
     app->exit();
     app.reset();
     EXPECT_EQ(textsIn(autosaveFolder()), QStringList{QStringLiteral("older.txt")});

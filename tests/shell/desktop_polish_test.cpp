@@ -2,7 +2,6 @@
 // pane's zoom, copying paragraphs, Print Preview and the export toolbar, and undo back to the
 // saved text. Run with the Gujarati table and the Gopika font the build made.
 #include <QClipboard>
-#include <QTest>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +15,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolBar>

@@ -33,7 +33,8 @@ TEST_F(AtomicSave, IntoAMissingFolderSaysTheFolderIsMissing) {
 
 TEST_F(AtomicSave, OntoAFullDeviceFailsWithTheSystemsReasonAndLeavesTheDevice) {
     if (!isCharDevice("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    const SaveResult result = writeDocumentFile(QStringLiteral("/dev/full"), DocumentSettings{}, "x");
+    const SaveResult result =
+        writeDocumentFile(QStringLiteral("/dev/full"), DocumentSettings{}, "x");
     EXPECT_EQ(result.outcome, SaveResult::WriteFailed);
     EXPECT_EQ(result.reason, QStringLiteral("No space left on device"));
     EXPECT_TRUE(isCharDevice("/dev/full"));
@@ -45,8 +46,8 @@ TEST_F(AtomicSave, OntoAReadOnlyFileFailsWithTheSystemsReasonAndLeavesIt) {
     ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const SaveResult result = writeDocumentFile(path(), DocumentSettings{}, "new text");
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(result.outcome, SaveResult::WriteFailed);
     EXPECT_TRUE(result.reason.contains(QStringLiteral("not writable")) ||
                 result.reason.contains(QStringLiteral("ermission")))

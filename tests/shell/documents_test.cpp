@@ -319,7 +319,7 @@ TEST_F(DocumentsTest, SettingsLineRoundTripsThroughSaveAndOpen) {
     EXPECT_EQ(second, kDefaultLine + "no line end\r\n");  // gains one line end
     dialogs.files.push_back(path);
     app->window().openAction->trigger();
-    app->save();               // Save itself, as Refresh runs it
+    app->save();                        // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), second);  // and then stays as it is
 }
 
@@ -330,7 +330,7 @@ TEST_F(DocumentsTest, LfInsideALineSurvivesOpenAndSave) {
     app->window().openAction->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\ncd\r\nef\r\n"));
     EXPECT_EQ(app->window().inputEdit->document()->blockCount(), 3);  // the LF is no line break
-    app->save();                                        // Save itself, as Refresh runs it
+    app->save();  // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), kDefaultLine + "ab\ncd\r\nef\r\n");
 }
 
@@ -396,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ForeignDocumentCase{"LfOnly", "7,9,0.75,0.25,1,0.5,0.5,16,0,Gujarati\nline one namaste\n",
                             QStringLiteral("line one namaste\r\n"),
-                            kDefaultLine + "line one namaste\r\n", "a plain text file with LF line ends"},
+                            kDefaultLine + "line one namaste\r\n",
+                            "a plain text file with LF line ends"},
         ForeignDocumentCase{"NoSettingsLine", "namaste\r\nkem chho\r\n",
                             QStringLiteral("namaste\r\nkem chho\r\n"),
                             kDefaultLine + "namaste\r\nkem chho\r\n", "no settings line"},
@@ -460,12 +461,15 @@ TEST_F(DocumentsTest, NoAnswersSaveAsAndLeavesTheForeignFileAsItWas) {
 TEST_F(DocumentsTest, AFileThatIsNotTextIsRefusedAndNothingChanges) {
     type(QStringLiteral("mine"));
     const QString path = docPath(QStringLiteral("program"));
-    writeFile(path, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0namaste", 17));
+    writeFile(path, QByteArray("\x7f"
+                               "ELF\x02\x01\x01\0\0\0namaste",
+                               17));
     const QByteArray before = readFile(path);
     dialogs.yesNoCancel.push_back(YesNoCancel::No);
     dialogs.files.push_back(path);
     app->window().openAction->trigger();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{path + QStringLiteral(" is not a text document")});
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{path + QStringLiteral(" is not a text document")});
     EXPECT_EQ(app->inputText(), QStringLiteral("mine"));
     EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
     app->window().refreshBarAction->trigger();  // saves the unnamed document, not the program
@@ -538,9 +542,10 @@ TEST_P(FailingSave, SaysWhyAndLeavesTheOldFile) {
     app->documents().state().currentFile =
         QString::fromLatin1(GetParam().target).replace(QStringLiteral("WORK"), work.path());
     app->window().saveAction->trigger();
-    EXPECT_EQ(dialogs.messageTexts(),
-              QStringList{QString::fromLatin1(GetParam().message)
-                              .replace(QStringLiteral("WORK"), work.path())});
+    EXPECT_EQ(
+        dialogs.messageTexts(),
+        QStringList{
+            QString::fromLatin1(GetParam().message).replace(QStringLiteral("WORK"), work.path())});
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
     EXPECT_EQ(readFile(path), kDefaultLine + "old\r\n");
     EXPECT_TRUE(app->documents().state().textModified);

@@ -70,7 +70,8 @@ TEST_F(HelpCommandTest, PagesAndPrintHelpThroughTheWindow) {
     app->window().helpAction->trigger();
     app->helpWindow()->vowelsButton->click();
     EXPECT_EQ(app->helpWindow()->windowTitle(), QStringLiteral("Help          Vowels"));
-    EXPECT_EQ(app->helpWindow()->chart->size(), QSize(app->window().px(306), app->window().px(153)));
+    EXPECT_EQ(app->helpWindow()->chart->size(),
+              QSize(app->window().px(306), app->window().px(153)));
     app->helpWindow()->printHelpButton->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Print Help"));

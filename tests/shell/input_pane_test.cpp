@@ -1,9 +1,9 @@
+#include "shell/input_pane.h"
+
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
-
-#include "shell/input_pane.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -30,12 +30,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LineEnds,
     ::testing::Values(
         LineEndCase{"Empty", {}, {}, {}},
-        LineEndCase{"CrLf", QStringLiteral("ka\r\nga\r\n"), QStringLiteral("ka") + kPara + "ga" + kPara,
-                    QStringLiteral("ka\r\nga\r\n")},
-        LineEndCase{"LoneCrBecomesCrLf", QStringLiteral("ka\rga"), QStringLiteral("ka") + kPara + "ga",
-                    QStringLiteral("ka\r\nga")},
-        LineEndCase{"LoneLf", QStringLiteral("ka\nga\n"), QStringLiteral("ka") + kLine + "ga" + kLine,
-                    QStringLiteral("ka\nga\n")},
+        LineEndCase{"CrLf", QStringLiteral("ka\r\nga\r\n"),
+                    QStringLiteral("ka") + kPara + "ga" + kPara, QStringLiteral("ka\r\nga\r\n")},
+        LineEndCase{"LoneCrBecomesCrLf", QStringLiteral("ka\rga"),
+                    QStringLiteral("ka") + kPara + "ga", QStringLiteral("ka\r\nga")},
+        LineEndCase{"LoneLf", QStringLiteral("ka\nga\n"),
+                    QStringLiteral("ka") + kLine + "ga" + kLine, QStringLiteral("ka\nga\n")},
         LineEndCase{"LfCrIsTwoEnds", QStringLiteral("ka\n\rga"),
                     QStringLiteral("ka") + kLine + kPara + "ga", QStringLiteral("ka\n\r\nga")},
         LineEndCase{"SeparatorsPastedIn", QStringLiteral("a") + kLine + "b" + kPara + "c",

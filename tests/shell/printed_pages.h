@@ -34,8 +34,8 @@ inline QString numberedLines(int count) {
 // the reader puts the word's top (0 for a PDF written by Qt, a few points through CUPS: it is
 // measured on the first word and must stay the same on every line). Returns the sheet of the
 // last word.
-inline int expectPrintedLines(Editor& app, const std::map<std::string, PdfWord>& words,
-                              int count, double blankPoints, double maxShift) {
+inline int expectPrintedLines(Editor& app, const std::map<std::string, PdfWord>& words, int count,
+                              double blankPoints, double maxShift) {
     const PageLayout& fs = app.formatter().lastLayout();
     const PageParams& page = fs.pageParams;
     int sheet = 1;

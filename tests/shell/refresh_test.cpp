@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -8,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
@@ -46,17 +46,34 @@ QStringList captions(const QList<QAction*>& actions) {
 }
 
 TEST_F(RefreshTest, MenuBarHoldsEveryEntryWithItsCaption) {
-    EXPECT_EQ(captions(w().menuBar()->actions()),
-              (QStringList{"&File", "Edit", "&ToggleView", "&Refresh", "&Parameters", "&View", "&Help"}));
+    EXPECT_EQ(
+        captions(w().menuBar()->actions()),
+        (QStringList{"&File", "Edit", "&ToggleView", "&Refresh", "&Parameters", "&View", "&Help"}));
     EXPECT_EQ(captions(w().fileMenu->actions()),
               (QStringList{"&New", "&Open File", "&Save File", "&Save File &As", "-", "&Print",
                            "Print Pre&view...", "&Export", "-", "", "", "", "", "-", "E&xit"}));
-    EXPECT_EQ(
-        captions(w().editMenu->actions()),
-        (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Paste as R&omanised",
-                     "Select &All", "Copy All as &Unicode", "-", "Copy As &Laid Out", "-", "Find",
-                     "Find Next", "Ignore &Case", "-", "Line Break", "New Para", "New Page",
-                     "Upper/Lower", "Refresh", "Toggle"}));
+    EXPECT_EQ(captions(w().editMenu->actions()), (QStringList{"&Undo",
+                                                              "&Redo",
+                                                              "-",
+                                                              "Cu&t",
+                                                              "&Copy",
+                                                              "&Paste",
+                                                              "Paste as R&omanised",
+                                                              "Select &All",
+                                                              "Copy All as &Unicode",
+                                                              "-",
+                                                              "Copy As &Laid Out",
+                                                              "-",
+                                                              "Find",
+                                                              "Find Next",
+                                                              "Ignore &Case",
+                                                              "-",
+                                                              "Line Break",
+                                                              "New Para",
+                                                              "New Page",
+                                                              "Upper/Lower",
+                                                              "Refresh",
+                                                              "Toggle"}));
     EXPECT_EQ(captions(w().helpMenu->actions()), (QStringList{"Help", "-", "About"}));
     EXPECT_EQ(w().findAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F3));
     EXPECT_EQ(w().findNextAction->shortcut(), QKeySequence(Qt::Key_F3));
@@ -77,9 +94,9 @@ TEST_F(RefreshTest, TheTopRowKeepsItsOrderAndDesignWidths) {
     EXPECT_EQ(twipsToPixels(1440, dpi), static_cast<int>(dpi));
     // Left to right in one row, none narrower than its design or over its neighbour.
     const std::pair<QWidget*, double> row[] = {
-        {w().fontsLabel, 495},    {w().scriptSelector, 3375}, {w().sizeLabel, 495},
-        {w().sizeSelector, 855},  {w().justifyCheck, 1455},   {w().writeHtmlButton, 1215},
-        {w().activityBar, 1455},  {w().wordsLabel, 615},      {w().wordCountBox, 855}};
+        {w().fontsLabel, 495},   {w().scriptSelector, 3375}, {w().sizeLabel, 495},
+        {w().sizeSelector, 855}, {w().justifyCheck, 1455},   {w().writeHtmlButton, 1215},
+        {w().activityBar, 1455}, {w().wordsLabel, 615},      {w().wordCountBox, 855}};
     int right = -1;
     for (const auto& [widget, width] : row) {
         SCOPED_TRACE(widget->objectName().toStdString());

@@ -115,7 +115,8 @@ TEST_F(StartupTest, DiscoversTablesOfInstalledFontsInAnyLetterCase) {
     EXPECT_EQ(second.description, " English words:x");  // leading blank kept, split at first ":"
     EXPECT_EQ(app->scripts()[1].fileName, "gujarati1.fi");
     EXPECT_EQ(app->window().scriptSelector->count(), 2);
-    EXPECT_EQ(app->window().scriptSelector->itemText(0), QStringLiteral("Tavtest: English words:x"));
+    EXPECT_EQ(app->window().scriptSelector->itemText(0),
+              QStringLiteral("Tavtest: English words:x"));
     // The Gopika entry is the default even when it is not the first.
     EXPECT_EQ(app->settings().scriptIndex, 1);
     EXPECT_EQ(app->window().scriptSelector->currentIndex(), 1);
@@ -136,7 +137,8 @@ TEST_F(StartupTest, DefaultIsTheFirstListedFontWhoseNameStartsWithGopika) {
 TEST_F(StartupTest, TablesWhoseNamesDifferInLetterCaseListAsTheConverterListsThem) {
     // Byte order would put "Gujarati2.fi" first; the editor and the converter both take
     // gujarati1.fi.
-    writeFile(folder.path(QStringLiteral("Gujarati2.fi")), fixtureTableFor("Gopika    :Gujarati 2"));
+    writeFile(folder.path(QStringLiteral("Gujarati2.fi")),
+              fixtureTableFor("Gopika    :Gujarati 2"));
     ASSERT_TRUE(start());
     ASSERT_EQ(app->scripts().size(), 2);
     EXPECT_EQ(app->scripts()[0].fileName, "gujarati1.fi");
@@ -185,7 +187,8 @@ TEST_F(StartupTest, HistoryIsReadIntoTheFileMenu) {
     EXPECT_EQ(w.recentFileActions[0]->text(), QStringLiteral("/a/one.txt"));
     EXPECT_EQ(w.recentFileActions[1]->text(),
               QStringLiteral("/b/two&&three.txt"));  // shown, not an access key
-    EXPECT_EQ(app->documents().recentFiles().entries[1].caption, QStringLiteral("/b/two&three.txt"));
+    EXPECT_EQ(app->documents().recentFiles().entries[1].caption,
+              QStringLiteral("/b/two&three.txt"));
     EXPECT_FALSE(w.recentFileActions[2]->isVisible());
     EXPECT_TRUE(w.exitSeparator->isVisible());
 }

@@ -1,5 +1,7 @@
 // The window in its users' languages: which language is shown, the choice kept across starts,
 // and every text of the window, its menus and dialogs translated and shown whole.
+#include "shell/ui_language.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include "dialogs/help_window.h"
 #include "dialogs/page_setup_dialog.h"
 #include "shell/main_window.h"
-#include "shell/ui_language.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tavilkora::testing {
@@ -109,7 +110,8 @@ class TranslatedWindow : public EditorTest, public ::testing::WithParamInterface
                 continue;
             }
             // The recent files and the languages' own names are not texts of ours.
-            if (action->text().isEmpty() || action->objectName().startsWith(QLatin1String("language_")) ||
+            if (action->text().isEmpty() ||
+                action->objectName().startsWith(QLatin1String("language_")) ||
                 action->objectName().startsWith(QLatin1String("recentFile")))
                 continue;
             check(action->objectName(), action->text());
@@ -169,8 +171,7 @@ TEST_P(TranslatedWindow, ShowsNoEnglishTextAndNoTextCutOff) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow,
-                         ::testing::Values("gu", "hi", "mr", "bn"),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::Values("gu", "hi", "mr", "bn"),
                          [](const auto& row) { return std::string(row.param); });
 
 TEST_F(EditorTest, TheLanguageMenuKeepsTheChoiceForTheNextStart) {

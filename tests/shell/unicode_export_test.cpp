@@ -100,13 +100,18 @@ enum class CopyRoute { EditMenu, Keyboard, PaneMenu };
 
 const char* routeName(CopyRoute route) {
     switch (route) {
-        case CopyRoute::EditMenu: return "EditMenu";
-        case CopyRoute::Keyboard: return "Keyboard";
-        case CopyRoute::PaneMenu: return "PaneMenu";
+        case CopyRoute::EditMenu:
+            return "EditMenu";
+        case CopyRoute::Keyboard:
+            return "Keyboard";
+        case CopyRoute::PaneMenu:
+            return "PaneMenu";
     }
     return "";
 }
-void PrintTo(CopyRoute route, std::ostream* os) { *os << routeName(route); }
+void PrintTo(CopyRoute route, std::ostream* os) {
+    *os << routeName(route);
+}
 
 class UnicodeCopyRoute : public UnicodeEditorTest, public ::testing::WithParamInterface<CopyRoute> {
   protected:
@@ -406,7 +411,9 @@ struct ExportProposalCase {
     bool webPage;
     const char* proposed;  // in the scratch folder, or the application folder when unnamed
 };
-void PrintTo(const ExportProposalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExportProposalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnicodeExportProposal : public UnicodeEditorTest,
                               public ::testing::WithParamInterface<ExportProposalCase> {};
@@ -444,7 +451,9 @@ struct ExportFailureCase {
     const char* reason;  // a part of the message after the path
     bool asUserOnly;     // root may write anything: the case needs an ordinary user
 };
-void PrintTo(const ExportFailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExportFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnicodeExportFailure : public UnicodeEditorTest,
                              public ::testing::WithParamInterface<ExportFailureCase> {};
@@ -572,7 +581,9 @@ struct NoDataCase {
     const char* manifest;  // null: no manifest at all
     bool broken;
 };
-void PrintTo(const NoDataCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoDataCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnicodeUnavailable : public UnicodeEditorTest,
                            public ::testing::WithParamInterface<NoDataCase> {

@@ -28,7 +28,9 @@ struct SelectionCase {
     const char16_t* selection;  // the pane's characters: codes, blanks, line separators
     const char* text;
 };
-void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OutputSelectionUnicode : public ::testing::TestWithParam<SelectionCase> {};
 
@@ -127,7 +129,9 @@ struct ScriptCase {
     std::optional<Script> runScript;  // the script the run before wrote
     bool latin;                       // read as Windows-1252 rather than through the manifest
 };
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EntryDecoder : public FontDecoders, public ::testing::WithParamInterface<ScriptCase> {};
 

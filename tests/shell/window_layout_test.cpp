@@ -1,9 +1,9 @@
 #include <QAction>
 #include <QKeyEvent>
-#include <QProgressBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>

@@ -10,7 +10,7 @@ namespace tavilkora::testing {
 // Writes script table text by columns so fixtures stay readable: fields are padded to the
 // column starts of the layout in force, and lines end in CR LF as in a shipped table.
 class TableBuilder {
-public:
+  public:
     explicit TableBuilder(std::string_view firstLine) { add(std::string(firstLine)); }
 
     // A layout line whose columns start at `starts` (1-based; column 1 is always 1).
@@ -45,7 +45,7 @@ public:
 
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
     std::vector<int> starts_{1};
 };

@@ -178,8 +178,7 @@ TEST(Charts, MarkTypedAsALetterStandsWithTheMarks) {
     std::string text = kTable;
     text.replace(text.find("1   aiIE~_"), 10, "1   aiIE~_M");
     text.replace(text.find("'\n#   k      s"), 1, "'\n#   k    v\n7   fold\n'");
-    text.replace(text.find("6   rii    3"), 0,
-                 "6   M      1  64       64       0\n");
+    text.replace(text.find("6   rii    3"), 0, "6   M      1  64       64       0\n");
     ScriptTables t = load(text);
     for (const ChartEntry& e : vowelChart(t).entries)
         for (const std::string& typed : e.typed) EXPECT_EQ(typed.find('M'), std::string::npos);

@@ -95,30 +95,31 @@ TEST_P(VanishingLetters, AreToldWithTheirColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, VanishingLetters,
-    ::testing::Values(
-        VanishingCase{"GujaratiG",
-                      "gujarati1.fi",
-                      "Gujarat",
-                      {"line 3, column 5: 'G' has no key in gujarati1.fi"}},
-        VanishingCase{"GujaratiGTwice",
-                      "gujarati1.fi",
-                      "kaGaGa",
-                      {"line 3, column 7: 'G' has no key in gujarati1.fi (2 times)"}},
-        VanishingCase{
-            "BengaliG", "bengali.fi", "kaGa", {"line 3, column 7: 'G' has no key in bengali.fi"}},
-        // S is the letter sha (ITRANS) in every table now, and writes.
-        VanishingCase{"HindiS", "hindi.fi", "Sa", {}},
-        VanishingCase{"MarathiS", "marathi.fi", "kSa", {}},
-        VanishingCase{"SeparatorAlone",
-                      "gujarati1.fi",
-                      "{a",
-                      {"line 3, column 5: '{' has no key in gujarati1.fi"}},
-        VanishingCase{"SeparatorAfterTheLastUnit",
-                      "hindi.fi",
-                      "k}a",
-                      {"line 3, column 6: '}' has no key in hindi.fi"}},
-        // Between two units a separator does what it is for.
-        VanishingCase{"SeparatorBetweenUnits", "gujarati1.fi", "k{}ha", {}}),
+    ::testing::Values(VanishingCase{"GujaratiG",
+                                    "gujarati1.fi",
+                                    "Gujarat",
+                                    {"line 3, column 5: 'G' has no key in gujarati1.fi"}},
+                      VanishingCase{"GujaratiGTwice",
+                                    "gujarati1.fi",
+                                    "kaGaGa",
+                                    {"line 3, column 7: 'G' has no key in gujarati1.fi (2 times)"}},
+                      VanishingCase{"BengaliG",
+                                    "bengali.fi",
+                                    "kaGa",
+                                    {"line 3, column 7: 'G' has no key in bengali.fi"}},
+                      // S is the letter sha (ITRANS) in every table now, and writes.
+                      VanishingCase{"HindiS", "hindi.fi", "Sa", {}},
+                      VanishingCase{"MarathiS", "marathi.fi", "kSa", {}},
+                      VanishingCase{"SeparatorAlone",
+                                    "gujarati1.fi",
+                                    "{a",
+                                    {"line 3, column 5: '{' has no key in gujarati1.fi"}},
+                      VanishingCase{"SeparatorAfterTheLastUnit",
+                                    "hindi.fi",
+                                    "k}a",
+                                    {"line 3, column 6: '}' has no key in hindi.fi"}},
+                      // Between two units a separator does what it is for.
+                      VanishingCase{"SeparatorBetweenUnits", "gujarati1.fi", "k{}ha", {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // -------------------------------------------------------------------- a small table

@@ -96,7 +96,8 @@ inline int findVowel(const ScriptTables& t, std::string_view text) {
 using plain::startsJoined;
 using plain::wholeKeyAt;
 
-inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantText, std::string_view vowelText) {
+inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantText,
+                                 std::string_view vowelText) {
     const ScriptTables& t = env.tables;
     // The syllable is built in place at the end of convertedWord: `base` is where it starts, so a
     // sign placed before the consonants is inserted there.

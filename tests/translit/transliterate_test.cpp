@@ -12,13 +12,13 @@ namespace tavilkora {
 namespace {
 
 class RecordingMessages : public UserMessages {
-public:
+  public:
     void showMessage(std::string_view text) override { shown.emplace_back(text); }
     std::vector<std::string> shown;
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(const std::string& tableText) {
         TableLoadResult r = loadScriptTableText(tables, tableText, nullptr);
         EXPECT_TRUE(r.ok);
@@ -42,8 +42,9 @@ struct WordCase {
     const char* codes;
 };
 
-void PrintTo(const WordCase& c, std::ostream* os) { *os << '"' << c.word << '"'; }
-
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << '"' << c.word << '"';
+}
 
 class TransliterateWord : public ::testing::TestWithParam<WordCase> {};
 
@@ -57,42 +58,32 @@ TEST_P(TransliterateWord, writesTheExpectedGlyphs) {
 INSTANTIATE_TEST_SUITE_P(
     Scanner, TransliterateWord,
     ::testing::Values(
-        WordCase{"emptyWord", "", ""},
-        WordCase{"loneConsonantIsItsFullForm", "k", "K"},
-        WordCase{"inherentVowelHasNoSign", "ka", "K"},
-        WordCase{"signAfter", "kaa", "Kb"},
-        WordCase{"longestVowelKeyWins", "kai", "Ke"},
-        WordCase{"signBefore", "ki", "iK"},
+        WordCase{"emptyWord", "", ""}, WordCase{"loneConsonantIsItsFullForm", "k", "K"},
+        WordCase{"inherentVowelHasNoSign", "ka", "K"}, WordCase{"signAfter", "kaa", "Kb"},
+        WordCase{"longestVowelKeyWins", "kai", "Ke"}, WordCase{"signBefore", "ki", "iK"},
         WordCase{"signSplitAroundConsonant", "ko", "(K)"},
         WordCase{"placementThreeWritesNoSign", "ke", "K"},
-        WordCase{"twoFinalConsonantsGetA", "kk", "kK"},
-        WordCase{"clusterOfThree", "stka", "stK"},
+        WordCase{"twoFinalConsonantsGetA", "kk", "kK"}, WordCase{"clusterOfThree", "stka", "stK"},
         WordCase{"twoLetterConsonantUnit", "kha", "X"},
         WordCase{"twoLetterUnitInsideCluster", "ksha", "kZ"},
         WordCase{"leadingRBecomesVowelText", "rka", "K#"},
         WordCase{"leadingRWithSplitSign", "rki", "iK#"},
         WordCase{"loneRIsAnOrdinaryCluster", "ra", "R"},
-        WordCase{"wordStartingWithVowel", "a", "A"},
-        WordCase{"vowelLettersGather", "aai", "BI"},
-        WordCase{"foldedCapital", "Ka", "K"},
-        WordCase{"wIsV", "Wa", "V"},
+        WordCase{"wordStartingWithVowel", "a", "A"}, WordCase{"vowelLettersGather", "aai", "BI"},
+        WordCase{"foldedCapital", "Ka", "K"}, WordCase{"wIsV", "Wa", "V"},
         WordCase{"otherCapitalsStayDistinct", "Ta", "D"},
         WordCase{"mappedAfterConsonantAddsA", "k?", "K!"},
-        WordCase{"fullStopAfterConsonant", "k.", "K|"},
-        WordCase{"fullStopAlone", ".", "|"},
-        WordCase{"closerEndsTheVowel", "a^i", "AI"},
-        WordCase{"hiatusWithoutCloser", "ai", "E"},
+        WordCase{"fullStopAfterConsonant", "k.", "K|"}, WordCase{"fullStopAlone", ".", "|"},
+        WordCase{"closerEndsTheVowel", "a^i", "AI"}, WordCase{"hiatusWithoutCloser", "ai", "E"},
         WordCase{"closerAfterConsonantWritesNothing", "k^", "K"},
         WordCase{"closerAloneWritesNothing", "^", ""},
         WordCase{"unknownCharacterDropped", "kx", "K"},
         WordCase{"finalConsonantAfterVowelHasNoA", "kak", "KK"},
         WordCase{"specialSyllable", "ga", "%"},
         WordCase{"specialLeavesIndependentVowel", "gai", "%I"},
-        WordCase{"noSpecialForOtherVowel", "gi", "iG"},
-        WordCase{"glyphEscape", "&om;", "OM"},
+        WordCase{"noSpecialForOtherVowel", "gi", "iG"}, WordCase{"glyphEscape", "&om;", "OM"},
         WordCase{"glyphEscapeBeforeTheSyllable", "k&om;a", "OMK"},
-        WordCase{"consonantEscape", "&ks;a", "kS"},
-        WordCase{"vowelEscape", "k&aa;", "Kb"},
+        WordCase{"consonantEscape", "&ks;a", "kS"}, WordCase{"vowelEscape", "k&aa;", "Kb"},
         WordCase{"escapeAfterVowelWritesAtOnce", "ka&om;", "OMK"},
         WordCase{"unknownEscapeWritesNothing", "k&zz;a", "K"},
         WordCase{"ampersandWithoutSemicolonIsOrdinary", "k&a", "KA"},
@@ -146,11 +137,13 @@ TEST(ClassifyChar, foldsLettersAndSortsByTheLetterSets) {
         char out;
         CharClass cls;
     };
-    for (Case c : {Case{'K', 'k', CharClass::ConsonantLetter}, Case{'W', 'v', CharClass::ConsonantLetter},
-                   Case{'w', 'v', CharClass::ConsonantLetter}, Case{'T', 'T', CharClass::ConsonantLetter},
-                   Case{'A', 'A', CharClass::Other}, Case{'a', 'a', CharClass::VowelLetter},
-                   Case{'?', '?', CharClass::Mapped}, Case{'^', '^', CharClass::Closer}, Case{'&', '&', CharClass::EscapeStart},
-                   Case{'.', '.', CharClass::Other}, Case{'\xe9', '\xe9', CharClass::Other}}) {
+    for (Case c :
+         {Case{'K', 'k', CharClass::ConsonantLetter}, Case{'W', 'v', CharClass::ConsonantLetter},
+          Case{'w', 'v', CharClass::ConsonantLetter}, Case{'T', 'T', CharClass::ConsonantLetter},
+          Case{'A', 'A', CharClass::Other}, Case{'a', 'a', CharClass::VowelLetter},
+          Case{'?', '?', CharClass::Mapped}, Case{'^', '^', CharClass::Closer},
+          Case{'&', '&', CharClass::EscapeStart}, Case{'.', '.', CharClass::Other},
+          Case{'\xe9', '\xe9', CharClass::Other}}) {
         char ch = c.in;
         EXPECT_EQ(classifyChar(e.tables, ch), c.cls) << c.in;
         EXPECT_EQ(ch, c.out);
