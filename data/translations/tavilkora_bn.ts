@@ -193,6 +193,37 @@
     </message>
 </context>
 <context>
+    <name>tavilkora</name>
+    <message>
+        <source>%1 line ends</source>
+        <translation>%1 লাইন-শেষ</translation>
+    </message>
+    <message>
+        <source>mixed line ends</source>
+        <translation>মিশ্র লাইন-শেষ</translation>
+    </message>
+    <message>
+        <source>no settings line</source>
+        <translation>সেটিংসের লাইন ছাড়া</translation>
+    </message>
+    <message>
+        <source>a plain text file</source>
+        <translation>একটি সাধারণ লেখার ফাইল</translation>
+    </message>
+    <message>
+        <source>a %1 file</source>
+        <translation>একটি %1 ফাইল</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%2 সহ %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> ও </translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::AboutBox</name>
     <message>
         <source>About</source>
@@ -328,6 +359,18 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
         <source>File Changed</source>
         <translation>ফাইল বদলেছে</translation>
     </message>
+    <message>
+        <source>Autosave is off: %1</source>
+        <translation>স্বয়ংক্রিয় সংরক্ষণ বন্ধ: %1</translation>
+    </message>
+    <message>
+        <source>Not autosaved: %1</source>
+        <translation>স্বয়ংক্রিয়ভাবে সংরক্ষিত হয়নি: %1</translation>
+    </message>
+    <message>
+        <source>File (*.txt)</source>
+        <translation>ফাইল (*.txt)</translation>
+    </message>
 </context>
 <context>
     <name>tavilkora::Editor</name>
@@ -440,6 +483,30 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
     <message>
         <source>Cannot export to %1: %2</source>
         <translation>%1-এ রপ্তানি করা যাচ্ছে না: %2</translation>
+    </message>
+    <message>
+        <source>Export as Unicode Text</source>
+        <translation>ইউনিকোড লেখা হিসেবে রপ্তানি</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>লেখার ফাইল (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as Unicode Web Page</source>
+        <translation>ইউনিকোড ওয়েব পাতা হিসেবে রপ্তানি</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>ওয়েব পাতা (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>PDF হিসেবে রপ্তানি</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ফাইল (*.pdf)</translation>
     </message>
 </context>
 <context>

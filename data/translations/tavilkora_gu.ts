@@ -193,6 +193,37 @@
     </message>
 </context>
 <context>
+    <name>tavilkora</name>
+    <message>
+        <source>%1 line ends</source>
+        <translation>%1 લીટી-અંત</translation>
+    </message>
+    <message>
+        <source>mixed line ends</source>
+        <translation>મિશ્ર લીટી-અંત</translation>
+    </message>
+    <message>
+        <source>no settings line</source>
+        <translation>સેટિંગ્સની લીટી વગર</translation>
+    </message>
+    <message>
+        <source>a plain text file</source>
+        <translation>એક સાદી લખાણ ફાઇલ</translation>
+    </message>
+    <message>
+        <source>a %1 file</source>
+        <translation>એક %1 ફાઇલ</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%2 સાથે %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> અને </translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::AboutBox</name>
     <message>
         <source>About</source>
@@ -328,6 +359,18 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
         <source>File Changed</source>
         <translation>ફાઇલ બદલાઈ છે</translation>
     </message>
+    <message>
+        <source>Autosave is off: %1</source>
+        <translation>આપમેળે સાચવવું બંધ છે: %1</translation>
+    </message>
+    <message>
+        <source>Not autosaved: %1</source>
+        <translation>આપમેળે સચવાયું નથી: %1</translation>
+    </message>
+    <message>
+        <source>File (*.txt)</source>
+        <translation>ફાઇલ (*.txt)</translation>
+    </message>
 </context>
 <context>
     <name>tavilkora::Editor</name>
@@ -440,6 +483,30 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
     <message>
         <source>Cannot export to %1: %2</source>
         <translation>%1માં નિકાસ થઈ શકતી નથી: %2</translation>
+    </message>
+    <message>
+        <source>Export as Unicode Text</source>
+        <translation>યુનિકોડ લખાણ તરીકે નિકાસ</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>લખાણ ફાઇલો (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as Unicode Web Page</source>
+        <translation>યુનિકોડ વેબ પાના તરીકે નિકાસ</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>વેબ પાનાં (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>PDF તરીકે નિકાસ</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ફાઇલો (*.pdf)</translation>
     </message>
 </context>
 <context>

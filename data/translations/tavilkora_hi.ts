@@ -193,6 +193,37 @@
     </message>
 </context>
 <context>
+    <name>tavilkora</name>
+    <message>
+        <source>%1 line ends</source>
+        <translation>%1 पंक्ति-अंत</translation>
+    </message>
+    <message>
+        <source>mixed line ends</source>
+        <translation>मिले-जुले पंक्ति-अंत</translation>
+    </message>
+    <message>
+        <source>no settings line</source>
+        <translation>सेटिंग की पंक्ति के बिना</translation>
+    </message>
+    <message>
+        <source>a plain text file</source>
+        <translation>एक सादी पाठ फ़ाइल</translation>
+    </message>
+    <message>
+        <source>a %1 file</source>
+        <translation>एक %1 फ़ाइल</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%2 वाली %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> और </translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::AboutBox</name>
     <message>
         <source>About</source>
@@ -328,6 +359,18 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
         <source>File Changed</source>
         <translation>फ़ाइल बदली गई</translation>
     </message>
+    <message>
+        <source>Autosave is off: %1</source>
+        <translation>स्वतः सहेजना बंद है: %1</translation>
+    </message>
+    <message>
+        <source>Not autosaved: %1</source>
+        <translation>स्वतः सहेजा नहीं गया: %1</translation>
+    </message>
+    <message>
+        <source>File (*.txt)</source>
+        <translation>फ़ाइल (*.txt)</translation>
+    </message>
 </context>
 <context>
     <name>tavilkora::Editor</name>
@@ -440,6 +483,30 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
     <message>
         <source>Cannot export to %1: %2</source>
         <translation>%1 में निर्यात नहीं हो सकता: %2</translation>
+    </message>
+    <message>
+        <source>Export as Unicode Text</source>
+        <translation>यूनिकोड पाठ के रूप में निर्यात</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>पाठ फ़ाइलें (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as Unicode Web Page</source>
+        <translation>यूनिकोड वेब पृष्ठ के रूप में निर्यात</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>वेब पृष्ठ (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>PDF के रूप में निर्यात</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
     </message>
 </context>
 <context>

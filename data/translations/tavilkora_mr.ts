@@ -193,6 +193,37 @@
     </message>
 </context>
 <context>
+    <name>tavilkora</name>
+    <message>
+        <source>%1 line ends</source>
+        <translation>%1 ओळ-शेवट</translation>
+    </message>
+    <message>
+        <source>mixed line ends</source>
+        <translation>मिश्र ओळ-शेवट</translation>
+    </message>
+    <message>
+        <source>no settings line</source>
+        <translation>सेटिंगच्या ओळीशिवाय</translation>
+    </message>
+    <message>
+        <source>a plain text file</source>
+        <translation>एक साधी मजकूर फाइल</translation>
+    </message>
+    <message>
+        <source>a %1 file</source>
+        <translation>एक %1 फाइल</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%2 असलेली %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> आणि </translation>
+    </message>
+</context>
+<context>
     <name>tavilkora::AboutBox</name>
     <message>
         <source>About</source>
@@ -328,6 +359,18 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
         <source>File Changed</source>
         <translation>फाइल बदलली</translation>
     </message>
+    <message>
+        <source>Autosave is off: %1</source>
+        <translation>आपोआप जतन बंद आहे: %1</translation>
+    </message>
+    <message>
+        <source>Not autosaved: %1</source>
+        <translation>आपोआप जतन झाले नाही: %1</translation>
+    </message>
+    <message>
+        <source>File (*.txt)</source>
+        <translation>फाइल (*.txt)</translation>
+    </message>
 </context>
 <context>
     <name>tavilkora::Editor</name>
@@ -440,6 +483,30 @@ Reload shows the file as it is now and drops the changes made here. Overwrite sa
     <message>
         <source>Cannot export to %1: %2</source>
         <translation>%1 मध्ये निर्यात करता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>Export as Unicode Text</source>
+        <translation>युनिकोड मजकूर म्हणून निर्यात</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>मजकूर फाइली (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as Unicode Web Page</source>
+        <translation>युनिकोड वेब पान म्हणून निर्यात</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>वेब पाने (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>PDF म्हणून निर्यात</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फाइली (*.pdf)</translation>
     </message>
 </context>
 <context>

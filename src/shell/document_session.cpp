@@ -23,7 +23,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Tavilkora");
 const QString kUnnamed = QStringLiteral("unnamed");
-const QString kDocumentFilter = QStringLiteral("File (*.txt)");
 
 QString escapeAmpersands(QString text) {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -97,20 +96,22 @@ std::optional<ReadDocument> readDocumentFile(const QString& path, QString& failu
 // What a file that a save would change is, for the note and the question: "a UTF-8 file with
 // LF line ends and no settings line".
 QString describeForm(const ReadDocument& read) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("tavilkora::DocumentSession", text);
+    };
     QStringList traits;
     if (read.lineEnds == LineEnds::Lf || read.lineEnds == LineEnds::Cr)
-        traits << QStringLiteral("%1 line ends")
-                      .arg(QString::fromLatin1(lineEndsName(read.lineEnds).data()));
+        traits << tr("%1 line ends").arg(QString::fromLatin1(lineEndsName(read.lineEnds).data()));
     else if (read.lineEnds == LineEnds::Mixed)
-        traits << QStringLiteral("mixed line ends");
-    if (!read.document.hasSettingsLine) traits << QStringLiteral("no settings line");
+        traits << tr("mixed line ends");
+    if (!read.document.hasSettingsLine) traits << tr("no settings line");
     const bool ascii = std::all_of(read.document.text.begin(), read.document.text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     QString form = read.encoding == TextEncoding::Cp1252 && ascii
-                       ? QStringLiteral("a plain text file")
-                       : QStringLiteral("a %1 file")
-                             .arg(QString::fromLatin1(encodingName(read.encoding).data()));
-    if (!traits.isEmpty()) form += QStringLiteral(" with ") + traits.join(QStringLiteral(" and "));
+                       ? tr("a plain text file")
+                       : tr("a %1 file").arg(QString::fromLatin1(encodingName(read.encoding).data()));
+    // "a plain text file with LF line ends and no settings line"
+    if (!traits.isEmpty()) form = tr("%1 with %2").arg(form, traits.join(tr(" and ")));
     return form;
 }
 
@@ -237,7 +238,8 @@ bool DocumentSession::autosave() {
         autosaveTimer_.stop();
         autosaveNote_.clear();
     } else if (!autosave_.refusal().isEmpty()) {
-        noteAutosave(QStringLiteral("Autosave is off: %1").arg(autosave_.refusal()));
+        noteAutosave(QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
+                         .arg(autosave_.refusal()));
         return false;
     }
     return reportSave(result, autosave_.path().isEmpty() ? autosave_.folder() : autosave_.path(),
@@ -263,9 +265,11 @@ void DocumentSession::autosaveNow() {
         autosavePending_ = false;
         autosaveNote_.clear();
     } else if (!autosave_.refusal().isEmpty()) {
-        noteAutosave(QStringLiteral("Autosave is off: %1").arg(autosave_.refusal()));
+        noteAutosave(QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
+                         .arg(autosave_.refusal()));
     } else {
-        noteAutosave(QStringLiteral("Not autosaved: %1").arg(result.reason));
+        noteAutosave(QCoreApplication::translate("tavilkora::DocumentSession", "Not autosaved: %1")
+                         .arg(result.reason));
     }
 }
 
@@ -338,7 +342,8 @@ void DocumentSession::offerLeftAutosaves() {
     }
     autosave_.releaseClaims();
     if (!autosave_.refusal().isEmpty())
-        noteAutosave(QStringLiteral("Autosave is off: %1").arg(autosave_.refusal()));
+        noteAutosave(QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
+                         .arg(autosave_.refusal()));
 }
 
 bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc) {
@@ -392,7 +397,7 @@ SavePromptResult DocumentSession::maybeSave() {
     request.title = QCoreApplication::translate("tavilkora::DocumentSession", "Save File");
     request.startDir = startFolder_;
     request.fileName = edit_.fileUnnamed ? QString() : edit_.currentFile;
-    request.filter = kDocumentFilter;
+    request.filter = QCoreApplication::translate("tavilkora::DocumentSession", "File (*.txt)");
     dialogFileName_ = request.fileName;
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
     if (!chosen) return SavePromptResult::NoNameChosen;
@@ -430,7 +435,7 @@ bool DocumentSession::chooseDocumentName(const QString& title) {
     request.title = title;
     request.startDir = edit_.workDir;
     request.fileName = dialogFileName_;
-    request.filter = kDocumentFilter;
+    request.filter = QCoreApplication::translate("tavilkora::DocumentSession", "File (*.txt)");
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
     if (!chosen) return false;
     dialogFileName_ = *chosen;
@@ -493,7 +498,7 @@ void DocumentSession::open() {
     request.kind = FileDialogRequest::Open;
     request.title = QCoreApplication::translate("tavilkora::DocumentSession", "Open File");
     request.startDir = edit_.workDir;
-    request.filter = kDocumentFilter;
+    request.filter = QCoreApplication::translate("tavilkora::DocumentSession", "File (*.txt)");
     dialogFileName_.clear();
     const std::optional<QString> chosen = dialogs_.chooseFile(request);
     if (!chosen) return;

@@ -23,6 +23,16 @@ const QString kUntitled = QStringLiteral("untitled");
 
 }  // namespace
 
+// The dialogs' titles and filters, translated where a dialog shows them.
+[[maybe_unused]] constexpr const char* kExportTexts[] = {
+    QT_TRANSLATE_NOOP("tavilkora::ExportCommands", "Export as Unicode Text"),
+    QT_TRANSLATE_NOOP("tavilkora::ExportCommands", "Text files (*.txt)"),
+    QT_TRANSLATE_NOOP("tavilkora::ExportCommands", "Export as Unicode Web Page"),
+    QT_TRANSLATE_NOOP("tavilkora::ExportCommands", "Web pages (*.html *.htm)"),
+    QT_TRANSLATE_NOOP("tavilkora::ExportCommands", "Export as PDF"),
+    QT_TRANSLATE_NOOP("tavilkora::ExportCommands", "PDF files (*.pdf)"),
+};
+
 const ExportFormat& unicodeTextFormat() {
     static const ExportFormat format{QStringLiteral("Export as Unicode Text"),
                                      QStringLiteral("txt"), QStringLiteral("Text files (*.txt)")};
@@ -84,9 +94,11 @@ std::optional<QString> ExportCommands::chooseFile(const EditState& document,
                                                   const ExportFormat& format) {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Save;
-    request.title = format.dialogTitle;
+    request.title = QCoreApplication::translate("tavilkora::ExportCommands",
+                                                format.dialogTitle.toUtf8().constData());
     request.startDir = document.workDir;
-    request.filter = format.filter;
+    request.filter = QCoreApplication::translate("tavilkora::ExportCommands",
+                                                 format.filter.toUtf8().constData());
     request.confirmReplace = true;
     request.defaultSuffix = format.extension;
     if (document.fileUnnamed) {
