@@ -16,73 +16,19 @@
 #include <map>
 #include <memory>
 
+#include "bench/gui/bench_editor.h"
 #include "dialogs/dialogs.h"
 #include "shell/editor.h"
 #include "shell/main_window.h"
 
 namespace {
 
-// Answers every question as a user in a hurry would and counts the messages; a benchmark run
-// that shows a box has measured something else, so it fails.
-class QuietDialogs : public tavilkora::Dialogs {
-  public:
-    void message(const QString& text, const QString&) override {
-        lastMessage = text;
-        ++shown;
-    }
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    tavilkora::YesNoCancel askYesNoCancel(const QString&, const QString&) override {
-        return tavilkora::YesNoCancel::No;
-    }
-    bool askReplace(const QString&, const QString&) override { return false; }
-    tavilkora::ChangedFileAnswer askChangedFile(const QString&, const QString&, bool) override {
-        return tavilkora::ChangedFileAnswer::Cancel;
-    }
-    std::optional<QString> chooseFile(const tavilkora::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    int shown = 0;
-    QString lastMessage;
-};
+using tavilkora::bench::QuietDialogs;
+using BenchEditor = tavilkora::bench::BenchEditor<>;
 
-// The prose repeated until it is `bytes` long, as one document.
 const QString& document(qsizetype bytes) {
-    static std::map<qsizetype, QString> made;
-    QString& text = made[bytes];
-    if (!text.isEmpty()) return text;
-    QFile prose(QStringLiteral(TAVILKORA_PROSE));
-    if (!prose.open(QIODevice::ReadOnly)) std::abort();
-    // Lines end as the editor saves them, each line its own paragraph in the pane.
-    const QString once =
-        QString::fromLatin1(prose.readAll()).replace(u'\n', QStringLiteral("\r\n"));
-    while (text.size() < bytes) text += once;
-    text.truncate(bytes);
-    return text;
+    return tavilkora::bench::proseDocument(bytes);
 }
-
-// One editor over the build's application folder, its user files in a temporary folder.
-struct BenchEditor {
-    BenchEditor() {
-        tavilkora::AppFolders folders;
-        folders.programDir = QStringLiteral(TAVILKORA_APP_DIR);
-        folders.dataDir = folders.programDir;
-        folders.configDir = home.filePath(QStringLiteral("config"));
-        folders.stateDir = home.filePath(QStringLiteral("state"));
-        folders.userDataDir = home.filePath(QStringLiteral("data"));
-        folders.documentsDir = home.path();
-        tavilkora::makeUserFolders(folders);
-        editor = std::make_unique<tavilkora::Editor>(folders, dialogs,
-                                                     home.filePath(QStringLiteral("autosave")));
-        if (!editor->start()) std::abort();
-        editor->window().resize(1366, 768);
-    }
-    QTemporaryDir home;
-    QuietDialogs dialogs;
-    std::unique_ptr<tavilkora::Editor> editor;
-};
 
 BenchEditor& benchEditor() {
     static BenchEditor made;

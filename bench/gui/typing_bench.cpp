@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/gui/bench_editor.h"
 #include "dialogs/dialogs.h"
 #include "shell/editor.h"
 #include "shell/main_window.h"
@@ -41,42 +42,18 @@ class NoDialogs : public tavilkora::Dialogs {
     }
 };
 
-// The prose repeated until it is `bytes` long, as one document.
 QString document(qsizetype bytes) {
-    QFile prose(QStringLiteral(TAVILKORA_PROSE));
-    if (!prose.open(QIODevice::ReadOnly)) std::abort();
-    const QString once =
-        QString::fromLatin1(prose.readAll()).replace(u'\n', QStringLiteral("\r\n"));
-    QString text;
-    while (text.size() < bytes) text += once;
-    text.truncate(bytes);
-    return text;
+    return tavilkora::bench::proseDocument(bytes);
 }
 
-struct BenchEditor {
-    BenchEditor() {
-        tavilkora::AppFolders folders;
-        folders.programDir = QStringLiteral(TAVILKORA_APP_DIR);
-        folders.dataDir = folders.programDir;
-        folders.configDir = home.filePath(QStringLiteral("config"));
-        folders.stateDir = home.filePath(QStringLiteral("state"));
-        folders.userDataDir = home.filePath(QStringLiteral("data"));
-        folders.documentsDir = home.path();
-        tavilkora::makeUserFolders(folders);
-        editor = std::make_unique<tavilkora::Editor>(folders, dialogs,
-                                                     home.filePath(QStringLiteral("autosave")));
-        if (!editor->start()) std::abort();
-        editor->window().resize(1366, 768);
-        editor->window().livePreviewAction->setChecked(false);
-        if (!editor->suggestions().words().waitUntilLoaded(60000)) std::abort();
-    }
-    QTemporaryDir home;
-    NoDialogs dialogs;
-    std::unique_ptr<tavilkora::Editor> editor;
-};
-
-BenchEditor& benchEditor() {
-    static BenchEditor made;
+// The editor with the live preview off and the suggestion lists loaded.
+tavilkora::bench::BenchEditor<NoDialogs>& benchEditor() {
+    static tavilkora::bench::BenchEditor<NoDialogs> made;
+    static const bool ready = [] {
+        made.editor->window().livePreviewAction->setChecked(false);
+        return made.editor->suggestions().words().waitUntilLoaded(60000);
+    }();
+    if (!ready) std::abort();
     return made;
 }
 
