@@ -161,7 +161,7 @@ void Editor::connectCommands() {
     c.writeHtml = [this] { writeHtml(); };
     c.exportUnicodeText = [this] { exportUnicodeText(); };
     c.exportUnicodeWebPage = [this] { exportUnicodeWebPage(); };
-    c.exportPdf = [this] { exports_.exportPdf(documents_.state(), runSettings()); };
+    c.exportPdf = [this] { exportPdf(); };
     c.copyAllAsUnicode = [this] { copyAllAsUnicode(); };
     // Find and Find Next search the pane in use (PaneFind, through DesktopCommands).
     c.lineBreak = [this] { insertLineBreak(*this); };
@@ -483,26 +483,47 @@ void Editor::showRunNotes(const RunResult& result, QStringList notes) {
     window_->statusBar()->setToolTip((paste.lines + warnings + shown).join(QLatin1Char('\n')));
 }
 
+void Editor::namingUnwrittenWordsOnce(const RunSettings& settings,
+                                      const std::function<void()>& run) {
+    QStringList held;
+    formatter_.presenter().heldLetterMessages = &held;
+    run();
+    formatter_.presenter().heldLetterMessages = nullptr;
+    suggestions_->reportUnmatchedWords(held, settings.inputText, formatter_.tables());
+}
+
 void Editor::print() {
-    output_.print(runSettings());
+    const RunSettings settings = runSettings();
+    namingUnwrittenWordsOnce(settings, [&] { output_.print(settings); });
 }
 
 void Editor::writeHtml() {
     const std::optional<QString> path = output_.chooseHtmlFile(documents_.state());
     if (!path) return;  // cancelled: nothing is written and nothing said
-    output_.writeHtml(*path, runSettings());
+    const RunSettings settings = runSettings();
+    namingUnwrittenWordsOnce(settings, [&] { output_.writeHtml(*path, settings); });
 }
 
 void Editor::copyAllAsUnicode() {
-    clipboard_.copyAllAsUnicode(runSettings());
+    const RunSettings settings = runSettings();
+    namingUnwrittenWordsOnce(settings, [&] { clipboard_.copyAllAsUnicode(settings); });
 }
 
 void Editor::exportUnicodeText() {
-    exports_.exportUnicodeText(documents_.state(), runSettings());
+    const RunSettings settings = runSettings();
+    namingUnwrittenWordsOnce(settings,
+                             [&] { exports_.exportUnicodeText(documents_.state(), settings); });
 }
 
 void Editor::exportUnicodeWebPage() {
-    exports_.exportUnicodeWebPage(documents_.state(), runSettings());
+    const RunSettings settings = runSettings();
+    namingUnwrittenWordsOnce(settings,
+                             [&] { exports_.exportUnicodeWebPage(documents_.state(), settings); });
+}
+
+void Editor::exportPdf() {
+    const RunSettings settings = runSettings();
+    namingUnwrittenWordsOnce(settings, [&] { exports_.exportPdf(documents_.state(), settings); });
 }
 
 void Editor::updateUnicodeCommands() {

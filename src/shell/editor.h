@@ -82,6 +82,7 @@ class Editor : public EditorView, private DocumentHost {
     void copyAllAsUnicode();
     void exportUnicodeText();
     void exportUnicodeWebPage();
+    void exportPdf();
     void showPageSetup();
     void showHelp();
     void toggleAbout();
@@ -133,6 +134,9 @@ class Editor : public EditorView, private DocumentHost {
     void formatToScreen() override;
 
   private:
+    // Runs `run` (Print or an export of `settings`), then names the words it could not write
+    // whole in one box, as Refresh does, instead of a box for each letter.
+    void namingUnwrittenWordsOnce(const RunSettings& settings, const std::function<void()>& run);
     // DocumentHost.
     DocumentSettings documentSettings() const override;
     void documentLoaded(const DocumentSettings& settings) override;

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -440,6 +442,23 @@ TEST_F(SuggestionsTest, OneBoxNamesEveryWordARefreshCouldNotWriteWhole) {
     app->setInputText(QStringLiteral("kem chhe"));
     w().refreshMenuAction->trigger();
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Write HTM and the exports read the text as Refresh does: the words they could not write whole
+// come in one box too, not a box for each letter.
+TEST_F(SuggestionsTest, WriteHtmNamesTheWordsItCouldNotWriteWholeInOneBox) {
+    app->setInputText(QStringLiteral("kem kRRRi chhe\r\nmaRRRu naRRRaam"));
+    dialogs.files.push_back(workPath(QStringLiteral("page.htm")));
+    dialogs.messages.clear();
+    w().writeHtmlButton->click();
+    const QStringList shown = dialogs.messageTexts();
+    const QStringList named =
+        shown.filter(QRegularExpression(QStringLiteral("^Some letters of these words")));
+    ASSERT_EQ(named.size(), 1) << shown.join("\n---\n").toStdString();
+    EXPECT_EQ(named[0].count(QStringLiteral("\nline ")), 3) << named[0].toStdString();
+    // Besides it, only the page's own note.
+    EXPECT_LE(shown.size(), 2) << shown.join("\n---\n").toStdString();
+    EXPECT_TRUE(QFile::exists(workPath(QStringLiteral("page.htm"))));
 }
 
 }  // namespace
