@@ -74,13 +74,18 @@ class BasicWordCache {
     }
 
     // The codes and Unicode of the word, valid until the next add(); none when it is not held.
-    std::optional<CachedWord> findWord(const Place& place) const requires KeepsUnicode {
+    // Templates, so that a cache without Unicode, instantiated whole, leaves them out.
+    // clang-format off
+    template <bool Kept = KeepsUnicode> requires Kept
+    std::optional<CachedWord> findWord(const Place& place) const {
         if (const Entry* e = entryOf(place)) return CachedWord{codesOf(*e), unicodeOf(*e)};
         return std::nullopt;
     }
-    std::optional<CachedWord> findWord(std::string_view word) const requires KeepsUnicode {
+    template <bool Kept = KeepsUnicode> requires Kept
+    std::optional<CachedWord> findWord(std::string_view word) const {
         return findWord(placeOf(word));
     }
+    // clang-format on
 
     // Holds `codes` (and `unicode`, when kept) as the conversion of `word`, in place of what it
     // held for the word, unless they do not fit an entry.
