@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -149,10 +150,10 @@ TEST_F(GujaratiSuggestions, RememberedWordsRankFirstAndCountAsKnown) {
 class RarelyUsedWords : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("suggest-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(folder_);
+        // A folder of its own: tests of this fixture run side by side in other processes.
+        std::string pattern = (std::filesystem::temp_directory_path() / "suggest-data-XXXXXX");
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
         std::filesystem::copy_file(std::string(TAVILKORA_DATA_DIR) + "/suggest/gu.spelling.tsv",
                                    folder_ / "gu.spelling.tsv",
                                    std::filesystem::copy_options::overwrite_existing);
