@@ -61,7 +61,7 @@ struct SuggestOptions {
     // pairWeight times the pair's lift (see PairModel) adds to their scores.
     std::size_t textReadings = 4;
     double textPairMargin = 6;
-    double pairWeight = 1.0;
+    double pairWeight = 2.0;
     // A word typed exactly as a known word stays when the user remembered it or it is in real
     // use (seen in text as often as a word must be to count as known). One known from a
     // dictionary only gives way to the likeliest listed casual reading that was seen in text

@@ -1,6 +1,6 @@
 // Learns the shipped suggestion data of one language from the Dakshina files:
 //   suggestlearn --dakshina DIR --lang gu --out data/suggest [--top 100000] [--iterations 8]
-//                [--hold-out K] [--hold-out-sentences K] [--min-pair 3] [--pairs 300000]
+//                [--hold-out K] [--hold-out-sentences K] [--min-pair 1] [--pairs 300000]
 // LANG.spelling.tsv: how people type each unit, from the romanisation lexicon's train split.
 // LANG.words.tsv: the most used words of the Wikipedia sentences with their counts, and the
 // train split's native words. LANG.pairs.tsv: how often two listed words follow each other in
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     std::size_t top = 100000;
     int iterations = 8;
     std::size_t holdOut = 0;
-    double minPair = 3;
+    double minPair = 1;
     std::size_t sentenceHoldOut = 0;
     std::size_t maxPairs = 300000;
     for (int i = 1; i + 1 < argc; i += 2) {
