@@ -1,6 +1,7 @@
 #include "suggest/suggester.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -149,9 +150,9 @@ TEST_F(GujaratiSuggestions, RememberedWordsRankFirstAndCountAsKnown) {
 class RarelyUsedWords : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A folder per process: ctest runs the cases side by side.
         folder_ =
-            std::filesystem::temp_directory_path() /
-            ("suggest-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            std::filesystem::temp_directory_path() / ("suggest-data-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
         std::filesystem::copy_file(std::string(TAVILKORA_DATA_DIR) + "/suggest/gu.spelling.tsv",
                                    folder_ / "gu.spelling.tsv",

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,9 @@ namespace {
 class WordPairs : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A folder per process: ctest runs the cases side by side.
         folder_ =
-            std::filesystem::temp_directory_path() /
-            ("suggest-pairs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            std::filesystem::temp_directory_path() / ("suggest-pairs-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
         std::filesystem::copy_file(std::string(TAVILKORA_DATA_DIR) + "/suggest/gu.spelling.tsv",
                                    folder_ / "gu.spelling.tsv",
