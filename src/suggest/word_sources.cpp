@@ -1,5 +1,6 @@
 #include "suggest/word_sources.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -131,13 +132,16 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
     if (pairsText) {
         forEachLine(*pairsText, [&](std::string_view line) {
             if (line.empty() || line.front() == '#') return;
-            char* end = nullptr;
-            const std::string fields(line);
-            const unsigned long first = std::strtoul(fields.c_str(), &end, 10);
-            const unsigned long second = std::strtoul(end, &end, 10);
-            const double count = std::strtod(end, nullptr);
-            models.pairs.addPair(static_cast<std::uint32_t>(first),
-                                 static_cast<std::uint32_t>(second), count);
+            std::uint32_t first = 0, second = 0, count = 0;
+            const char* at = line.data();
+            const char* end = line.data() + line.size();
+            for (std::uint32_t* field : {&first, &second, &count}) {
+                while (at < end && (*at == '\t' || *at == ' ')) ++at;
+                const auto read = std::from_chars(at, end, *field);
+                if (read.ec != std::errc()) return;
+                at = read.ptr;
+            }
+            models.pairs.addPair(first, second, count);
         });
         models.pairs.finish();
     }

@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"LineEndEndsTheRun", "2\t1\t900\n", "aaj\nkal", 1, "કાલ"},
         PairCase{"MarkedTextEndsTheRun", "2\t1\t900\n", "aaj ##22## kal", 1, "કાલ"},
         PairCase{"BlanksAndTabsKeepTheRun", "2\t1\t900\n", "aaj \t kal", 1, "ખાલ"},
+        PairCase{"BrokenPairLinesAreSkipped", "x\t1\t900\n2\t1\n2\t1\tmany\n\n2\t1\t900\n",
+                 "aaj kal", 1, "ખાલ"},
+        PairCase{"OnlyBrokenLinesGiveNoPair", "2\t1\n2\t1\tmany\n-2\t1\t900\n", "aaj kal", 1,
+                 "કાલ"},
         PairCase{"PairsOfWordsPastTheListAreIgnored", "2\t7\t900\n7\t1\t900\n", "aaj kal", 1,
                  "કાલ"}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -273,7 +273,8 @@ int main(int argc, char** argv) {
                 "sentences; words by their line in "
              << lang << ".words.tsv, from 0\n";
     for (const auto& [key, count] : pairList)
-        pairsOut << (key >> 32) << '\t' << (key & 0xffffffffu) << '\t' << count << '\n';
+        pairsOut << (key >> 32) << '\t' << (key & 0xffffffffu) << '\t'
+                 << static_cast<std::uint64_t>(count) << '\n';
     std::cerr << "suggestlearn: " << pairList.size() << " word pairs\n";
     return 0;
 }
