@@ -349,7 +349,9 @@ TextChoice Suggester::chooseText(std::string_view text) const {
                                           options_.textScoreMargin, !exact.known && wanted > 1});
         if (found.empty() || found.front().keys.empty()) return readings;
         readings.clear();
-        for (std::size_t k = 0; k < found.size() && (k == 0 || !exact.known); ++k)
+        // A remembered word is the user's choice: no pair changes it.
+        const bool alone = exact.known || (remembered_ && remembered_->contains(found[0].word));
+        for (std::size_t k = 0; k < found.size() && (k == 0 || !alone); ++k)
             if (!found[k].keys.empty() &&
                 found[k].score >= found[0].score - options_.textPairMargin)
                 readings.push_back({found[k].word, found[k].keys, found[k].score});

@@ -39,7 +39,8 @@ class WordPairs : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     // The choice for `text`, with `pairs` as the pair file (none when null).
-    TextChoice chosen(const char* pairs, std::string_view text, double pairWeight = 2.0) {
+    TextChoice chosen(const char* pairs, std::string_view text, double pairWeight = 2.0,
+                      const RememberedWords* remembered = nullptr) {
         if (pairs)
             std::ofstream(folder_ / "gu.pairs.tsv", std::ios::binary) << "# fixture\n" << pairs;
         std::string error;
@@ -48,7 +49,7 @@ class WordPairs : public ::testing::Test {
         if (!models) return {};
         SuggestOptions options;
         options.pairWeight = pairWeight;
-        const Suggester suggester(*models, tables_, decoder_, nullptr, options);
+        const Suggester suggester(*models, tables_, decoder_, remembered, options);
         return suggester.chooseText(text);
     }
 
@@ -105,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WordPairs, NoWeightNoPairs) {
     EXPECT_EQ(chosen("2\t1\t900\n", "aaj kal", 0.0).words.at(1).word, "કાલ");
+}
+
+TEST_F(WordPairs, RememberedReadingStaysAgainstAPair) {
+    RememberedWords remembered;
+    remembered.add("કાલ");
+    EXPECT_EQ(chosen("2\t1\t900\n", "aaj kal", 2.0, &remembered).words.at(1).word, "કાલ");
+    // Remembered, the less likely reading comes first, and a pair with the other one does
+    // not take its place either.
+    RememberedWords other;
+    other.add("ખાલ");
+    EXPECT_EQ(chosen("2\t0\t900\n", "aaj kal", 2.0, &other).words.at(1).word, "ખાલ");
 }
 
 TEST_F(WordPairs, ChangedWordsAreMarked) {
