@@ -330,43 +330,147 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
 }
 
 TextChoice Suggester::chooseText(std::string_view text) const {
-    std::unordered_map<std::string, std::pair<std::string, std::string>> cache;  // word, keys
-    const auto best = [&](const std::string& word) {
-        const ExactSpelling exact = exactSpelling(word);
-        std::pair<std::string, std::string> chosen{exact.word, word};
-        if (!exact.known || exactMayYield(exact)) {
-            // A word typed exactly is weighed against a few of its readings.
-            const auto found = suggestWithin(word, exact.known ? kYieldReadings : 1,
-                                             {options_.textBeamWidth, options_.textRarestSpelling,
-                                              options_.textScoreMargin, false});
-            if (!found.empty() && !found.front().keys.empty())
-                chosen = {found.front().word, found.front().keys};
-        }
-        return chosen;
+    // Each casual word's readings, best first; one only when the word stays as typed or the
+    // choice between its exact word and a casual one is made on its own.
+    struct Reading {
+        std::string word, keys;
+        double score = 0;
     };
-    // A first pass finds the casual words, each once; their choices are made side by side on
-    // the machine's cores; a second pass writes the text.
+    using Readings = std::vector<Reading>;
+    const bool pairs = !models_.pairs.empty() && options_.pairWeight > 0;
+    const auto readingsOf = [&](const std::string& word) {
+        const ExactSpelling exact = exactSpelling(word);
+        Readings readings{{exact.word, word, 0.0}};
+        if (exact.known && !exactMayYield(exact)) return readings;
+        // A word typed exactly is weighed against a few of its readings.
+        const std::size_t wanted = exact.known ? kYieldReadings : pairs ? options_.textReadings : 1;
+        const auto found = suggestWithin(word, wanted,
+                                         {options_.textBeamWidth, options_.textRarestSpelling,
+                                          options_.textScoreMargin, !exact.known && wanted > 1});
+        if (found.empty() || found.front().keys.empty()) return readings;
+        readings.clear();
+        // A remembered word is the user's choice: no pair changes it.
+        const bool alone = exact.known || (remembered_ && remembered_->contains(found[0].word));
+        for (std::size_t k = 0; k < found.size() && (k == 0 || !alone); ++k)
+            if (!found[k].keys.empty() &&
+                found[k].score >= found[0].score - options_.textPairMargin)
+                readings.push_back({found[k].word, found[k].keys, found[k].score});
+        return readings;
+    };
+    // A first pass finds the casual words, each once; their readings are found side by side on
+    // the machine's cores; a second pass writes the text with each word's best reading, and
+    // the pairs then choose among the readings of words that follow each other.
+    std::unordered_map<std::string, std::size_t> index;
     std::vector<std::string> casual;
     scanText(text, nullptr, [&](const std::string& word) {
-        if (cache.emplace(word, std::pair<std::string, std::string>()).second)
-            casual.push_back(word);
+        if (index.emplace(word, casual.size()).second) casual.push_back(word);
         return std::pair<std::string, std::string>();
     });
-    std::vector<std::pair<std::string, std::string>> chosen(casual.size());
+    std::vector<Readings> readings(casual.size());
     const std::size_t workers = std::min<std::size_t>(
         {std::max(1u, std::thread::hardware_concurrency()), 8, casual.size() / 64 + 1});
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t k = next++; k < casual.size(); k = next++) chosen[k] = best(casual[k]);
+        for (std::size_t k = next++; k < casual.size(); k = next++)
+            readings[k] = readingsOf(casual[k]);
     };
     std::vector<std::thread> threads;
     for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
-    for (std::size_t k = 0; k < casual.size(); ++k) cache[casual[k]] = std::move(chosen[k]);
     TextChoice choice;
     choice.text.reserve(text.size());
-    scanText(text, &choice, [&](const std::string& word) { return cache.at(word); });
+    // Of each word of the choice, null for one typed in the scheme.
+    std::vector<const Readings*> readingsAt;
+    std::vector<const std::string*> typedAt;
+    scanText(text, &choice, [&](const std::string& word) {
+        const std::size_t at = index.at(word);
+        const Readings& r = readings[at];
+        readingsAt.resize(choice.words.size() + 1, nullptr);
+        readingsAt[choice.words.size()] = &r;
+        typedAt.resize(choice.words.size() + 1, nullptr);
+        typedAt[choice.words.size()] = &casual[at];
+        return std::pair<std::string, std::string>(r.front().word, r.front().keys);
+    });
+    readingsAt.resize(choice.words.size(), nullptr);
+    if (!pairs) return choice;
+
+    // Words with only blanks between them follow each other; over each such run a Viterbi
+    // finds the readings whose scores and pair lifts together are best.
+    const auto follows = [&](std::size_t k) {
+        const WordChoice& before = choice.words[k - 1];
+        const std::size_t from = before.offset + before.length, to = choice.words[k].offset;
+        return to > from && choice.text.find_first_not_of(" \t", from) >= to;
+    };
+    const auto wordOf = [&](std::size_t k, std::size_t r) -> const std::string& {
+        return readingsAt[k] ? (*readingsAt[k])[r].word : choice.words[k].word;
+    };
+    const auto countAt = [&](std::size_t k) { return readingsAt[k] ? readingsAt[k]->size() : 1; };
+    std::vector<std::size_t> picked(choice.words.size(), 0);
+    bool anyChanged = false;
+    for (std::size_t first = 0; first < choice.words.size();) {
+        std::size_t last = first + 1;
+        while (last < choice.words.size() && follows(last)) ++last;
+        bool choosing = false;
+        for (std::size_t k = first; k < last; ++k) choosing |= countAt(k) > 1;
+        if (choosing && last - first > 1) {
+            std::vector<std::vector<double>> best(last - first);
+            std::vector<std::vector<std::size_t>> from(last - first);
+            for (std::size_t k = first; k < last; ++k) {
+                const std::size_t n = countAt(k);
+                auto& here = best[k - first];
+                here.assign(n, kNever);
+                from[k - first].assign(n, 0);
+                for (std::size_t r = 0; r < n; ++r) {
+                    const double own = readingsAt[k] ? (*readingsAt[k])[r].score : 0.0;
+                    if (k == first) {
+                        here[r] = own;
+                        continue;
+                    }
+                    const auto& before = best[k - first - 1];
+                    for (std::size_t p = 0; p < before.size(); ++p) {
+                        const double total = before[p] + own +
+                                             options_.pairWeight *
+                                                 models_.pairs.lift(wordOf(k - 1, p), wordOf(k, r));
+                        if (total > here[r]) {
+                            here[r] = total;
+                            from[k - first][r] = p;
+                        }
+                    }
+                }
+            }
+            const auto& end = best.back();
+            std::size_t r =
+                static_cast<std::size_t>(std::max_element(end.begin(), end.end()) - end.begin());
+            for (std::size_t k = last; k-- > first;) {
+                picked[k] = r;
+                anyChanged |= r != 0;
+                r = from[k - first][r];
+            }
+        }
+        first = last;
+    }
+    if (!anyChanged) return choice;
+    // The text again, with the readings the pairs chose.
+    std::string rewritten;
+    rewritten.reserve(choice.text.size());
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < choice.words.size(); ++k) {
+        WordChoice& w = choice.words[k];
+        rewritten.append(choice.text, copied, w.offset - copied);
+        copied = w.offset + w.length;
+        if (readingsAt[k] && picked[k] != 0) {
+            const Reading& chosen = (*readingsAt[k])[picked[k]];
+            w.word = chosen.word;
+            w.keys = chosen.keys;
+            w.changed = w.keys != *typedAt[k];
+        }
+        w.offset = rewritten.size();
+        w.length = w.keys.size();
+        rewritten += w.keys;
+    }
+    rewritten.append(choice.text, copied, std::string::npos);
+    choice.text = std::move(rewritten);
     return choice;
 }
 

@@ -56,6 +56,12 @@ struct SuggestOptions {
     double spellingWeight = 1.0;
     double joinedWords = 0.1;      // what it costs to read a word as two listed words joined
     std::size_t longestWord = 48;  // letters; longer words get no suggestions
+    // The whole-text choice weighs this many readings of each casual word, those at most
+    // textPairMargin behind its best, by how often each follows the word before in real text:
+    // pairWeight times the pair's lift (see PairModel) adds to their scores.
+    std::size_t textReadings = 4;
+    double textPairMargin = 6;
+    double pairWeight = 2.0;
     // A word typed exactly as a known word stays when the user remembered it or it is in real
     // use (seen in text as often as a word must be to count as known). One known from a
     // dictionary only gives way to the likeliest listed casual reading that was seen in text
@@ -83,7 +89,8 @@ class Suggester {
     ExactSpelling exactSpelling(std::string_view typed) const;
 
     // Each word's best choice; text between "##" marks, tags, escapes, digits and what is not
-    // a word stay as they are, and so does a word whose exact conversion is known.
+    // a word stay as they are, and so does a word whose exact conversion is known. Of words
+    // with only blanks between them, the readings are chosen together by the word pairs.
     TextChoice chooseText(std::string_view text) const;
 
     bool isKnown(std::string_view word) const;

@@ -1,6 +1,9 @@
 #include "suggest/word_sources.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -114,6 +117,8 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
         error = "cannot read " + wordsPath.string();
         return std::nullopt;
     }
+    // The pairs name their words by their line in the word list.
+    const auto pairsText = readWhole(folder / (std::string(language) + ".pairs.tsv"));
     forEachLine(*wordsText, [&](std::string_view line) {
         if (line.empty() || line.front() == '#') return;
         const std::size_t tab = line.find('\t');
@@ -122,7 +127,24 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
             uses = std::strtod(std::string(line.substr(tab + 1)).c_str(), nullptr);
         if (auto units = toUnits(line.substr(0, tab), models.block, FinalVowel::Plain))
             models.words.add(std::move(*units), uses > 0 ? uses : 0, uses >= weights.knownUses);
+        if (pairsText) models.pairs.addWord(std::string(line.substr(0, tab)), uses > 0 ? uses : 0);
     });
+    if (pairsText) {
+        forEachLine(*pairsText, [&](std::string_view line) {
+            if (line.empty() || line.front() == '#') return;
+            std::uint32_t first = 0, second = 0, count = 0;
+            const char* at = line.data();
+            const char* end = line.data() + line.size();
+            for (std::uint32_t* field : {&first, &second, &count}) {
+                while (at < end && (*at == '\t' || *at == ' ')) ++at;
+                const auto read = std::from_chars(at, end, *field);
+                if (read.ec != std::errc()) return;
+                at = read.ptr;
+            }
+            models.pairs.addPair(first, second, count);
+        });
+        models.pairs.finish();
+    }
     // A dictionary's words are read into units on a few threads: most of the loading is that.
     const std::size_t parts = extraWords.size() > 20000 ? 4 : 1;
     std::vector<std::vector<UnitString>> converted(parts);

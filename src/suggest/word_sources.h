@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "suggest/pair_model.h"
 #include "suggest/spelling_model.h"
 #include "suggest/word_model.h"
 
@@ -32,10 +33,13 @@ struct SuggestModels {
     double knownUses = 10;  // from the weights: a word seen this often in text is in real use
     SpellingModel spelling;
     WordModel words;
+    PairModel pairs;  // empty without a pair file
 };
 
 // The spelling model and word list of `language` from `folder` (LANG.spelling.tsv and
-// LANG.words.tsv, "word<TAB>uses" lines), with the extra words (a dictionary's) added.
+// LANG.words.tsv, "word<TAB>uses" lines), with the extra words (a dictionary's) added, and the
+// word pairs of LANG.pairs.tsv ("first<TAB>second<TAB>count" by the words' line in the word
+// list, from 0) when the folder has them.
 std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& folder,
                                                std::string_view language,
                                                const std::vector<std::string>& extraWords,

@@ -1,10 +1,12 @@
 // Measures the suggestions on the Dakshina dev split of one language:
 //   suggestcheck --data data/suggest --dakshina DIR --lang gu --table T.fi --manifest M.tsv
 //                [--sample N] [--min-first P] [--min-top5 P] [--min-sentence P]
-//                [--lexicon FILE]
+//                [--lexicon FILE] [--sentences PREFIX] [--pair-weight W]
+// (--sentences PREFIX reads PREFIX.roman.txt and PREFIX.native.txt for the dev sentences.)
 // prints the share of the lexicon's romanisations whose first suggestion is the word, whose word
 // is among the first five, and the share of sentence words that the whole-text choice gets
 // right. Below a --min floor it exits with 1; without the Dakshina files or the dictionary, 77.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -61,7 +63,7 @@ double percent(std::size_t part, std::size_t whole) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data, dakshina, lang, table, manifest, lexiconPath;
+    std::string data, dakshina, lang, table, manifest, lexiconPath, sentencesPath;
     std::size_t sample = 0;
     double minFirst = 0, minTop5 = 0, minSentence = 0;
     bool show = false;
@@ -81,6 +83,14 @@ int main(int argc, char** argv) {
             manifest = value;
         else if (arg == "--lexicon")
             lexiconPath = value;
+        else if (arg == "--sentences")
+            sentencesPath = value;
+        else if (arg == "--pair-weight")
+            options.pairWeight = std::stod(value);
+        else if (arg == "--text-readings")
+            options.textReadings = std::stoul(value);
+        else if (arg == "--pair-margin")
+            options.textPairMargin = std::stod(value);
         else if (arg == "--yield-ratio")
             options.exactYieldRatio = std::stod(value);
         else if (arg == "--yield-margin")
@@ -141,8 +151,12 @@ int main(int argc, char** argv) {
         std::cout << "suggestcheck: " << lexiconPath << " is missing; skipped\n";
         return 77;
     }
-    const auto romanLines = readLines(base + ".romanized.dev.roman.txt", ok);
-    const auto nativeLines = readLines(base + ".romanized.dev.native.txt", ok);
+    // Other sentences (held out of train by suggestlearn) in place of the dev split's.
+    if (sentencesPath.empty()) sentencesPath = base + ".romanized.dev";
+    const auto romanLines = readLines(sentencesPath + ".roman.txt", ok);
+    bool nativeOk = false;
+    const auto nativeLines = readLines(sentencesPath + ".native.txt", nativeOk);
+    ok = ok && nativeOk;
     if (!ok) {
         std::cout << "suggestcheck: the dev sentences of " << lang << " are missing; skipped\n";
         return 77;
@@ -216,19 +230,42 @@ int main(int argc, char** argv) {
         const auto roman = tokens(romanLines[i]);
         const auto native = tokens(nativeLines[i]);
         if (roman.size() != native.size()) continue;
+        // The sentence is chosen as one text: words of letters only, a comma where the typed
+        // sentence had punctuation after a word; the other words on their own.
+        std::string text;
+        std::vector<std::size_t> inText(roman.size(), std::string::npos);
+        std::size_t inTextCount = 0;
+        for (std::size_t k = 0; k < roman.size(); ++k) {
+            const std::string typed = core(roman[k]);
+            if (typed.empty() || !std::all_of(typed.begin(), typed.end(), [](char c) {
+                    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                })) {
+                if (!text.empty()) text += ", ";
+                continue;
+            }
+            if (!text.empty() && text.back() != ' ') text += ' ';
+            text += typed;
+            if (roman[k].find(typed) != 0 || roman[k].size() != typed.size()) text += ',';
+            inText[k] = inTextCount++;
+        }
+        const TextChoice sentence = suggester.chooseText(text);
+        if (sentence.words.size() != inTextCount)
+            std::fill(inText.begin(), inText.end(), std::string::npos);
         for (std::size_t k = 0; k < roman.size(); ++k) {
             const auto expected = toUnits(core(native[k]), models->block);
             const std::string typed = core(roman[k]);
             if (!expected || typedLetters(typed).empty()) continue;
             ++words;
-            const TextChoice choice = suggester.chooseText(typed);
-            const bool hit = !choice.words.empty() &&
-                             choice.words.front().word == toUtf8(*expected, models->block);
+            const std::string chosen =
+                inText[k] != std::string::npos ? sentence.words[inText[k]].word : [&] {
+                    const TextChoice alone = suggester.chooseText(typed);
+                    return alone.words.empty() ? std::string() : alone.words.front().word;
+                }();
+            const bool hit = !chosen.empty() && chosen == toUtf8(*expected, models->block);
             right += hit;
-            if (show && !hit && !choice.words.empty())
+            if (show && !hit && !chosen.empty())
                 std::printf("sentence\t%s\t%s\t%s\n", typed.c_str(),
-                            toUtf8(*expected, models->block).c_str(),
-                            choice.words.front().word.c_str());
+                            toUtf8(*expected, models->block).c_str(), chosen.c_str());
         }
     }
     std::printf(
