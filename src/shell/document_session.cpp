@@ -107,9 +107,10 @@ QString describeForm(const ReadDocument& read) {
     if (!read.document.hasSettingsLine) traits << tr("no settings line");
     const bool ascii = std::all_of(read.document.text.begin(), read.document.text.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    QString form = read.encoding == TextEncoding::Cp1252 && ascii
-                       ? tr("a plain text file")
-                       : tr("a %1 file").arg(QString::fromLatin1(encodingName(read.encoding).data()));
+    QString form =
+        read.encoding == TextEncoding::Cp1252 && ascii
+            ? tr("a plain text file")
+            : tr("a %1 file").arg(QString::fromLatin1(encodingName(read.encoding).data()));
     // "a plain text file with LF line ends and no settings line"
     if (!traits.isEmpty()) form = tr("%1 with %2").arg(form, traits.join(tr(" and ")));
     return form;
@@ -238,8 +239,9 @@ bool DocumentSession::autosave() {
         autosaveTimer_.stop();
         autosaveNote_.clear();
     } else if (!autosave_.refusal().isEmpty()) {
-        noteAutosave(QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
-                         .arg(autosave_.refusal()));
+        noteAutosave(
+            QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
+                .arg(autosave_.refusal()));
         return false;
     }
     return reportSave(result, autosave_.path().isEmpty() ? autosave_.folder() : autosave_.path(),
@@ -265,8 +267,9 @@ void DocumentSession::autosaveNow() {
         autosavePending_ = false;
         autosaveNote_.clear();
     } else if (!autosave_.refusal().isEmpty()) {
-        noteAutosave(QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
-                         .arg(autosave_.refusal()));
+        noteAutosave(
+            QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
+                .arg(autosave_.refusal()));
     } else {
         noteAutosave(QCoreApplication::translate("tavilkora::DocumentSession", "Not autosaved: %1")
                          .arg(result.reason));
@@ -342,8 +345,9 @@ void DocumentSession::offerLeftAutosaves() {
     }
     autosave_.releaseClaims();
     if (!autosave_.refusal().isEmpty())
-        noteAutosave(QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
-                         .arg(autosave_.refusal()));
+        noteAutosave(
+            QCoreApplication::translate("tavilkora::DocumentSession", "Autosave is off: %1")
+                .arg(autosave_.refusal()));
 }
 
 bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDocument& doc) {

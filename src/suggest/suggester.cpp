@@ -34,7 +34,7 @@ struct Hypothesis {
     double unlisted = 0;       // log P(units) by the n-gram model of the script
     WordModel::Prefix prefix;  // of the last listed word; empty when the units are in no list
     std::uint32_t lastFrom = 0, lastLength = 0;  // the letters typed for the last unit
-    int silentRun = 0;  // units in a row that took no letter
+    int silentRun = 0;                           // units in a row that took no letter
     double score = 0;
 };
 

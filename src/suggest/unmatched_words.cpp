@@ -1,8 +1,8 @@
 #include "suggest/unmatched_words.h"
 
+#include "base/unwritten.h"
 #include "suggest/suggester.h"
 #include "translit/transliterate.h"
-#include "base/unwritten.h"
 
 namespace tavilkora::suggest {
 
