@@ -134,7 +134,10 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             const SpecialEntry& e = t.special(r);
             if (e.key.empty() || !startsJoined(consonantText, vowelText, e.key)) continue;
             out += e.codes;
-            auto drop = static_cast<std::size_t>(e.keyLength - 1);
+            // The key covers the consonant text and this much of the vowel text.
+            const auto keySize = static_cast<std::size_t>(e.keyLength);
+            const std::size_t drop =
+                keySize > consonantText.size() ? keySize - consonantText.size() : 0;
             vowelText = drop < vowelText.size() ? vowelText.substr(drop) : std::string_view();
             vowelAt += static_cast<long>(drop);
             if (vowelText.empty()) {
