@@ -11,19 +11,7 @@
 
 namespace tavilkora::convert {
 
-namespace {
-
-// The language code of a table's suggestion data; empty for a language without any.
-std::string suggestLanguageOf(const ScriptInfo& script) {
-    const std::string word = languageWordOf(script.description);
-    if (word == "Gujarati") return "gu";
-    if (word == "Hindi") return "hi";
-    if (word == "Marathi") return "mr";
-    if (word == "Bengali") return "bn";
-    return {};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<GlyphDecoder> decoderFor(const RunSettings& settings,
                                        const std::filesystem::path& fontFolder,
@@ -220,7 +208,7 @@ const Romaniser* Conversion::romaniserOf(LoadedTable& table, std::string& error)
 const suggest::Suggester* Conversion::suggesterOf(LoadedTable& table, std::string& error) {
     SuggesterOf& made = suggesters[table.tablePath.string()];
     if (made.suggester) return made.suggester.get();
-    const std::string language = suggestLanguageOf(table.script);
+    const std::string language = suggest::languageCodeOf(table.script);
     const std::string tableName = table.tablePath.filename().string();
     if (language.empty()) {
         const std::string word = languageWordOf(table.script.description);

@@ -47,6 +47,36 @@ std::unique_ptr<QLockFile> lockSlot(const QString& documentPath,
     return lock;
 }
 
+// Writes `parts` to `path` whole, as every output file is written, made 0600, so the file is
+// always whole, never readable by others, and a link planted at `path` is replaced, not
+// followed.
+SaveResult writePrivateFile(const QString& path, std::initializer_list<QByteArrayView> parts) {
+    WholeFileWriter file(QFile::encodeName(path).toStdString(), true);
+    std::string error;
+    const auto fail = [&file] {
+        return SaveResult{SaveResult::WriteFailed,
+                          QString::fromLocal8Bit(std::strerror(file.lastError()))};
+    };
+    if (!file.open(error)) return fail();
+    for (QByteArrayView part : parts)
+        file.write(std::string_view(part.data(), static_cast<std::size_t>(part.size())));
+    if (!file.commit(error)) return fail();
+    return {};
+}
+
+QString absolute(const QString& path) {
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+// The path a named document's autosave keeps beside it; empty for an untitled one.
+QString recordedDocument(const QString& autosavePath) {
+    QFile origin(autosavePath + kOriginSuffix);
+    if (!origin.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(origin.readAll());
+}
+
+}  // namespace
+
 // Makes `folder` this user's private folder: created 0700 where it is missing, narrowed to 0700
 // where it is more open. Empty when it can be used; otherwise why not, with `refused` set when
 // the folder (or what a link there points to) belongs to another user.
@@ -80,36 +110,6 @@ QString makePrivateFolder(const QString& folder, bool& refused) {
         return QStringLiteral("cannot make %1 private: %2").arg(folder, systemError());
     return {};
 }
-
-// Writes `parts` to `path` whole, as every output file is written, made 0600, so the file is
-// always whole, never readable by others, and a link planted at `path` is replaced, not
-// followed.
-SaveResult writePrivateFile(const QString& path, std::initializer_list<QByteArrayView> parts) {
-    WholeFileWriter file(QFile::encodeName(path).toStdString(), true);
-    std::string error;
-    const auto fail = [&file] {
-        return SaveResult{SaveResult::WriteFailed,
-                          QString::fromLocal8Bit(std::strerror(file.lastError()))};
-    };
-    if (!file.open(error)) return fail();
-    for (QByteArrayView part : parts)
-        file.write(std::string_view(part.data(), static_cast<std::size_t>(part.size())));
-    if (!file.commit(error)) return fail();
-    return {};
-}
-
-QString absolute(const QString& path) {
-    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-}
-
-// The path a named document's autosave keeps beside it; empty for an untitled one.
-QString recordedDocument(const QString& autosavePath) {
-    QFile origin(autosavePath + kOriginSuffix);
-    if (!origin.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(origin.readAll());
-}
-
-}  // namespace
 
 AutosaveStore::AutosaveStore(QString folder) : folder_(std::move(folder)) {}
 

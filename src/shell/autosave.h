@@ -13,6 +13,12 @@ class QLockFile;
 
 namespace tavilkora {
 
+// Makes `folder` this user's private folder: created 0700 where it is missing, narrowed to 0700
+// where it is more open. Empty when it can be used; otherwise why not, with `refused` set when
+// the folder (or what a link there points to) belongs to another user. The autosave folder and
+// the remembered words' folder keep to it.
+QString makePrivateFolder(const QString& folder, bool& refused);
+
 // An autosave whose editor ended without removing it (it crashed or was killed).
 struct LeftAutosave {
     QString path;

@@ -1,32 +1,22 @@
 #include "shell/suggestion_words.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "decode/glyph_decoder.h"
 #include "script/script_tables.h"
+#include "shell/autosave.h"
 #include "suggest/word_sources.h"
 #include "translit/transliterate.h"
 
 namespace tavilkora {
-
-std::string suggestionLanguageOf(const ScriptInfo& script) {
-    const std::string word = languageWordOf(script.description);
-    if (word == "Gujarati") return "gu";
-    if (word == "Hindi") return "hi";
-    if (word == "Marathi") return "mr";
-    if (word == "Bengali") return "bn";
-    return {};
-}
 
 // What one language's loading made; the suggester refers to the rest, so it never moves.
 struct SuggestionWords::Loaded {
@@ -36,28 +26,6 @@ struct SuggestionWords::Loaded {
     std::string fontName;
     std::unique_ptr<suggest::Suggester> suggester;
 };
-
-namespace {
-
-// Makes `folder` private to this user (0700), as the autosave folder is; empty when it can be
-// used, otherwise why not.
-QString makePrivateFolder(const QString& folder) {
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0) {
-        if (errno != ENOENT || !QDir().mkpath(QFileInfo(folder).absolutePath()) ||
-            (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) ||
-            ::lstat(name.constData(), &st) != 0)
-            return QStringLiteral("cannot create the folder %1").arg(folder);
-    }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return QStringLiteral("%1 is no folder of this user's own").arg(folder);
-    if ((st.st_mode & 07777) != 0700 && ::chmod(name.constData(), 0700) != 0)
-        return QStringLiteral("cannot make %1 private").arg(folder);
-    return {};
-}
-
-}  // namespace
 
 SuggestionWords::SuggestionWords(QString dataDir, QString fontsDir, QString userDataDir,
                                  QObject* parent)
@@ -90,7 +58,7 @@ suggest::RememberedWords& SuggestionWords::rememberedOf(const std::string& langu
 }
 
 void SuggestionWords::selectScript(const ScriptInfo& script, const QString& tablePath) {
-    language_ = suggestionLanguageOf(script);
+    language_ = suggest::languageCodeOf(script);
     current_ = nullptr;
     problem_.clear();
     if (language_.empty()) {
@@ -217,7 +185,8 @@ bool SuggestionWords::remember(const std::string& word, QString& error) {
     if (words.contains(word)) return true;
     words.add(word);
     const QString path = rememberedFile(language_);
-    error = makePrivateFolder(QFileInfo(path).absolutePath());
+    bool refused = false;
+    error = makePrivateFolder(QFileInfo(path).absolutePath(), refused);
     if (!error.isEmpty()) return false;
     std::string why;
     if (!words.save(QFile::encodeName(path).toStdString(), why)) {

@@ -17,10 +17,6 @@
 
 namespace tavilkora {
 
-// The language code of a script list entry's suggestion data ("gu", "hi", "mr", "bn"); empty
-// for a script without suggestions.
-std::string suggestionLanguageOf(const ScriptInfo& script);
-
 // The editor's suggestion engine for the selected script: its word lists load in the
 // background (never holding the window), and the words the user took or typed exactly are
 // remembered in a private file of the user's data folder, one file per language.

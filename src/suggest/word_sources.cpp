@@ -35,6 +35,15 @@ void forEachLine(std::string_view text, Each each) {
 
 }  // namespace
 
+std::string languageCodeOf(const ScriptInfo& script) {
+    const std::string word = languageWordOf(script.description);
+    if (word == "Gujarati") return "gu";
+    if (word == "Hindi") return "hi";
+    if (word == "Marathi") return "mr";
+    if (word == "Bengali") return "bn";
+    return {};
+}
+
 char32_t blockOfLanguage(std::string_view language) {
     if (language == "gu") return 0x0A80;
     if (language == "hi" || language == "mr") return 0x0900;

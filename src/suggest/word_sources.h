@@ -6,11 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "script/script_catalogue.h"
 #include "suggest/pair_model.h"
 #include "suggest/spelling_model.h"
 #include "suggest/word_model.h"
 
 namespace tavilkora::suggest {
+
+// The language code of a script list entry's suggestion data ("gu", "hi", "mr", "bn"); empty
+// for a script without suggestions.
+std::string languageCodeOf(const ScriptInfo& script);
 
 // The first code point of the Unicode block of a language's script ("gu", "hi", "mr", "bn");
 // 0 for a language without suggestions.
