@@ -1,3 +1,7 @@
+// Reading a script table (*.fi): the header, then each section as its lines' first field names
+// it (the character map, whole syllables, escapes, consonants, vowels, the letter and width
+// lines). One piece: every section reader moves the same line cursor, fills the same tables and
+// warns through the same record of the file's faults.
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
