@@ -10,6 +10,7 @@
 #include "format/output_target.h"
 #include "format/tokenizer.h"
 #include "script/script_tables.h"
+#include "translit/latin_escape.h"
 #include "translit/transliterate.h"
 #include "translit/word_cache.h"
 
@@ -172,6 +173,7 @@ class FormatRun {
                 if (!newParagraph) target_->addText(" ");
                 // Most lines have no mark: their words need no looking for one.
                 lineHoldsMark_ = line.find(kPassThroughMark) != std::string_view::npos;
+                lineHoldsBackslash_ = line.find('\\') != std::string_view::npos;
                 TokenKind kind = TokenKind::EndOfLine;
                 std::string_view token = tokenizer_.nextToken(line, kind);
                 while (kind != TokenKind::EndOfLine) {
@@ -414,7 +416,9 @@ class FormatRun {
     void addWord(const Token& token, std::int64_t line) {
         const std::string_view word = token.text;
         const std::int64_t column = token.column;
-        if (!latinOpen_ && !(lineHoldsMark_ && holdsPassThroughMark(word))) {
+        const bool escapes =
+            lineHoldsBackslash_ && layout_.script != Script::English && holdsBackslash(word);
+        if (!latinOpen_ && !(lineHoldsMark_ && holdsPassThroughMark(word)) && !escapes) {
             ++running_.wordCount;
             if (wordsAsUnicode_) {
                 const CachedWord read = readWord(token.place, line, column);
@@ -433,6 +437,8 @@ class FormatRun {
                 const std::string_view piece = word.substr(from, end - from);
                 if (latinOpen_) {
                     pieces_.push_back({std::string(piece), true});
+                } else if (escapes) {
+                    addEscapedPieces(piece, line, column + static_cast<std::int64_t>(from));
                 } else {
                     pieces_.push_back(
                         {std::string(convertWord(wordCache_.placeOf(piece), line,
@@ -447,6 +453,21 @@ class FormatRun {
         if (pieces_.empty()) return;
         ++running_.wordCount;
         target_->addPieces(pieces_);
+    }
+
+    // The pieces of `text`, a stretch of a word outside "##" marks at `column`: converted, and
+    // each letter a backslash escapes as Latin text.
+    void addEscapedPieces(std::string_view text, std::int64_t line, std::int64_t column) {
+        splitLatinEscapes(services_.tables, text, escaped_);
+        for (const EscapedPiece& piece : escaped_) {
+            const auto at = static_cast<std::int64_t>(piece.text.data() - text.data());
+            if (piece.latin)
+                pieces_.push_back({std::string(piece.text), true});
+            else if (!piece.text.empty())
+                pieces_.push_back(
+                    {std::string(convertWord(wordCache_.placeOf(piece.text), line, column + at)),
+                     false});
+        }
     }
 
     // The word's place in the run's word cache, asked of memory ahead of its look-up.
@@ -553,6 +574,8 @@ class FormatRun {
     UnknownCodes unknownCodes_;
     bool latinOpen_ = false;      // inside "##" ... "##"
     bool lineHoldsMark_ = false;  // the line being read has a "##"
+    bool lineHoldsBackslash_ = false;  // it has a backslash, which may escape a letter
+    std::vector<EscapedPiece> escaped_;
     // Text repeats its words, and far more its syllables.
     WordCache wordCache_{WordCache::entriesFor(settings_.input().size())};
     // The Unicode outputs keep each word's Unicode beside its codes, in a cache of their own

@@ -1,0 +1,88 @@
+// A backslash before one Latin letter writes that letter as Latin text; the pieces around it
+// are converted. A backslash inside a key of the table ({\m+}, the Vedic candrabindu) is that
+// key's, and ITRANS's candrabindu spellings are read in every table.
+#include "translit/latin_escape.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "translit/transliterate.h"
+
+namespace tavilkora {
+namespace {
+
+const char* const kTables[] = {"gujarati1.fi", "hindi.fi", "marathi.fi", "bengali.fi"};
+
+ScriptTables load(const std::string& name) {
+    ScriptTables t;
+    EXPECT_TRUE(loadScriptTable(t, std::string(TAVILKORA_DATA_DIR "/") + name, nullptr).ok);
+    return t;
+}
+
+// The pieces as text, an escaped letter written as [x].
+std::string pieces(const ScriptTables& t, std::string_view word) {
+    std::vector<EscapedPiece> found;
+    splitLatinEscapes(t, word, found);
+    std::string out;
+    for (const EscapedPiece& p : found) {
+        if (!out.empty()) out += '|';
+        out += p.latin ? "[" + std::string(p.text) + "]" : std::string(p.text);
+    }
+    return out;
+}
+
+std::string convert(const ScriptTables& t, std::string_view word) {
+    std::string out;
+    TranslitEnv env{t, out};
+    transliterateWord(env, word);
+    return out;
+}
+
+struct SplitCase {
+    const char* name;
+    const char* word;
+    const char* pieces;
+};
+
+class LatinEscapeSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(LatinEscapeSplit, EscapesOneLatinLetterInEveryTable) {
+    for (const char* name : kTables) {
+        const ScriptTables t = load(name);
+        EXPECT_EQ(pieces(t, GetParam().word), GetParam().pieces) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, LatinEscapeSplit,
+    ::testing::Values(
+        SplitCase{"NoBackslash", "nara", "nara"}, SplitCase{"AtTheStart", "\\nara", "[n]|ara"},
+        SplitCase{"InsideAWord", "na\\ra", "na|[r]|a"}, SplitCase{"AtTheEnd", "nar\\a", "nar|[a]"},
+        SplitCase{"CapitalKeepsItsCase", "\\Nara", "[N]|ara"},
+        SplitCase{"TwoInARow", "\\a\\b", "[a]|[b]"},
+        // Only a letter is escaped: the backslash stays for the scanner.
+        SplitCase{"BeforeADigit", "\\1", "\\1"}, SplitCase{"BeforeABackslash", "\\\\a", "\\|[a]"},
+        SplitCase{"Alone", "\\", "\\"},
+        // A table's own key that holds a backslash is no escape.
+        SplitCase{"VedicCandrabindu", "a{\\m+}", "a{\\m+}"},
+        SplitCase{"CandrabinduThenEscape", "ka{\\m+}\\x", "ka{\\m+}|[x]"},
+        SplitCase{"BraceWithoutTheKey", "a{\\m}", "a{|[m]|}"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// {\m+} and .h.N write the candrabindu as .N does, after a vowel and after a consonant (the
+// Bengali .N after aa, i and o has records of its own that place it for the font).
+TEST(VedicCandrabindu, WritesWhatDotNWrites) {
+    for (const char* name : kTables) {
+        const ScriptTables t = load(name);
+        for (const char* before : {"a", "ka", "kii"}) {
+            const std::string dotN = convert(t, std::string(before) + ".N");
+            EXPECT_EQ(convert(t, std::string(before) + "{\\m+}"), dotN) << name << " " << before;
+            EXPECT_EQ(convert(t, std::string(before) + ".h.N"), dotN) << name << " " << before;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavilkora
