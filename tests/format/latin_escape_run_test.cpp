@@ -1,0 +1,70 @@
+// A backslash before one Latin letter writes that letter as Latin text, drawn in the Latin font
+// as "##" text is, while the rest of the word is converted.
+#include <gtest/gtest.h>
+
+#include "tests/format/format_fakes.h"
+
+namespace tavilkora::testing {
+namespace {
+
+// The fixture table ("ka" K, "ga" %, "kha" X, "ki" iK) and a Latin font.
+struct EscapeRig : RunRig {
+    EscapeRig() {
+        useFixture();
+        settings.latinFont = "Latin";
+        measure.fontAdvance["Latin"] = 100;
+    }
+};
+
+struct Case {
+    const char* name;
+    const char* input;
+    const char* html;                // the 8-bit page's body
+    std::vector<std::string> latin;  // the screen's Latin stretches
+};
+
+class LatinEscapeRun : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LatinEscapeRun, WritesTheEscapedLetterAsLatinText) {
+    const Case& c = GetParam();
+    EscapeRig html;
+    RunResult result = html.run(OutputMode::Html, c.input);
+    EXPECT_EQ(result.status, RunStatus::Complete);
+    const std::size_t body = html.html.bytes.find("SIZE=4 >\r\n") + 10;
+    EXPECT_EQ(html.html.bytes.substr(body, html.html.bytes.find("</body>") - body), c.html);
+
+    EscapeRig screen;
+    screen.run(OutputMode::Screen, c.input);
+    EXPECT_EQ(latinTexts(screen.pane), c.latin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LatinEscapeRun,
+    ::testing::Values(
+        Case{"AtTheStart", "\\xka", " <FONT FACE=\"Latin\">x</FONT>K\r\n", {"x"}},
+        Case{"InsideAWord", "ka\\xga", " K<FONT FACE=\"Latin\">x</FONT>%\r\n", {"x"}},
+        // The letters after the escaped one start a word of their own: a is the vowel letter.
+        Case{"OnlyOneLetter", "\\kaga", " <FONT FACE=\"Latin\">k</FONT>A%\r\n", {"k"}},
+        Case{"BesideAMark",
+             "\\k##a1##ga",
+             " <FONT FACE=\"Latin\">k</FONT><FONT FACE=\"Latin\">a1</FONT>%\r\n",
+             {"ka1"}},
+        // Inside the marks the backslash is text like any other.
+        Case{"InsideTheMarks", "##\\x## ka", " <FONT FACE=\"Latin\">\\x</FONT> K\r\n", {"\\x"}},
+        // A word without a backslash on the same line is converted as usual.
+        Case{"OtherWordsOfTheLine",
+             "ka \\xga ki",
+             " K <FONT FACE=\"Latin\">x</FONT>% iK\r\n",
+             {"x"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The English table writes its words as they are: a backslash there is the character.
+TEST(LatinEscapeRunEnglish, KeepsTheBackslash) {
+    RunRig rig;
+    rig.run(OutputMode::Screen, "a\\b");
+    EXPECT_NE(rig.pane.text.find("a\\b"), std::string::npos);
+    EXPECT_TRUE(latinTexts(rig.pane).empty());
+}
+
+}  // namespace
+}  // namespace tavilkora::testing
