@@ -71,12 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"BraceWithoutTheKey", "a{\\m}", "a{|[m]|}"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// {\m+} and .h.N write the candrabindu as .N does, after a vowel and after a consonant (the
-// Bengali .N after aa, i and o has records of its own that place it for the font).
+// {\m+} and .h.N write the candrabindu as .N does: after a vowel, after a consonant, and where
+// a vowel or a syllable has a record of its own with .N that places it for the font (Bengali
+// kaa.N, ji.N, tru.N), a reph's too.
 TEST(VedicCandrabindu, WritesWhatDotNWrites) {
     for (const char* name : kTables) {
         const ScriptTables t = load(name);
-        for (const char* before : {"a", "ka", "kii"}) {
+        for (const char* before : {"a", "ka", "kaa", "ki", "kii", "ko", "ji", "tru", "rkii"}) {
             const std::string dotN = convert(t, std::string(before) + ".N");
             EXPECT_EQ(convert(t, std::string(before) + "{\\m+}"), dotN) << name << " " << before;
             EXPECT_EQ(convert(t, std::string(before) + ".h.N"), dotN) << name << " " << before;
