@@ -45,15 +45,9 @@ KNOWN = {
     ".": "full stop: . is the full stop in real text; the danda is | (ITRANS's older . for it)",
     "..": "full stop: two full stops stay two; the double danda is ||",
     "~": "tilde: ~ is the anusvara of the older scheme; the avagraha is .a",
-    "\\nara": "backslash: sanscript's own escape of one Latin letter; the tables escape with ##",
-    "na\\ra": "backslash: sanscript's own escape of one Latin letter; the tables escape with ##",
     "k{}Shetra": "joiner: {} draws the half form the ZWJ asks for, and the decoder writes no ZWJ",
-    "a{\\m+}": "Vedic candrabindu: sanscript's {\\m+}, no key here; type .N or ~~",
-    "a.h.N": "Vedic candrabindu: sanscript's .h.N, a virama and .N; type .N or ~~",
-    "Ja": "J: folds to j, as capitals do in the older scheme (the nukta ja, where a table has "
-          "it, is z)",
-    "za": "za: the Bengali table has no nukta ja; z is ja",
-    "La": "La: Bengali has no lla; the table reads L as nothing of its own",
+    "Ja": "J: folds to j, as capitals do in the older scheme (the table's nukta ja is z; the "
+          "Bengali table reads J as ITRANS does)",
     "||": "double danda: the Gujarati font has no glyph for it; || writes two dandas",
     "tattatvam.h": "hasanta: the Bengali .h is the visible hasanta, read back with its ZWNJ",
     "YRRI": "long vocalic r: no glyph for its sign in the font",
@@ -112,8 +106,7 @@ def cause(group, itrans, expected, got):
     if itrans in KNOWN:
         return KNOWN[itrans]
     if set(expected) & VOCALIC:
-        return ("vocalic l or long vocalic r: no key and no glyph, the language does not write "
-                "them (the Devanagari font gives their codes to frequent ligatures)")
+        return "vocalic l or long vocalic r: the table has no key or the font no glyph for it"
     if "syncope" in group:
         return "syncope option: the library drops the a here only when asked to"
     return "differs: want %s, got %s" % (expected, got)
