@@ -58,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
              {"x"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The Unicode outputs carry the letter as typed between the converted pieces, and the
+// backslash of an escape is no character the table failed to write; one before a digit is.
+TEST(LatinEscapeRunUnicode, CarriesTheLetterAsTyped) {
+    std::string error;
+    const auto decoder = GlyphDecoder::fromManifestText(
+        "code\trole\tunicode\n32\tspace\t \n75\tletter\t\u0A95\n37\tletter\t\u0A97\n", error);
+    ASSERT_TRUE(decoder) << error;
+    EscapeRig rig;
+    rig.decoder = &*decoder;
+    RunResult result = rig.run(OutputMode::UnicodeText, "ka\\xga \\yka \\1ka");
+    EXPECT_EQ(rig.html.bytes, "\u0A95x\u0A97 y\u0A95 \u0A95\n");
+    // Columns count from 1; the fixture table writes no digit either.
+    std::vector<std::string> unwritten;
+    for (const UnwrittenCharacter& u : result.unwritten)
+        unwritten.push_back(u.text + "@" + std::to_string(u.column));
+    EXPECT_EQ(unwritten, (std::vector<std::string>{"\\@13", "1@14"}));
+}
+
 // The English table writes its words as they are: a backslash there is the character.
 TEST(LatinEscapeRunEnglish, KeepsTheBackslash) {
     RunRig rig;
