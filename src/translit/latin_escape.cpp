@@ -39,7 +39,10 @@ bool holdsBackslash(std::string_view word) {
 
 bool escapesLetter(const ScriptTables& tables, std::string_view word, std::size_t at) {
     if (at + 1 >= word.size() || word[at] != '\\' || !latinLetter(word[at + 1])) return false;
-    // Only keys read whole can hold a backslash: the scanner reads no other key across one.
+    // A table that makes the backslash one of its letters reads it in its keys.
+    const CharClass cls = tables.charClasses[static_cast<unsigned char>('\\')];
+    if (cls == CharClass::ConsonantLetter || cls == CharClass::VowelLetter) return false;
+    // Otherwise only keys read whole can hold one: the scanner reads no other key across it.
     if (!tables.joinDeclared || !tables.inWholeKeys[static_cast<unsigned char>('\\')]) return true;
     for (int r : tables.wholeVowels)
         if (keyCovers(tables, tables.vowel(r).key, word, at)) return false;

@@ -10,7 +10,8 @@ namespace tavilkora {
 
 // A backslash before one Latin letter writes that letter as Latin text, as ITRANS users escape
 // a letter (\nara, na\ra); the rest of the word is converted as usual. A backslash that stands
-// inside a key of the table typed there ({\m+}) belongs to that key.
+// inside a key of the table typed there ({\m+}), or that the table makes a letter, belongs to
+// the table.
 
 // One stretch of a word: text to convert, or one escaped letter that passes as Latin text.
 struct EscapedPiece {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/table_builder.h"
 #include "translit/transliterate.h"
 
 namespace tavilkora {
@@ -70,6 +71,29 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CandrabinduThenEscape", "ka{\\m+}\\x", "ka{\\m+}|[x]"},
         SplitCase{"BraceWithoutTheKey", "a{\\m}", "a{|[m]|}"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A table may make the backslash a letter of its own: then it is that table's key, never an
+// escape.
+TEST(LatinEscapeSplit, ABackslashTheTableMakesALetterIsNoEscape) {
+    testing::TableBuilder b("F:Test");
+    b.layout({5});
+    b.row({"1", "k\\"});
+    b.row({"", "a"});
+    b.row({"", "46"});
+    b.row({"", "0"});
+    b.add("'");
+    b.layout({5, 10, 15, 25});
+    b.row({"5", "\\", "1", "66", "98"});
+    b.row({"5", "k", "1", "75", "107"});
+    b.add("'");
+    b.layout({5, 10, 15, 25, 35});
+    b.row({"6", "a", "1", "65", "0", "0"});
+    b.add("' end");
+    ScriptTables t;
+    ASSERT_TRUE(loadScriptTableText(t, b.text(), nullptr).ok);
+    EXPECT_EQ(pieces(t, "\\ka"), "\\ka");
+    EXPECT_EQ(convert(t, "\\ka"), "bK");
+}
 
 // {\m+} and .h.N write the candrabindu as .N does: after a vowel, after a consonant, and where
 // a vowel or a syllable has a record of its own with .N that places it for the font (Bengali
