@@ -2,6 +2,8 @@
 // as "##" text is, while the rest of the word is converted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/format/format_fakes.h"
 
 namespace tavilkora::testing {
@@ -57,6 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
              " K <FONT FACE=\"Latin\">x</FONT>% iK\r\n",
              {"x"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Print (and the PDF, which prints the same pages) draws the letter in the Latin font.
+TEST(LatinEscapeRunPrinter, PrintsTheLetterInTheLatinFont) {
+    EscapeRig rig;
+    rig.run(OutputMode::Printer, "ka \\xga");
+    const std::vector<std::string>& calls = rig.printer.calls;
+    const auto latin = std::find(calls.begin(), calls.end(), "print 'x'") - calls.begin();
+    ASSERT_LT(latin, static_cast<long>(calls.size()));
+    EXPECT_EQ(calls[latin - 2], "name Latin");
+    EXPECT_EQ(calls[latin + 1], "name Test");
+    EXPECT_EQ(calls[latin + 3], "print '%'");
+}
 
 // The Unicode outputs carry the letter as typed between the converted pieces, and the
 // backslash of an escape is no character the table failed to write; one before a digit is.
