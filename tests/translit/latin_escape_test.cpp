@@ -95,9 +95,9 @@ TEST(LatinEscapeSplit, ABackslashTheTableMakesALetterIsNoEscape) {
     EXPECT_EQ(convert(t, "\\ka"), "bK");
 }
 
-// {\m+} and .h.N write the candrabindu as .N does: after a vowel, after a consonant, and where
-// a vowel or a syllable has a record of its own with .N that places it for the font (Bengali
-// kaa.N, ji.N, tru.N), a reph's too.
+// {\m+} and .h.N write the candrabindu as .N does after a vowel, also where a vowel or a syllable
+// has a record of its own with .N that places it for the font (Bengali kaa.N, ji.N, tru.N), a
+// reph's too.
 TEST(VedicCandrabindu, WritesWhatDotNWrites) {
     for (const char* name : kTables) {
         const ScriptTables t = load(name);
@@ -106,6 +106,10 @@ TEST(VedicCandrabindu, WritesWhatDotNWrites) {
             EXPECT_EQ(convert(t, std::string(before) + "{\\m+}"), dotN) << name << " " << before;
             EXPECT_EQ(convert(t, std::string(before) + ".h.N"), dotN) << name << " " << before;
         }
+        // Right after a consonant .h.N keeps what it wrote before: .h, the virama, then .N.
+        EXPECT_EQ(convert(t, "k.h.N"), convert(t, "k_.N")) << name;
+        EXPECT_NE(convert(t, "k.h.N"), convert(t, "k.N")) << name;
+        EXPECT_EQ(convert(t, "k{\\m+}"), convert(t, "k.N")) << name;
     }
 }
 
