@@ -22,7 +22,9 @@
 #include <cmath>
 #include <utility>
 
+#include "script/script_catalogue.h"
 #include "shell/standard_shortcuts.h"
+#include "shell/startup.h"
 
 namespace tavilkora {
 
@@ -37,6 +39,11 @@ void setBackground(QWidget* w, const QColor& color) {
 }
 
 const QColor kBand(192, 192, 255);
+
+// A menu entry's caption shows a file name's "&" as it is, not as a mnemonic.
+QString escapeAmpersands(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 }  // namespace
 
@@ -313,6 +320,8 @@ void MainWindow::buildMenus() {
     aboutSeparator = separator(helpMenu, "aboutSeparator");
     aboutAction = entry(helpMenu, "aboutAction", tr("About"));
 
+    connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::editMenuAboutToShow);
+
     // A command that cannot run says why when the pointer rests on it.
     for (QMenu* menu : {fileMenu, exportMenu, editMenu}) menu->setToolTipsVisible(true);
 
@@ -417,6 +426,131 @@ void MainWindow::setActivityBarText(const QString& text) {
     activityBar->setText(text);
     activityBar->setCursorPosition(0);
     activityBar->repaint();
+}
+
+QString MainWindow::activityBarText() const {
+    return activityBar->text();
+}
+
+void MainWindow::showWordCount(const QString& text) {
+    wordCountBox->setText(text);
+    wordCountBox->repaint();
+}
+
+QString MainWindow::shownWordCount() const {
+    return wordCountBox->text();
+}
+
+void MainWindow::setScriptChoices(const std::vector<ScriptInfo>& scripts) {
+    listScripts(*scriptSelector, scripts);
+}
+
+int MainWindow::selectedScript() const {
+    return scriptSelector->currentIndex();
+}
+
+void MainWindow::selectScript(int index) {
+    scriptSelector->setCurrentIndex(index);
+}
+
+void MainWindow::resetSizeChoices() {
+    listSizes(*sizeSelector);
+}
+
+void MainWindow::enableFileCommands(const FileMenuEnabling& enabling) {
+    newAction->setEnabled(true);
+    openAction->setEnabled(true);
+    saveAction->setEnabled(enabling.save);
+    saveAsAction->setEnabled(enabling.saveAs);
+}
+
+void MainWindow::showRecentFiles(const RecentFiles& recent) {
+    for (std::size_t i = 0; i < recentFileActions.size(); ++i) {
+        const HistoryEntry& e = recent.entries[i];
+        QAction* a = recentFileActions[i];
+        a->setText(escapeAmpersands(e.caption));
+        a->setChecked(e.checked);
+        a->setVisible(e.visible);
+    }
+    exitSeparator->setVisible(recent.separatorVisible);
+}
+
+void MainWindow::enableEditCommands(const EditCommandsEnabled& enabled) {
+    undoAction->setEnabled(enabled.undo);
+    redoAction->setEnabled(enabled.redo);
+    cutAction->setEnabled(enabled.cut);
+    copyAction->setEnabled(enabled.copy);
+    pasteAction->setEnabled(enabled.paste);
+    pasteRomanisedAction->setEnabled(enabled.pasteRomanised);
+    selectAllAction->setEnabled(enabled.selectAll);
+}
+
+void MainWindow::setUnicodeCommandsAvailable(bool available, const QString& problem) {
+    for (QAction* a : {copyAllUnicodeAction, exportUnicodeTextAction, exportUnicodeWebPageAction}) {
+        a->setEnabled(available);
+        a->setToolTip(problem);
+        a->setStatusTip(problem);
+    }
+}
+
+void MainWindow::setLivePreviewChecked(bool checked) {
+    livePreviewAction->setChecked(checked);
+}
+
+bool MainWindow::isLivePreviewChecked() const {
+    return livePreviewAction->isChecked();
+}
+
+QByteArray MainWindow::paneSplitterState() const {
+    return paneSplitter->saveState();
+}
+
+void MainWindow::restorePaneSplitterState(const QByteArray& state) {
+    paneSplitter->restoreState(state);
+}
+
+QMenu* MainWindow::menu(WindowMenu which) const {
+    switch (which) {
+        case WindowMenu::File:
+            return fileMenu;
+        case WindowMenu::Export:
+            return exportMenu;
+        case WindowMenu::Edit:
+            return editMenu;
+        case WindowMenu::View:
+            return viewMenu;
+        case WindowMenu::Help:
+            return helpMenu;
+    }
+    return nullptr;
+}
+
+QAction* MainWindow::action(WindowAction which) const {
+    switch (which) {
+        case WindowAction::New:
+            return newAction;
+        case WindowAction::Open:
+            return openAction;
+        case WindowAction::Save:
+            return saveAction;
+        case WindowAction::Print:
+            return printAction;
+        case WindowAction::ExportUnicodeText:
+            return exportUnicodeTextAction;
+        case WindowAction::ExportUnicodeWebPage:
+            return exportUnicodeWebPageAction;
+        case WindowAction::ExportPdf:
+            return exportPdfAction;
+        case WindowAction::Exit:
+            return exitAction;
+        case WindowAction::Find:
+            return findAction;
+        case WindowAction::FindNext:
+            return findNextAction;
+        case WindowAction::MarkupSeparator:
+            return markupSeparator;
+    }
+    return nullptr;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

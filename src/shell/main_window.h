@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "dialogs/design.h"
 #include "shell/input_pane.h"
 #include "shell/output_edit.h"
+#include "shell/shell_state.h"
 #include "shell/window_commands.h"
 #include "shell/window_preferences.h"
 
@@ -24,9 +27,32 @@ class QSplitter;
 
 namespace tavilkora {
 
+struct ScriptInfo;
+
+// The menus that other parts of the editor add their own entries to.
+enum class WindowMenu { File, Export, Edit, View, Help };
+
+// The menu entries that other parts of the editor give more keys, put on a toolbar, trigger or
+// place their own entries beside.
+enum class WindowAction {
+    New,
+    Open,
+    Save,
+    Print,
+    ExportUnicodeText,
+    ExportUnicodeWebPage,
+    ExportPdf,
+    Exit,
+    Find,
+    FindNext,
+    // The rule between Find Next and the markup commands.
+    MarkupSeparator,
+};
+
 // The main window: the top row of controls, the two panes (side by side in a splitter, or one
-// at a time), the hidden indicators, the menu bar and the status bar. Commands are connected by
-// the editor.
+// at a time), the hidden indicators, the menu bar and the status bar. The window connects its
+// own controls to the commands the editor gives it and keeps its widgets to itself: the editor's
+// parts work on the two panes, and reach the rest through the operations below.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -35,6 +61,13 @@ class MainWindow : public QMainWindow {
 
     // Connects the window's actions and buttons to `commands` (window_commands.cpp).
     void connectCommands(const WindowCommands& commands);
+
+    // The panes, which much of the editor works on.
+    InputEdit* inputPane() const { return inputEdit; }
+    OutputEdit* outputPane() const { return outputEdit; }
+
+    QMenu* menu(WindowMenu which) const;
+    QAction* action(WindowAction which) const;
 
     double dpi() const { return dpi_; }
     int px(double twips) const { return twipsToPixels(twips, dpi_); }
@@ -66,6 +99,39 @@ class MainWindow : public QMainWindow {
 
     // Sets the activity bar's text, read from its left end and painted at once.
     void setActivityBarText(const QString& text);
+    QString activityBarText() const;
+
+    // The word count box's text (" 12", or a blank while a run lasts), painted at once.
+    void showWordCount(const QString& text);
+    QString shownWordCount() const;
+
+    // The script selector lists the tables by their first lines, none selected yet; the
+    // selectScript command is not called meanwhile.
+    void setScriptChoices(const std::vector<ScriptInfo>& scripts);
+    // The selected table's index in that list, -1 for none.
+    int selectedScript() const;
+    // Selects a table; the selectScript command follows when it is another.
+    void selectScript(int index);
+    // The size selector's sizes, 10 to 20 points, with 16 selected.
+    void resetSizeChoices();
+
+    // Save and Save As enabled as `enabling` says; New and Open always are.
+    void enableFileCommands(const FileMenuEnabling& enabling);
+    // The File menu's recent-file entries and the rule after them, shown as `recent` says.
+    void showRecentFiles(const RecentFiles& recent);
+    // Enables the Edit menu's Undo to Select All.
+    void enableEditCommands(const EditCommandsEnabled& enabled);
+    // Copy All as Unicode and the Unicode exports; when they are not, `problem` says why in
+    // their tool and status tips.
+    void setUnicodeCommandsAvailable(bool available, const QString& problem);
+
+    // View > Live Preview.
+    void setLivePreviewChecked(bool checked);
+    bool isLivePreviewChecked() const;
+
+    // How the panes share the room side by side, kept between sessions.
+    QByteArray paneSplitterState() const;
+    void restorePaneSplitterState(const QByteArray& state);
 
     // A long Refresh's progress in the status bar, with how to stop it; hidden again by
     // hideRunProgress().
@@ -78,6 +144,11 @@ class MainWindow : public QMainWindow {
     // Runs when the window becomes the active window again.
     std::function<void()> onActivated;
 
+  signals:
+    // The Edit menu is about to open.
+    void editMenuAboutToShow();
+
+  public:
     // Top row and panes.
     QWidget* topBar = nullptr;
     QLabel* fontsLabel = nullptr;

@@ -2,6 +2,8 @@
 #include "shell/window_commands.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 
 #include "shell/main_window.h"
@@ -14,6 +16,13 @@ namespace {
 void whenTriggered(QAction* action, MainWindow* window, const std::function<void()>& command) {
     if (!command) return;
     QObject::connect(action, &QAction::triggered, window, [command] { command(); });
+}
+
+// Calls `command` with the check state `action` was given by the user, if there is a command.
+void whenToggledByUser(QAction* action, MainWindow* window,
+                       const std::function<void(bool)>& command) {
+    if (!command) return;
+    QObject::connect(action, &QAction::triggered, window, [command](bool on) { command(on); });
 }
 
 }  // namespace
@@ -36,6 +45,13 @@ void MainWindow::connectCommands(const WindowCommands& c) {
     whenTriggered(exportUnicodeTextAction, this, c.exportUnicodeText);
     whenTriggered(exportUnicodeWebPageAction, this, c.exportUnicodeWebPage);
     whenTriggered(exportPdfAction, this, c.exportPdf);
+    whenTriggered(undoAction, this, c.undo);
+    whenTriggered(redoAction, this, c.redo);
+    whenTriggered(cutAction, this, c.cut);
+    whenTriggered(copyAction, this, c.copy);
+    whenTriggered(pasteAction, this, c.paste);
+    whenTriggered(pasteRomanisedAction, this, c.pasteRomanised);
+    whenTriggered(selectAllAction, this, c.selectAll);
     whenTriggered(copyAllUnicodeAction, this, c.copyAllAsUnicode);
     whenTriggered(findAction, this, c.find);
     whenTriggered(findNextAction, this, c.findNext);
@@ -48,6 +64,18 @@ void MainWindow::connectCommands(const WindowCommands& c) {
     whenTriggered(helpAction, this, c.help);
     whenTriggered(aboutAction, this, c.about);
     // "New Page" has no command.
+
+    whenToggledByUser(sideBySideAction, this, c.sideBySide);
+    whenToggledByUser(livePreviewAction, this, c.livePreview);
+    if (c.selectScript)
+        QObject::connect(scriptSelector, &QComboBox::currentIndexChanged, this,
+                         [command = c.selectScript](int index) { command(index); });
+    if (c.chooseSize)
+        QObject::connect(sizeSelector, &QComboBox::currentTextChanged, this,
+                         [command = c.chooseSize](const QString& size) { command(size); });
+    if (c.rightJustify)
+        QObject::connect(justifyCheck, &QCheckBox::toggled, this,
+                         [command = c.rightJustify](bool on) { command(on); });
 }
 
 }  // namespace tavilkora
