@@ -63,8 +63,8 @@ class MainWindow : public QMainWindow {
     void connectCommands(const WindowCommands& commands);
 
     // The panes, which much of the editor works on.
-    InputEdit* inputPane() const { return inputEdit; }
-    OutputEdit* outputPane() const { return outputEdit; }
+    InputEdit* inputPane() const { return inputEdit_; }
+    OutputEdit* outputPane() const { return outputEdit_; }
 
     QMenu* menu(WindowMenu which) const;
     QAction* action(WindowAction which) const;
@@ -148,75 +148,6 @@ class MainWindow : public QMainWindow {
     // The Edit menu is about to open.
     void editMenuAboutToShow();
 
-  public:
-    // Top row and panes.
-    QWidget* topBar = nullptr;
-    QLabel* fontsLabel = nullptr;
-    QComboBox* scriptSelector = nullptr;
-    QLabel* sizeLabel = nullptr;
-    QComboBox* sizeSelector = nullptr;
-    QCheckBox* justifyCheck = nullptr;
-    QPushButton* writeHtmlButton = nullptr;
-    QLineEdit* activityBar = nullptr;
-    QLabel* wordsLabel = nullptr;
-    QLineEdit* wordCountBox = nullptr;
-    QSplitter* paneSplitter = nullptr;
-    InputEdit* inputEdit = nullptr;
-    OutputEdit* outputEdit = nullptr;
-    QLineEdit* waitIndicator = nullptr;
-    QLabel* measureSurface = nullptr;
-    // Status bar.
-    QLabel* runProgressLabel = nullptr;
-    QLabel* fileNoteLabel = nullptr;
-    QProgressBar* runProgress = nullptr;
-
-    // Menu bar.
-    QMenu* fileMenu = nullptr;
-    QAction* newAction = nullptr;
-    QAction* openAction = nullptr;
-    QAction* saveAction = nullptr;
-    QAction* saveAsAction = nullptr;
-    QAction* printSeparator = nullptr;
-    QAction* printAction = nullptr;
-    QMenu* exportMenu = nullptr;
-    QAction* exportUnicodeTextAction = nullptr;
-    QAction* exportUnicodeWebPageAction = nullptr;
-    QAction* exportPdfAction = nullptr;
-    QAction* historySeparator = nullptr;
-    std::array<QAction*, 4> recentFileActions{};
-    QAction* exitSeparator = nullptr;
-    QAction* exitAction = nullptr;
-    QMenu* editMenu = nullptr;
-    QAction* undoAction = nullptr;
-    QAction* redoAction = nullptr;
-    QAction* undoSeparator = nullptr;
-    QAction* cutAction = nullptr;
-    QAction* copyAction = nullptr;
-    QAction* pasteAction = nullptr;
-    QAction* pasteRomanisedAction = nullptr;
-    QAction* selectAllAction = nullptr;
-    QAction* copyAllUnicodeAction = nullptr;
-    QAction* copySeparator = nullptr;
-    QAction* findAction = nullptr;
-    QAction* findNextAction = nullptr;
-    QAction* markupSeparator = nullptr;
-    QAction* lineBreakAction = nullptr;
-    QAction* newParaAction = nullptr;
-    QAction* newPageAction = nullptr;
-    QAction* switchCaseAction = nullptr;
-    QAction* refreshMenuAction = nullptr;
-    QAction* toggleMenuAction = nullptr;
-    QAction* toggleBarAction = nullptr;
-    QAction* refreshBarAction = nullptr;
-    QAction* parametersAction = nullptr;
-    QMenu* viewMenu = nullptr;
-    QAction* sideBySideAction = nullptr;
-    QAction* livePreviewAction = nullptr;
-    QMenu* helpMenu = nullptr;
-    QAction* helpAction = nullptr;
-    QAction* aboutSeparator = nullptr;
-    QAction* aboutAction = nullptr;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -230,6 +161,74 @@ class MainWindow : public QMainWindow {
     double dpi_ = 96.0;
     PaneLayout layout_ = PaneLayout::SideBySide;
     int outputPageWidth_ = 0;
+
+    // Top row and panes.
+    QWidget* topBar_ = nullptr;
+    QLabel* fontsLabel_ = nullptr;
+    QComboBox* scriptSelector_ = nullptr;
+    QLabel* sizeLabel_ = nullptr;
+    QComboBox* sizeSelector_ = nullptr;
+    QCheckBox* justifyCheck_ = nullptr;
+    QPushButton* writeHtmlButton_ = nullptr;
+    QLineEdit* activityBar_ = nullptr;
+    QLabel* wordsLabel_ = nullptr;
+    QLineEdit* wordCountBox_ = nullptr;
+    QSplitter* paneSplitter_ = nullptr;
+    InputEdit* inputEdit_ = nullptr;
+    OutputEdit* outputEdit_ = nullptr;
+    QLineEdit* waitIndicator_ = nullptr;
+    QLabel* measureSurface_ = nullptr;
+    // Status bar.
+    QLabel* runProgressLabel_ = nullptr;
+    QLabel* fileNoteLabel_ = nullptr;
+    QProgressBar* runProgress_ = nullptr;
+
+    // Menu bar.
+    QMenu* fileMenu_ = nullptr;
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* printSeparator_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QMenu* exportMenu_ = nullptr;
+    QAction* exportUnicodeTextAction_ = nullptr;
+    QAction* exportUnicodeWebPageAction_ = nullptr;
+    QAction* exportPdfAction_ = nullptr;
+    QAction* historySeparator_ = nullptr;
+    std::array<QAction*, 4> recentFileActions_{};
+    QAction* exitSeparator_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* undoSeparator_ = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* pasteRomanisedAction_ = nullptr;
+    QAction* selectAllAction_ = nullptr;
+    QAction* copyAllUnicodeAction_ = nullptr;
+    QAction* copySeparator_ = nullptr;
+    QAction* findAction_ = nullptr;
+    QAction* findNextAction_ = nullptr;
+    QAction* markupSeparator_ = nullptr;
+    QAction* lineBreakAction_ = nullptr;
+    QAction* newParaAction_ = nullptr;
+    QAction* newPageAction_ = nullptr;
+    QAction* switchCaseAction_ = nullptr;
+    QAction* refreshMenuAction_ = nullptr;
+    QAction* toggleMenuAction_ = nullptr;
+    QAction* toggleBarAction_ = nullptr;
+    QAction* refreshBarAction_ = nullptr;
+    QAction* parametersAction_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* sideBySideAction_ = nullptr;
+    QAction* livePreviewAction_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QAction* aboutSeparator_ = nullptr;
+    QAction* aboutAction_ = nullptr;
 };
 
 }  // namespace tavilkora
