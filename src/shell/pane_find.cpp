@@ -29,15 +29,14 @@ bool holdsIndicLetters(const QString& text) {
 PaneFind::PaneFind(MainWindow& window, EditorView& view, SearchState& search,
                    FormatterSession& formatter, RomanisedPaste& paste)
     : window_(window), view_(view), search_(search), formatter_(formatter), paste_(paste) {
+    QMenu* editMenu = window.menu(WindowMenu::Edit);
     ignoreCaseAction =
-        new QAction(QCoreApplication::translate("tavilkora::PaneFind", "Ignore &Case"),
-                    window.menu(WindowMenu::Edit));
+        new QAction(QCoreApplication::translate("tavilkora::PaneFind", "Ignore &Case"), editMenu);
     ignoreCaseAction->setObjectName(QStringLiteral("ignoreCaseAction"));
     ignoreCaseAction->setCheckable(true);
     ignoreCaseAction->setStatusTip(QCoreApplication::translate(
         "tavilkora::PaneFind", "Find in the input pane matches upper and lower case alike"));
-    window.menu(WindowMenu::Edit)
-        ->insertAction(window.action(WindowAction::MarkupSeparator), ignoreCaseAction);
+    editMenu->insertAction(window.action(WindowAction::MarkupSeparator), ignoreCaseAction);
     QObject::connect(ignoreCaseAction, &QAction::toggled, ignoreCaseAction,
                      [this](bool on) { search_.ignoreCase = on; });
 }

@@ -18,14 +18,13 @@ namespace tavilkora {
 
 PrintPreview::PrintPreview(MainWindow& window, OutputCommands& output)
     : window_(window), output_(output) {
-    previewAction =
-        new QAction(QCoreApplication::translate("tavilkora::PrintPreview", "Print Pre&view..."),
-                    window.menu(WindowMenu::File));
+    QMenu* fileMenu = window.menu(WindowMenu::File);
+    previewAction = new QAction(
+        QCoreApplication::translate("tavilkora::PrintPreview", "Print Pre&view..."), fileMenu);
     previewAction->setObjectName(QStringLiteral("printPreviewAction"));
     previewAction->setStatusTip(QCoreApplication::translate("tavilkora::PrintPreview",
                                                             "The pages as Print would print them"));
-    window.menu(WindowMenu::File)
-        ->insertAction(window.menu(WindowMenu::Export)->menuAction(), previewAction);
+    fileMenu->insertAction(window.menu(WindowMenu::Export)->menuAction(), previewAction);
 }
 
 void PrintPreview::show(const RunSettings& settings) {
