@@ -248,7 +248,7 @@ void MainWindow::buildMenus() {
         entry(exportMenu_, "exportUnicodeWebPageAction", tr("Unicode &Web Page..."));
     exportPdfAction_ = entry(exportMenu_, "exportPdfAction", tr("&PDF..."));
     historySeparator_ = separator(fileMenu_, "historySeparator");
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kHistorySize; ++i) {
         recentFileActions_[i] = entry(fileMenu_, "recentFileAction", QString());
         recentFileActions_[i]->setObjectName(QStringLiteral("recentFileAction%1").arg(i));
         recentFileActions_[i]->setCheckable(true);

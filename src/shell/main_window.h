@@ -196,7 +196,7 @@ class MainWindow : public QMainWindow {
     QAction* exportUnicodeWebPageAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
     QAction* historySeparator_ = nullptr;
-    std::array<QAction*, 4> recentFileActions_{};
+    std::array<QAction*, kHistorySize> recentFileActions_{};
     QAction* exitSeparator_ = nullptr;
     QAction* exitAction_ = nullptr;
     QMenu* editMenu_ = nullptr;
