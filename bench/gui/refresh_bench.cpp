@@ -71,10 +71,10 @@ void openOutput(benchmark::State& state) {
     BenchEditor& bench = benchEditor();
     bench.editor->setInputText(document(state.range(0)));
     bench.editor->refresh();
-    const QString shown = bench.editor->window().outputEdit->toPlainText();
+    const QString shown = bench.editor->window().outputPane()->toPlainText();
     for (auto _ : state) {
-        bench.editor->window().outputEdit->setPlainText(shown);
-        bench.editor->window().outputEdit->repaint();
+        bench.editor->window().outputPane()->setPlainText(shown);
+        bench.editor->window().outputPane()->repaint();
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }

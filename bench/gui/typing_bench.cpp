@@ -50,7 +50,7 @@ QString document(qsizetype bytes) {
 tavilkora::bench::BenchEditor<NoDialogs>& benchEditor() {
     static tavilkora::bench::BenchEditor<NoDialogs> made;
     static const bool ready = [] {
-        made.editor->window().livePreviewAction->setChecked(false);
+        made.editor->window().setLivePreviewChecked(false);
         return made.editor->suggestions().words().waitUntilLoaded(60000);
     }();
     if (!ready) std::abort();
@@ -69,7 +69,7 @@ void typeKeys(benchmark::State& state, bool list) {
     if (suggestions.showListAction->isChecked() != list) suggestions.showListAction->trigger();
     editor.setInputText(document(state.range(0)));
     // A word typed casually at the end of a line in the middle of the document.
-    QPlainTextEdit* pane = editor.window().inputEdit;
+    QPlainTextEdit* pane = editor.window().inputPane();
     QTextCursor caret(pane->document()->findBlockByNumber(pane->document()->blockCount() / 2));
     caret.movePosition(QTextCursor::EndOfBlock);
     pane->setTextCursor(caret);

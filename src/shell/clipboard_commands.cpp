@@ -44,7 +44,7 @@ QMimeData* ClipboardCommands::outputSelectionData(const QString& selection,
 QMimeData* ClipboardCommands::outputCopyData(const QString& selection,
                                              const std::vector<bool>& latin) {
     if (laidOut_) return outputSelectionData(selection, latin);
-    const OutputEdit* pane = window_.outputEdit;
+    const OutputEdit* pane = window_.outputPane();
     const int firstLine =
         pane->document()->findBlock(pane->textCursor().selectionStart()).blockNumber();
     const QString joined = joinWrappedLines(
@@ -55,7 +55,7 @@ QMimeData* ClipboardCommands::outputCopyData(const QString& selection,
 
 void ClipboardCommands::copyAsLaidOut() {
     laidOut_ = true;
-    window_.outputEdit->copy();
+    window_.outputPane()->copy();
     laidOut_ = false;
 }
 

@@ -29,37 +29,34 @@ DesktopCommands::DesktopCommands(const Parts& parts)
 
     // Beside the other ways of copying, after a rule of its own: it copies only from the
     // output pane.
-    copyAsLaidOutAction = new QAction(tr("Copy As &Laid Out"), w.editMenu);
+    QMenu* editMenu = w.menu(WindowMenu::Edit);
+    copyAsLaidOutAction = new QAction(tr("Copy As &Laid Out"), editMenu);
     copyAsLaidOutAction->setObjectName(QStringLiteral("copyAsLaidOutAction"));
     copyAsLaidOutAction->setStatusTip(
         tr("Copies the output pane's selection with the line ends of the layout"));
-    QAction* after = w.editMenu->insertSeparator(w.findAction);
+    QAction* after = editMenu->insertSeparator(w.action(WindowAction::Find));
     after->setObjectName(QStringLiteral("laidOutSeparator"));
-    w.editMenu->insertAction(after, copyAsLaidOutAction);
+    editMenu->insertAction(after, copyAsLaidOutAction);
     copyAsLaidOutAction->setEnabled(false);
-    QObject::connect(w.outputEdit, &QPlainTextEdit::copyAvailable, copyAsLaidOutAction,
+    QObject::connect(w.outputPane(), &QPlainTextEdit::copyAvailable, copyAsLaidOutAction,
                      &QAction::setEnabled);
     QObject::connect(copyAsLaidOutAction, &QAction::triggered, copyAsLaidOutAction,
                      [this] { parts_.clipboard.copyAsLaidOut(); });
 
-    QObject::connect(w.findAction, &QAction::triggered, w.findAction, [this] { find_.find(); });
-    QObject::connect(w.findNextAction, &QAction::triggered, w.findNextAction,
-                     [this] { find_.findNext(); });
-
     QObject::connect(preview_.previewAction, &QAction::triggered, preview_.previewAction,
                      [this] { preview_.show(parts_.runSettings()); });
-    parts_.output.exportPdfInstead = [&w] { w.exportPdfAction->trigger(); };
+    parts_.output.exportPdfInstead = [&w] { w.action(WindowAction::ExportPdf)->trigger(); };
 
     exportBar = new QToolBar(tr("Print and Export"), &w);
     exportBar->setObjectName(QStringLiteral("exportBar"));
     exportBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     exportBar->setMovable(false);
-    exportBar->addAction(w.printAction);
+    exportBar->addAction(w.action(WindowAction::Print));
     exportBar->addAction(preview_.previewAction);
     exportBar->addSeparator();
-    exportBar->addAction(w.exportUnicodeTextAction);
-    exportBar->addAction(w.exportUnicodeWebPageAction);
-    exportBar->addAction(w.exportPdfAction);
+    exportBar->addAction(w.action(WindowAction::ExportUnicodeText));
+    exportBar->addAction(w.action(WindowAction::ExportUnicodeWebPage));
+    exportBar->addAction(w.action(WindowAction::ExportPdf));
     w.addToolBar(Qt::TopToolBarArea, exportBar);
 }
 

@@ -24,10 +24,6 @@ namespace {
 const QString kTitle = QStringLiteral("Tavilkora");
 const QString kUnnamed = QStringLiteral("unnamed");
 
-QString escapeAmpersands(QString text) {
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 // True when `result` says the file at `path` was written; otherwise the user is told why.
 bool reportSave(const SaveResult& result, const QString& path, Dialogs& dialogs) {
     switch (result.outcome) {
@@ -187,22 +183,11 @@ void DocumentSession::showCaption() {
 }
 
 void DocumentSession::updateFileMenu() {
-    const FileMenuEnabling e = fileMenuEnabling(edit_);
-    window_.newAction->setEnabled(true);
-    window_.openAction->setEnabled(true);
-    window_.saveAction->setEnabled(e.save);
-    window_.saveAsAction->setEnabled(e.saveAs);
+    window_.enableFileCommands(fileMenuEnabling(edit_));
 }
 
 void DocumentSession::syncHistoryMenu() {
-    for (int i = 0; i < kHistorySize; ++i) {
-        const HistoryEntry& e = recent_.entries[i];
-        QAction* a = window_.recentFileActions[i];
-        a->setText(escapeAmpersands(e.caption));
-        a->setChecked(e.checked);
-        a->setVisible(e.visible);
-    }
-    window_.exitSeparator->setVisible(recent_.separatorVisible);
+    window_.showRecentFiles(recent_);
 }
 
 void DocumentSession::rememberInHistory() {
@@ -377,7 +362,7 @@ bool DocumentSession::offerLeftAutosave(const LeftAutosave& left, const LoadedDo
     autosavePending_ = false;  // the adopted file holds this very text
     showCaption();
     updateFileMenu();
-    window_.inputEdit->setFocus();
+    window_.inputPane()->setFocus();
     return true;
 }
 
@@ -453,13 +438,13 @@ void DocumentSession::newDocument() {
     if (maybeSave() != SavePromptResult::TextSafe) return;
     autosave_.remove();  // the text was saved or the user chose to let it go
     input_.setText(QString());
-    window_.outputEdit->clear();
+    window_.outputPane()->clear();
     edit_.fileUnnamed = true;
     textIsSaved();
     edit_.currentFile = kUnnamed;
     setForeignForm({});
     window_.showInputPane();
-    window_.inputEdit->setFocus();
+    window_.inputPane()->setFocus();
     showCaption();
     updateFileMenu();
 }

@@ -1,10 +1,8 @@
 #include "shell/edit_actions.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -15,17 +13,9 @@
 namespace tavilkora {
 
 EditActions::EditActions(MainWindow& window) : QObject(&window), window_(window) {
-    connect(window.undoAction, &QAction::triggered, this, [this] { undo(); });
-    connect(window.redoAction, &QAction::triggered, this, [this] { redo(); });
-    connect(window.cutAction, &QAction::triggered, this, [this] { cut(); });
-    connect(window.copyAction, &QAction::triggered, this, [this] { copy(); });
-    connect(window.pasteAction, &QAction::triggered, this, [this] { paste(); });
-    connect(window.pasteRomanisedAction, &QAction::triggered, this, [this] { pasteRomanised(); });
-    connect(window.selectAllAction, &QAction::triggered, this, [this] { selectAll(); });
-
     const auto update = [this] { updateEnabling(); };
-    for (QPlainTextEdit* p : {static_cast<QPlainTextEdit*>(window.inputEdit),
-                              static_cast<QPlainTextEdit*>(window.outputEdit)}) {
+    for (QPlainTextEdit* p : {static_cast<QPlainTextEdit*>(window.inputPane()),
+                              static_cast<QPlainTextEdit*>(window.outputPane())}) {
         connect(p, &QPlainTextEdit::undoAvailable, this, update);
         connect(p, &QPlainTextEdit::redoAvailable, this, update);
         connect(p, &QPlainTextEdit::copyAvailable, this, update);
@@ -33,13 +23,13 @@ EditActions::EditActions(MainWindow& window) : QObject(&window), window_(window)
     }
     connect(qApp, &QApplication::focusChanged, this, update);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, update);
-    connect(window.editMenu, &QMenu::aboutToShow, this, update);
+    connect(&window, &MainWindow::editMenuAboutToShow, this, update);
     updateEnabling();
 }
 
 QPlainTextEdit* EditActions::pane() const {
-    QPlainTextEdit* input = window_.inputEdit;
-    QPlainTextEdit* output = window_.outputEdit;
+    QPlainTextEdit* input = window_.inputPane();
+    QPlainTextEdit* output = window_.outputPane();
     const bool inputShows = input->isVisibleTo(&window_);
     const bool outputShows = output->isVisibleTo(&window_);
     // The window's focus widget stays the same while a menu is open or the window is inactive.
@@ -78,7 +68,7 @@ void EditActions::paste() {
 void EditActions::pasteRomanised() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) return;
-    InputEdit* input = window_.inputEdit;
+    InputEdit* input = window_.inputPane();
     window_.showInputPane();
     input->setFocus();
     input->paste();
@@ -92,14 +82,16 @@ void EditActions::updateEnabling() {
     const QPlainTextEdit* p = pane();
     const bool editable = !p->isReadOnly();
     const bool selected = p->textCursor().hasSelection();
-    window_.undoAction->setEnabled(editable && p->document()->isUndoAvailable());
-    window_.redoAction->setEnabled(editable && p->document()->isRedoAvailable());
-    window_.cutAction->setEnabled(editable && selected);
-    window_.copyAction->setEnabled(selected);
-    window_.pasteAction->setEnabled(p->canPaste());
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    window_.pasteRomanisedAction->setEnabled(clipboard != nullptr && clipboard->hasText());
-    window_.selectAllAction->setEnabled(true);
+    EditCommandsEnabled enabled;
+    enabled.undo = editable && p->document()->isUndoAvailable();
+    enabled.redo = editable && p->document()->isRedoAvailable();
+    enabled.cut = editable && selected;
+    enabled.copy = selected;
+    enabled.paste = p->canPaste();
+    enabled.pasteRomanised = clipboard != nullptr && clipboard->hasText();
+    enabled.selectAll = true;
+    window_.enableEditCommands(enabled);
 }
 
 bool EditActions::eventFilter(QObject* /*watched*/, QEvent* event) {

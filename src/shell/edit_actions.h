@@ -15,7 +15,8 @@ class MainWindow;
 // pane and is enabled whenever the clipboard holds text.
 class EditActions : public QObject {
   public:
-    // Connects the window's actions. A child of the window, but it must be deleted before the
+    // Follows the panes' state to enable the window's Edit commands; the editor connects the
+    // commands to the functions below. A child of the window, but it must be deleted before the
     // window is: it reads the window's panes whenever one of them is shown or hidden.
     explicit EditActions(MainWindow& window);
 

@@ -2,17 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
@@ -44,7 +39,7 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
       dialogs_(dialogs),
       log_(folders_.logFile()),
       window_(std::make_unique<MainWindow>()),
-      input_(window_->inputEdit),
+      input_(window_->inputPane()),
       formatter_(*window_, input_, dialogs_, log_, dataPath(QStringLiteral("fonts"))),
       autosave_(autosaveFolder.isEmpty() ? folders_.userDataDir + QStringLiteral("/autosave")
                                          : std::move(autosaveFolder)),
@@ -76,11 +71,13 @@ Editor::Editor(const AppFolders& folders, Dialogs& dialogs, QString autosaveFold
             if (QApplication::activeModalWidget() == nullptr) documents_.checkFileOnDisk();
         });
     };
-    window_->outputEdit->mimeDataForSelection = [this](const QString& selection,
-                                                       const std::vector<bool>& latin) {
+    window_->outputPane()->mimeDataForSelection = [this](const QString& selection,
+                                                         const std::vector<bool>& latin) {
         return clipboard_.outputCopyData(selection, latin);
     };
-    window_->inputEdit->textForPaste = [this](const QString& text) { return paste_.textFor(text); };
+    window_->inputPane()->textForPaste = [this](const QString& text) {
+        return paste_.textFor(text);
+    };
     suggestions_ = std::make_unique<EditorSuggestions>(*window_, folders_, dialogs_, formatter_);
     desktop_ = std::make_unique<DesktopCommands>(
         DesktopCommands::Parts{*window_, *this, search_, formatter_, paste_, clipboard_, output_,
@@ -104,22 +101,23 @@ QString Editor::dataPath(const QString& name) const {
 
 void Editor::connectCommands() {
     MainWindow* w = window_.get();
-    QObject::connect(w->inputEdit, &QPlainTextEdit::textChanged, w, [this] {
+    QObject::connect(w->inputPane(), &QPlainTextEdit::textChanged, w, [this] {
         ++textGeneration_;  // a run of the text before is stale now
         documents_.onInputChanged();
         schedulePreview();
     });
-    QObject::connect(w->inputEdit, &QPlainTextEdit::cursorPositionChanged, w,
+    QObject::connect(w->inputPane(), &QPlainTextEdit::cursorPositionChanged, w,
                      [this] { followCaret(); });
-    QObject::connect(w->sideBySideAction, &QAction::triggered, w, [this](bool on) {
+    WindowCommands c;
+    c.sideBySide = [this](bool on) {
         setPaneLayout(on ? PaneLayout::SideBySide : PaneLayout::Single);
-    });
-    QObject::connect(w->livePreviewAction, &QAction::triggered, w, [this](bool on) {
+    };
+    c.livePreview = [this](bool on) {
         rememberWindow();
         if (on) schedulePreview();
-    });
+    };
     // The controls keep the settings of the next run.
-    QObject::connect(w->scriptSelector, &QComboBox::currentIndexChanged, w, [this](int index) {
+    c.selectScript = [this](int index) {
         if (index < 0) return;
         settings_.scriptIndex = index;
         updateUnicodeCommands();
@@ -129,17 +127,16 @@ void Editor::connectCommands() {
                                        dataPath(QString::fromStdString(
                                            scripts_[static_cast<std::size_t>(index)].fileName)));
         previewAtOnce();
-    });
-    QObject::connect(w->sizeSelector, &QComboBox::currentTextChanged, w,
-                     [this](const QString& text) {
-                         settings_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
-                             roundHalfEven(parseLeadingNumber(text.toStdString())), -32768, 32767));
-                         previewAtOnce();
-                     });
-    QObject::connect(w->justifyCheck, &QCheckBox::toggled, w, [this](bool on) {
+    };
+    c.chooseSize = [this](const QString& text) {
+        settings_.fontSize = static_cast<int>(std::clamp<std::int64_t>(
+            roundHalfEven(parseLeadingNumber(text.toStdString())), -32768, 32767));
+        previewAtOnce();
+    };
+    c.rightJustify = [this](bool on) {
         settings_.rightJustify = on;
         previewAtOnce();
-    });
+    };
     pageSetup_->onFieldsChanged = [this](const PageParams& page) {
         settings_.page = page;
         previewAtOnce();
@@ -150,7 +147,6 @@ void Editor::connectCommands() {
         formatter_.state().pageParams = pageSetup_->readFields();
     };
 
-    WindowCommands c;
     c.newDocument = [this] { newDocument(); };
     c.open = [this] { open(); };
     c.save = [this] { save(); };
@@ -162,8 +158,18 @@ void Editor::connectCommands() {
     c.exportUnicodeText = [this] { exportUnicodeText(); };
     c.exportUnicodeWebPage = [this] { exportUnicodeWebPage(); };
     c.exportPdf = [this] { exportPdf(); };
+    // Undo to Select All act on the pane in use.
+    c.undo = [this] { editActions_->undo(); };
+    c.redo = [this] { editActions_->redo(); };
+    c.cut = [this] { editActions_->cut(); };
+    c.copy = [this] { editActions_->copy(); };
+    c.paste = [this] { editActions_->paste(); };
+    c.pasteRomanised = [this] { editActions_->pasteRomanised(); };
+    c.selectAll = [this] { editActions_->selectAll(); };
     c.copyAllAsUnicode = [this] { copyAllAsUnicode(); };
-    // Find and Find Next search the pane in use (PaneFind, through DesktopCommands).
+    // Find and Find Next search the pane in use.
+    c.find = [this] { desktop_->find().find(); };
+    c.findNext = [this] { desktop_->find().findNext(); };
     c.lineBreak = [this] { insertLineBreak(*this); };
     c.newParagraph = [this] { insertParagraph(*this); };
     c.switchCase = [this] { switchCase(*this); };
@@ -183,7 +189,7 @@ bool Editor::start() {
     if (!checkInstallation(folders_, log_, dialogs_, fonts_)) return false;
 
     scripts_ = discoverScripts(folders_.dataDir, log_);
-    listScripts(*window_->scriptSelector, scripts_);
+    window_->setScriptChoices(scripts_);
     if (scripts_.empty()) {
         dialogs_.message(QCoreApplication::translate("tavilkora::Editor", "Needs Gopika Fonts"),
                          QCoreApplication::translate("tavilkora::Editor", "Error"));
@@ -193,7 +199,7 @@ bool Editor::start() {
     // The first "Gopika" table is the default; without one the first table is, so that the
     // selector, the settings and the loaded table agree.
     const int selected = static_cast<int>(defaultScriptIndex(scripts_));
-    window_->scriptSelector->setCurrentIndex(selected);
+    window_->selectScript(selected);
     settings_.scriptIndex = selected;
     updateUnicodeCommands();
 
@@ -205,7 +211,7 @@ bool Editor::start() {
         return false;
     log_.add("Params Read");
 
-    listSizes(*window_->sizeSelector);
+    window_->resetSizeChoices();
 
     documents_.readRecentFiles(folders_.historyFile());
     log_.add("History read");
@@ -219,13 +225,13 @@ bool Editor::start() {
     log_.add("Caption written");
 
     const WindowPreferences prefs = readWindowPreferences(preferencesPath_);
-    window_->livePreviewAction->setChecked(prefs.livePreview);
+    window_->setLivePreviewChecked(prefs.livePreview);
     window_->setPaneLayout(prefs.layout);
     if (!prefs.windowGeometry.isEmpty()) window_->restoreGeometry(prefs.windowGeometry);
-    if (!prefs.splitterState.isEmpty()) window_->paneSplitter->restoreState(prefs.splitterState);
+    if (!prefs.splitterState.isEmpty()) window_->restorePaneSplitterState(prefs.splitterState);
     window_->show();
     desktop_->zoom().apply({prefs.outputZoom, prefs.fitPageWidth});
-    window_->inputEdit->setFocus();
+    window_->inputPane()->setFocus();
     documents_.offerLeftAutosaves();
     return true;
 }
@@ -289,7 +295,7 @@ std::optional<QString> Editor::romanised(const QString& text) {
 void Editor::selectDocumentScript(const std::string& script) {
     if (script.empty()) return;  // an older document: the script stays as the user chose it
     if (const std::optional<std::size_t> index = findScriptByLanguage(scripts_, script)) {
-        window_->scriptSelector->setCurrentIndex(static_cast<int>(*index));
+        window_->selectScript(static_cast<int>(*index));
         return;
     }
     window_->statusBar()->showMessage(
@@ -349,7 +355,7 @@ void Editor::toggleView() {
         return;
     }
     // Side by side, F6 moves between the panes.
-    if (window_->inputEdit->hasFocus())
+    if (window_->inputPane()->hasFocus())
         focusOutputPane();
     else
         focusInputPane();
@@ -364,8 +370,8 @@ void Editor::setPaneLayout(PaneLayout layout) {
 void Editor::rememberWindow() {
     WindowPreferences prefs;
     prefs.layout = window_->paneLayout();
-    prefs.livePreview = window_->livePreviewAction->isChecked();
-    prefs.splitterState = window_->paneSplitter->saveState();
+    prefs.livePreview = window_->isLivePreviewChecked();
+    prefs.splitterState = window_->paneSplitterState();
     prefs.windowGeometry = window_->saveGeometry();
     prefs.outputZoom = desktop_->zoom().setting().factor;
     prefs.fitPageWidth = desktop_->zoom().setting().fitPageWidth;
@@ -373,16 +379,16 @@ void Editor::rememberWindow() {
 }
 
 void Editor::schedulePreview() {
-    if (window_->paneLayout() != PaneLayout::SideBySide ||
-        !window_->livePreviewAction->isChecked() || !window_->isVisible())
+    if (window_->paneLayout() != PaneLayout::SideBySide || !window_->isLivePreviewChecked() ||
+        !window_->isVisible())
         return;
     previewTimer_->start();
 }
 
 void Editor::previewAtOnce() {
     ++textGeneration_;  // the output of the settings before is stale now
-    if (window_->paneLayout() != PaneLayout::SideBySide ||
-        !window_->livePreviewAction->isChecked() || !window_->isVisible())
+    if (window_->paneLayout() != PaneLayout::SideBySide || !window_->isLivePreviewChecked() ||
+        !window_->isVisible())
         return;
     previewTimer_->stop();
     previewNow();
@@ -390,7 +396,7 @@ void Editor::previewAtOnce() {
 
 void Editor::previewNow() {
     if (scripts_.empty() || window_->paneLayout() != PaneLayout::SideBySide ||
-        !window_->livePreviewAction->isChecked())
+        !window_->isLivePreviewChecked())
         return;
     // Never while Refresh waits for its run or a box waits for an answer: try again after the
     // pause. A preview under way gives way to this one.
@@ -426,9 +432,9 @@ void Editor::previewDone(const RunResult& result, std::uint64_t generation) {
 }
 
 void Editor::followCaret() {
-    if (!window_->outputEdit->isVisible()) return;
+    if (!window_->outputPane()->isVisible()) return;
     const int line =
-        formatter_.outputLineOfInputLine(window_->inputEdit->textCursor().block().blockNumber());
+        formatter_.outputLineOfInputLine(window_->inputPane()->textCursor().block().blockNumber());
     if (line >= 0) window_->scrollOutputToLine(line);
 }
 
@@ -534,12 +540,7 @@ void Editor::updateUnicodeCommands() {
     const bool available =
         formatter_.decoders().decoderFor(scripts_[static_cast<std::size_t>(settings_.scriptIndex)],
                                          formatter_.state().script, &problem) != nullptr;
-    for (QAction* a : {window_->copyAllUnicodeAction, window_->exportUnicodeTextAction,
-                       window_->exportUnicodeWebPageAction}) {
-        a->setEnabled(available);
-        a->setToolTip(problem);
-        a->setStatusTip(problem);
-    }
+    window_->setUnicodeCommandsAvailable(available, problem);
 }
 
 void Editor::showPageSetup() {
@@ -593,7 +594,7 @@ void Editor::setSelection(qsizetype start, qsizetype length) {
     input_.setSelection(start, length);
 }
 bool Editor::inputPaneVisible() const {
-    return window_->inputEdit->isVisibleTo(window_.get());
+    return window_->inputPane()->isVisibleTo(window_.get());
 }
 void Editor::showInputPane() {
     window_->showInputPane();
@@ -602,13 +603,13 @@ void Editor::showOutputPane() {
     window_->showOutputPane();
 }
 void Editor::focusInputPane() {
-    window_->inputEdit->setFocus();
+    window_->inputPane()->setFocus();
 }
 void Editor::focusOutputPane() {
-    window_->outputEdit->setFocus();
+    window_->outputPane()->setFocus();
 }
 void Editor::repaintInputPane() {
-    window_->inputEdit->repaint();
+    window_->inputPane()->repaint();
 }
 void Editor::setActivityBarText(const QString& text) {
     window_->setActivityBarText(text);

@@ -55,9 +55,9 @@ EditorSuggestions::EditorSuggestions(MainWindow& window, const AppFolders& folde
       }()),
       words_(folders.dataDir, QDir(folders.dataDir).filePath(QStringLiteral("fonts")),
              folders.userDataDir),
-      typing_(window.inputEdit, words_, prefs_),
-      marks_(window.outputEdit, window.inputEdit, words_) {
-    QMenu* view = window_.viewMenu;
+      typing_(window.inputPane(), words_, prefs_),
+      marks_(window.outputPane(), window.inputPane(), words_) {
+    QMenu* view = window_.menu(WindowMenu::View);
     view->addSeparator();
     showListAction = checkable(view, "suggestionsAction", tr("S&uggestions"), prefs_.showList,
                                tr("A list of words under the word being typed"));
@@ -93,7 +93,7 @@ EditorSuggestions::EditorSuggestions(MainWindow& window, const AppFolders& folde
     // An input line starts at an output line and runs on to the next one's start.
     marks_.inputLineOfOutputLine = [this, &formatter](int outputLine) {
         int low = 0;
-        int high = window_.inputEdit->document()->blockCount() - 1;
+        int high = window_.inputPane()->document()->blockCount() - 1;
         int found = -1;
         while (low <= high) {
             const int middle = low + (high - low) / 2;

@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     };
     if (!editor.start()) return 1;
-    if (auto* view = editor.window().findChild<QMenu*>(QStringLiteral("viewMenu")))
-        tavilkora::addLanguageMenu(editor.window(), *view, folders.languageFile());
+    tavilkora::addLanguageMenu(editor.window(), *editor.window().menu(tavilkora::WindowMenu::View),
+                               folders.languageFile());
     if (const QStringList files = options.positionalArguments(); !files.isEmpty())
         editor.openAtStart(files.first());
     return QApplication::exec();

@@ -22,7 +22,9 @@
 #include <cmath>
 #include <utility>
 
+#include "script/script_catalogue.h"
 #include "shell/standard_shortcuts.h"
+#include "shell/startup.h"
 
 namespace tavilkora {
 
@@ -37,6 +39,11 @@ void setBackground(QWidget* w, const QColor& color) {
 }
 
 const QColor kBand(192, 192, 255);
+
+// A menu entry's caption shows a file name's "&" as it is, not as a mnemonic.
+QString escapeAmpersands(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 }  // namespace
 
@@ -66,13 +73,13 @@ void MainWindow::buildControls() {
     column->setSpacing(px(90));
 
     // The top row: the selectors and boxes on a band as wide as the window.
-    topBar = new QWidget(central);
-    topBar->setObjectName(QStringLiteral("topBar"));
-    setBackground(topBar, kBand);
-    auto* row = new QHBoxLayout(topBar);
+    topBar_ = new QWidget(central);
+    topBar_->setObjectName(QStringLiteral("topBar"));
+    setBackground(topBar_, kBand);
+    auto* row = new QHBoxLayout(topBar_);
     row->setContentsMargins(0, px(70), px(120), px(50));
     row->setSpacing(px(105));
-    column->addWidget(topBar);
+    column->addWidget(topBar_);
 
     // A control keeps its design width at least; the row's slack goes to the script selector,
     // up to a width, then to the band's end.
@@ -81,55 +88,55 @@ void MainWindow::buildControls() {
         row->addWidget(w, stretch);
     };
 
-    fontsLabel = new QLabel(tr(" Fonts       "), topBar);
-    fontsLabel->setObjectName(QStringLiteral("fontsLabel"));
-    add(fontsLabel, 495);
+    fontsLabel_ = new QLabel(tr(" Fonts       "), topBar_);
+    fontsLabel_->setObjectName(QStringLiteral("fontsLabel"));
+    add(fontsLabel_, 495);
 
-    scriptSelector = new QComboBox(topBar);
-    scriptSelector->setObjectName(QStringLiteral("scriptSelector"));
-    scriptSelector->setFont(
+    scriptSelector_ = new QComboBox(topBar_);
+    scriptSelector_->setObjectName(QStringLiteral("scriptSelector"));
+    scriptSelector_->setFont(
         designFont(QStringLiteral("Courier New"), 8.25, true, QFont::Monospace));
-    scriptSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    scriptSelector->setMaximumWidth(px(6000));  // the rest of a wide row is better left blank
-    add(scriptSelector, 3375, 1);
-    fontsLabel->setBuddy(scriptSelector);
+    scriptSelector_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    scriptSelector_->setMaximumWidth(px(6000));  // the rest of a wide row is better left blank
+    add(scriptSelector_, 3375, 1);
+    fontsLabel_->setBuddy(scriptSelector_);
 
-    sizeLabel = new QLabel(tr("Size"), topBar);
-    sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
-    add(sizeLabel, 495);
+    sizeLabel_ = new QLabel(tr("Size"), topBar_);
+    sizeLabel_->setObjectName(QStringLiteral("sizeLabel"));
+    add(sizeLabel_, 495);
 
-    sizeSelector = new QComboBox(topBar);
-    sizeSelector->setObjectName(QStringLiteral("sizeSelector"));
-    add(sizeSelector, 855);
-    sizeLabel->setBuddy(sizeSelector);
+    sizeSelector_ = new QComboBox(topBar_);
+    sizeSelector_->setObjectName(QStringLiteral("sizeSelector"));
+    add(sizeSelector_, 855);
+    sizeLabel_->setBuddy(sizeSelector_);
 
-    justifyCheck = new QCheckBox(tr("Right Justify"), topBar);
-    justifyCheck->setObjectName(QStringLiteral("justifyCheck"));
-    add(justifyCheck, 1455);
+    justifyCheck_ = new QCheckBox(tr("Right Justify"), topBar_);
+    justifyCheck_->setObjectName(QStringLiteral("justifyCheck"));
+    add(justifyCheck_, 1455);
 
-    writeHtmlButton = new QPushButton(tr("Write HTM"), topBar);
-    writeHtmlButton->setObjectName(QStringLiteral("writeHtmlButton"));
-    add(writeHtmlButton, 1215);
+    writeHtmlButton_ = new QPushButton(tr("Write HTM"), topBar_);
+    writeHtmlButton_->setObjectName(QStringLiteral("writeHtmlButton"));
+    add(writeHtmlButton_, 1215);
 
-    activityBar = new QLineEdit(QStringLiteral("|") + QString(20, QLatin1Char(' ')), topBar);
-    activityBar->setObjectName(QStringLiteral("activityBar"));
-    activityBar->setFont(designFont(QStringLiteral("Courier New"), 9.75, true, QFont::Monospace));
-    activityBar->setReadOnly(true);
-    activityBar->setFocusPolicy(Qt::NoFocus);
-    activityBar->setCursorPosition(0);
-    activityBar->setMaximumWidth(px(1455));
-    add(activityBar, 1455);
+    activityBar_ = new QLineEdit(QStringLiteral("|") + QString(20, QLatin1Char(' ')), topBar_);
+    activityBar_->setObjectName(QStringLiteral("activityBar"));
+    activityBar_->setFont(designFont(QStringLiteral("Courier New"), 9.75, true, QFont::Monospace));
+    activityBar_->setReadOnly(true);
+    activityBar_->setFocusPolicy(Qt::NoFocus);
+    activityBar_->setCursorPosition(0);
+    activityBar_->setMaximumWidth(px(1455));
+    add(activityBar_, 1455);
 
-    wordsLabel = new QLabel(tr("Words"), topBar);
-    wordsLabel->setObjectName(QStringLiteral("wordsLabel"));
-    add(wordsLabel, 615);
+    wordsLabel_ = new QLabel(tr("Words"), topBar_);
+    wordsLabel_->setObjectName(QStringLiteral("wordsLabel"));
+    add(wordsLabel_, 615);
 
-    wordCountBox = new QLineEdit(QStringLiteral(" "), topBar);
-    wordCountBox->setObjectName(QStringLiteral("wordCountBox"));
-    wordCountBox->setReadOnly(true);
-    wordCountBox->setFocusPolicy(Qt::NoFocus);
-    wordCountBox->setMaximumWidth(px(855));
-    add(wordCountBox, 855);
+    wordCountBox_ = new QLineEdit(QStringLiteral(" "), topBar_);
+    wordCountBox_->setObjectName(QStringLiteral("wordCountBox"));
+    wordCountBox_->setReadOnly(true);
+    wordCountBox_->setFocusPolicy(Qt::NoFocus);
+    wordCountBox_->setMaximumWidth(px(855));
+    add(wordCountBox_, 855);
     row->addStretch(0);
 
     // The panes: side by side in a splitter, or one at a time.
@@ -139,76 +146,77 @@ void MainWindow::buildControls() {
     paneBox->setContentsMargins(px(360), 0, px(120), px(60));
     column->addWidget(paneArea, 1);
 
-    fileNoteLabel = new QLabel(paneArea);
-    fileNoteLabel->setObjectName(QStringLiteral("fileNoteLabel"));
-    fileNoteLabel->setTextFormat(Qt::PlainText);
-    fileNoteLabel->setWordWrap(false);
-    fileNoteLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    fileNoteLabel->hide();
-    paneBox->addWidget(fileNoteLabel);
+    fileNoteLabel_ = new QLabel(paneArea);
+    fileNoteLabel_->setObjectName(QStringLiteral("fileNoteLabel"));
+    fileNoteLabel_->setTextFormat(Qt::PlainText);
+    fileNoteLabel_->setWordWrap(false);
+    fileNoteLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    fileNoteLabel_->hide();
+    paneBox->addWidget(fileNoteLabel_);
 
-    paneSplitter = new QSplitter(Qt::Horizontal, paneArea);
-    paneSplitter->setObjectName(QStringLiteral("paneSplitter"));
-    paneSplitter->setChildrenCollapsible(false);
-    paneBox->addWidget(paneSplitter);
+    paneSplitter_ = new QSplitter(Qt::Horizontal, paneArea);
+    paneSplitter_->setObjectName(QStringLiteral("paneSplitter"));
+    paneSplitter_->setChildrenCollapsible(false);
+    paneBox->addWidget(paneSplitter_);
 
-    inputEdit = new InputEdit(paneSplitter);
-    inputEdit->setObjectName(QStringLiteral("inputEdit"));
-    inputEdit->setFont(designFont(QStringLiteral("Times New Roman"), 9.75, true, QFont::Serif));
-    inputEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    inputEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    inputEdit->setMinimumSize(px(2880), px(1700));
-    setBackground(inputEdit, QColor(255, 255, 128));
-    paneSplitter->addWidget(inputEdit);
+    inputEdit_ = new InputEdit(paneSplitter_);
+    inputEdit_->setObjectName(QStringLiteral("inputEdit"));
+    inputEdit_->setFont(designFont(QStringLiteral("Times New Roman"), 9.75, true, QFont::Serif));
+    inputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    inputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputEdit_->setMinimumSize(px(2880), px(1700));
+    setBackground(inputEdit_, QColor(255, 255, 128));
+    paneSplitter_->addWidget(inputEdit_);
 
-    outputEdit = new OutputEdit(paneSplitter);
-    outputEdit->setObjectName(QStringLiteral("outputEdit"));
-    outputEdit->setReadOnly(true);
-    outputEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    outputEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    outputEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    outputEdit->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    outputEdit->setMinimumSize(px(2880), px(1700));
-    paneSplitter->addWidget(outputEdit);
-    paneSplitter->setStretchFactor(0, 1);
-    paneSplitter->setStretchFactor(1, 1);
+    outputEdit_ = new OutputEdit(paneSplitter_);
+    outputEdit_->setObjectName(QStringLiteral("outputEdit"));
+    outputEdit_->setReadOnly(true);
+    outputEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    outputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    outputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    outputEdit_->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    outputEdit_->setMinimumSize(px(2880), px(1700));
+    paneSplitter_->addWidget(outputEdit_);
+    paneSplitter_->setStretchFactor(0, 1);
+    paneSplitter_->setStretchFactor(1, 1);
 
     // The red "  Wait" floats over the panes' top-left corner while a run lasts.
-    waitIndicator = new QLineEdit(tr("  Wait"), paneArea);
-    waitIndicator->setObjectName(QStringLiteral("waitIndicator"));
-    waitIndicator->setReadOnly(true);
-    waitIndicator->setFocusPolicy(Qt::NoFocus);
-    waitIndicator->setFont(designFont(QStringLiteral("MS Sans Serif"), 18, true));
+    waitIndicator_ = new QLineEdit(tr("  Wait"), paneArea);
+    waitIndicator_->setObjectName(QStringLiteral("waitIndicator"));
+    waitIndicator_->setReadOnly(true);
+    waitIndicator_->setFocusPolicy(Qt::NoFocus);
+    waitIndicator_->setFont(designFont(QStringLiteral("MS Sans Serif"), 18, true));
     {
-        QPalette p = waitIndicator->palette();
+        QPalette p = waitIndicator_->palette();
         p.setColor(QPalette::Base, QColor(255, 0, 0));
         p.setColor(QPalette::Text, kBand);
-        waitIndicator->setPalette(p);
+        waitIndicator_->setPalette(p);
     }
-    waitIndicator->setGeometry(px(480), px(480), px(1335), px(975));
-    waitIndicator->hide();
+    waitIndicator_->setGeometry(px(480), px(480), px(1335), px(975));
+    waitIndicator_->hide();
 
     // The measuring surface is never seen; it only carries the display font.
-    measureSurface = new QLabel(central);
-    measureSurface->setObjectName(QStringLiteral("measureSurface"));
-    measureSurface->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    measureSurface->hide();
+    measureSurface_ = new QLabel(central);
+    measureSurface_->setObjectName(QStringLiteral("measureSurface"));
+    measureSurface_->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    measureSurface_->hide();
 
-    inputEdit->setFocus();
+    inputEdit_->setFocus();
 }
 
 void MainWindow::nameForAccessibility() {
     const std::pair<QWidget*, QString> names[] = {
-        {scriptSelector, tr("Script table")}, {sizeSelector, tr("Font size")},
-        {justifyCheck, tr("Right Justify")},  {writeHtmlButton, tr("Write HTM")},
-        {activityBar, tr("Activity")},        {wordCountBox, tr("Word count")},
-        {inputEdit, tr("Romanised text")},    {outputEdit, tr("Output")},
-        {waitIndicator, tr("Wait")},          {paneSplitter, tr("Panes")},
+        {scriptSelector_, tr("Script table")}, {sizeSelector_, tr("Font size")},
+        {justifyCheck_, tr("Right Justify")},  {writeHtmlButton_, tr("Write HTM")},
+        {activityBar_, tr("Activity")},        {wordCountBox_, tr("Word count")},
+        {inputEdit_, tr("Romanised text")},    {outputEdit_, tr("Output")},
+        {waitIndicator_, tr("Wait")},          {paneSplitter_, tr("Panes")},
     };
     for (const auto& [widget, name] : names) widget->setAccessibleName(name);
-    inputEdit->setAccessibleDescription(
+    inputEdit_->setAccessibleDescription(
         tr("Type romanised text here; Refresh (F5) writes it in the script"));
-    outputEdit->setAccessibleDescription(tr("The text in the script, laid out in lines and pages"));
+    outputEdit_->setAccessibleDescription(
+        tr("The text in the script, laid out in lines and pages"));
 }
 
 void MainWindow::buildMenus() {
@@ -224,164 +232,167 @@ void MainWindow::buildMenus() {
         return a;
     };
 
-    fileMenu = bar->addMenu(tr("&File"));
-    fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    newAction = entry(fileMenu, "newAction", tr("&New"));
-    openAction = entry(fileMenu, "openAction", tr("&Open File"));
-    saveAction = entry(fileMenu, "saveAction", tr("&Save File"));
-    saveAsAction = entry(fileMenu, "saveAsAction", tr("&Save File &As"));
-    printSeparator = separator(fileMenu, "printSeparator");
-    printAction = entry(fileMenu, "printAction", tr("&Print"));
-    exportMenu = fileMenu->addMenu(tr("&Export"));
-    exportMenu->setObjectName(QStringLiteral("exportMenu"));
-    exportUnicodeTextAction = entry(exportMenu, "exportUnicodeTextAction", tr("Unicode &Text..."));
-    exportUnicodeWebPageAction =
-        entry(exportMenu, "exportUnicodeWebPageAction", tr("Unicode &Web Page..."));
-    exportPdfAction = entry(exportMenu, "exportPdfAction", tr("&PDF..."));
-    historySeparator = separator(fileMenu, "historySeparator");
-    for (int i = 0; i < 4; ++i) {
-        recentFileActions[i] = entry(fileMenu, "recentFileAction", QString());
-        recentFileActions[i]->setObjectName(QStringLiteral("recentFileAction%1").arg(i));
-        recentFileActions[i]->setCheckable(true);
-        recentFileActions[i]->setVisible(false);
+    fileMenu_ = bar->addMenu(tr("&File"));
+    fileMenu_->setObjectName(QStringLiteral("fileMenu"));
+    newAction_ = entry(fileMenu_, "newAction", tr("&New"));
+    openAction_ = entry(fileMenu_, "openAction", tr("&Open File"));
+    saveAction_ = entry(fileMenu_, "saveAction", tr("&Save File"));
+    saveAsAction_ = entry(fileMenu_, "saveAsAction", tr("&Save File &As"));
+    printSeparator_ = separator(fileMenu_, "printSeparator");
+    printAction_ = entry(fileMenu_, "printAction", tr("&Print"));
+    exportMenu_ = fileMenu_->addMenu(tr("&Export"));
+    exportMenu_->setObjectName(QStringLiteral("exportMenu"));
+    exportUnicodeTextAction_ =
+        entry(exportMenu_, "exportUnicodeTextAction", tr("Unicode &Text..."));
+    exportUnicodeWebPageAction_ =
+        entry(exportMenu_, "exportUnicodeWebPageAction", tr("Unicode &Web Page..."));
+    exportPdfAction_ = entry(exportMenu_, "exportPdfAction", tr("&PDF..."));
+    historySeparator_ = separator(fileMenu_, "historySeparator");
+    for (int i = 0; i < kHistorySize; ++i) {
+        recentFileActions_[i] = entry(fileMenu_, "recentFileAction", QString());
+        recentFileActions_[i]->setObjectName(QStringLiteral("recentFileAction%1").arg(i));
+        recentFileActions_[i]->setCheckable(true);
+        recentFileActions_[i]->setVisible(false);
     }
-    exitSeparator = separator(fileMenu, "exitSeparator");
-    exitSeparator->setVisible(false);
-    exitAction = entry(fileMenu, "exitAction", tr("E&xit"));
+    exitSeparator_ = separator(fileMenu_, "exitSeparator");
+    exitSeparator_->setVisible(false);
+    exitAction_ = entry(fileMenu_, "exitAction", tr("E&xit"));
 
-    editMenu = bar->addMenu(tr("Edit"));
-    editMenu->setObjectName(QStringLiteral("editMenu"));
-    undoAction = entry(editMenu, "undoAction", tr("&Undo"));
-    undoAction->setShortcuts(QKeySequence::Undo);
-    redoAction = entry(editMenu, "redoAction", tr("&Redo"));
+    editMenu_ = bar->addMenu(tr("Edit"));
+    editMenu_->setObjectName(QStringLiteral("editMenu"));
+    undoAction_ = entry(editMenu_, "undoAction", tr("&Undo"));
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_ = entry(editMenu_, "redoAction", tr("&Redo"));
     // Ctrl+Y redoes as well, wherever the platform's redo key is another one.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redoAction->setShortcuts(redoKeys);
-    undoSeparator = separator(editMenu, "undoSeparator");
-    cutAction = entry(editMenu, "cutAction", tr("Cu&t"));
-    cutAction->setShortcuts(QKeySequence::Cut);
-    copyAction = entry(editMenu, "copyAction", tr("&Copy"));
-    copyAction->setShortcuts(QKeySequence::Copy);
-    pasteAction = entry(editMenu, "pasteAction", tr("&Paste"));
-    pasteAction->setShortcuts(QKeySequence::Paste);
-    pasteRomanisedAction = entry(editMenu, "pasteRomanisedAction", tr("Paste as R&omanised"));
-    pasteRomanisedAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    pasteRomanisedAction->setStatusTip(
+    redoAction_->setShortcuts(redoKeys);
+    undoSeparator_ = separator(editMenu_, "undoSeparator");
+    cutAction_ = entry(editMenu_, "cutAction", tr("Cu&t"));
+    cutAction_->setShortcuts(QKeySequence::Cut);
+    copyAction_ = entry(editMenu_, "copyAction", tr("&Copy"));
+    copyAction_->setShortcuts(QKeySequence::Copy);
+    pasteAction_ = entry(editMenu_, "pasteAction", tr("&Paste"));
+    pasteAction_->setShortcuts(QKeySequence::Paste);
+    pasteRomanisedAction_ = entry(editMenu_, "pasteRomanisedAction", tr("Paste as R&omanised"));
+    pasteRomanisedAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    pasteRomanisedAction_->setStatusTip(
         tr("Pastes Indic text as the romanised text of a table of its script"));
-    selectAllAction = entry(editMenu, "selectAllAction", tr("Select &All"));
-    selectAllAction->setShortcuts(QKeySequence::SelectAll);
-    copyAllUnicodeAction = entry(editMenu, "copyAllUnicodeAction", tr("Copy All as &Unicode"));
-    copySeparator = separator(editMenu, "copySeparator");
-    findAction = entry(editMenu, "findAction", tr("Find"));
-    findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
-    findNextAction = entry(editMenu, "findNextAction", tr("Find Next"));
-    findNextAction->setShortcut(QKeySequence(Qt::Key_F3));
-    markupSeparator = separator(editMenu, "markupSeparator");
-    lineBreakAction = entry(editMenu, "lineBreakAction", tr("Line Break"));
-    newParaAction = entry(editMenu, "newParaAction", tr("New Para"));
-    newPageAction = entry(editMenu, "newPageAction", tr("New Page"));
-    switchCaseAction = entry(editMenu, "switchCaseAction", tr("Upper/Lower"));
-    switchCaseAction->setShortcut(QKeySequence(Qt::Key_F4));
-    refreshMenuAction = entry(editMenu, "refreshMenuAction", tr("Refresh"));
-    refreshMenuAction->setShortcut(QKeySequence(Qt::Key_F5));
-    toggleMenuAction = entry(editMenu, "toggleMenuAction", tr("Toggle"));
-    toggleMenuAction->setShortcut(QKeySequence(Qt::Key_F6));
+    selectAllAction_ = entry(editMenu_, "selectAllAction", tr("Select &All"));
+    selectAllAction_->setShortcuts(QKeySequence::SelectAll);
+    copyAllUnicodeAction_ = entry(editMenu_, "copyAllUnicodeAction", tr("Copy All as &Unicode"));
+    copySeparator_ = separator(editMenu_, "copySeparator");
+    findAction_ = entry(editMenu_, "findAction", tr("Find"));
+    findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
+    findNextAction_ = entry(editMenu_, "findNextAction", tr("Find Next"));
+    findNextAction_->setShortcut(QKeySequence(Qt::Key_F3));
+    markupSeparator_ = separator(editMenu_, "markupSeparator");
+    lineBreakAction_ = entry(editMenu_, "lineBreakAction", tr("Line Break"));
+    newParaAction_ = entry(editMenu_, "newParaAction", tr("New Para"));
+    newPageAction_ = entry(editMenu_, "newPageAction", tr("New Page"));
+    switchCaseAction_ = entry(editMenu_, "switchCaseAction", tr("Upper/Lower"));
+    switchCaseAction_->setShortcut(QKeySequence(Qt::Key_F4));
+    refreshMenuAction_ = entry(editMenu_, "refreshMenuAction", tr("Refresh"));
+    refreshMenuAction_->setShortcut(QKeySequence(Qt::Key_F5));
+    toggleMenuAction_ = entry(editMenu_, "toggleMenuAction", tr("Toggle"));
+    toggleMenuAction_->setShortcut(QKeySequence(Qt::Key_F6));
 
     // Commands that stand on the menu bar itself.
-    toggleBarAction = bar->addAction(tr("&ToggleView"));
-    toggleBarAction->setObjectName(QStringLiteral("toggleBarAction"));
-    refreshBarAction = bar->addAction(tr("&Refresh"));
-    refreshBarAction->setObjectName(QStringLiteral("refreshBarAction"));
-    parametersAction = bar->addAction(tr("&Parameters"));
-    parametersAction->setObjectName(QStringLiteral("parametersAction"));
+    toggleBarAction_ = bar->addAction(tr("&ToggleView"));
+    toggleBarAction_->setObjectName(QStringLiteral("toggleBarAction"));
+    refreshBarAction_ = bar->addAction(tr("&Refresh"));
+    refreshBarAction_->setObjectName(QStringLiteral("refreshBarAction"));
+    parametersAction_ = bar->addAction(tr("&Parameters"));
+    parametersAction_->setObjectName(QStringLiteral("parametersAction"));
 
-    viewMenu = bar->addMenu(tr("&View"));
-    viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    sideBySideAction = entry(viewMenu, "sideBySideAction", tr("&Side by Side"));
-    sideBySideAction->setCheckable(true);
-    sideBySideAction->setChecked(true);
-    livePreviewAction = entry(viewMenu, "livePreviewAction", tr("&Live Preview"));
-    livePreviewAction->setCheckable(true);
-    livePreviewAction->setChecked(true);
-    livePreviewAction->setStatusTip(tr("The output follows the typing after a short pause"));
+    viewMenu_ = bar->addMenu(tr("&View"));
+    viewMenu_->setObjectName(QStringLiteral("viewMenu"));
+    sideBySideAction_ = entry(viewMenu_, "sideBySideAction", tr("&Side by Side"));
+    sideBySideAction_->setCheckable(true);
+    sideBySideAction_->setChecked(true);
+    livePreviewAction_ = entry(viewMenu_, "livePreviewAction", tr("&Live Preview"));
+    livePreviewAction_->setCheckable(true);
+    livePreviewAction_->setChecked(true);
+    livePreviewAction_->setStatusTip(tr("The output follows the typing after a short pause"));
 
-    helpMenu = bar->addMenu(tr("&Help"));
-    helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    helpAction = entry(helpMenu, "helpAction", tr("Help"));
-    aboutSeparator = separator(helpMenu, "aboutSeparator");
-    aboutAction = entry(helpMenu, "aboutAction", tr("About"));
+    helpMenu_ = bar->addMenu(tr("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("helpMenu"));
+    helpAction_ = entry(helpMenu_, "helpAction", tr("Help"));
+    aboutSeparator_ = separator(helpMenu_, "aboutSeparator");
+    aboutAction_ = entry(helpMenu_, "aboutAction", tr("About"));
+
+    connect(editMenu_, &QMenu::aboutToShow, this, &MainWindow::editMenuAboutToShow);
 
     // A command that cannot run says why when the pointer rests on it.
-    for (QMenu* menu : {fileMenu, exportMenu, editMenu}) menu->setToolTipsVisible(true);
+    for (QMenu* menu : {fileMenu_, exportMenu_, editMenu_}) menu->setToolTipsVisible(true);
 
     // The shortcuts work wherever the focus is in the window, menus closed.
-    for (QAction* a : {undoAction, redoAction, cutAction, copyAction, pasteAction,
-                       pasteRomanisedAction, selectAllAction, findAction, findNextAction,
-                       switchCaseAction, refreshMenuAction, toggleMenuAction})
+    for (QAction* a : {undoAction_, redoAction_, cutAction_, copyAction_, pasteAction_,
+                       pasteRomanisedAction_, selectAllAction_, findAction_, findNextAction_,
+                       switchCaseAction_, refreshMenuAction_, toggleMenuAction_})
         addAction(a);
     addPlatformFileAndFindKeys(*this);
 }
 
 void MainWindow::setPaneLayout(PaneLayout layout) {
     layout_ = layout;
-    sideBySideAction->setChecked(layout == PaneLayout::SideBySide);
-    livePreviewAction->setEnabled(layout == PaneLayout::SideBySide);
+    sideBySideAction_->setChecked(layout == PaneLayout::SideBySide);
+    livePreviewAction_->setEnabled(layout == PaneLayout::SideBySide);
     if (layout == PaneLayout::SideBySide) {
-        inputEdit->show();
-        outputEdit->show();
+        inputEdit_->show();
+        outputEdit_->show();
         return;
     }
     // One at a time: the pane the user is in stays.
-    if (outputEdit->hasFocus())
+    if (outputEdit_->hasFocus())
         showOutputPane();
     else
         showInputPane();
 }
 
 void MainWindow::showInputPane() {
-    if (layout_ == PaneLayout::Single) outputEdit->hide();
-    inputEdit->show();
+    if (layout_ == PaneLayout::Single) outputEdit_->hide();
+    inputEdit_->show();
 }
 
 void MainWindow::showOutputPane() {
-    if (layout_ == PaneLayout::Single) inputEdit->hide();
-    outputEdit->show();
+    if (layout_ == PaneLayout::Single) inputEdit_->hide();
+    outputEdit_->show();
 }
 
 void MainWindow::buildStatusBar() {
-    runProgressLabel = new QLabel(tr("Refreshing (Esc stops)"), this);
-    runProgressLabel->setObjectName(QStringLiteral("runProgressLabel"));
-    runProgress = new QProgressBar(this);
-    runProgress->setObjectName(QStringLiteral("runProgress"));
-    runProgress->setRange(0, 100);
-    runProgress->setMaximumWidth(px(2000));
-    runProgress->setAccessibleName(tr("Refresh progress"));
-    statusBar()->addPermanentWidget(runProgressLabel);
-    statusBar()->addPermanentWidget(runProgress);
+    runProgressLabel_ = new QLabel(tr("Refreshing (Esc stops)"), this);
+    runProgressLabel_->setObjectName(QStringLiteral("runProgressLabel"));
+    runProgress_ = new QProgressBar(this);
+    runProgress_->setObjectName(QStringLiteral("runProgress"));
+    runProgress_->setRange(0, 100);
+    runProgress_->setMaximumWidth(px(2000));
+    runProgress_->setAccessibleName(tr("Refresh progress"));
+    statusBar()->addPermanentWidget(runProgressLabel_);
+    statusBar()->addPermanentWidget(runProgress_);
     hideRunProgress();
 }
 
 void MainWindow::showFileNote(const QString& note) {
-    fileNoteLabel->setText(note);
-    fileNoteLabel->setToolTip(note);  // the whole note where the window is too narrow for it
-    fileNoteLabel->setVisible(!note.isEmpty());
+    fileNoteLabel_->setText(note);
+    fileNoteLabel_->setToolTip(note);  // the whole note where the window is too narrow for it
+    fileNoteLabel_->setVisible(!note.isEmpty());
 }
 
 QString MainWindow::fileNote() const {
-    return fileNoteLabel->isVisible() ? fileNoteLabel->text() : QString();
+    return fileNoteLabel_->isVisible() ? fileNoteLabel_->text() : QString();
 }
 
 void MainWindow::showRunProgress(int percent) {
-    runProgress->setValue(std::clamp(percent, 0, 100));
-    runProgressLabel->show();
-    runProgress->show();
+    runProgress_->setValue(std::clamp(percent, 0, 100));
+    runProgressLabel_->show();
+    runProgress_->show();
 }
 
 void MainWindow::hideRunProgress() {
-    runProgressLabel->hide();
-    runProgress->hide();
+    runProgressLabel_->hide();
+    runProgress_->hide();
 }
 
 void MainWindow::setPaneVisible(QWidget* pane, bool visible) {
@@ -393,30 +404,156 @@ void MainWindow::setOutputPageWidth(int pixels) {
     if (pixels == outputPageWidth_) return;
     outputPageWidth_ = pixels;
     // The page's lines, the scroll bar and the frame.
-    const int wanted =
-        pixels + outputEdit->verticalScrollBar()->sizeHint().width() + 2 * outputEdit->frameWidth();
-    const QList<int> sizes = paneSplitter->sizes();
+    const int wanted = pixels + outputEdit_->verticalScrollBar()->sizeHint().width() +
+                       2 * outputEdit_->frameWidth();
+    const QList<int> sizes = paneSplitter_->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     if (total <= 0 || wanted > total * 2 / 3) return;
-    paneSplitter->setSizes({total - wanted, wanted});
+    paneSplitter_->setSizes({total - wanted, wanted});
 }
 
 void MainWindow::scrollOutputToLine(int line) {
-    QScrollBar* bar = outputEdit->verticalScrollBar();
+    QScrollBar* bar = outputEdit_->verticalScrollBar();
     // Without line wrap the scroll bar counts lines.
     if (line >= bar->value() && line < bar->value() + bar->pageStep()) return;
     bar->setValue(std::max(0, line - bar->pageStep() / 3));
 }
 
 void MainWindow::setWaitVisible(bool visible) {
-    waitIndicator->setVisible(visible);
-    waitIndicator->repaint();
+    waitIndicator_->setVisible(visible);
+    waitIndicator_->repaint();
 }
 
 void MainWindow::setActivityBarText(const QString& text) {
-    activityBar->setText(text);
-    activityBar->setCursorPosition(0);
-    activityBar->repaint();
+    activityBar_->setText(text);
+    activityBar_->setCursorPosition(0);
+    activityBar_->repaint();
+}
+
+QString MainWindow::activityBarText() const {
+    return activityBar_->text();
+}
+
+void MainWindow::showWordCount(const QString& text) {
+    wordCountBox_->setText(text);
+    wordCountBox_->repaint();
+}
+
+QString MainWindow::shownWordCount() const {
+    return wordCountBox_->text();
+}
+
+void MainWindow::setScriptChoices(const std::vector<ScriptInfo>& scripts) {
+    listScripts(*scriptSelector_, scripts);
+}
+
+int MainWindow::selectedScript() const {
+    return scriptSelector_->currentIndex();
+}
+
+void MainWindow::selectScript(int index) {
+    scriptSelector_->setCurrentIndex(index);
+}
+
+void MainWindow::resetSizeChoices() {
+    listSizes(*sizeSelector_);
+}
+
+void MainWindow::enableFileCommands(const FileMenuEnabling& enabling) {
+    newAction_->setEnabled(true);
+    openAction_->setEnabled(true);
+    saveAction_->setEnabled(enabling.save);
+    saveAsAction_->setEnabled(enabling.saveAs);
+}
+
+void MainWindow::showRecentFiles(const RecentFiles& recent) {
+    for (std::size_t i = 0; i < recentFileActions_.size(); ++i) {
+        const HistoryEntry& e = recent.entries[i];
+        QAction* a = recentFileActions_[i];
+        a->setText(escapeAmpersands(e.caption));
+        a->setChecked(e.checked);
+        a->setVisible(e.visible);
+    }
+    exitSeparator_->setVisible(recent.separatorVisible);
+}
+
+void MainWindow::enableEditCommands(const EditCommandsEnabled& enabled) {
+    undoAction_->setEnabled(enabled.undo);
+    redoAction_->setEnabled(enabled.redo);
+    cutAction_->setEnabled(enabled.cut);
+    copyAction_->setEnabled(enabled.copy);
+    pasteAction_->setEnabled(enabled.paste);
+    pasteRomanisedAction_->setEnabled(enabled.pasteRomanised);
+    selectAllAction_->setEnabled(enabled.selectAll);
+}
+
+void MainWindow::setUnicodeCommandsAvailable(bool available, const QString& problem) {
+    for (QAction* a :
+         {copyAllUnicodeAction_, exportUnicodeTextAction_, exportUnicodeWebPageAction_}) {
+        a->setEnabled(available);
+        a->setToolTip(problem);
+        a->setStatusTip(problem);
+    }
+}
+
+void MainWindow::setLivePreviewChecked(bool checked) {
+    livePreviewAction_->setChecked(checked);
+}
+
+bool MainWindow::isLivePreviewChecked() const {
+    return livePreviewAction_->isChecked();
+}
+
+QByteArray MainWindow::paneSplitterState() const {
+    return paneSplitter_->saveState();
+}
+
+void MainWindow::restorePaneSplitterState(const QByteArray& state) {
+    paneSplitter_->restoreState(state);
+}
+
+QMenu* MainWindow::menu(WindowMenu which) const {
+    switch (which) {
+        case WindowMenu::File:
+            return fileMenu_;
+        case WindowMenu::Export:
+            return exportMenu_;
+        case WindowMenu::Edit:
+            return editMenu_;
+        case WindowMenu::View:
+            return viewMenu_;
+        case WindowMenu::Help:
+            return helpMenu_;
+    }
+    return nullptr;
+}
+
+QAction* MainWindow::action(WindowAction which) const {
+    switch (which) {
+        case WindowAction::New:
+            return newAction_;
+        case WindowAction::Open:
+            return openAction_;
+        case WindowAction::Save:
+            return saveAction_;
+        case WindowAction::Print:
+            return printAction_;
+        case WindowAction::ExportUnicodeText:
+            return exportUnicodeTextAction_;
+        case WindowAction::ExportUnicodeWebPage:
+            return exportUnicodeWebPageAction_;
+        case WindowAction::ExportPdf:
+            return exportPdfAction_;
+        case WindowAction::Exit:
+            return exitAction_;
+        case WindowAction::Find:
+            return findAction_;
+        case WindowAction::FindNext:
+            return findNextAction_;
+        case WindowAction::MarkupSeparator:
+            return markupSeparator_;
+    }
+    return nullptr;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -47,14 +47,14 @@ std::unique_ptr<QPrinter> OutputCommands::printerOrExplain() {
 
 std::unique_ptr<PrintJobRecorder> OutputCommands::layOutPages(const RunSettings& settings) {
     // Nothing was printed: the window goes back to how it was before the command.
-    const QSize outputSize = window_.outputEdit->size();
-    const QString wordCount = window_.wordCountBox->text();
+    const QSize outputSize = window_.outputPane()->size();
+    const QString wordCount = window_.shownWordCount();
     auto job = std::make_unique<PrintJobRecorder>();
     const RunResult result = formatter_.run(OutputMode::Printer, settings, job.get());
     if (result.status == RunStatus::IncompleteTag) return nullptr;  // told; the job is discarded
     if (result.status != RunStatus::Complete || !job->complete()) {
-        window_.outputEdit->resize(outputSize);
-        window_.wordCountBox->setText(wordCount);
+        window_.outputPane()->resize(outputSize);
+        window_.showWordCount(wordCount);
         formatter_.reportError(result);
         return nullptr;
     }
@@ -64,15 +64,15 @@ std::unique_ptr<PrintJobRecorder> OutputCommands::layOutPages(const RunSettings&
 void OutputCommands::print(const RunSettings& settings) {
     std::unique_ptr<QPrinter> printer = printerOrExplain();
     if (!printer) return;
-    const QSize outputSize = window_.outputEdit->size();
-    const QString wordCount = window_.wordCountBox->text();
+    const QSize outputSize = window_.outputPane()->size();
+    const QString wordCount = window_.shownWordCount();
     const std::unique_ptr<PrintJobRecorder> job = layOutPages(settings);
     if (!job) return;
     QtPrinterDevice device(*printer);
     std::string why;
     if (!job->replay(device, why)) {
-        window_.outputEdit->resize(outputSize);
-        window_.wordCountBox->setText(wordCount);
+        window_.outputPane()->resize(outputSize);
+        window_.showWordCount(wordCount);
         const QString where =
             printer->printerName().isEmpty() ? printer->outputFileName() : printer->printerName();
         dialogs_.message(

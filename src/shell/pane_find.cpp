@@ -29,19 +29,20 @@ bool holdsIndicLetters(const QString& text) {
 PaneFind::PaneFind(MainWindow& window, EditorView& view, SearchState& search,
                    FormatterSession& formatter, RomanisedPaste& paste)
     : window_(window), view_(view), search_(search), formatter_(formatter), paste_(paste) {
-    ignoreCaseAction = new QAction(
-        QCoreApplication::translate("tavilkora::PaneFind", "Ignore &Case"), window.editMenu);
+    QMenu* editMenu = window.menu(WindowMenu::Edit);
+    ignoreCaseAction =
+        new QAction(QCoreApplication::translate("tavilkora::PaneFind", "Ignore &Case"), editMenu);
     ignoreCaseAction->setObjectName(QStringLiteral("ignoreCaseAction"));
     ignoreCaseAction->setCheckable(true);
     ignoreCaseAction->setStatusTip(QCoreApplication::translate(
         "tavilkora::PaneFind", "Find in the input pane matches upper and lower case alike"));
-    window.editMenu->insertAction(window.markupSeparator, ignoreCaseAction);
+    editMenu->insertAction(window.action(WindowAction::MarkupSeparator), ignoreCaseAction);
     QObject::connect(ignoreCaseAction, &QAction::toggled, ignoreCaseAction,
                      [this](bool on) { search_.ignoreCase = on; });
 }
 
 bool PaneFind::inOutputPane() const {
-    return window_.outputEdit->hasFocus();
+    return window_.outputPane()->hasFocus();
 }
 
 void PaneFind::find() {
@@ -53,8 +54,8 @@ void PaneFind::find() {
         QCoreApplication::translate("tavilkora::Find", "Search string"), search_.findText);
     search_.findText = answer.value_or(QString());
     if (search_.findText.isEmpty()) return;
-    window_.outputEdit->setFocus();
-    if (!selectInOutput(window_.outputEdit->textCursor().selectionStart())) sayNotFound();
+    window_.outputPane()->setFocus();
+    if (!selectInOutput(window_.outputPane()->textCursor().selectionStart())) sayNotFound();
 }
 
 void PaneFind::findNext() {
@@ -63,7 +64,7 @@ void PaneFind::findNext() {
         return;
     }
     if (search_.findText.isEmpty()) return;
-    const QTextCursor cursor = window_.outputEdit->textCursor();
+    const QTextCursor cursor = window_.outputPane()->textCursor();
     if (!selectInOutput(cursor.hasSelection() ? cursor.selectionEnd() : cursor.position()))
         sayNotFound();
 }
@@ -71,12 +72,12 @@ void PaneFind::findNext() {
 std::optional<QString> PaneFind::outputCodesFor(const QString& text) {
     QString romanised = text;
     if (holdsIndicLetters(text)) {
-        const int selected = window_.scriptSelector->currentIndex();
+        const int selected = window_.selectedScript();
         const std::optional<QString> typed = paste_.textFor(text);
         paste_.takeNote();  // a search is no paste: the next run has nothing of it to say
         // Text in another script than the table's is not in the pane: the table stays.
-        if (window_.scriptSelector->currentIndex() != selected) {
-            window_.scriptSelector->setCurrentIndex(selected);
+        if (window_.selectedScript() != selected) {
+            window_.selectScript(selected);
             return std::nullopt;
         }
         if (!typed) return std::nullopt;
@@ -96,7 +97,7 @@ std::optional<QString> PaneFind::outputCodesFor(const QString& text) {
 }
 
 bool PaneFind::selectInOutput(int from) {
-    const QString paneText = window_.outputEdit->document()->toPlainText();
+    const QString paneText = window_.outputPane()->document()->toPlainText();
     // The script text as the pane draws it, and the text as typed for Latin text shown as is.
     QStringList needles;
     if (const std::optional<QString> codes = outputCodesFor(search_.findText)) needles << *codes;
@@ -117,11 +118,11 @@ bool PaneFind::selectInOutput(int from) {
     consider(from, false);
     if (best < 0) consider(0, true);  // on from the start, as Find Next does in the input pane
     if (best < 0) return false;
-    QTextCursor cursor(window_.outputEdit->document());
+    QTextCursor cursor(window_.outputPane()->document());
     cursor.setPosition(static_cast<int>(best));
     cursor.setPosition(static_cast<int>(best + bestLength), QTextCursor::KeepAnchor);
-    window_.outputEdit->setTextCursor(cursor);
-    window_.outputEdit->ensureCursorVisible();
+    window_.outputPane()->setTextCursor(cursor);
+    window_.outputPane()->ensureCursorVisible();
     clearNote();
     return true;
 }

@@ -18,13 +18,13 @@ namespace tavilkora {
 
 PrintPreview::PrintPreview(MainWindow& window, OutputCommands& output)
     : window_(window), output_(output) {
-    previewAction =
-        new QAction(QCoreApplication::translate("tavilkora::PrintPreview", "Print Pre&view..."),
-                    window.fileMenu);
+    QMenu* fileMenu = window.menu(WindowMenu::File);
+    previewAction = new QAction(
+        QCoreApplication::translate("tavilkora::PrintPreview", "Print Pre&view..."), fileMenu);
     previewAction->setObjectName(QStringLiteral("printPreviewAction"));
     previewAction->setStatusTip(QCoreApplication::translate("tavilkora::PrintPreview",
                                                             "The pages as Print would print them"));
-    window.fileMenu->insertAction(window.exportMenu->menuAction(), previewAction);
+    fileMenu->insertAction(window.menu(WindowMenu::Export)->menuAction(), previewAction);
 }
 
 void PrintPreview::show(const RunSettings& settings) {

@@ -99,7 +99,7 @@ bool RomanisedPaste::selectTableOf(std::string_view script) {
         if (unicodeScriptOf(scripts_[i]) != script) continue;
         if (formatter_.decoders().decoderFor(scripts_[i], formatter_.state().script) == nullptr)
             continue;
-        window_.scriptSelector->setCurrentIndex(static_cast<int>(i));
+        window_.selectScript(static_cast<int>(i));
         return true;
     }
     return false;
@@ -107,7 +107,7 @@ bool RomanisedPaste::selectTableOf(std::string_view script) {
 
 std::optional<QString> RomanisedPaste::textFor(const QString& text) {
     const std::u32string code = text.toStdU32String();
-    const int selected = window_.scriptSelector->currentIndex();
+    const int selected = window_.selectedScript();
     if (selected < 0 || static_cast<std::size_t>(selected) >= scripts_.size()) return std::nullopt;
     const std::string_view tableScript =
         unicodeScriptOf(scripts_[static_cast<std::size_t>(selected)]);
@@ -121,8 +121,7 @@ std::optional<QString> RomanisedPaste::textFor(const QString& text) {
         QString::fromUtf8(script.data(), static_cast<qsizetype>(script.size()));
     if (script != tableScript) {
         if (selectTableOf(script)) {
-            const ScriptInfo& now =
-                scripts_[static_cast<std::size_t>(window_.scriptSelector->currentIndex())];
+            const ScriptInfo& now = scripts_[static_cast<std::size_t>(window_.selectedScript())];
             said << tr("The pasted text is in %1: the table is now %2")
                         .arg(scriptName, QString::fromStdString(languageWordOf(now.description)));
         } else {
@@ -132,7 +131,7 @@ std::optional<QString> RomanisedPaste::textFor(const QString& text) {
         }
     }
     QString problem;
-    const Romaniser* romaniser = romaniserFor(window_.scriptSelector->currentIndex(), problem);
+    const Romaniser* romaniser = romaniserFor(window_.selectedScript(), problem);
     if (romaniser == nullptr) {
         said << tr("Pasted as it is: %1").arg(problem);
         note.message = said.join(QStringLiteral(". "));

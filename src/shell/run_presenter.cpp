@@ -66,9 +66,8 @@ RunPresenter::RunPresenter(MainWindow& window, InputPane& input, Dialogs& dialog
 
 void RunPresenter::runStarting() {
     window_.setWaitVisible(true);
-    window_.wordCountBox->setText(QStringLiteral(" "));
-    window_.wordCountBox->repaint();
-    bar_ = window_.activityBar->text().toStdString();
+    window_.showWordCount(QStringLiteral(" "));
+    bar_ = window_.activityBarText().toStdString();
     barClock_.start();
 }
 
@@ -95,14 +94,13 @@ void RunPresenter::runEnded(const RunResult& result) {
     }
     window_.setWaitVisible(false);
     if (result.status == RunStatus::Complete && laidOut(result)) {
-        window_.wordCountBox->setText(wordCountText(result.wordCount));
-        window_.wordCountBox->repaint();
+        window_.showWordCount(wordCountText(result.wordCount));
     }
 }
 
 void RunPresenter::paintActivityBar() {
     const QString text = latin1(bar_);
-    if (window_.activityBar->text() != text) window_.setActivityBarText(text);
+    if (window_.activityBarText() != text) window_.setActivityBarText(text);
 }
 
 void RunPresenter::showPageWidth(const RunResult& result) {
@@ -122,13 +120,13 @@ void RunPresenter::showScreenText(const RunResult& result) {
     const bool sameFont =
         shownFont_ && *shownFont_ == font && shown_.latinFont == result.screen.latinFont;
     // A new font lays the whole pane out again: only when it is another.
-    if (!sameFont) window_.outputEdit->setFont(font);
+    if (!sameFont) window_.outputPane()->setFont(font);
     shownFont_ = font;
     paneFont_ = result.layout.fontName;
     paneScript_ = result.layout.script;
     replacePaneText(result.screen, sameFont);
     keepSourceLineStarts(result.screen);
-    window_.outputEdit->repaint();
+    window_.outputPane()->repaint();
 }
 
 void RunPresenter::showPanes(const RunResult& result, OutputMode mode) {
@@ -137,14 +135,14 @@ void RunPresenter::showPanes(const RunResult& result, OutputMode mode) {
             input_.setSelection(static_cast<qsizetype>(s->start),
                                 static_cast<qsizetype>(s->length));
         }
-        window_.setPaneVisible(window_.outputEdit, false);
-        window_.setPaneVisible(window_.inputEdit, true);
-        window_.inputEdit->setFocus();
+        window_.setPaneVisible(window_.outputPane(), false);
+        window_.setPaneVisible(window_.inputPane(), true);
+        window_.inputPane()->setFocus();
         return;
     }
     if (mode != OutputMode::Screen || !laidOut(result)) return;
-    window_.setPaneVisible(window_.outputEdit, true);
-    if (result.status == RunStatus::Complete) window_.setPaneVisible(window_.inputEdit, false);
+    window_.setPaneVisible(window_.outputPane(), true);
+    if (result.status == RunStatus::Complete) window_.setPaneVisible(window_.inputPane(), false);
 }
 
 void RunPresenter::tellNotes(const RunResult& result) {
@@ -199,7 +197,7 @@ int RunPresenter::outputLineOfInputLine(int line) const {
 }
 
 void RunPresenter::replacePaneText(const ScreenText& screen, bool sameFont) {
-    QTextDocument* document = window_.outputEdit->document();
+    QTextDocument* document = window_.outputPane()->document();
     const std::string& before = shown_.text;
     const std::string& after = screen.text;
     // The lines both texts begin with stay: the text up to the last line end within the
@@ -218,7 +216,7 @@ void RunPresenter::replacePaneText(const ScreenText& screen, bool sameFont) {
     const bool incremental = sameFont && document->revision() == shownRevision_ && kept > 0 &&
                              runsBefore(shown_.latinRuns) == runsBefore(screen.latinRuns);
     if (!incremental) {
-        window_.outputEdit->setPlainText(latin1(after));
+        window_.outputPane()->setPlainText(latin1(after));
         kept = 0;
     } else {
         // The pane has no CRs: its place of a byte is the byte less the CRs before it.
@@ -256,7 +254,7 @@ void RunPresenter::showLatinRuns(const ScreenText& screen, std::size_t from) {
                 ++lineEnds;
         places.emplace_back(static_cast<int>(r.start - lineEnds), static_cast<int>(r.length));
     }
-    window_.outputEdit->markLatin(places, latin1(screen.latinFont));
+    window_.outputPane()->markLatin(places, latin1(screen.latinFont));
 }
 
 void RunPresenter::keepSourceLineStarts(const ScreenText& screen) {

@@ -43,17 +43,21 @@ void addPlatformKeys(QWidget& window, QAction* action, QKeySequence::StandardKey
 
 void addPlatformFileAndFindKeys(MainWindow& window) {
     const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
-        {window.saveAction, QKeySequence::Save}, {window.openAction, QKeySequence::Open},
-        {window.newAction, QKeySequence::New},   {window.printAction, QKeySequence::Print},
-        {window.exitAction, QKeySequence::Quit}, {window.exitAction, QKeySequence::Close},
-        {window.findAction, QKeySequence::Find}, {window.findNextAction, QKeySequence::FindNext},
+        {window.action(WindowAction::Save), QKeySequence::Save},
+        {window.action(WindowAction::Open), QKeySequence::Open},
+        {window.action(WindowAction::New), QKeySequence::New},
+        {window.action(WindowAction::Print), QKeySequence::Print},
+        {window.action(WindowAction::Exit), QKeySequence::Quit},
+        {window.action(WindowAction::Exit), QKeySequence::Close},
+        {window.action(WindowAction::Find), QKeySequence::Find},
+        {window.action(WindowAction::FindNext), QKeySequence::FindNext},
     };
     for (const auto& [action, key] : keys) addPlatformKeys(window, action, key);
     // Ctrl+Q ends the program as well, wherever the platform has no key of its own for it.
+    QAction* exit = window.action(WindowAction::Exit);
     if (QKeySequence::keyBindings(QKeySequence::Quit).isEmpty() &&
         !keysInUse(window).contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
-        window.exitAction->setShortcuts(window.exitAction->shortcuts()
-                                        << QKeySequence(Qt::CTRL | Qt::Key_Q));
+        exit->setShortcuts(exit->shortcuts() << QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 }  // namespace tavilkora

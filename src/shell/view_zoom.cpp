@@ -45,7 +45,7 @@ void DarkThumbStyle::drawComplexControl(ComplexControl control, const QStyleOpti
 }
 
 OutputZoom::OutputZoom(MainWindow& window) : QObject(&window), window_(window) {
-    QMenu* menu = window.viewMenu;
+    QMenu* menu = window.menu(WindowMenu::View);
     QAction* before = menu->actions().value(0);
     QAction* separator = menu->insertSeparator(before);
     separator->setObjectName(QStringLiteral("zoomSeparator"));
@@ -75,7 +75,7 @@ OutputZoom::OutputZoom(MainWindow& window) : QObject(&window), window_(window) {
     connect(zoomOutAction, &QAction::triggered, this, [this] { zoomOut(); });
     connect(fitPageWidthAction, &QAction::triggered, this, [this] { fitPageWidth(); });
     connect(actualSizeAction, &QAction::triggered, this, [this] { actualSize(); });
-    window.outputEdit->onZoomWheel = [this](double steps) { zoomBySteps(steps); };
+    window.outputPane()->onZoomWheel = [this](double steps) { zoomBySteps(steps); };
     // The page is often just wider than the pane, which makes the bar's thumb nearly as wide as
     // its groove; drawn lighter than the groove, as some styles draw it, the narrow strip of
     // groove left over reads as the thumb and seems to move against the arrows. A thumb darker
@@ -84,26 +84,26 @@ OutputZoom::OutputZoom(MainWindow& window) : QObject(&window), window_(window) {
     // wide as its groove. Drawn lighter than the groove, as the usual style draws it, the strip
     // of groove left over reads as the thumb and seems to move against the arrows: the thumb is
     // drawn darker than the groove here.
-    auto* style = new DarkThumbStyle(window.outputEdit->horizontalScrollBar()->style()->name());
+    auto* style = new DarkThumbStyle(window.outputPane()->horizontalScrollBar()->style()->name());
     style->setParent(this);
-    window.outputEdit->horizontalScrollBar()->setStyle(style);
+    window.outputPane()->horizontalScrollBar()->setStyle(style);
 
     // A new pane width, or a run that laid out another page width, fits again.
-    window.outputEdit->onResized = [this] {
+    window.outputPane()->onResized = [this] {
         if (setting_.fitPageWidth) show(setting_, false);
     };
-    window.outputEdit->onFontGiven = window.outputEdit->onResized;
+    window.outputPane()->onFontGiven = window.outputPane()->onResized;
 }
 
 void OutputZoom::zoomIn() {
-    const double now = window_.outputEdit->zoomFactor();
+    const double now = window_.outputPane()->zoomFactor();
     const auto next = std::find_if(kSteps.begin(), kSteps.end(),
                                    [now](double step) { return step > now * 1.001; });
     show({next == kSteps.end() ? kMaxFactor : *next, false}, true);
 }
 
 void OutputZoom::zoomOut() {
-    const double now = window_.outputEdit->zoomFactor();
+    const double now = window_.outputPane()->zoomFactor();
     const auto next = std::find_if(kSteps.rbegin(), kSteps.rend(),
                                    [now](double step) { return step < now * 0.999; });
     show({next == kSteps.rend() ? kMinFactor : *next, false}, true);
@@ -111,7 +111,7 @@ void OutputZoom::zoomOut() {
 
 void OutputZoom::zoomBySteps(double steps) {
     // A notch is a tenth more or less; a touch pad's small deltas add up to as much.
-    const double factor = window_.outputEdit->zoomFactor() * std::pow(1.1, steps);
+    const double factor = window_.outputPane()->zoomFactor() * std::pow(1.1, steps);
     show({factor, false}, true);
 }
 
@@ -128,7 +128,7 @@ void OutputZoom::apply(OutputZoomSetting setting) {
 }
 
 double OutputZoom::fittingFactor() const {
-    const OutputEdit* pane = window_.outputEdit;
+    const OutputEdit* pane = window_.outputPane();
     const int page = window_.outputPageWidth();
     if (page <= 0) return pane->zoomFactor();
     // The text starts after the document's margin on either side.
@@ -142,7 +142,7 @@ void OutputZoom::show(OutputZoomSetting setting, bool byUser) {
     setting.factor = std::clamp(setting.factor, kMinFactor, kMaxFactor);
     setting_ = setting;
     fitPageWidthAction->setChecked(setting.fitPageWidth);
-    OutputEdit* pane = window_.outputEdit;
+    OutputEdit* pane = window_.outputPane();
     if (std::abs(pane->zoomFactor() - setting.factor) > 1e-9) pane->setZoomFactor(setting.factor);
     zoomInAction->setEnabled(setting.factor < kMaxFactor);
     zoomOutAction->setEnabled(setting.factor > kMinFactor);

@@ -12,6 +12,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -196,11 +197,11 @@ TEST_F(InstalledEditor, ReadsTheDataInShareAndWritesOnlyIntoTheUsersFolders) {
     EXPECT_EQ(log[5], QStringLiteral("gujarati1.fi"));
     EXPECT_EQ(log.last(), QStringLiteral("Caption written"));
     // The recent files of the last run, from the configuration folder.
-    EXPECT_EQ(app->window().recentFileActions[0]->text(), earlier);
+    EXPECT_EQ(recentFileActions(app->window())[0]->text(), earlier);
 
     // The document dialogs start in HOME, not in the program's folder.
     dialogs.files.push_back(opened);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].startDir, at(QStringLiteral("home")));
     EXPECT_EQ(app->inputText(), QStringLiteral("ka\r\n"));

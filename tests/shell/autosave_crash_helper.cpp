@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
         app.endSystem = [] {};
         if (!app.start()) return 3;
         if (argc == 4) app.openAtStart(QString::fromLocal8Bit(argv[3]));
-        app.window().inputEdit->moveCursor(QTextCursor::End);
-        app.window().inputEdit->insertPlainText(QStringLiteral("kem chho"));
+        app.window().inputPane()->moveCursor(QTextCursor::End);
+        app.window().inputPane()->insertPlainText(QStringLiteral("kem chho"));
         // Only the pause after the typing may write it.
         QElapsedTimer waited;
         waited.start();
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     // Page settings and a font size that the recovered document must bring back.
     app.pageSetup().fields[0]->setText(QStringLiteral("8.5"));
     app.pageSetup().doneButton->click();
-    app.window().sizeSelector->setCurrentIndex(0);
+    app.window().findChild<QComboBox*>(QStringLiteral("sizeSelector"))->setCurrentIndex(0);
     app.setInputText(QStringLiteral("namaste"));
     app.refresh();  // the run takes the size; the next autosave records it
     app.setInputText(QStringLiteral("namaste\r\nkem chho"));

@@ -16,6 +16,7 @@
 #include "dialogs/page_setup_dialog.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -389,8 +390,8 @@ class AutosaveTest : public EditorTest {
         app->window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
     }
-    void type(const QString& text) { QTest::keyClicks(app->window().inputEdit, text); }
-    void refresh() { QTest::keyClick(app->window().inputEdit, Qt::Key_F5); }
+    void type(const QString& text) { QTest::keyClicks(app->window().inputPane(), text); }
+    void refresh() { QTest::keyClick(app->window().inputPane(), Qt::Key_F5); }
     QString autosavePath(const QString& name) const {
         return QDir(autosaveFolder()).filePath(name);
     }
@@ -412,8 +413,8 @@ TEST_F(AutosaveTest, RefreshKeepsAnUntitledTextInTheAutosaveFolderAndNowhereElse
     EXPECT_TRUE(state().fileUnnamed);
     EXPECT_TRUE(state().textModified);
     EXPECT_EQ(app->window().windowTitle(), captionFor(QStringLiteral("unnamed")));
-    EXPECT_FALSE(app->window().saveAction->isEnabled());
-    EXPECT_TRUE(app->window().saveAsAction->isEnabled());
+    EXPECT_FALSE(part<QAction>(app->window(), "saveAction")->isEnabled());
+    EXPECT_TRUE(part<QAction>(app->window(), "saveAsAction")->isEnabled());
 }
 
 TEST_F(AutosaveTest, FileDialogsAfterAnAutosaveProposeNothingInTheAutosaveFolder) {
@@ -422,9 +423,9 @@ TEST_F(AutosaveTest, FileDialogsAfterAnAutosaveProposeNothingInTheAutosaveFolder
     refresh();
     ASSERT_FALSE(app->autosave().path().isEmpty());
     dialogs.files = {std::nullopt, std::nullopt, std::nullopt};
-    app->window().writeHtmlButton->click();
+    part<QPushButton>(app->window(), "writeHtmlButton")->click();
     app->exportUnicodeText();
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 3u);
     EXPECT_EQ(dialogs.fileRequests[0].fileName, QString());  // Write HTM: its last name
     EXPECT_EQ(dialogs.fileRequests[1].fileName, folder.path(QStringLiteral("untitled.txt")));
@@ -447,7 +448,7 @@ TEST_F(AutosaveTest, TwoEditorsWithUntitledDocumentsKeepTheirOwnAutosaves) {
     // The first editor's autosave is no left one: the second starts without asking.
     ASSERT_TRUE(other->start());
     EXPECT_TRUE(otherDialogs.questions.empty());
-    QTest::keyClicks(other->window().inputEdit, QStringLiteral("kha"));
+    QTest::keyClicks(other->window().inputPane(), QStringLiteral("kha"));
     other->refresh();
     type(QStringLiteral(" ki"));
     refresh();
@@ -491,7 +492,7 @@ TEST_F(AutosaveTest, AnAutosaveFolderThatCannotBeMadeIsReportedAndTheRunGoesOn) 
     EXPECT_EQ(
         dialogs.messageTexts(),
         QStringList{QStringLiteral("Cannot save %1: cannot create the folder %1").arg(blocked)});
-    EXPECT_TRUE(app->window().outputEdit->isVisible());
+    EXPECT_TRUE(app->window().outputPane()->isVisible());
     EXPECT_TRUE(QDir(work.path()).isEmpty());
     EXPECT_TRUE(state().textModified);
 }
@@ -499,7 +500,7 @@ TEST_F(AutosaveTest, AnAutosaveFolderThatCannotBeMadeIsReportedAndTheRunGoesOn) 
 // What becomes of the autosave when the untitled document gets a name or is let go.
 struct LeavingCase {
     const char* name;
-    QAction* MainWindow::*command;
+    const char* command;      // the menu entry's object name
     std::vector<bool> yesNo;  // the save prompt's answers
     bool fileDialog;          // a file dialog comes up
     const char* chosen;       // its answer, in the current folder; null: cancelled
@@ -522,7 +523,7 @@ TEST_P(LeavingTheUntitledDocument, RemovesItsAutosaveOnlyOnceTheTextIsSavedOrLet
         dialogs.files.push_back(GetParam().chosen == nullptr
                                     ? std::nullopt
                                     : std::optional(workPath(QLatin1String(GetParam().chosen))));
-    (app->window().*GetParam().command)->trigger();
+    part<QAction>(app->window(), QLatin1String(GetParam().command))->trigger();
     EXPECT_TRUE(dialogs.yesNoCancel.empty());
     EXPECT_TRUE(dialogs.files.empty());
     EXPECT_EQ(QFile::exists(path), !GetParam().removed);
@@ -534,21 +535,16 @@ TEST_P(LeavingTheUntitledDocument, RemovesItsAutosaveOnlyOnceTheTextIsSavedOrLet
 INSTANTIATE_TEST_SUITE_P(
     Commands, LeavingTheUntitledDocument,
     ::testing::Values(
-        LeavingCase{"SaveAs", &MainWindow::saveAsAction, {}, true, "named.txt", true},
-        LeavingCase{"SaveAsCancelled", &MainWindow::saveAsAction, {}, true, nullptr, false},
-        LeavingCase{"SaveAsFailing", &MainWindow::saveAsAction, {}, true, "no/such/dir.txt", false},
+        LeavingCase{"SaveAs", "saveAsAction", {}, true, "named.txt", true},
+        LeavingCase{"SaveAsCancelled", "saveAsAction", {}, true, nullptr, false},
+        LeavingCase{"SaveAsFailing", "saveAsAction", {}, true, "no/such/dir.txt", false},
+        LeavingCase{"NewSavingAtThePrompt", "newAction", {true}, true, "named.txt", true},
         LeavingCase{
-            "NewSavingAtThePrompt", &MainWindow::newAction, {true}, true, "named.txt", true},
-        LeavingCase{"NewWhenThePromptsFileDialogIsCancelled",
-                    &MainWindow::newAction,
-                    {true},
-                    true,
-                    nullptr,
-                    false},
-        LeavingCase{"NewDiscarding", &MainWindow::newAction, {false}, false, nullptr, true},
-        LeavingCase{"OpenDiscarding", &MainWindow::openAction, {false}, true, "other.txt", true},
-        LeavingCase{"OpenCancelled", &MainWindow::openAction, {false}, true, nullptr, false},
-        LeavingCase{"OpenFailing", &MainWindow::openAction, {false}, true, "missing.txt", false}),
+            "NewWhenThePromptsFileDialogIsCancelled", "newAction", {true}, true, nullptr, false},
+        LeavingCase{"NewDiscarding", "newAction", {false}, false, nullptr, true},
+        LeavingCase{"OpenDiscarding", "openAction", {false}, true, "other.txt", true},
+        LeavingCase{"OpenCancelled", "openAction", {false}, true, nullptr, false},
+        LeavingCase{"OpenFailing", "openAction", {false}, true, "missing.txt", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------- offered back at startup
@@ -578,7 +574,7 @@ TEST_F(AutosaveTest, ALeftAutosaveComesBackUntitledModifiedAndWithItsSettings) {
     EXPECT_TRUE(state().fileUnnamed);
     EXPECT_TRUE(state().textModified);
     EXPECT_EQ(app->window().windowTitle(), captionFor(QStringLiteral("unnamed")));
-    EXPECT_TRUE(app->window().saveAsAction->isEnabled());
+    EXPECT_TRUE(part<QAction>(app->window(), "saveAsAction")->isEnabled());
 
     // The recovered file is this editor's autosave now: the next Refresh replaces it.
     EXPECT_EQ(app->autosave().path(), left);
@@ -591,7 +587,7 @@ TEST_F(AutosaveTest, ALeftAutosaveComesBackUntitledModifiedAndWithItsSettings) {
 
     // And the save prompt guards it.
     dialogs.yesNoCancel.push_back(YesNoCancel::No);
-    app->window().newAction->trigger();
+    part<QAction>(app->window(), "newAction")->trigger();
     EXPECT_EQ(dialogs.questions.back().text, QStringLiteral("Text modified. Want to save"));
     EXPECT_FALSE(QFile::exists(left));
 }
@@ -758,7 +754,7 @@ class TypingWithoutRefresh : public AutosaveTest, public ::testing::WithParamInt
             writeFile(workPath(QStringLiteral("letter.txt")), kDefaultLine + "namaste\r\n");
         startEditor();
         if (GetParam().named) app->openAtStart(QStringLiteral("letter.txt"));
-        app->window().inputEdit->moveCursor(QTextCursor::End);
+        app->window().inputPane()->moveCursor(QTextCursor::End);
     }
     QStringList documentsBeside() const {
         return GetParam().named ? QStringList{QStringLiteral("letter.txt")} : QStringList();
@@ -811,7 +807,7 @@ TEST_P(TypingWithoutRefresh, LeavesNoAutosaveOnceTheTextIsSavedOrUnchanged) {
         EXPECT_FALSE(state().textModified);
     } else {
         dialogs.files.push_back(workPath(QStringLiteral("named.txt")));
-        app->window().saveAsAction->trigger();
+        part<QAction>(app->window(), "saveAsAction")->trigger();
     }
     EXPECT_EQ(textsIn(autosaveFolder()), QStringList());
     EXPECT_EQ(filesIn(autosaveFolder()).filter(QStringLiteral(".path")), QStringList());
@@ -870,7 +866,7 @@ TEST_P(QuietAutosaveFailure, IsSaidInTheStatusBarOnly) {
     app = std::make_unique<Editor>(appFoldersFor(folder.root()), dialogs, autosaveAt);
     app->endSystem = [] {};
     ASSERT_TRUE(app->start());
-    app->window().inputEdit->insertPlainText(QString::fromUtf8(GetParam().typed));
+    app->window().inputPane()->insertPlainText(QString::fromUtf8(GetParam().typed));
     app->documents().autosaveNow();
     QString said = QString::fromUtf8(GetParam().said);
     if (said.contains(QStringLiteral("%1"))) said = said.arg(autosaveAt);
@@ -888,7 +884,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, QuietAutosaveFailure,
 
 TEST_F(AutosaveTest, TextBeyondTheEightBitSetIsAutosavedAsUtf8) {
     ASSERT_TRUE(start());
-    app->window().inputEdit->insertPlainText(QStringLiteral("ka \u0a95 \u20b9"));
+    app->window().inputPane()->insertPlainText(QStringLiteral("ka \u0a95 \u20b9"));
     app->documents().autosaveNow();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     EXPECT_EQ(readFile(app->autosave().path()), kEditorsLine + app->inputText().toUtf8());

@@ -9,6 +9,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -43,8 +44,8 @@ TEST_P(NamedFile, OpensAsFileOpenDoes) {
     EXPECT_EQ(app->formatter().state().fontSize, 12);
     EXPECT_EQ(app->formatter().state().pageParams.width, 8.5f);
     EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))), QStringList{path});
-    EXPECT_EQ(app->window().recentFileActions[0]->text(), path);
-    EXPECT_FALSE(app->window().undoAction->isEnabled());  // a fresh history
+    EXPECT_EQ(recentFileActions(app->window())[0]->text(), path);
+    EXPECT_FALSE(part<QAction>(app->window(), "undoAction")->isEnabled());  // a fresh history
 }
 
 // Relative names are read from the current folder, which the test has made its scratch folder.
@@ -71,7 +72,7 @@ TEST_P(BadFile, IsReportedAsOpenReportsItAndTheUntitledDocumentStays) {
     EXPECT_FALSE(QFile::exists(folder.path(QStringLiteral("hist.txt"))));
     // File > Open of the same file says the same.
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text, dialogs.messages[1].text);
     EXPECT_EQ(dialogs.messages[0].title, dialogs.messages[1].title);

@@ -27,6 +27,7 @@
 #include "shell/desktop_commands.h"
 #include "shell/print_job.h"
 #include "tests/shell/desktop_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -68,11 +69,11 @@ TEST_P(PlatformKeys, TriggerTheirCommandWithTheFocusInEitherPane) {
         return nullptr;
     };
     for (QWidget* pane :
-         {static_cast<QWidget*>(w().inputEdit), static_cast<QWidget*>(w().outputEdit)}) {
+         {static_cast<QWidget*>(w().inputPane()), static_cast<QWidget*>(w().outputPane())}) {
         SCOPED_TRACE(pane->objectName().toStdString());
         // Every box the command may show is cancelled; Save needs a named, changed document.
         dialogs.files.push_back(std::nullopt);
-        if (action == w().saveAction) {
+        if (action == part<QAction>(w(), "saveAction")) {
             app->documents().state().currentFile = workPath(QStringLiteral("keys.txt"));
             app->documents().state().fileUnnamed = false;
             app->setInputText(pane->objectName());
@@ -110,10 +111,12 @@ TEST_F(GujaratiEditorTest, NoKeyAnswersTwoCommandsAndTheProgramsOwnKeysComeFirst
     for (auto it = owners.cbegin(); it != owners.cend(); ++it)
         EXPECT_EQ(it.value().size(), 1)
             << it.key().toStdString() << ": " << it.value().join(',').toStdString();
-    EXPECT_EQ(w().findAction->shortcuts().first(), QKeySequence(Qt::CTRL | Qt::Key_F3));
-    EXPECT_EQ(w().findNextAction->shortcuts().first(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(part<QAction>(w(), "findAction")->shortcuts().first(),
+              QKeySequence(Qt::CTRL | Qt::Key_F3));
+    EXPECT_EQ(part<QAction>(w(), "findNextAction")->shortcuts().first(), QKeySequence(Qt::Key_F3));
     // F4 stays Upper/Lower, though some platforms close a window with Ctrl+F4.
-    EXPECT_EQ(w().switchCaseAction->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F4)});
+    EXPECT_EQ(part<QAction>(w(), "switchCaseAction")->shortcuts(),
+              QList<QKeySequence>{QKeySequence(Qt::Key_F4)});
 }
 
 // ---------------------------------------------------------------- Find in both panes
@@ -132,24 +135,24 @@ class OutputPaneFind : public GujaratiEditorTest,
 TEST_P(OutputPaneFind, FindsTheScriptTextAsThePaneShowsIt) {
     const OutputFindCase& c = GetParam();
     showInOutputPane(QString::fromUtf8(c.text));
-    w().outputEdit->setFocus();
-    w().outputEdit->moveCursor(QTextCursor::Start);
+    w().outputPane()->setFocus();
+    w().outputPane()->moveCursor(QTextCursor::Start);
     dialogs.answers.push_back(QString::fromUtf8(c.query));
-    w().findAction->trigger();
-    const QTextCursor found = w().outputEdit->textCursor();
+    part<QAction>(w(), "findAction")->trigger();
+    const QTextCursor found = w().outputPane()->textCursor();
     ASSERT_TRUE(found.hasSelection()) << w().statusBar()->currentMessage().toStdString();
-    EXPECT_TRUE(w().outputEdit->hasFocus());
+    EXPECT_TRUE(w().outputPane()->hasFocus());
     EXPECT_EQ(w().statusBar()->currentMessage(), QString());
     // The selection is that occurrence of the codes, and copies as the words looked for.
     const QString codes = found.selectedText();
-    const QString pane = w().outputEdit->toPlainText();
+    const QString pane = w().outputPane()->toPlainText();
     qsizetype at = -1;
     for (int i = 0; i <= c.occurrence; ++i) at = pane.indexOf(codes, at + 1);
     EXPECT_EQ(found.selectionStart(), at);
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), QString::fromUtf8(c.copied));
     // The input pane is neither searched nor changed.
-    EXPECT_FALSE(w().inputEdit->textCursor().hasSelection());
+    EXPECT_FALSE(w().inputPane()->textCursor().hasSelection());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,58 +184,58 @@ class TwoScriptFind : public GujaratiEditorTest {
 };
 
 TEST_F(TwoScriptFind, TextInAnotherScriptIsNotFoundAndTheTableStays) {
-    ASSERT_EQ(w().scriptSelector->count(), 2);
+    ASSERT_EQ(part<QComboBox>(w(), "scriptSelector")->count(), 2);
     showInOutputPane(QStringLiteral("namaste"));
-    const int table = w().scriptSelector->currentIndex();
-    w().outputEdit->setFocus();
-    w().outputEdit->moveCursor(QTextCursor::Start);
+    const int table = part<QComboBox>(w(), "scriptSelector")->currentIndex();
+    w().outputPane()->setFocus();
+    w().outputPane()->moveCursor(QTextCursor::Start);
     dialogs.answers.push_back(QStringLiteral("नमस्ते"));
-    w().findAction->trigger();
-    EXPECT_EQ(w().scriptSelector->currentIndex(), table);
+    part<QAction>(w(), "findAction")->trigger();
+    EXPECT_EQ(part<QComboBox>(w(), "scriptSelector")->currentIndex(), table);
     EXPECT_EQ(w().statusBar()->currentMessage(), QStringLiteral("Not found: नमस्ते"));
-    EXPECT_FALSE(w().outputEdit->textCursor().hasSelection());
+    EXPECT_FALSE(w().outputPane()->textCursor().hasSelection());
     // The next run has no note of a paste to give.
-    w().refreshMenuAction->trigger();
+    part<QAction>(w(), "refreshMenuAction")->trigger();
     EXPECT_EQ(w().statusBar()->currentMessage(), QString());
 }
 
 TEST_F(GujaratiEditorTest, FindNextInTheOutputPaneGoesOnAndWrapsToTheStart) {
     showInOutputPane(QStringLiteral("namaste gujaraatii namaste"));
-    w().outputEdit->setFocus();
+    w().outputPane()->setFocus();
     dialogs.answers.push_back(QStringLiteral("namaste"));
-    w().findAction->trigger();
-    const int first = w().outputEdit->textCursor().selectionStart();
-    w().findNextAction->trigger();
-    const int second = w().outputEdit->textCursor().selectionStart();
+    part<QAction>(w(), "findAction")->trigger();
+    const int first = w().outputPane()->textCursor().selectionStart();
+    part<QAction>(w(), "findNextAction")->trigger();
+    const int second = w().outputPane()->textCursor().selectionStart();
     EXPECT_GT(second, first);
-    w().findNextAction->trigger();
-    EXPECT_EQ(w().outputEdit->textCursor().selectionStart(), first);
-    EXPECT_EQ(w().outputEdit->textCursor().selectedText().size(),
-              w().outputEdit->textCursor().selectionEnd() - first);
+    part<QAction>(w(), "findNextAction")->trigger();
+    EXPECT_EQ(w().outputPane()->textCursor().selectionStart(), first);
+    EXPECT_EQ(w().outputPane()->textCursor().selectedText().size(),
+              w().outputPane()->textCursor().selectionEnd() - first);
 }
 
 TEST_F(GujaratiEditorTest, WhatIsNotFoundIsSaidInTheStatusBarInEitherPane) {
     showInOutputPane(QStringLiteral("namaste gujaraatii"));
-    w().outputEdit->setFocus();
-    w().outputEdit->moveCursor(QTextCursor::Start);
+    w().outputPane()->setFocus();
+    w().outputPane()->moveCursor(QTextCursor::Start);
     dialogs.answers.push_back(QStringLiteral("kha"));
-    w().findAction->trigger();
+    part<QAction>(w(), "findAction")->trigger();
     EXPECT_EQ(w().statusBar()->currentMessage(), QStringLiteral("Not found: kha"));
-    EXPECT_FALSE(w().outputEdit->textCursor().hasSelection());
+    EXPECT_FALSE(w().outputPane()->textCursor().hasSelection());
     EXPECT_TRUE(dialogs.messages.empty());  // no box to close
     // In the input pane, the same for Find and for Find Next.
-    w().inputEdit->setFocus();
+    w().inputPane()->setFocus();
     dialogs.answers.push_back(QStringLiteral("zz"));
-    w().findAction->trigger();
+    part<QAction>(w(), "findAction")->trigger();
     EXPECT_EQ(w().statusBar()->currentMessage(), QStringLiteral("Not found: zz"));
     w().statusBar()->clearMessage();
-    w().findNextAction->trigger();
+    part<QAction>(w(), "findNextAction")->trigger();
     EXPECT_EQ(w().statusBar()->currentMessage(), QStringLiteral("Not found: zz"));
     // A search that finds takes the note away.
     dialogs.answers.push_back(QStringLiteral("namaste"));
-    w().findAction->trigger();
+    part<QAction>(w(), "findAction")->trigger();
     EXPECT_EQ(w().statusBar()->currentMessage(), QString());
-    EXPECT_EQ(w().inputEdit->textCursor().selectedText(), QStringLiteral("namaste"));
+    EXPECT_EQ(w().inputPane()->textCursor().selectedText(), QStringLiteral("namaste"));
 }
 
 struct CaseFindCase {
@@ -247,14 +250,14 @@ class InputPaneCase : public GujaratiEditorTest,
 TEST_P(InputPaneCase, IgnoreCaseMatchesUpperAndLowerCaseAlike) {
     const CaseFindCase& c = GetParam();
     app->setInputText(QStringLiteral("Ta ta TA tA"));
-    w().inputEdit->setFocus();
+    w().inputPane()->setFocus();
     if (c.ignoreCase) app->desktop().find().ignoreCaseAction->trigger();
     EXPECT_EQ(app->search().ignoreCase, c.ignoreCase);
     dialogs.answers.push_back(QStringLiteral("ta"));
-    w().findAction->trigger();
+    part<QAction>(w(), "findAction")->trigger();
     std::vector<int> starts{static_cast<int>(app->selectionStart())};
     for (std::size_t i = 1; i < c.starts.size(); ++i) {
-        w().findNextAction->trigger();
+        part<QAction>(w(), "findNextAction")->trigger();
         starts.push_back(static_cast<int>(app->selectionStart()));
     }
     EXPECT_EQ(starts, c.starts);
@@ -269,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Options, InputPaneCase,
 
 TEST_F(GujaratiEditorTest, ZoomScalesThePanesFontAndARunKeepsTheZoom) {
     showInOutputPane(QStringLiteral("namaste gujaraatii"));
-    OutputEdit* pane = w().outputEdit;
+    OutputEdit* pane = w().outputPane();
     const double measured = pane->unzoomedFont().pointSizeF();
     ASSERT_GT(measured, 0);
     app->desktop().zoom().zoomInAction->trigger();
@@ -277,7 +280,7 @@ TEST_F(GujaratiEditorTest, ZoomScalesThePanesFontAndARunKeepsTheZoom) {
     EXPECT_GT(in, 1.0);
     EXPECT_DOUBLE_EQ(pane->font().pointSizeF(), measured * in);
     // A run gives the pane its font again: the zoom stays, the measured size too.
-    w().refreshMenuAction->trigger();
+    part<QAction>(w(), "refreshMenuAction")->trigger();
     EXPECT_DOUBLE_EQ(pane->unzoomedFont().pointSizeF(), measured);
     EXPECT_DOUBLE_EQ(pane->font().pointSizeF(), measured * in);
     app->desktop().zoom().zoomOutAction->trigger();
@@ -291,10 +294,10 @@ TEST_F(GujaratiEditorTest, ZoomScalesThePanesFontAndARunKeepsTheZoom) {
 
 TEST_F(GujaratiEditorTest, ZoomStopsAtItsLimits) {
     for (int i = 0; i < 40; ++i) app->desktop().zoom().zoomInAction->trigger();
-    EXPECT_DOUBLE_EQ(w().outputEdit->zoomFactor(), OutputZoom::kMaxFactor);
+    EXPECT_DOUBLE_EQ(w().outputPane()->zoomFactor(), OutputZoom::kMaxFactor);
     EXPECT_FALSE(app->desktop().zoom().zoomInAction->isEnabled());
     for (int i = 0; i < 40; ++i) app->desktop().zoom().zoomOutAction->trigger();
-    EXPECT_DOUBLE_EQ(w().outputEdit->zoomFactor(), OutputZoom::kMinFactor);
+    EXPECT_DOUBLE_EQ(w().outputPane()->zoomFactor(), OutputZoom::kMinFactor);
     EXPECT_FALSE(app->desktop().zoom().zoomOutAction->isEnabled());
 }
 
@@ -302,7 +305,7 @@ TEST_F(GujaratiEditorTest, CtrlAndTheWheelZoomAndTheWheelAloneScrolls) {
     QStringList lines;
     for (int i = 0; i < 200; ++i) lines << QStringLiteral(" namaste");
     showInOutputPane(lines.join(QStringLiteral("\r\n")));
-    OutputEdit* pane = w().outputEdit;
+    OutputEdit* pane = w().outputPane();
     const auto wheel = [&](Qt::KeyboardModifiers modifiers, int delta) {
         const QPointF at(pane->viewport()->width() / 2.0, pane->viewport()->height() / 2.0);
         QWheelEvent event(at, pane->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
@@ -327,20 +330,20 @@ TEST_F(GujaratiEditorTest, FitPageWidthShowsTheWholePageInThePaneAndFollowsIt) {
     for (int i = 0; i < 120; ++i) words << (i % 2 == 0 ? "gujaraatii" : "namaste");
     showInOutputPane(words.join(' '));
     // The user's division leaves the pane narrower than the page: it is cut.
-    w().paneSplitter->setSizes({800, 500});
+    part<QSplitter>(w(), "paneSplitter")->setSizes({800, 500});
     QApplication::processEvents();
-    QScrollBar* across = w().outputEdit->horizontalScrollBar();
+    QScrollBar* across = w().outputPane()->horizontalScrollBar();
     ASSERT_GT(across->maximum(), 0);
     app->desktop().zoom().fitPageWidthAction->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(app->desktop().zoom().fitPageWidthAction->isChecked());
-    EXPECT_LT(w().outputEdit->zoomFactor(), 1.0);
+    EXPECT_LT(w().outputPane()->zoomFactor(), 1.0);
     EXPECT_EQ(across->maximum(), 0);  // every line shows whole
     // A wider pane fits again, larger.
-    const double narrow = w().outputEdit->zoomFactor();
-    w().paneSplitter->setSizes({500, 800});
+    const double narrow = w().outputPane()->zoomFactor();
+    part<QSplitter>(w(), "paneSplitter")->setSizes({500, 800});
     QApplication::processEvents();
-    EXPECT_GT(w().outputEdit->zoomFactor(), narrow);
+    EXPECT_GT(w().outputPane()->zoomFactor(), narrow);
     EXPECT_EQ(across->maximum(), 0);
     // Another zoom command leaves the fitting.
     app->desktop().zoom().actualSizeAction->trigger();
@@ -357,7 +360,7 @@ TEST_F(GujaratiEditorTest, TheOutputPanesThumbGoesTheWayItIsPushedAndReadsAsTheT
     showInOutputPane(words.join(' '));
     app->desktop().zoom().apply({1.15, false});
     QApplication::processEvents();
-    QScrollBar* bar = w().outputEdit->horizontalScrollBar();
+    QScrollBar* bar = w().outputPane()->horizontalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     ASSERT_GT(bar->pageStep(), bar->maximum());  // a thumb wider than the groove it leaves
     QStyleOptionSlider option;
@@ -403,7 +406,7 @@ TEST_P(ZoomAcrossRestart, IsKeptForTheNextSession) {
     const KeptZoomCase& c = GetParam();
     showInOutputPane(QStringLiteral("namaste"));
     c.choose(app->desktop().zoom());
-    const double chosen = w().outputEdit->zoomFactor();
+    const double chosen = w().outputPane()->zoomFactor();
     ASSERT_NE(chosen, 1.0);
     app->exit();
     ASSERT_TRUE(ended);
@@ -412,12 +415,13 @@ TEST_P(ZoomAcrossRestart, IsKeptForTheNextSession) {
     EXPECT_EQ(app->desktop().zoom().setting().fitPageWidth, c.fit);
     EXPECT_EQ(app->desktop().zoom().fitPageWidthAction->isChecked(), c.fit);
     if (!c.fit) {
-        EXPECT_DOUBLE_EQ(w().outputEdit->zoomFactor(), chosen);
+        EXPECT_DOUBLE_EQ(w().outputPane()->zoomFactor(), chosen);
     }
     // The first run of the new session shows its text at that zoom.
     showInOutputPane(QStringLiteral("namaste"));
-    EXPECT_DOUBLE_EQ(w().outputEdit->font().pointSizeF(),
-                     w().outputEdit->unzoomedFont().pointSizeF() * w().outputEdit->zoomFactor());
+    EXPECT_DOUBLE_EQ(
+        w().outputPane()->font().pointSizeF(),
+        w().outputPane()->unzoomedFont().pointSizeF() * w().outputPane()->zoomFactor());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -448,13 +452,13 @@ class CopyParagraphs : public GujaratiEditorTest {
         return typed.join(' ');
     }
     void copyAll(QAction* how) {
-        w().outputEdit->setFocus();
-        w().outputEdit->selectAll();
+        w().outputPane()->setFocus();
+        w().outputPane()->selectAll();
         how->trigger();
     }
     int linesWithText() const {
         int n = 0;
-        for (const QString& line : app->window().outputEdit->toPlainText().split('\n'))
+        for (const QString& line : app->window().outputPane()->toPlainText().split('\n'))
             if (!line.trimmed().isEmpty()) ++n;
         return n;
     }
@@ -467,7 +471,7 @@ TEST_F(CopyParagraphs, WrappedLinesJoinAndTagsAndEmptyLinesStayLineEnds) {
                           QStringLiteral("namaste");
     showInOutputPane(typed);
     ASSERT_GE(linesWithText(), 6);  // the paragraphs wrapped
-    copyAll(w().copyAction);
+    copyAll(part<QAction>(w(), "copyAction"));
     // The empty line ends the line before it; the text after it goes on on the next line.
     EXPECT_EQ(copiedText(), first + '\n' + second + '\n' + third + '\n' + kNamaste);
     const QString html = copiedHtml();
@@ -480,14 +484,14 @@ TEST_F(CopyParagraphs, AParagraphRunningOverAPageBreakIsOneParagraph) {
     app->pageSetup().fields[1]->setText(QStringLiteral("2.5"));  // a page of a few lines
     QString copied;
     showInOutputPane(words(80, &copied));
-    const QString pane = w().outputEdit->toPlainText();
+    const QString pane = w().outputPane()->toPlainText();
     // More lines than one page holds: the text runs over a page break.
     const PageLayout& layout = app->formatter().lastLayout();
     ASSERT_GT(layout.lineHeight, 0.0f);
     ASSERT_GT(pane.count(QLatin1Char('\n')),
               static_cast<qsizetype>(layout.pageParams.height * 1440.0f / layout.lineHeight))
         << pane.toStdString();
-    copyAll(w().copyAction);
+    copyAll(part<QAction>(w(), "copyAction"));
     EXPECT_EQ(copiedText(), copied);
 }
 
@@ -498,7 +502,7 @@ TEST_F(CopyParagraphs, TheLivePreviewsOutputCopiesAsParagraphsToo) {
     // The preview runs off the user's thread: its output shows once its result is back.
     QTRY_VERIFY_WITH_TIMEOUT(!app->formatter().busy(), 3000);
     ASSERT_GE(linesWithText(), 3);
-    copyAll(w().copyAction);
+    copyAll(part<QAction>(w(), "copyAction"));
     EXPECT_EQ(copiedText(), copied);
 }
 
@@ -512,7 +516,7 @@ TEST_F(CopyParagraphs, CopyAsLaidOutKeepsTheLinesOfTheLayout) {
     EXPECT_EQ(copiedLines.size(), lines);
     EXPECT_EQ(copiedLines.join(' '), copied);
     // The next Copy gives paragraphs again.
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), copied);
 }
 
@@ -520,7 +524,7 @@ TEST_F(CopyParagraphs, APartOfAParagraphJoinsFromTheLineItStartsOn) {
     QString copied;
     showInOutputPane(words(40, &copied) + QStringLiteral("<br>namaste"));
     // From the second line with text to the end.
-    QTextDocument* document = w().outputEdit->document();
+    QTextDocument* document = w().outputPane()->document();
     QTextBlock block = document->begin();
     int withText = 0;
     for (; block.isValid(); block = block.next())
@@ -529,9 +533,9 @@ TEST_F(CopyParagraphs, APartOfAParagraphJoinsFromTheLineItStartsOn) {
     QTextCursor cursor(document);
     cursor.setPosition(block.position());
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    w().outputEdit->setTextCursor(cursor);
-    w().outputEdit->setFocus();
-    w().copyAction->trigger();
+    w().outputPane()->setTextCursor(cursor);
+    w().outputPane()->setFocus();
+    part<QAction>(w(), "copyAction")->trigger();
     const QStringList lines = copiedText().split('\n');
     ASSERT_EQ(lines.size(), 2) << copiedText().toStdString();
     EXPECT_TRUE(copied.endsWith(lines[0]));
@@ -544,20 +548,20 @@ TEST_F(CopyParagraphs, APartOfAParagraphJoinsFromTheLineItStartsOn) {
 TEST_F(GujaratiEditorTest, UndoBackToTheSavedTextLeavesTheDocumentUnchanged) {
     const QString path = workPath(QStringLiteral("doc.txt"));
     dialogs.files.push_back(path);
-    QTest::keyClicks(w().inputEdit, QStringLiteral("namaste "));
-    w().saveAsAction->trigger();
+    QTest::keyClicks(w().inputPane(), QStringLiteral("namaste "));
+    part<QAction>(w(), "saveAsAction")->trigger();
     ASSERT_FALSE(app->documents().state().textModified);
-    QTest::keyClicks(w().inputEdit, QStringLiteral("gujaraatii"));
+    QTest::keyClicks(w().inputPane(), QStringLiteral("gujaraatii"));
     EXPECT_TRUE(app->documents().state().textModified);
-    EXPECT_TRUE(w().saveAction->isEnabled());
-    w().undoAction->trigger();
-    EXPECT_EQ(w().inputEdit->toPlainText(), QStringLiteral("namaste "));
+    EXPECT_TRUE(part<QAction>(w(), "saveAction")->isEnabled());
+    part<QAction>(w(), "undoAction")->trigger();
+    EXPECT_EQ(w().inputPane()->toPlainText(), QStringLiteral("namaste "));
     EXPECT_FALSE(app->documents().state().textModified);
-    EXPECT_FALSE(w().saveAction->isEnabled());
+    EXPECT_FALSE(part<QAction>(w(), "saveAction")->isEnabled());
     // Undo past the saved text is a change again.
-    w().undoAction->trigger();
+    part<QAction>(w(), "undoAction")->trigger();
     EXPECT_TRUE(app->documents().state().textModified);
-    w().redoAction->trigger();
+    part<QAction>(w(), "redoAction")->trigger();
     EXPECT_FALSE(app->documents().state().textModified);
     // Leaving asks nothing: the file holds this text.
     app->exit();
@@ -566,33 +570,33 @@ TEST_F(GujaratiEditorTest, UndoBackToTheSavedTextLeavesTheDocumentUnchanged) {
 }
 
 TEST_F(GujaratiEditorTest, TypingBackToTheSavedTextCountsAsUnchangedAndRedoAsChanged) {
-    QTest::keyClicks(w().inputEdit, QStringLiteral("ka"));
-    w().undoAction->trigger();  // back to the empty untitled document
+    QTest::keyClicks(w().inputPane(), QStringLiteral("ka"));
+    part<QAction>(w(), "undoAction")->trigger();  // back to the empty untitled document
     EXPECT_FALSE(app->documents().state().textModified);
-    w().redoAction->trigger();
+    part<QAction>(w(), "redoAction")->trigger();
     EXPECT_TRUE(app->documents().state().textModified);
-    QTest::keyClick(w().inputEdit, Qt::Key_Backspace);
-    QTest::keyClick(w().inputEdit, Qt::Key_Backspace);
+    QTest::keyClick(w().inputPane(), Qt::Key_Backspace);
+    QTest::keyClick(w().inputPane(), Qt::Key_Backspace);
     EXPECT_FALSE(app->documents().state().textModified);
     // A text of the same length that is another text is a change.
-    QTest::keyClicks(w().inputEdit, QStringLiteral("ka"));
+    QTest::keyClicks(w().inputPane(), QStringLiteral("ka"));
     app->documents().setModified(false);
-    w().inputEdit->selectAll();
-    QTest::keyClicks(w().inputEdit, QStringLiteral("ga"));
+    w().inputPane()->selectAll();
+    QTest::keyClicks(w().inputPane(), QStringLiteral("ga"));
     EXPECT_TRUE(app->documents().state().textModified);
 }
 
 TEST_F(GujaratiEditorTest, ADocumentWhoseFileIsGoneStaysChangedWhateverTheUndo) {
     const QString path = workPath(QStringLiteral("doc.txt"));
     dialogs.files.push_back(path);
-    QTest::keyClicks(w().inputEdit, QStringLiteral("ka"));
-    w().saveAsAction->trigger();
+    QTest::keyClicks(w().inputPane(), QStringLiteral("ka"));
+    part<QAction>(w(), "saveAsAction")->trigger();
     ASSERT_FALSE(app->documents().state().textModified);
     ASSERT_TRUE(QFile::remove(path));
     app->documents().checkFileOnDisk();
     ASSERT_TRUE(app->documents().state().textModified);
-    QTest::keyClicks(w().inputEdit, QStringLiteral("x"));
-    w().undoAction->trigger();
+    QTest::keyClicks(w().inputPane(), QStringLiteral("x"));
+    part<QAction>(w(), "undoAction")->trigger();
     EXPECT_TRUE(app->documents().state().textModified);
 }
 
@@ -619,7 +623,7 @@ TEST_F(GujaratiEditorTest, PrintPreviewShowsThePagesPrintWouldSend) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(QFile::exists(pdf));  // shown, not printed
     // Print lays out the same number of sheets.
-    w().printAction->trigger();
+    part<QAction>(w(), "printAction")->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     const QByteArray bytes = readFile(pdf);
     EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), previewPages)
@@ -648,7 +652,8 @@ TEST_F(GujaratiEditorTest, WithoutAPrinterPrintAndPreviewOfferThePdfExport) {
         return printerFor(QPrinterInfo(), QStringLiteral("unnamed"), error);
     };
     app->setInputText(QStringLiteral("namaste"));
-    for (QAction* command : {w().printAction, app->desktop().preview().previewAction}) {
+    for (QAction* command :
+         {part<QAction>(w(), "printAction"), app->desktop().preview().previewAction}) {
         SCOPED_TRACE(command->objectName().toStdString());
         taking.files.push_back(std::nullopt);  // the PDF's file dialog, cancelled
         const std::size_t requests = taking.fileRequests.size();
@@ -680,7 +685,8 @@ TEST_F(GujaratiEditorTest, TheExportToolbarReachesPrintAndEveryExport) {
     app->openAtStart(document);
     ASSERT_EQ(app->documents().state().currentFile, document);
     dialogs.files.push_back(std::nullopt);
-    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(w().exportPdfAction));
+    auto* button =
+        qobject_cast<QToolButton*>(bar->widgetForAction(part<QAction>(w(), "exportPdfAction")));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);

@@ -6,6 +6,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 
@@ -32,8 +33,8 @@ class GujaratiEditorTest : public EditorTest {
     void showInOutputPane(const QString& text) {
         app->setInputText(text);
         app->documents().setModified(false);
-        w().refreshMenuAction->trigger();
-        ASSERT_TRUE(w().outputEdit->isVisible());
+        part<QAction>(w(), "refreshMenuAction")->trigger();
+        ASSERT_TRUE(w().outputPane()->isVisible());
     }
 };
 

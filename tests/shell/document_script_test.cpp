@@ -6,6 +6,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -20,22 +21,22 @@ class DocumentScriptTest : public EditorTest {
         ASSERT_EQ(selector()->count(), 2);
         ASSERT_EQ(selector()->currentText(), QStringLiteral("Gopika    :Gujarati"));
     }
-    QComboBox* selector() const { return app->window().scriptSelector; }
+    QComboBox* selector() const { return part<QComboBox>(app->window(), "scriptSelector"); }
     void open(const QString& path) {
         dialogs.files.push_back(path);
-        app->window().openAction->trigger();
+        part<QAction>(app->window(), "openAction")->trigger();
     }
 };
 
 TEST_F(DocumentScriptTest, AHindiDocumentIsSavedAsHindiAndOpensWithTheHindiTable) {
     selector()->setCurrentIndex(selector()->findText(QStringLiteral("Tavtest   :Hindi")));
-    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka"));
+    QTest::keyClicks(app->window().inputPane(), QStringLiteral("ka"));
     const QString path = workPath(QStringLiteral("letter.txt"));
     dialogs.files.push_back(path);
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     EXPECT_EQ(readFile(path), QByteArray("7,9,0.75,0.25,1,0.5,0.5,16,Hindi,0,\r\nka"));
 
-    app->window().newAction->trigger();
+    part<QAction>(app->window(), "newAction")->trigger();
     selector()->setCurrentIndex(selector()->findText(QStringLiteral("Gopika    :Gujarati")));
     open(path);
     EXPECT_EQ(selector()->currentText(), QStringLiteral("Tavtest   :Hindi"));

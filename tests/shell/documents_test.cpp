@@ -7,6 +7,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -20,9 +21,9 @@ class DocumentsTest : public EditorTest {
         EditorTest::SetUp();
         ASSERT_TRUE(start());
     }
-    void type(const QString& text) { QTest::keyClicks(app->window().inputEdit, text); }
-    bool saveEnabled() const { return app->window().saveAction->isEnabled(); }
-    bool saveAsEnabled() const { return app->window().saveAsAction->isEnabled(); }
+    void type(const QString& text) { QTest::keyClicks(app->window().inputPane(), text); }
+    bool saveEnabled() const { return part<QAction>(app->window(), "saveAction")->isEnabled(); }
+    bool saveAsEnabled() const { return part<QAction>(app->window(), "saveAsAction")->isEnabled(); }
     QString docPath(const QString& name) const { return workPath(name); }
 };
 
@@ -33,7 +34,7 @@ TEST_F(DocumentsTest, EditStateFollowsTypingSavingAndNew) {
     EXPECT_TRUE(saveAsEnabled());
 
     dialogs.files.push_back(docPath(QStringLiteral("one.txt")));
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     EXPECT_FALSE(app->documents().state().fileUnnamed);
     EXPECT_FALSE(app->documents().state().textModified);
     EXPECT_FALSE(saveEnabled());
@@ -42,11 +43,11 @@ TEST_F(DocumentsTest, EditStateFollowsTypingSavingAndNew) {
 
     type(QStringLiteral("a"));
     EXPECT_TRUE(saveEnabled());
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(readFile(docPath(QStringLiteral("one.txt"))), kDefaultLine + "ka");
 
-    app->window().newAction->trigger();  // clean: no question
+    part<QAction>(app->window(), "newAction")->trigger();  // clean: no question
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
     EXPECT_TRUE(app->documents().state().fileUnnamed);
@@ -57,14 +58,14 @@ TEST_F(DocumentsTest, EditStateFollowsTypingSavingAndNew) {
 }
 
 TEST_F(DocumentsTest, NewOnAnEmptyPaneStaysClean) {
-    app->window().newAction->trigger();
+    part<QAction>(app->window(), "newAction")->trigger();
     EXPECT_FALSE(app->documents().state().textModified);
 }
 
 TEST_F(DocumentsTest, NewPageDoesNothing) {
     type(QStringLiteral("abc"));
     const QString before = app->inputText();
-    app->window().newPageAction->trigger();
+    part<QAction>(app->window(), "newPageAction")->trigger();
     EXPECT_EQ(app->inputText(), before);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -73,7 +74,7 @@ TEST_F(DocumentsTest, NewPageDoesNothing) {
 TEST_F(DocumentsTest, SavePromptNoDiscardsWithoutWriting) {
     type(QStringLiteral("text"));
     dialogs.yesNoCancel.push_back(YesNoCancel::No);
-    app->window().newAction->trigger();
+    part<QAction>(app->window(), "newAction")->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text, QStringLiteral("Text modified. Want to save"));
     EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("Save"));
@@ -86,7 +87,7 @@ TEST_F(DocumentsTest, SavePromptCancelledKeepsTheText) {
     type(QStringLiteral("text"));
     dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(std::nullopt);
-    app->window().newAction->trigger();
+    part<QAction>(app->window(), "newAction")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& r = dialogs.fileRequests[0];
     EXPECT_EQ(r.kind, FileDialogRequest::Save);
@@ -102,7 +103,7 @@ TEST_F(DocumentsTest, SavePromptYesSavesUnderTheChosenName) {
     type(QStringLiteral("text"));
     dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("kept.txt")));
-    app->window().newAction->trigger();
+    part<QAction>(app->window(), "newAction")->trigger();
     EXPECT_EQ(readFile(docPath(QStringLiteral("kept.txt"))), kDefaultLine + "text");
     EXPECT_TRUE(app->inputText().isEmpty());
     EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
@@ -112,7 +113,7 @@ TEST_F(DocumentsTest, SavePromptWhoseSaveFailsKeepsTheText) {
     type(QStringLiteral("text"));
     dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(docPath(QStringLiteral("gone/kept.txt")));
-    app->window().newAction->trigger();
+    part<QAction>(app->window(), "newAction")->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"No such directory"});
     EXPECT_EQ(app->inputText(), QStringLiteral("text"));
     EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
@@ -128,7 +129,7 @@ TEST_F(DocumentsTest, ExitOrCloseWithTheNameDialogCancelledAfterYesKeepsTheText)
         if (closeBox)
             EXPECT_FALSE(app->window().close());
         else
-            app->window().exitAction->trigger();
+            part<QAction>(app->window(), "exitAction")->trigger();
         EXPECT_FALSE(ended);
         EXPECT_EQ(app->inputText(), QStringLiteral("text"));
         EXPECT_TRUE(app->documents().state().textModified);
@@ -137,7 +138,7 @@ TEST_F(DocumentsTest, ExitOrCloseWithTheNameDialogCancelledAfterYesKeepsTheText)
 }
 
 TEST_F(DocumentsTest, ExitOfACleanDocumentAsksNothing) {
-    app->window().exitAction->trigger();
+    part<QAction>(app->window(), "exitAction")->trigger();
     EXPECT_TRUE(ended);
     EXPECT_TRUE(dialogs.questions.empty());
 }
@@ -191,7 +192,7 @@ TEST_P(SavePromptCancel, EndsTheCommandWithNothingChanged) {
     writeFile(doc, kDefaultLine + "old ");
     for (const QString& path : {other, doc}) {
         dialogs.files.push_back(path);
-        app->window().openAction->trigger();
+        part<QAction>(app->window(), "openAction")->trigger();
     }
     app->setSelection(4, 0);
     type(QStringLiteral("new"));
@@ -202,16 +203,16 @@ TEST_P(SavePromptCancel, EndsTheCommandWithNothingChanged) {
     dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
     switch (GetParam()) {
         case PromptPath::New:
-            app->window().newAction->trigger();
+            part<QAction>(app->window(), "newAction")->trigger();
             break;
         case PromptPath::Open:
-            app->window().openAction->trigger();
+            part<QAction>(app->window(), "openAction")->trigger();
             break;
         case PromptPath::RecentFile:
-            app->window().recentFileActions[1]->trigger();
+            recentFileActions(app->window())[1]->trigger();
             break;
         case PromptPath::Exit:
-            app->window().exitAction->trigger();
+            part<QAction>(app->window(), "exitAction")->trigger();
             break;
         case PromptPath::CloseBox:
             EXPECT_FALSE(app->window().close());
@@ -227,14 +228,14 @@ TEST_P(SavePromptCancel, EndsTheCommandWithNothingChanged) {
     EXPECT_TRUE(app->documents().state().textModified);
     EXPECT_TRUE(saveEnabled());
     EXPECT_EQ(app->window().windowTitle(), caption);
-    EXPECT_EQ(app->window().recentFileActions[0]->text(), doc);
-    EXPECT_EQ(app->window().recentFileActions[1]->text(), other);
+    EXPECT_EQ(recentFileActions(app->window())[0]->text(), doc);
+    EXPECT_EQ(recentFileActions(app->window())[1]->text(), other);
     EXPECT_EQ(readFile(folder.path(QStringLiteral("hist.txt"))), history);
     EXPECT_EQ(readFile(doc), kDefaultLine + "old ");
     EXPECT_FALSE(ended);
     EXPECT_TRUE(app->window().isVisible());
     // The typing is still there to undo.
-    app->window().undoAction->trigger();
+    part<QAction>(app->window(), "undoAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("old \r\n"));
 }
 
@@ -255,7 +256,7 @@ TEST_F(DocumentsTest, CloseBoxWithNoClosesWithoutWriting) {
 TEST_F(DocumentsTest, ExitWithNoEndsWithoutWriting) {
     type(QStringLiteral("text"));
     dialogs.yesNoCancel.push_back(YesNoCancel::No);
-    app->window().exitAction->trigger();
+    part<QAction>(app->window(), "exitAction")->trigger();
     EXPECT_TRUE(ended);
     EXPECT_TRUE(dialogs.fileRequests.empty());
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
@@ -265,7 +266,7 @@ TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
     const QString path = docPath(QStringLiteral("doc.txt"));
     writeFile(path, "8.5,11,1,0.5,2,0.25,0,12,English,1,\r\nab\r\ncd");
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Open File"));
     EXPECT_EQ(dialogs.fileRequests[0].kind, FileDialogRequest::Open);
@@ -284,17 +285,18 @@ TEST_F(DocumentsTest, OpenLoadsTheDocumentAndRecordsIt) {
     EXPECT_EQ(app->formatter().state().fontSize, 12);
     EXPECT_TRUE(app->formatter().state().rightJustify);
     EXPECT_EQ(app->window().outputPageWidth(), app->window().px(8.7 * 1440));
-    EXPECT_FALSE(app->window().justifyCheck->isChecked());  // the controls stay as they were
+    // The controls stay as they were.
+    EXPECT_FALSE(part<QCheckBox>(app->window(), "justifyCheck")->isChecked());
     EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))), QStringList{path});
-    EXPECT_TRUE(app->window().recentFileActions[0]->isChecked());
-    EXPECT_EQ(app->window().recentFileActions[0]->text(), path);
+    EXPECT_TRUE(recentFileActions(app->window())[0]->isChecked());
+    EXPECT_EQ(recentFileActions(app->window())[0]->text(), path);
 }
 
 TEST_F(DocumentsTest, OpenThatFailsRollsBackAndSaysSo) {
     type(QStringLiteral("mine"));
     dialogs.yesNoCancel.push_back(YesNoCancel::No);
     dialogs.files.push_back(docPath(QStringLiteral("missing.txt")));
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot open ")));
     EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
@@ -309,16 +311,16 @@ TEST_F(DocumentsTest, SettingsLineRoundTripsThroughSaveAndOpen) {
     type(QStringLiteral("no line end"));
     const QString path = docPath(QStringLiteral("rt.txt"));
     dialogs.files.push_back(path);
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     const QByteArray first = readFile(path);
     EXPECT_EQ(first, kDefaultLine + "no line end");
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     app->save();  // Save itself, as Refresh runs it
     const QByteArray second = readFile(path);
     EXPECT_EQ(second, kDefaultLine + "no line end\r\n");  // gains one line end
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     app->save();                        // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), second);  // and then stays as it is
 }
@@ -327,9 +329,9 @@ TEST_F(DocumentsTest, LfInsideALineSurvivesOpenAndSave) {
     const QString path = docPath(QStringLiteral("lf.txt"));
     writeFile(path, kDefaultLine + "ab\ncd\r\nef\r\n");
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\ncd\r\nef\r\n"));
-    EXPECT_EQ(app->window().inputEdit->document()->blockCount(), 3);  // the LF is no line break
+    EXPECT_EQ(app->window().inputPane()->document()->blockCount(), 3);  // the LF is no line break
     app->save();  // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), kDefaultLine + "ab\ncd\r\nef\r\n");
 }
@@ -363,7 +365,7 @@ TEST_P(ForeignDocument, KeepsEveryCharacterAndIsRewrittenOnlyOnceTheUserAgrees) 
     writeFile(path, GetParam().file);
     dialogs.files.push_back(path);
     if (GetParam().indic) dialogs.yesNo.push_back(false);  // open it as it is
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     EXPECT_EQ(app->inputText(), GetParam().shown);
     // No box on opening: a note in the window says what Save will write.
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
@@ -372,21 +374,21 @@ TEST_P(ForeignDocument, KeepsEveryCharacterAndIsRewrittenOnlyOnceTheUserAgrees) 
 
     // Refresh saves: the first save asks, and Cancel leaves the file as it was.
     dialogs.yesNoCancel.push_back(YesNoCancel::Cancel);
-    app->window().refreshBarAction->trigger();
+    part<QAction>(app->window(), "refreshBarAction")->trigger();
     EXPECT_EQ(readFile(path), GetParam().file);
     ASSERT_EQ(dialogs.questions.size(), GetParam().indic ? 2u : 1u);
     EXPECT_TRUE(dialogs.questions.back().text.contains(QLatin1String(GetParam().form)));
 
     dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
-    app->window().refreshBarAction->trigger();
+    part<QAction>(app->window(), "refreshBarAction")->trigger();
     EXPECT_EQ(readFile(path), GetParam().written);
     EXPECT_TRUE(app->window().fileNote().isEmpty());
     // And once more: the file now has the editor's own form, asks nothing and stays as it is.
     dialogs.files.push_back(path);
     if (GetParam().indic) dialogs.yesNo.push_back(false);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     EXPECT_EQ(app->inputText(), GetParam().shown);
-    app->window().refreshBarAction->trigger();
+    part<QAction>(app->window(), "refreshBarAction")->trigger();
     EXPECT_EQ(readFile(path), GetParam().written);
     EXPECT_EQ(dialogs.questions.size(), GetParam().indic ? 4u : 2u);
 }
@@ -435,7 +437,7 @@ TEST_F(DocumentsTest, ADamagedUtf8FileIsRefusedWithWhereItBreaks) {
     const QString path = docPath(QStringLiteral("damaged.txt"));
     writeFile(path, "\xE0\xAA\x86\xE0\xAA\x97\r\nab \xE0\xAA\r\n");
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     EXPECT_EQ(
         dialogs.messageTexts(),
         QStringList{
@@ -447,7 +449,7 @@ TEST_F(DocumentsTest, NoAnswersSaveAsAndLeavesTheForeignFileAsItWas) {
     const QString path = docPath(QStringLiteral("theirs.txt"));
     writeFile(path, "ka\nki\n");
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     const QString copy = docPath(QStringLiteral("mine.txt"));
     dialogs.yesNoCancel.push_back(YesNoCancel::No);
     dialogs.files.push_back(copy);
@@ -467,12 +469,13 @@ TEST_F(DocumentsTest, AFileThatIsNotTextIsRefusedAndNothingChanges) {
     const QByteArray before = readFile(path);
     dialogs.yesNoCancel.push_back(YesNoCancel::No);
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList{path + QStringLiteral(" is not a text document")});
     EXPECT_EQ(app->inputText(), QStringLiteral("mine"));
     EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
-    app->window().refreshBarAction->trigger();  // saves the unnamed document, not the program
+    // Saves the unnamed document, not the program.
+    part<QAction>(app->window(), "refreshBarAction")->trigger();
     EXPECT_EQ(readFile(path), before);
 }
 
@@ -483,7 +486,7 @@ TEST_F(DocumentsTest, EightBitTextRoundTripsExactly) {
     const QString path = docPath(QStringLiteral("bytes.txt"));
     writeFile(path, kDefaultLine + text);
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     app->save();  // Save itself, as Refresh runs it
     EXPECT_EQ(readFile(path), kDefaultLine + text);
 }
@@ -500,16 +503,16 @@ TEST_P(TextBeyondTheEightBitSet, IsSavedAsUtf8AndComesBackWhole) {
     const QString path = docPath(QStringLiteral("keep.txt"));
     writeFile(path, kDefaultLine + "old\r\n");
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
-    app->window().inputEdit->insertPlainText(GetParam().typed);
+    part<QAction>(app->window(), "openAction")->trigger();
+    app->window().inputPane()->insertPlainText(GetParam().typed);
     const QString text = app->inputText();
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     EXPECT_EQ(readFile(path), kDefaultLine + text.toUtf8());
     EXPECT_FALSE(app->documents().state().textModified);
     dialogs.files.push_back(path);
     if (text.contains(QChar(0x0a95))) dialogs.yesNo.push_back(false);  // open it as it is
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     EXPECT_EQ(app->inputText(), text);
     EXPECT_TRUE(app->window().fileNote().isEmpty());  // the editor's own form: nothing to ask
 }
@@ -536,12 +539,12 @@ TEST_P(FailingSave, SaysWhyAndLeavesTheOldFile) {
     const QString path = docPath(QStringLiteral("old.txt"));
     writeFile(path, kDefaultLine + "old\r\n");
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     type(QStringLiteral("new"));
     // The document is renamed to a place that cannot be written.
     app->documents().state().currentFile =
         QString::fromLatin1(GetParam().target).replace(QStringLiteral("WORK"), work.path());
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     EXPECT_EQ(
         dialogs.messageTexts(),
         QStringList{
@@ -563,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DocumentsTest, CancelledSaveAsSavesNothing) {
     type(QStringLiteral("abc"));
     dialogs.files.push_back(std::nullopt);
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{});
     EXPECT_TRUE(app->documents().state().fileUnnamed);
     EXPECT_TRUE(app->documents().state().textModified);
@@ -574,9 +577,9 @@ TEST_F(DocumentsTest, SaveAsDialogStartsWithTheNameOfItsLastUse) {
     const QString path = docPath(QStringLiteral("opened.txt"));
     writeFile(path, kDefaultLine);
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     dialogs.files.push_back(docPath(QStringLiteral("copy.txt")));
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(dialogs.fileRequests[1].title, QStringLiteral("FOR SAVE"));
     EXPECT_EQ(dialogs.fileRequests[1].kind, FileDialogRequest::Save);
@@ -584,8 +587,8 @@ TEST_F(DocumentsTest, SaveAsDialogStartsWithTheNameOfItsLastUse) {
     EXPECT_EQ(dialogs.fileRequests[1].startDir, work.path());
     EXPECT_EQ(readLines(folder.path(QStringLiteral("hist.txt"))),
               (QStringList{docPath(QStringLiteral("copy.txt")), path}));
-    EXPECT_TRUE(app->window().recentFileActions[0]->isChecked());
-    EXPECT_FALSE(app->window().recentFileActions[1]->isChecked());
+    EXPECT_TRUE(recentFileActions(app->window())[0]->isChecked());
+    EXPECT_FALSE(recentFileActions(app->window())[1]->isChecked());
 }
 
 TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
@@ -599,13 +602,13 @@ TEST_F(DocumentsTest, RecentFileMovesToTheTopWithoutWritingTheHistory) {
     writeFile(folder.path(QStringLiteral("hist.txt")), hist);
     app.reset();
     ASSERT_TRUE(start());
-    app->window().recentFileActions[2]->trigger();
+    recentFileActions(app->window())[2]->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("2\r\n"));
     EXPECT_EQ(app->documents().state().currentFile, paths[2]);
     QStringList menu;
-    for (QAction* a : app->window().recentFileActions) menu << a->text();
+    for (QAction* a : recentFileActions(app->window())) menu << a->text();
     EXPECT_EQ(menu, (QStringList{paths[2], paths[0], paths[1], paths[3]}));
-    EXPECT_TRUE(app->window().recentFileActions[0]->isChecked());
+    EXPECT_TRUE(recentFileActions(app->window())[0]->isChecked());
     EXPECT_EQ(readFile(folder.path(QStringLiteral("hist.txt"))), hist);
 }
 
@@ -615,11 +618,11 @@ TEST_F(DocumentsTest, RecentFileThatIsGoneRollsBack) {
               (QStringLiteral("/x/a.txt\r\n") + gone + "\r\n").toLatin1());
     app.reset();
     ASSERT_TRUE(start());
-    app->window().recentFileActions[1]->trigger();
+    recentFileActions(app->window())[1]->trigger();
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(app->documents().state().currentFile, QStringLiteral("unnamed"));
     EXPECT_EQ(app->documents().state().workDir, folder.root());
-    EXPECT_EQ(app->window().recentFileActions[0]->text(), QStringLiteral("/x/a.txt"));
+    EXPECT_EQ(recentFileActions(app->window())[0]->text(), QStringLiteral("/x/a.txt"));
 }
 
 TEST_F(DocumentsTest, AFiveMegabyteDocumentOpensRefreshesAndSaves) {
@@ -629,13 +632,13 @@ TEST_F(DocumentsTest, AFiveMegabyteDocumentOpensRefreshesAndSaves) {
     const QString path = docPath(QStringLiteral("big.txt"));
     writeFile(path, kDefaultLine + text);
     dialogs.files.push_back(path);
-    app->window().openAction->trigger();
+    part<QAction>(app->window(), "openAction")->trigger();
     ASSERT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(app->inputText().size(), text.size());
-    app->window().refreshBarAction->trigger();
+    part<QAction>(app->window(), "refreshBarAction")->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
-    EXPECT_TRUE(app->window().outputEdit->isVisible());
-    EXPECT_EQ(app->window().wordCountBox->text(),
+    EXPECT_TRUE(app->window().outputPane()->isVisible());
+    EXPECT_EQ(part<QLineEdit>(app->window(), "wordCountBox")->text(),
               QStringLiteral(" %1").arg((text.size() / line.size()) * 18));
     EXPECT_EQ(readFile(path), kDefaultLine + text);
 }

@@ -10,6 +10,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -29,16 +30,16 @@ class EditCommandsTest : public EditorTest {
         app->documents().setModified(false);
         app->setSelection(caret, 0);
     }
-    QString selected() { return w().inputEdit->textCursor().selectedText(); }
+    QString selected() { return w().inputPane()->textCursor().selectedText(); }
     // Types `keys` into the input pane key by key, as a user would.
-    void type(const QString& keys) { QTest::keyClicks(w().inputEdit, keys); }
+    void type(const QString& keys) { QTest::keyClicks(w().inputPane(), keys); }
     // Undoes one step through the Edit menu and returns the text.
     QString undo() {
-        w().undoAction->trigger();
+        part<QAction>(w(), "undoAction")->trigger();
         return app->inputText();
     }
     QString redo() {
-        w().redoAction->trigger();
+        part<QAction>(w(), "redoAction")->trigger();
         return app->inputText();
     }
     static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
@@ -48,18 +49,19 @@ class EditCommandsTest : public EditorTest {
 
 TEST_F(EditCommandsTest, EditCommandsCarryThePlatformsShortcuts) {
     const auto keys = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
-    EXPECT_EQ(w().undoAction->shortcuts(), keys(QKeySequence::Undo));
-    EXPECT_EQ(w().cutAction->shortcuts(), keys(QKeySequence::Cut));
-    EXPECT_EQ(w().copyAction->shortcuts(), keys(QKeySequence::Copy));
-    EXPECT_EQ(w().pasteAction->shortcuts(), keys(QKeySequence::Paste));
-    EXPECT_EQ(w().selectAllAction->shortcuts(), keys(QKeySequence::SelectAll));
+    EXPECT_EQ(part<QAction>(w(), "undoAction")->shortcuts(), keys(QKeySequence::Undo));
+    EXPECT_EQ(part<QAction>(w(), "cutAction")->shortcuts(), keys(QKeySequence::Cut));
+    EXPECT_EQ(part<QAction>(w(), "copyAction")->shortcuts(), keys(QKeySequence::Copy));
+    EXPECT_EQ(part<QAction>(w(), "pasteAction")->shortcuts(), keys(QKeySequence::Paste));
+    EXPECT_EQ(part<QAction>(w(), "selectAllAction")->shortcuts(), keys(QKeySequence::SelectAll));
     // Redo answers the platform's keys and Ctrl+Y as well.
-    const QList<QKeySequence> redo = w().redoAction->shortcuts();
+    const QList<QKeySequence> redo = part<QAction>(w(), "redoAction")->shortcuts();
     for (const QKeySequence& k : keys(QKeySequence::Redo)) EXPECT_TRUE(redo.contains(k));
     EXPECT_TRUE(redo.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
     // They work wherever the focus is in the window, the menu closed.
-    for (QAction* a : {w().undoAction, w().redoAction, w().cutAction, w().copyAction,
-                       w().pasteAction, w().selectAllAction})
+    for (QAction* a : {part<QAction>(w(), "undoAction"), part<QAction>(w(), "redoAction"),
+                       part<QAction>(w(), "cutAction"), part<QAction>(w(), "copyAction"),
+                       part<QAction>(w(), "pasteAction"), part<QAction>(w(), "selectAllAction")})
         EXPECT_TRUE(w().actions().contains(a)) << a->text().toStdString();
 }
 
@@ -79,10 +81,10 @@ TEST_P(TypingUndo, TakesBackAWordAtATime) {
     type(GetParam().keys);
     const QString typed = app->inputText();
     QStringList seen;
-    while (w().undoAction->isEnabled()) seen << undo();
+    while (part<QAction>(w(), "undoAction")->isEnabled()) seen << undo();
     EXPECT_EQ(seen, GetParam().afterUndo);
     // Redo brings every step back.
-    while (w().redoAction->isEnabled()) redo();
+    while (part<QAction>(w(), "redoAction")->isEnabled()) redo();
     EXPECT_EQ(app->inputText(), typed);
 }
 
@@ -104,10 +106,10 @@ TEST_F(EditCommandsTest, UndoAndEveryRedoKeyWorkFromAnywhereInTheWindow) {
     w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
     type(QStringLiteral("ka ki"));
-    for (QWidget* target :
-         {static_cast<QWidget*>(w().inputEdit), static_cast<QWidget*>(w().scriptSelector)}) {
+    for (QWidget* target : {static_cast<QWidget*>(w().inputPane()),
+                            static_cast<QWidget*>(part<QComboBox>(w(), "scriptSelector"))}) {
         target->setFocus();
-        for (const QKeySequence& redoKey : w().redoAction->shortcuts()) {
+        for (const QKeySequence& redoKey : part<QAction>(w(), "redoAction")->shortcuts()) {
             const std::string where =
                 target->objectName().toStdString() + " " + redoKey.toString().toStdString();
             QTest::keySequence(target, QKeySequence::Undo);
@@ -119,14 +121,14 @@ TEST_F(EditCommandsTest, UndoAndEveryRedoKeyWorkFromAnywhereInTheWindow) {
 }
 
 TEST_F(EditCommandsTest, CutCopyPasteAndSelectAllActOnTheInputPane) {
-    w().inputEdit->setFocus();
+    w().inputPane()->setFocus();
     type(QStringLiteral("ka ki ku"));
     app->setSelection(3, 2);
-    w().cutAction->trigger();
+    part<QAction>(w(), "cutAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ka  ku"));
     EXPECT_EQ(clipboard()->text(), QStringLiteral("ki"));
     app->setSelection(6, 0);
-    w().pasteAction->trigger();
+    part<QAction>(w(), "pasteAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ka  kuki"));
     EXPECT_EQ(undo(), QStringLiteral("ka  ku"));
     EXPECT_EQ(undo(), QStringLiteral("ka ki ku"));
@@ -134,9 +136,9 @@ TEST_F(EditCommandsTest, CutCopyPasteAndSelectAllActOnTheInputPane) {
 
     // Lines copy as typed text, with no codes and no HTML.
     app->setInputText(QStringLiteral("ka\r\nki"));
-    w().selectAllAction->trigger();
+    part<QAction>(w(), "selectAllAction")->trigger();
     EXPECT_EQ(selected(), QStringLiteral("ka\u2029ki"));
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(clipboard()->text(), QStringLiteral("ka\nki"));
     EXPECT_FALSE(clipboard()->mimeData()->html().contains(QStringLiteral("lang=")));
 }
@@ -145,12 +147,14 @@ TEST_F(EditCommandsTest, CutCopyPasteAndSelectAllActOnTheInputPane) {
 TEST_F(EditCommandsTest, CommandsAreEnabledFromTheFocusedPane) {
     const auto enabled = [this] {
         QString out;
-        for (QAction* a : {w().undoAction, w().redoAction, w().cutAction, w().copyAction,
-                           w().pasteAction, w().selectAllAction})
+        for (QAction* a :
+             {part<QAction>(w(), "undoAction"), part<QAction>(w(), "redoAction"),
+              part<QAction>(w(), "cutAction"), part<QAction>(w(), "copyAction"),
+              part<QAction>(w(), "pasteAction"), part<QAction>(w(), "selectAllAction")})
             out += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('-');
         return out;  // undo redo cut copy paste selectAll
     };
-    w().inputEdit->setFocus();
+    w().inputPane()->setFocus();
     clipboard()->clear();
     EXPECT_EQ(enabled(), QStringLiteral("-----1"));
     type(QStringLiteral("ka ki"));
@@ -163,24 +167,26 @@ TEST_F(EditCommandsTest, CommandsAreEnabledFromTheFocusedPane) {
     EXPECT_EQ(enabled(), QStringLiteral("111111"));
 
     // Refresh shows and focuses the output pane, whose text has its own history.
-    w().refreshMenuAction->trigger();
-    ASSERT_TRUE(w().outputEdit->isVisible());
-    EXPECT_EQ(app->editActions().pane(), w().outputEdit);
+    part<QAction>(w(), "refreshMenuAction")->trigger();
+    ASSERT_TRUE(w().outputPane()->isVisible());
+    EXPECT_EQ(app->editActions().pane(), w().outputPane());
     EXPECT_EQ(enabled(), QStringLiteral("-----1"));
-    w().selectAllAction->trigger();
-    EXPECT_TRUE(w().outputEdit->textCursor().hasSelection());
+    part<QAction>(w(), "selectAllAction")->trigger();
+    EXPECT_TRUE(w().outputPane()->textCursor().hasSelection());
     EXPECT_EQ(enabled(), QStringLiteral("---1-1"));
     // Nothing changes the output pane.
-    const QString pane = w().outputEdit->toPlainText();
-    for (QAction* a : {w().undoAction, w().cutAction, w().pasteAction}) a->trigger();
+    const QString pane = w().outputPane()->toPlainText();
+    for (QAction* a : {part<QAction>(w(), "undoAction"), part<QAction>(w(), "cutAction"),
+                       part<QAction>(w(), "pasteAction")})
+        a->trigger();
     app->editActions().cut();
     app->editActions().paste();
     app->editActions().undo();
-    EXPECT_EQ(w().outputEdit->toPlainText(), pane);
+    EXPECT_EQ(w().outputPane()->toPlainText(), pane);
 
     // Back in the input pane, its state counts again.
-    w().toggleMenuAction->trigger();
-    EXPECT_EQ(app->editActions().pane(), w().inputEdit);
+    part<QAction>(w(), "toggleMenuAction")->trigger();
+    EXPECT_EQ(app->editActions().pane(), w().inputPane());
     EXPECT_EQ(enabled(), QStringLiteral("11--11"));
 }
 
@@ -188,7 +194,7 @@ TEST_F(EditCommandsTest, CommandsAreEnabledFromTheFocusedPane) {
 
 struct UndoableCommandCase {
     const char* name;
-    QAction* MainWindow::*command;
+    const char* command;  // the menu entry's object name
     qsizetype caret;    // where the command runs in "ka ki"
     const char* after;  // the text after the command
     qsizetype typeAt;   // where typing goes on after the command
@@ -206,7 +212,7 @@ TEST_P(UndoableCommand, IsOneStepAndKeepsTheHistoryBeforeIt) {
     const UndoableCommandCase& c = GetParam();
     type(QStringLiteral("ka ki"));
     app->setSelection(c.caret, 0);
-    (w().*c.command)->trigger();
+    part<QAction>(w(), QLatin1String(c.command))->trigger();
     ASSERT_EQ(app->inputText(), QLatin1String(c.after));
     EXPECT_TRUE(app->documents().state().textModified);
     EXPECT_EQ(undo(), QStringLiteral("ka ki"));
@@ -222,24 +228,24 @@ TEST_P(UndoableCommand, IsOneStepAndKeepsTheHistoryBeforeIt) {
     EXPECT_EQ(undo(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, UndoableCommand,
-    ::testing::Values(
-        UndoableCommandCase{"UpperLower", &MainWindow::switchCaseAction, 3, "ka Ki", 4, "ka Kxi"},
-        UndoableCommandCase{"LineBreak", &MainWindow::lineBreakAction, 3, "ka <br>ki", 7,
-                            "ka <br>xki"},
-        UndoableCommandCase{"NewPara", &MainWindow::newParaAction, 5, "ka ki<p>", 8, "ka ki<p>x"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, UndoableCommand,
+                         ::testing::Values(UndoableCommandCase{"UpperLower", "switchCaseAction", 3,
+                                                               "ka Ki", 4, "ka Kxi"},
+                                           UndoableCommandCase{"LineBreak", "lineBreakAction", 3,
+                                                               "ka <br>ki", 7, "ka <br>xki"},
+                                           UndoableCommandCase{"NewPara", "newParaAction", 5,
+                                                               "ka ki<p>", 8, "ka ki<p>x"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditCommandsTest, CommandsReplaceOnlyTheirRangeCountingLineBreaksAsTwo) {
     type(QStringLiteral("ab\rcd\ref"));
     app->setSelection(8, 0);  // in front of "ef"
-    w().switchCaseAction->trigger();
+    part<QAction>(w(), "switchCaseAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\ncd\r\nEf"));
     EXPECT_EQ(app->selectionStart(), 8);
     app->replaceInputText(1, 5, QStringLiteral("X\r\nY"));  // "b", a line break, "cd"
     EXPECT_EQ(app->inputText(), QStringLiteral("aX\r\nY\r\nEf"));
-    EXPECT_EQ(w().inputEdit->document()->blockCount(), 3);
+    EXPECT_EQ(w().inputPane()->document()->blockCount(), 3);
     EXPECT_EQ(undo(), QStringLiteral("ab\r\ncd\r\nEf"));
     EXPECT_EQ(undo(), QStringLiteral("ab\r\ncd\r\nef"));
 }
@@ -247,18 +253,19 @@ TEST_F(EditCommandsTest, CommandsReplaceOnlyTheirRangeCountingLineBreaksAsTwo) {
 TEST_F(EditCommandsTest, LineBreakWithTheOutputPaneShowingEditsTheHiddenText) {
     load(QStringLiteral("ka ki"), 3);
     app->showOutputPane();
-    w().lineBreakAction->trigger();
+    part<QAction>(w(), "lineBreakAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ka <br>ki"));
-    EXPECT_TRUE(w().outputEdit->isVisible());
-    EXPECT_FALSE(w().inputEdit->isVisible());
+    EXPECT_TRUE(w().outputPane()->isVisible());
+    EXPECT_FALSE(w().inputPane()->isVisible());
     EXPECT_TRUE(app->documents().state().textModified);
-    EXPECT_TRUE(w().saveAction->isEnabled() || w().saveAsAction->isEnabled());
+    EXPECT_TRUE(part<QAction>(w(), "saveAction")->isEnabled() ||
+                part<QAction>(w(), "saveAsAction")->isEnabled());
 }
 
 TEST_F(EditCommandsTest, NewParaGoesBeforeTheSelectionAndLeavesTheCaretAtTheStart) {
     load(QStringLiteral("ab\r\ncde fg"));
     app->setSelection(4, 3);  // "cde"
-    w().newParaAction->trigger();
+    part<QAction>(w(), "newParaAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\n<p>cde fg"));
     EXPECT_EQ(app->selectionStart(), 0);
     EXPECT_EQ(selected(), QString());
@@ -266,11 +273,11 @@ TEST_F(EditCommandsTest, NewParaGoesBeforeTheSelectionAndLeavesTheCaretAtTheStar
 
 TEST_F(EditCommandsTest, UpperLowerSwitchesALetterAndMarksTheDocument) {
     load(QStringLiteral("ab\r\ncd"), 4);
-    w().switchCaseAction->trigger();
+    part<QAction>(w(), "switchCaseAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\nCd"));
     EXPECT_EQ(app->selectionStart(), 4);
     EXPECT_TRUE(app->documents().state().textModified);
-    w().switchCaseAction->trigger();
+    part<QAction>(w(), "switchCaseAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab\r\ncd"));
 }
 
@@ -279,10 +286,10 @@ TEST_F(EditCommandsTest, UpperLowerSwitchesALetterAndMarksTheDocument) {
 TEST_F(EditCommandsTest, UpperLowerOnANonLetterLeavesTheDocumentClean) {
     load(QStringLiteral("a1 b"), 1);
     app->setSelection(1, 2);
-    w().switchCaseAction->trigger();
+    part<QAction>(w(), "switchCaseAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("a1 b"));
     EXPECT_FALSE(app->documents().state().textModified);
-    EXPECT_FALSE(w().saveAction->isEnabled());
+    EXPECT_FALSE(part<QAction>(w(), "saveAction")->isEnabled());
     EXPECT_EQ(app->selectionStart(), 1);
     EXPECT_EQ(selected(), QString());  // the selection gives way to a caret, as after a switch
 }
@@ -290,7 +297,7 @@ TEST_F(EditCommandsTest, UpperLowerOnANonLetterLeavesTheDocumentClean) {
 TEST_F(EditCommandsTest, UpperLowerDoesNothingWhileTheOutputPaneShows) {
     load(QStringLiteral("ab"), 0);
     app->showOutputPane();
-    w().switchCaseAction->trigger();
+    part<QAction>(w(), "switchCaseAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ab"));
     EXPECT_FALSE(app->documents().state().textModified);
 }
@@ -299,9 +306,9 @@ TEST_F(EditCommandsTest, FindThatFailsShowsTheInputPaneAndNothingElse) {
     load(QStringLiteral("ka ki"), 2);
     app->showOutputPane();
     dialogs.answers.push_back(QStringLiteral("zz"));
-    w().findAction->trigger();
-    EXPECT_TRUE(w().inputEdit->isVisible());
-    EXPECT_FALSE(w().outputEdit->isVisible());
+    part<QAction>(w(), "findAction")->trigger();
+    EXPECT_TRUE(w().inputPane()->isVisible());
+    EXPECT_FALSE(w().outputPane()->isVisible());
     EXPECT_EQ(app->selectionStart(), 2);
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -309,21 +316,21 @@ TEST_F(EditCommandsTest, FindThatFailsShowsTheInputPaneAndNothingElse) {
 TEST_F(EditCommandsTest, FindNextThatFailsLeavesTheOutputPaneShowing) {
     load(QStringLiteral("ka ki"), 2);
     dialogs.answers.push_back(QStringLiteral("ki"));
-    w().findAction->trigger();
+    part<QAction>(w(), "findAction")->trigger();
     EXPECT_EQ(selected(), QStringLiteral("ki"));
     app->setInputText(QStringLiteral("ka ka"));  // the text no longer holds it
     app->showOutputPane();
-    w().findNextAction->trigger();
-    EXPECT_TRUE(w().outputEdit->isVisible());
+    part<QAction>(w(), "findNextAction")->trigger();
+    EXPECT_TRUE(w().outputPane()->isVisible());
     EXPECT_EQ(app->search().findPos, 3);
 }
 
 TEST_F(EditCommandsTest, TheFindPromptOffersTheLastStringAfterNewAndAfterOpen) {
     load(QStringLiteral("ab xx ab"));
     dialogs.answers.push_back(QStringLiteral("ab"));
-    w().findAction->trigger();
-    w().newAction->trigger();   // clean: no save prompt
-    w().findAction->trigger();  // cancelled
+    part<QAction>(w(), "findAction")->trigger();
+    part<QAction>(w(), "newAction")->trigger();   // clean: no save prompt
+    part<QAction>(w(), "findAction")->trigger();  // cancelled
     ASSERT_EQ(dialogs.inputs.size(), 2u);
     EXPECT_EQ(dialogs.inputs[1].text, QStringLiteral("Search string|ab"));
 
@@ -331,21 +338,22 @@ TEST_F(EditCommandsTest, TheFindPromptOffersTheLastStringAfterNewAndAfterOpen) {
     const QString doc = workPath(QStringLiteral("doc.txt"));
     writeFile(doc, "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nab xx ab\r\n");
     dialogs.files.push_back(doc);
-    w().openAction->trigger();
+    part<QAction>(w(), "openAction")->trigger();
     dialogs.answers.push_back(QStringLiteral("ab"));
-    w().findAction->trigger();
+    part<QAction>(w(), "findAction")->trigger();
     EXPECT_EQ(dialogs.inputs[2].text, QStringLiteral("Search string|"));  // cancelled earlier
     EXPECT_EQ(app->selectionStart(), 6);
     dialogs.answers.push_back(QStringLiteral("xx ab\r\n"));
-    w().findAction->trigger();
+    part<QAction>(w(), "findAction")->trigger();
     EXPECT_EQ(app->selectionStart(), 3);  // wrapped to the first
 }
 
 TEST_F(EditCommandsTest, ACancelledFindPutsTheCaretAtTheStartPosition) {
     load(QStringLiteral("abcdef"), 4);
     dialogs.answers.push_back(QStringLiteral("b"));
-    w().findAction->trigger();  // findPos 1
-    w().findAction->trigger();  // cancelled: search from 1 + 0 + 1 = 2 for nothing
+    part<QAction>(w(), "findAction")->trigger();  // findPos 1
+    // Cancelled: search from 1 + 0 + 1 = 2 for nothing.
+    part<QAction>(w(), "findAction")->trigger();
     EXPECT_EQ(app->selectionStart(), 1);
     EXPECT_EQ(selected(), QString());
 }

@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "tests/dialogs/dialogs_test_support.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -30,13 +31,13 @@ class HelpCommandTest : public EditorTest {
         writeFile(folder.path(QStringLiteral("hindi.fi")), fixtureTableFor("Tavtest   :Hindi"));
         writeFile(folder.path(QStringLiteral("hing.txt")), "Hindi notes\r\n");
         ASSERT_TRUE(start());
-        ASSERT_EQ(app->window().scriptSelector->count(), 2);
+        ASSERT_EQ(part<QComboBox>(app->window(), "scriptSelector")->count(), 2);
     }
 };
 
 TEST_F(HelpCommandTest, OpensBesideTheMainWindowOnTheGeneralNotes) {
     app->window().move(30, 40);
-    app->window().helpAction->trigger();
+    part<QAction>(app->window(), "helpAction")->trigger();
     ASSERT_NE(app->helpWindow(), nullptr);
     EXPECT_TRUE(app->helpWindow()->isVisible());
     EXPECT_EQ(app->helpWindow()->windowTitle(), QStringLiteral("Help          General Notes"));
@@ -48,26 +49,26 @@ TEST_F(HelpCommandTest, OpensBesideTheMainWindowOnTheGeneralNotes) {
     EXPECT_TRUE(dialogs.messages.empty());
     // Not modal: the main window goes on taking commands.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka"));
-    EXPECT_EQ(app->window().inputEdit->toPlainText(), QStringLiteral("ka"));
+    QTest::keyClicks(app->window().inputPane(), QStringLiteral("ka"));
+    EXPECT_EQ(app->window().inputPane()->toPlainText(), QStringLiteral("ka"));
 }
 
 TEST_F(HelpCommandTest, FollowsTheScriptSelectedAtTheCommand) {
-    app->window().helpAction->trigger();
+    part<QAction>(app->window(), "helpAction")->trigger();
     app->helpWindow()->generalButton->click();
     EXPECT_EQ(app->helpWindow()->pageText(), QStringLiteral("Gujarati notes\r\n"));
     // Changing the selector while the window is open changes the set at the next Help only.
-    app->window().scriptSelector->setCurrentIndex(1);
+    part<QComboBox>(app->window(), "scriptSelector")->setCurrentIndex(1);
     app->helpWindow()->generalButton->click();
     EXPECT_EQ(app->helpWindow()->pageText(), QStringLiteral("Gujarati notes\r\n"));
-    app->window().helpAction->trigger();
+    part<QAction>(app->window(), "helpAction")->trigger();
     EXPECT_EQ(app->helpWindow()->helpFiles[0], QStringLiteral("hing.txt"));
     app->helpWindow()->generalButton->click();
     EXPECT_EQ(app->helpWindow()->pageText(), QStringLiteral("Hindi notes\r\n"));
 }
 
 TEST_F(HelpCommandTest, PagesAndPrintHelpThroughTheWindow) {
-    app->window().helpAction->trigger();
+    part<QAction>(app->window(), "helpAction")->trigger();
     app->helpWindow()->vowelsButton->click();
     EXPECT_EQ(app->helpWindow()->windowTitle(), QStringLiteral("Help          Vowels"));
     EXPECT_EQ(app->helpWindow()->chart->size(),
@@ -84,12 +85,12 @@ TEST_F(HelpCommandTest, PagesAndPrintHelpThroughTheWindow) {
 }
 
 TEST_F(HelpCommandTest, DoneAndHelpAgain) {
-    app->window().helpAction->trigger();
+    part<QAction>(app->window(), "helpAction")->trigger();
     HelpWindow* first = app->helpWindow();
     app->helpWindow()->generalButton->click();
     app->helpWindow()->doneButton->click();
     EXPECT_FALSE(app->helpWindow()->isVisible());
-    app->window().helpAction->trigger();
+    part<QAction>(app->window(), "helpAction")->trigger();
     EXPECT_EQ(app->helpWindow(), first);  // one window, shown again
     EXPECT_TRUE(app->helpWindow()->isVisible());
     EXPECT_EQ(app->helpWindow()->windowTitle(), QStringLiteral("Help          General Notes"));
@@ -116,7 +117,7 @@ class HelpExamplesCommandTest : public EditorTest {
         return out;
     }
     void showExamples() {
-        app->window().helpAction->trigger();
+        part<QAction>(app->window(), "helpAction")->trigger();
         app->helpWindow()->examplesButton->click();
     }
 };
@@ -231,7 +232,7 @@ TEST_F(FixtureHelpExamples, FollowTheTableAsItIsWhenThePageIsShown) {
 }
 
 TEST_F(FixtureHelpExamples, ATableThatCannotBeReadIsSaidOnTheExamplesPage) {
-    app->window().helpAction->trigger();
+    part<QAction>(app->window(), "helpAction")->trigger();
     ASSERT_TRUE(QFile::remove(folder.path(QStringLiteral("gujarati1.fi"))));
     app->helpWindow()->examplesButton->click();
     const QStringList lines = app->helpWindow()->textPage->toPlainText().split(QLatin1Char('\n'));
@@ -259,7 +260,7 @@ TEST_F(AboutCommandTest, ShowsHidesAndShowsAgain) {
     app->window().move(10, 100);
     std::vector<bool> visible;
     for (int i = 0; i < 3; ++i) {
-        app->window().aboutAction->trigger();
+        part<QAction>(app->window(), "aboutAction")->trigger();
         ASSERT_NE(app->aboutBox(), nullptr);
         visible.push_back(app->aboutBox()->isVisible());
     }
@@ -286,7 +287,7 @@ class ParamCommandTest : public EditorTest {
 };
 
 TEST_F(ParamCommandTest, DoneStoresWhatTheFieldsSpell) {
-    app->window().parametersAction->trigger();
+    part<QAction>(app->window(), "parametersAction")->trigger();
     EXPECT_TRUE(app->pageSetup().isVisible());
     EXPECT_FALSE(app->pageSetup().isModal());
     app->pageSetup().fields[0]->setText(QStringLiteral("6.5in"));
@@ -300,55 +301,55 @@ TEST_F(ParamCommandTest, DoneStoresWhatTheFieldsSpell) {
     EXPECT_EQ(app->formatter().state().pageParams.height, 9.0f);
     // "Done" neither resizes the panes nor starts a run.
     EXPECT_EQ(app->window().outputPageWidth(), app->window().px(7.2 * 1440));
-    EXPECT_TRUE(app->window().inputEdit->isVisible());
+    EXPECT_TRUE(app->window().inputPane()->isVisible());
 }
 
 TEST_F(ParamCommandTest, AZeroWidthOrHeightBecomesSevenOrNineWhenOpened) {
-    app->window().parametersAction->trigger();
+    part<QAction>(app->window(), "parametersAction")->trigger();
     app->pageSetup().fields[0]->setText(QStringLiteral("0"));
     app->pageSetup().fields[1]->setText(QStringLiteral("x"));
     app->pageSetup().fields[2]->setText(QStringLiteral("0"));
     done();
     EXPECT_EQ(app->formatter().state().pageParams.width, 0.0f);
-    app->window().parametersAction->trigger();
+    part<QAction>(app->window(), "parametersAction")->trigger();
     EXPECT_EQ(fields(), (QStringList{"7", "9", "0", "0.75", "0.25", "0.5", "0.5"}));
     EXPECT_EQ(app->formatter().state().pageParams.width, 7.0f);
     EXPECT_EQ(app->formatter().state().pageParams.height, 9.0f);
 }
 
 TEST_F(ParamCommandTest, ClosingThroughTheFrameKeepsTheFieldsForTheNextRun) {
-    app->window().parametersAction->trigger();
+    part<QAction>(app->window(), "parametersAction")->trigger();
     app->pageSetup().fields[0]->setText(QStringLiteral("3"));
     app->pageSetup().close();
     EXPECT_FALSE(app->pageSetup().isVisible());
     EXPECT_EQ(app->pageSetup().fields[0]->text(), QStringLiteral("3"));
     EXPECT_EQ(app->formatter().state().pageParams.width, 7.0f);  // not stored
-    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka"));
-    app->window().refreshBarAction->trigger();
+    QTest::keyClicks(app->window().inputPane(), QStringLiteral("ka"));
+    part<QAction>(app->window(), "refreshBarAction")->trigger();
     EXPECT_EQ(app->formatter().state().pageParams.width, 3.0f);  // but read by the run
     EXPECT_EQ(app->window().outputPageWidth(), app->window().px(3 * 1440));
 }
 
 TEST_F(ParamCommandTest, TheControlsKeepTheSettingsThatTheNextRunUses) {
-    app->window().sizeSelector->setCurrentIndex(5);
-    app->window().justifyCheck->setChecked(true);
+    part<QComboBox>(app->window(), "sizeSelector")->setCurrentIndex(5);
+    part<QCheckBox>(app->window(), "justifyCheck")->setChecked(true);
     app->pageSetup().fields[6]->setText(QStringLiteral("1.25"));
     EXPECT_EQ(app->settings().fontSize, 20);
     EXPECT_TRUE(app->settings().rightJustify);
     EXPECT_EQ(app->settings().page.indent, 1.25f);
     EXPECT_EQ(app->settings().page.width, 7.0f);
-    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka"));
-    app->window().refreshBarAction->trigger();
+    QTest::keyClicks(app->window().inputPane(), QStringLiteral("ka"));
+    part<QAction>(app->window(), "refreshBarAction")->trigger();
     EXPECT_EQ(app->formatter().state().fontSize, 20);
     EXPECT_TRUE(app->formatter().state().rightJustify);
     EXPECT_EQ(app->formatter().state().pageParams.indent, 1.25f);
 }
 
 TEST_F(ParamCommandTest, OpeningAgainShowsTheStoredValuesNotTheTypedOnes) {
-    app->window().parametersAction->trigger();
+    part<QAction>(app->window(), "parametersAction")->trigger();
     app->pageSetup().fields[3]->setText(QStringLiteral("2"));
     app->pageSetup().close();
-    app->window().parametersAction->trigger();
+    part<QAction>(app->window(), "parametersAction")->trigger();
     EXPECT_EQ(app->pageSetup().fields[3]->text(), QStringLiteral("0.75"));
 }
 

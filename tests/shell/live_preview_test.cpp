@@ -20,6 +20,7 @@
 #include "shell/run_presenter.h"
 #include "shell/screen_runner.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -38,10 +39,10 @@ class LivePreviewTest : public EditorTest {
         ASSERT_TRUE(start());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&app->window()));
         ASSERT_EQ(app->window().paneLayout(), PaneLayout::SideBySide);
-        ASSERT_TRUE(app->window().livePreviewAction->isChecked());
+        ASSERT_TRUE(part<QAction>(app->window(), "livePreviewAction")->isChecked());
     }
     MainWindow& w() { return app->window(); }
-    QString output() const { return app->window().outputEdit->toPlainText(); }
+    QString output() const { return app->window().outputPane()->toPlainText(); }
 
     // The output line the editor's table, size and page give a paragraph of its own made of
     // `paragraph` (a line that starts with blanks), computed here by a run of that line alone.
@@ -71,7 +72,7 @@ class LivePreviewTest : public EditorTest {
 
     // Whether the pane's character at `position` is drawn in `family`.
     bool drawnIn(int position, const QString& family) {
-        QTextCursor cursor(w().outputEdit->document());
+        QTextCursor cursor(w().outputPane()->document());
         cursor.setPosition(position + 1);
         return cursor.charFormat().fontFamilies().toStringList().contains(family);
     }
@@ -87,8 +88,8 @@ TEST_F(LivePreviewTest, KeysArriveAtOnceInOrderAndOnlyTheCurrentTextsOutputShows
     while (big.size() < 5'000'000) big += line;
     big += QStringLiteral("  ");  // the paragraph typed into starts with blanks
     app->setInputText(big);
-    w().inputEdit->moveCursor(QTextCursor::End);
-    w().inputEdit->setFocus();
+    w().inputPane()->moveCursor(QTextCursor::End);
+    w().inputPane()->setFocus();
 
     // Every time the pane changes: the paragraph being typed as it stood then, and what the
     // pane's last line was.
@@ -97,18 +98,18 @@ TEST_F(LivePreviewTest, KeysArriveAtOnceInOrderAndOnlyTheCurrentTextsOutputShows
         QString outputLine;
     };
     std::vector<Shown> shown;
-    QObject::connect(w().outputEdit, &QPlainTextEdit::textChanged, w().outputEdit, [&] {
+    QObject::connect(w().outputPane(), &QPlainTextEdit::textChanged, w().outputPane(), [&] {
         shown.push_back({lastLine(app->inputText()), lastLine(output())});
     });
     int keysDuringRuns = 0;
-    QObject::connect(w().inputEdit, &QPlainTextEdit::textChanged, w().inputEdit, [&] {
+    QObject::connect(w().inputPane(), &QPlainTextEdit::textChanged, w().inputPane(), [&] {
         if (app->formatter().busy()) ++keysDuringRuns;
     });
 
     const QString typed = QStringLiteral("ka ga kha ka");
     QString expected = QStringLiteral("  ");
     for (const QChar c : typed) {
-        QTest::keyClick(w().inputEdit, c.toLatin1());
+        QTest::keyClick(w().inputPane(), c.toLatin1());
         expected += c;
         // In the text at once, after the ones before it.
         ASSERT_EQ(lastLine(app->inputText()), expected);
@@ -135,15 +136,15 @@ TEST_F(LivePreviewTest, ThePaneChangedInPlaceHoldsWhatTheWholeTextWouldHold) {
     text += QStringLiteral("  ka");
     app->setInputText(text);
     app->refresh();
-    w().inputEdit->moveCursor(QTextCursor::End);
-    w().inputEdit->setFocus();
+    w().inputPane()->moveCursor(QTextCursor::End);
+    w().inputPane()->setFocus();
     for (const char* typed : {" ga", " ##wide## X", "\b\b\b\b\b\b\b\b\b\b"}) {
         SCOPED_TRACE(typed);
         for (const char* c = typed; *c != 0; ++c) {
             if (*c == '\b')
-                QTest::keyClick(w().inputEdit, Qt::Key_Backspace);
+                QTest::keyClick(w().inputPane(), Qt::Key_Backspace);
             else
-                QTest::keyClick(w().inputEdit, *c);
+                QTest::keyClick(w().inputPane(), *c);
         }
         const ScreenText whole = screenOf(app->inputText());
         const QString expected = QString::fromLatin1(whole.text.c_str()).remove(QLatin1Char('\r'));
@@ -168,7 +169,7 @@ TEST_F(LivePreviewTest, AChangeOfScriptSizeOrJustificationShowsWithoutThePause) 
     app.reset();
     ASSERT_TRUE(start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-    ASSERT_EQ(w().scriptSelector->count(), 2);
+    ASSERT_EQ(part<QComboBox>(w(), "scriptSelector")->count(), 2);
     QString words;
     for (int i = 0; i < 40; ++i) words += QStringLiteral("ka ga kha ");
     app->setInputText(words);
@@ -177,25 +178,26 @@ TEST_F(LivePreviewTest, AChangeOfScriptSizeOrJustificationShowsWithoutThePause) 
 
     // Script: the English table writes the words as they are.
     slowPause();
-    const int gujarati = w().scriptSelector->currentIndex();
-    w().scriptSelector->setCurrentIndex(1 - gujarati);
+    const int gujarati = part<QComboBox>(w(), "scriptSelector")->currentIndex();
+    part<QComboBox>(w(), "scriptSelector")->setCurrentIndex(1 - gujarati);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("ka ga kha")), 3000);
     EXPECT_EQ(app->formatter().outputPaneFont(), "Tavtest");
     slowPause();
-    w().scriptSelector->setCurrentIndex(gujarati);
+    part<QComboBox>(w(), "scriptSelector")->setCurrentIndex(gujarati);
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K % X")), 3000);
 
     // Size: the pane's font follows.
     slowPause();
-    const int before = w().outputEdit->font().pointSize();
-    w().sizeSelector->setCurrentIndex(0);  // "10"
-    QTRY_COMPARE_WITH_TIMEOUT(w().outputEdit->font().pointSize(), 10, 3000);
+    const int before = w().outputPane()->font().pointSize();
+    part<QComboBox>(w(), "sizeSelector")->setCurrentIndex(0);  // "10"
+    QTRY_COMPARE_WITH_TIMEOUT(w().outputPane()->font().pointSize(), 10, 3000);
     EXPECT_NE(before, 10);
 
     // Justification: the filled lines reach the right limit with more blanks.
     slowPause();
     const QString ragged = output();
-    w().justifyCheck->setChecked(!w().justifyCheck->isChecked());
+    part<QCheckBox>(w(), "justifyCheck")
+        ->setChecked(!part<QCheckBox>(w(), "justifyCheck")->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(output() != ragged, 3000);
     EXPECT_EQ(output().remove(QLatin1Char(' ')), QString(ragged).remove(QLatin1Char(' ')));
 }

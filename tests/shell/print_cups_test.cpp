@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "tests/shell/printed_pages.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -70,9 +71,10 @@ TEST_F(PrintOnTheDefaultPrinter, TwoPagesComeOutWithEveryLineInItsPlace) {
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
 
     ASSERT_TRUE(start());
-    app->window().scriptSelector->setCurrentIndex(0);  // English: the words print as typed
+    // English: the words print as typed.
+    part<QComboBox>(app->window(), "scriptSelector")->setCurrentIndex(0);
     app->setInputText(numberedLines(45));
-    app->window().printAction->trigger();
+    part<QAction>(app->window(), "printAction")->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
 
     // The PDF exists before it is complete: wait for the queue to empty, then for the file.
@@ -99,7 +101,7 @@ TEST_F(PrintOnTheDefaultPrinter, ARunStoppedAtAnIncompleteTagSendsNoJob) {
     ASSERT_TRUE(start());
     const int before = jobsOfPdfQueue();
     app->setInputText(QStringLiteral("ka\r\nki <b"));
-    app->window().printAction->trigger();
+    part<QAction>(app->window(), "printAction")->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_EQ(jobsOfPdfQueue(), before);
 }
@@ -112,14 +114,14 @@ TEST_F(PrintOnTheDefaultPrinter, WithoutAnyPrinterTheUserIsTold) {
         GTEST_SKIP() << "a printer is installed: the message is checked where there is none";
     }
     ASSERT_TRUE(start());
-    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka"));
-    const QString output = app->window().outputEdit->toPlainText();
-    app->window().printAction->trigger();
+    QTest::keyClicks(app->window().inputPane(), QStringLiteral("ka"));
+    const QString output = app->window().outputPane()->toPlainText();
+    part<QAction>(app->window(), "printAction")->trigger();
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList{"Cannot print: no printer is installed, or none is set as the default "
                           "printer."});
-    EXPECT_TRUE(app->window().inputEdit->isVisible());
-    EXPECT_EQ(app->window().outputEdit->toPlainText(), output);
+    EXPECT_TRUE(app->window().inputPane()->isVisible());
+    EXPECT_EQ(app->window().outputPane()->toPlainText(), output);
     EXPECT_EQ(app->formatter().state().fontName, "");  // no run was started
 }
 

@@ -18,6 +18,7 @@
 #include "shell/print_job.h"
 #include "tests/shell/printed_pages.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -33,28 +34,30 @@ class PrintExportTest : public EditorTest {
         // A script whose words pass unchanged, so printed words can be read back.
         writeFile(folder.path(QStringLiteral("english.fi")), fixtureTableFor("Tavtest   :English"));
         ASSERT_TRUE(start());
-        ASSERT_EQ(app->window().scriptSelector->itemText(0), QStringLiteral("Tavtest   :English"));
-        app->window().scriptSelector->setCurrentIndex(1);  // Gujarati, as at startup
+        ASSERT_EQ(part<QComboBox>(app->window(), "scriptSelector")->itemText(0),
+                  QStringLiteral("Tavtest   :English"));
+        // Gujarati, as at startup.
+        part<QComboBox>(app->window(), "scriptSelector")->setCurrentIndex(1);
     }
-    void type(const QString& text) { QTest::keyClicks(app->window().inputEdit, text); }
+    void type(const QString& text) { QTest::keyClicks(app->window().inputPane(), text); }
     void setText(const QString& text) {
         app->setInputText(text);
         app->documents().setModified(false);
     }
-    void chooseEnglish() { app->window().scriptSelector->setCurrentIndex(0); }
+    void chooseEnglish() { part<QComboBox>(app->window(), "scriptSelector")->setCurrentIndex(0); }
     void writeHtm(const std::optional<QString>& answer) {
         dialogs.files.push_back(answer);
-        app->window().writeHtmlButton->click();
+        part<QPushButton>(app->window(), "writeHtmlButton")->click();
     }
     // What the window shows the user, to see that a failed command changed nothing.
     QStringList windowState() const {
         const MainWindow& w = app->window();
-        return {w.inputEdit->isVisible() ? "in" : "-",
-                w.outputEdit->isVisible() ? "out" : "-",
-                w.waitIndicator->isVisible() ? "wait" : "-",
-                w.outputEdit->toPlainText(),
-                w.wordCountBox->text(),
-                QString::number(w.outputEdit->width()),
+        return {w.inputPane()->isVisible() ? "in" : "-",
+                w.outputPane()->isVisible() ? "out" : "-",
+                part<QLineEdit>(w, "waitIndicator")->isVisible() ? "wait" : "-",
+                w.outputPane()->toPlainText(),
+                part<QLineEdit>(w, "wordCountBox")->text(),
+                QString::number(w.outputPane()->width()),
                 app->inputText(),
                 app->documents().state().textModified ? "modified" : "-"};
     }
@@ -76,8 +79,8 @@ TEST_F(PrintExportTest, WriteHtmWritesThePageAndSaysWhere) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("HTM File"));
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Look at the file \r\n") + path);
-    EXPECT_TRUE(app->window().inputEdit->isVisible());
-    EXPECT_FALSE(app->window().waitIndicator->isVisible());
+    EXPECT_TRUE(app->window().inputPane()->isVisible());
+    EXPECT_FALSE(part<QLineEdit>(app->window(), "waitIndicator")->isVisible());
 }
 
 struct ProposalCase {
@@ -127,8 +130,8 @@ TEST_F(PrintExportTest, CancellingWritesNothingAndSaysNothing) {
 
 TEST_F(PrintExportTest, TheSettingsAreTakenAtTheCommand) {
     chooseEnglish();
-    app->window().justifyCheck->setChecked(true);
-    app->window().sizeSelector->setCurrentIndex(0);
+    part<QCheckBox>(app->window(), "justifyCheck")->setChecked(true);
+    part<QComboBox>(app->window(), "sizeSelector")->setCurrentIndex(0);
     app->pageSetup().fields[3]->setText(QStringLiteral("3"));  // margins do not touch the page
     setText(QStringLiteral("ka  ki\r\n  kha<p>x"));
     const QString path = workPath(QStringLiteral("english.htm"));
@@ -177,8 +180,8 @@ TEST_P(HtmFailure, IsReportedWithThePathAndTheReason) {
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Tavilkora"));
     EXPECT_TRUE(text.contains(path)) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
-    EXPECT_FALSE(app->window().waitIndicator->isVisible());
-    EXPECT_TRUE(app->window().inputEdit->isVisible());
+    EXPECT_FALSE(part<QLineEdit>(app->window(), "waitIndicator")->isVisible());
+    EXPECT_TRUE(app->window().inputPane()->isVisible());
     if (path == QLatin1String("/dev/full")) {
         EXPECT_TRUE(isCharDevice("/dev/full"));
     }
@@ -245,8 +248,8 @@ TEST_F(PrintExportTest, AnIncompleteTagStopsTheExportWithoutTheClosingLines) {
     writeHtm(path);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_EQ(readFile(path), kHeader + " K\r\n iK ");
-    EXPECT_FALSE(app->window().waitIndicator->isVisible());
-    EXPECT_TRUE(app->window().inputEdit->isVisible());
+    EXPECT_FALSE(part<QLineEdit>(app->window(), "waitIndicator")->isVisible());
+    EXPECT_TRUE(app->window().inputPane()->isVisible());
 }
 
 // ---------------------------------------------------------------- Print
@@ -258,14 +261,14 @@ TEST_F(PrintExportTest, PrintLaysTwoPagesOutAtTheirPlaces) {
     chooseEnglish();
     setText(numberedLines(45));
     const QStringList before = windowState();
-    app->window().printAction->trigger();
+    part<QAction>(app->window(), "printAction")->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     // A printer run touches neither the panes nor the output text.
     QStringList after = windowState();
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
     EXPECT_EQ(after[3], before[3]);
-    EXPECT_EQ(app->window().wordCountBox->text(), QStringLiteral(" 45"));
+    EXPECT_EQ(part<QLineEdit>(app->window(), "wordCountBox")->text(), QStringLiteral(" 45"));
     const auto words = pdfWords(pdf);
     EXPECT_EQ(words.size(), 45u);
     EXPECT_EQ(expectPrintedLines(*app, words, 45, 0.3 * 16, 0.5), 2);
@@ -277,7 +280,7 @@ TEST_F(PrintExportTest, WithoutAPrinterTheUserIsToldAndNothingChanges) {
     };
     type(QStringLiteral("ka"));
     const QStringList before = windowState();
-    app->window().printAction->trigger();
+    part<QAction>(app->window(), "printAction")->trigger();
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList{"Cannot print: no printer is installed, or none is set as the default "
                           "printer."});
@@ -291,7 +294,7 @@ TEST_F(PrintExportTest, APrinterThatCannotStartTheJobIsReportedAndNothingChanges
     app->pageSetup().fields[0]->setText(QStringLiteral("5"));  // the run would size the output pane
     type(QStringLiteral("ka ki"));
     const QStringList before = windowState();
-    app->window().printAction->trigger();
+    part<QAction>(app->window(), "printAction")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Cannot print on ") + pdf))
         << dialogs.messages[0].text.toStdString();
@@ -304,14 +307,14 @@ TEST_F(PrintExportTest, ARunStoppedAtAnIncompleteTagDiscardsItsJob) {
     const QString pdf = workPath(QStringLiteral("out.pdf"));
     app->output().makePrinter = [pdf](QString&) { return makePdfPrinter(pdf, 7, 9); };
     setText(QStringLiteral("ka ki\r\nku <b kha"));
-    app->window().printAction->trigger();
+    part<QAction>(app->window(), "printAction")->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_FALSE(QFile::exists(pdf));  // nothing reached the printer
     // The tag is shown selected in the input pane.
-    EXPECT_TRUE(app->window().inputEdit->isVisible());
+    EXPECT_TRUE(app->window().inputPane()->isVisible());
     EXPECT_TRUE(
-        app->window().inputEdit->textCursor().selectedText().contains(QStringLiteral("<b")));
-    EXPECT_FALSE(app->window().waitIndicator->isVisible());
+        app->window().inputPane()->textCursor().selectedText().contains(QStringLiteral("<b")));
+    EXPECT_FALSE(part<QLineEdit>(app->window(), "waitIndicator")->isVisible());
 }
 
 TEST(PrintJobRecorder, RepeatsTheRunsCallsOnTheRealDevice) {

@@ -21,6 +21,7 @@
 #include "shell/main_window.h"
 #include "shell/print_job.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -91,18 +92,18 @@ TEST_F(RealDialogsTest, FindAsksThroughAnInputBoxTitledWithTheProductName) {
         box->setTextValue(QStringLiteral("ki"));
         box->accept();
     }});
-    app->window().findAction->trigger();
+    part<QAction>(app->window(), "findAction")->trigger();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(title, QStringLiteral("Tavilkora"));
     EXPECT_EQ(label, QStringLiteral("Search string"));
     EXPECT_EQ(offered, QString());
-    EXPECT_EQ(app->window().inputEdit->textCursor().selectedText(), QStringLiteral("ki"));
+    EXPECT_EQ(app->window().inputPane()->textCursor().selectedText(), QStringLiteral("ki"));
 }
 
 TEST_F(RealDialogsTest, PrintHelpShowsThePathOnItsOwnLine) {
     SeenBox seen;
     BoxAnswerer answers({pressOk(seen)});
-    app->window().helpAction->trigger();
+    part<QAction>(app->window(), "helpAction")->trigger();
     app->helpWindow()->printHelpButton->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(seen.title, QStringLiteral("Print Help"));
@@ -112,8 +113,8 @@ TEST_F(RealDialogsTest, PrintHelpShowsThePathOnItsOwnLine) {
 
 // The save prompt's Cancel, and the Escape key, end New with the text as it was.
 TEST_F(RealDialogsTest, TheSavePromptOffersYesNoAndCancel) {
-    app->window().inputEdit->setFocus();
-    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ka ki"));
+    app->window().inputPane()->setFocus();
+    QTest::keyClicks(app->window().inputPane(), QStringLiteral("ka ki"));
     SeenBox seen;
     QList<QMessageBox::StandardButton> buttons;
     const auto answer = [&](bool escape) {
@@ -131,7 +132,7 @@ TEST_F(RealDialogsTest, TheSavePromptOffersYesNoAndCancel) {
     };
     for (const bool escape : {false, true}) {
         BoxAnswerer answers({answer(escape)});
-        app->window().newAction->trigger();
+        part<QAction>(app->window(), "newAction")->trigger();
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(seen.title, QStringLiteral("Save"));
         EXPECT_EQ(seen.text, QStringLiteral("Text modified. Want to save"));
@@ -162,7 +163,7 @@ TEST_F(RealDialogsTest, WriteHtmThroughTheSaveDialog) {
                              QTest::keyClick(name, Qt::Key_Return);
                          },
                          pressOk(seen)});
-    app->window().writeHtmlButton->click();
+    part<QPushButton>(app->window(), "writeHtmlButton")->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(filter, QStringLiteral("*.htm (*.htm)"));
     EXPECT_EQ(folderShown, QDir(work.path()).absolutePath());
@@ -189,7 +190,7 @@ TEST_F(RealDialogsTest, ExportThroughTheSaveDialog) {
         };
     };
     BoxAnswerer first({typeName(QStringLiteral("typed"))});
-    app->window().exportUnicodeTextAction->trigger();
+    part<QAction>(app->window(), "exportUnicodeTextAction")->trigger();
     EXPECT_TRUE(first.allAnswered());
     const QString typed = QDir(work.path()).filePath(QStringLiteral("typed.txt"));
     EXPECT_EQ(readFile(typed), QByteArray("\u0A95 \u0A95\u0ABF\n"));
@@ -207,7 +208,7 @@ TEST_F(RealDialogsTest, ExportThroughTheSaveDialog) {
                             qobject_cast<QFileDialog*>(w)->reject();
                         }});
     app->setInputText(QStringLiteral("kha"));
-    app->window().exportUnicodeTextAction->trigger();
+    part<QAction>(app->window(), "exportUnicodeTextAction")->trigger();
     EXPECT_TRUE(second.allAnswered());
     EXPECT_TRUE(question.contains(QStringLiteral("typed.txt"))) << question.toStdString();
     EXPECT_EQ(readFile(typed), QByteArray("\u0A95 \u0A95\u0ABF\n"));
@@ -260,7 +261,7 @@ TEST_F(RealDialogsTest, SaveAsAsksBeforeReplacingAFile) {
                              expectTextFits(box);
                              QTest::keyClick(box, Qt::Key_Escape);
                          }});
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(seen.title, QStringLiteral("Save File As"));
     EXPECT_EQ(seen.text, QStringLiteral("letter.txt already exists.\nDo you want to replace it?"));
@@ -279,8 +280,8 @@ TEST_F(RealDialogsTest, TheChangedFileQuestionOffersItsWays) {
     const QString path = QDir(work.path()).filePath(QStringLiteral("shared.txt"));
     writeFile(path, "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nka\r\n");
     app->openAtStart(path);
-    app->window().inputEdit->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(app->window().inputEdit, QStringLiteral("ki"));
+    app->window().inputPane()->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(app->window().inputPane(), QStringLiteral("ki"));
     writeFile(path, "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nkha\r\n");
     struct Seen {
         QString title;
@@ -308,7 +309,7 @@ TEST_F(RealDialogsTest, TheChangedFileQuestionOffersItsWays) {
     };
     Seen atSave;
     BoxAnswerer saving({look(atSave, QStringLiteral("changed-at-save"), QString())});
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     EXPECT_TRUE(saving.allAnswered());
     EXPECT_EQ(atSave.title, QStringLiteral("File Changed"));
     EXPECT_TRUE(atSave.text.startsWith(path + QStringLiteral(" was changed by another program")))
@@ -351,7 +352,7 @@ TEST_F(RealDialogsTest, WithoutAPrinterTheBoxOffersThePdfExport) {
     QStringList buttons;
     QString text;
     BoxAnswerer declined({answer(buttons, text, false)});
-    app->window().printAction->trigger();
+    part<QAction>(app->window(), "printAction")->trigger();
     EXPECT_TRUE(declined.allAnswered());
     EXPECT_EQ(text, QStringLiteral("Cannot print: no printer is installed, or none is set as the "
                                    "default printer."));
@@ -366,7 +367,7 @@ TEST_F(RealDialogsTest, WithoutAPrinterTheBoxOffersThePdfExport) {
                            title = dialog->windowTitle();
                            dialog->reject();
                        }});
-    app->window().printAction->trigger();
+    part<QAction>(app->window(), "printAction")->trigger();
     EXPECT_TRUE(taken.allAnswered());
     EXPECT_FALSE(title.isEmpty());
 }

@@ -18,6 +18,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -72,13 +73,13 @@ class PasteTest : public EditorTest {
     static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
     QString statusText() { return w().statusBar()->currentMessage(); }
     std::string tableName() {
-        const int index = w().scriptSelector->currentIndex();
+        const int index = part<QComboBox>(w(), "scriptSelector")->currentIndex();
         return index < 0 ? std::string() : app->scripts()[static_cast<std::size_t>(index)].fileName;
     }
     void selectTable(const std::string& fileName) {
         for (std::size_t i = 0; i < app->scripts().size(); ++i)
             if (app->scripts()[i].fileName == fileName)
-                w().scriptSelector->setCurrentIndex(static_cast<int>(i));
+                part<QComboBox>(w(), "scriptSelector")->setCurrentIndex(static_cast<int>(i));
         ASSERT_EQ(tableName(), fileName);
     }
     // A clean document holding `text`, the caret at its end.
@@ -86,22 +87,22 @@ class PasteTest : public EditorTest {
         app->setInputText(text);
         app->documents().setModified(false);
         app->setSelection(text.size(), 0);
-        w().inputEdit->setFocus();
+        w().inputPane()->setFocus();
     }
 
     void pasteBy(Route route, const QString& text) {
         switch (route) {
             case Route::CtrlV:
                 clipboard()->setText(text);
-                QTest::keySequence(w().inputEdit, QKeySequence::Paste);
+                QTest::keySequence(w().inputPane(), QKeySequence::Paste);
                 break;
             case Route::EditPaste:
                 clipboard()->setText(text);
-                w().pasteAction->trigger();
+                part<QAction>(w(), "pasteAction")->trigger();
                 break;
             case Route::PasteAsRomanised:
                 clipboard()->setText(text);
-                w().pasteRomanisedAction->trigger();
+                part<QAction>(w(), "pasteRomanisedAction")->trigger();
                 break;
             case Route::Drop:
                 dropOnInputPane(text);
@@ -110,7 +111,7 @@ class PasteTest : public EditorTest {
     }
     // Drops `text` at the end of the pane's first line, as a drag from another program would.
     void dropOnInputPane(const QString& text) {
-        QWidget* viewport = w().inputEdit->viewport();
+        QWidget* viewport = w().inputPane()->viewport();
         QMimeData data;
         data.setText(text);
         const QPointF at(viewport->width() - 4, 6);
@@ -125,15 +126,15 @@ class PasteTest : public EditorTest {
 
     // The Unicode text of the whole document, as Copy All as Unicode gives it.
     QString unicodeOfDocument() {
-        w().copyAllUnicodeAction->trigger();
+        part<QAction>(w(), "copyAllUnicodeAction")->trigger();
         return clipboard()->text();
     }
     // The output pane's words after F5, read back from its codes as its Copy reads them.
     QStringList outputPaneWords() {
-        w().refreshMenuAction->trigger();
-        w().outputEdit->setFocus();
-        w().outputEdit->selectAll();
-        w().copyAction->trigger();
+        part<QAction>(w(), "refreshMenuAction")->trigger();
+        w().outputPane()->setFocus();
+        w().outputPane()->selectAll();
+        part<QAction>(w(), "copyAction")->trigger();
         return clipboard()->text().split(QRegularExpression(QStringLiteral("\\s+")),
                                          Qt::SkipEmptyParts);
     }
@@ -179,8 +180,8 @@ TEST_P(IndicPaste, GivesTheTablesKeysThatConvertBackToTheText) {
               original.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
 
     // One Undo takes the whole paste back.
-    w().inputEdit->setFocus();
-    w().undoAction->trigger();
+    w().inputPane()->setFocus();
+    part<QAction>(w(), "undoAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("namaste "));
 }
 
@@ -230,7 +231,7 @@ TEST_P(OpenedUnicodeFile, OpensAsRomanisedTextOfItsScriptAndRefreshesToTheSameWo
     writeFile(path, bytes);
     dialogs.files.push_back(path);
     dialogs.yesNo.push_back(true);  // open it as romanised text
-    w().openAction->trigger();
+    part<QAction>(w(), "openAction")->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_TRUE(dialogs.questions[0].text.contains(QStringLiteral("letters")));
     EXPECT_EQ(tableName(), c.table);
@@ -269,7 +270,7 @@ TEST_F(PasteTest, AUnicodeFileOpenedAsItIsKeepsItsLetters) {
     writeFile(path, text.toUtf8());
     dialogs.files.push_back(path);
     dialogs.yesNo.push_back(false);
-    w().openAction->trigger();
+    part<QAction>(w(), "openAction")->trigger();
     EXPECT_EQ(app->inputText(), text);
     EXPECT_FALSE(w().fileNote().contains(QStringLiteral("romanised")));
 }
@@ -336,7 +337,7 @@ TEST_P(PlainPaste, PastesAsItIsAndLeavesTheTable) {
     EXPECT_EQ(app->inputText(), QStringLiteral("ka ") + c.pasted);
     EXPECT_EQ(tableName(), "gujarati1.fi");
     EXPECT_EQ(statusText(), QStringLiteral("an earlier note"));  // nothing said over it
-    w().undoAction->trigger();
+    part<QAction>(w(), "undoAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("ka "));
 }
 
@@ -416,30 +417,31 @@ TEST_F(PasteTest, AScriptNoTableWritesIsKeptAsItIsAndSaidSo) {
 // ---------------------------------------------------------------- Paste as Romanised
 
 TEST_F(PasteTest, PasteAsRomanisedIsEnabledByTextOnTheClipboardAndPastesIntoTheInputPane) {
-    EXPECT_EQ(w().editMenu->actions().indexOf(w().pasteRomanisedAction),
-              w().editMenu->actions().indexOf(w().pasteAction) + 1);
+    EXPECT_EQ(
+        part<QMenu>(w(), "editMenu")->actions().indexOf(part<QAction>(w(), "pasteRomanisedAction")),
+        part<QMenu>(w(), "editMenu")->actions().indexOf(part<QAction>(w(), "pasteAction")) + 1);
     clipboard()->clear();
-    EXPECT_FALSE(w().pasteRomanisedAction->isEnabled());
-    w().pasteRomanisedAction->trigger();  // nothing to paste: nothing happens
+    EXPECT_FALSE(part<QAction>(w(), "pasteRomanisedAction")->isEnabled());
+    part<QAction>(w(), "pasteRomanisedAction")->trigger();  // nothing to paste: nothing happens
     EXPECT_EQ(app->inputText(), QString());
 
     auto image = std::make_unique<QMimeData>();
     image->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
     clipboard()->setMimeData(image.release());
-    EXPECT_FALSE(w().pasteRomanisedAction->isEnabled());
+    EXPECT_FALSE(part<QAction>(w(), "pasteRomanisedAction")->isEnabled());
 
     // From the output pane, shown alone, where Paste cannot paste.
     load(QStringLiteral("ka "));
     app->setPaneLayout(PaneLayout::Single);
-    w().refreshMenuAction->trigger();
-    ASSERT_FALSE(w().inputEdit->isVisible());
+    part<QAction>(w(), "refreshMenuAction")->trigger();
+    ASSERT_FALSE(w().inputPane()->isVisible());
     clipboard()->setText(QStringLiteral("ગામ"));
-    EXPECT_FALSE(w().pasteAction->isEnabled());
-    EXPECT_TRUE(w().pasteRomanisedAction->isEnabled());
+    EXPECT_FALSE(part<QAction>(w(), "pasteAction")->isEnabled());
+    EXPECT_TRUE(part<QAction>(w(), "pasteRomanisedAction")->isEnabled());
     QTest::keyClick(&w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(app->inputText(), QStringLiteral("ka gaama"));
-    EXPECT_TRUE(w().inputEdit->isVisible());
-    EXPECT_TRUE(w().inputEdit->hasFocus());
+    EXPECT_TRUE(w().inputPane()->isVisible());
+    EXPECT_TRUE(w().inputPane()->hasFocus());
 }
 
 // ---------------------------------------------------------------- no way back to Unicode

@@ -11,6 +11,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -26,20 +27,20 @@ class SavingOverFilesTest : public EditorTest {
     }
     // Types `text` at the start of the input.
     void type(const QString& text) {
-        app->window().inputEdit->moveCursor(QTextCursor::Start);
-        QTest::keyClicks(app->window().inputEdit, text);
+        app->window().inputPane()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(app->window().inputPane(), text);
     }
     // Opens `name` in the scratch folder, written with `text` after the settings line.
     QString openDocument(const QString& name, const QByteArray& text) {
         const QString path = workPath(name);
         writeFile(path, kDefaultLine + text);
         dialogs.files.push_back(path);
-        app->window().openAction->trigger();
+        part<QAction>(app->window(), "openAction")->trigger();
         return path;
     }
     void writeHtm(const QString& path) {
         dialogs.files.push_back(path);
-        app->window().writeHtmlButton->click();
+        part<QPushButton>(app->window(), "writeHtmlButton")->click();
     }
     QStringList questionTexts() const {
         QStringList out;
@@ -69,7 +70,7 @@ TEST_P(ReplacingAFile, AsksFirstAndNoLeavesItAsItWas) {
         writeHtm(other);
     } else {
         dialogs.files.push_back(other);
-        app->window().saveAsAction->trigger();
+        part<QAction>(app->window(), "saveAsAction")->trigger();
     }
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].text,
@@ -106,7 +107,7 @@ TEST_F(SavingOverFilesTest, TheSavePromptAsksBeforeReplacingAnotherFile) {
     dialogs.yesNoCancel.push_back(YesNoCancel::Yes);
     dialogs.files.push_back(other);
     dialogs.replace.push_back(false);
-    app->window().newAction->trigger();
+    part<QAction>(app->window(), "newAction")->trigger();
     EXPECT_EQ(readFile(other), QByteArray("kept"));
     // Nothing was saved: New did not throw the text away.
     EXPECT_EQ(app->inputText(), QStringLiteral("ka"));
@@ -119,7 +120,7 @@ TEST_F(SavingOverFilesTest, SaveAsOntoItsOwnFileIsASaveAndAsksNothing) {
     const QString path = openDocument(QStringLiteral("own.txt"), "ka\r\n");
     type(QStringLiteral("ki"));
     dialogs.files.push_back(path);
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     EXPECT_TRUE(dialogs.questions.empty()) << questionTexts().join('\n').toStdString();
     EXPECT_EQ(readFile(path), kDefaultLine + "kika\r\n");
 }
@@ -148,7 +149,7 @@ TEST_P(RefusedTarget, IsNotWrittenAndTheUserIsToldWhy) {
         writeHtm(target);
     } else {
         dialogs.files.push_back(target);
-        app->window().saveAsAction->trigger();
+        part<QAction>(app->window(), "saveAsAction")->trigger();
     }
     EXPECT_EQ(readFile(target), before);
     EXPECT_EQ(dialogs.messageTexts(),
@@ -203,7 +204,7 @@ TEST_F(SavingOverFilesTest, OtherFilesOfTheApplicationFolderMayBeWritten) {
     writeFile(document, kDefaultLine + "old");
     dialogs.files.push_back(document);
     dialogs.replace.push_back(true);
-    app->window().saveAsAction->trigger();
+    part<QAction>(app->window(), "saveAsAction")->trigger();
     EXPECT_EQ(readFile(document), kDefaultLine + "ka");
 }
 
@@ -213,7 +214,7 @@ TEST_F(SavingOverFilesTest, WriteHtmProposesThePageBesideTheDocument) {
     writeFile(unrelated, "unrelated");
     openDocument(QStringLiteral("my.docs/letter.txt"), "ka");
     dialogs.files.push_back(std::nullopt);
-    app->window().writeHtmlButton->click();
+    part<QPushButton>(app->window(), "writeHtmlButton")->click();
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(dialogs.fileRequests[1].fileName, workPath(QStringLiteral("my.docs/letter.htm")));
     EXPECT_EQ(readFile(unrelated), QByteArray("unrelated"));
@@ -240,7 +241,7 @@ TEST_P(ChangedOnDisk, SaveAsksWhatToDo) {
     const QString copy = workPath(QStringLiteral("copy.txt"));
     dialogs.changedFile.push_back(c.answer);
     if (c.answer == ChangedFileAnswer::SaveAs) dialogs.files.push_back(copy);
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].title, QStringLiteral("File Changed"));
     EXPECT_TRUE(dialogs.questions[0].text.startsWith(
@@ -262,7 +263,7 @@ TEST_P(ChangedOnDisk, SaveAsksWhatToDo) {
     const bool cancelled = c.answer == ChangedFileAnswer::Cancel;
     if (cancelled) dialogs.changedFile.push_back(ChangedFileAnswer::Cancel);
     type(QStringLiteral("ga"));
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     EXPECT_EQ(dialogs.questions.size(), cancelled ? 2u : 1u)
         << questionTexts().join('\n').toStdString();
 }
@@ -284,14 +285,14 @@ TEST_F(SavingOverFilesTest, TwoEditorsOnOneFileTheLaterSaveAsks) {
     other.endSystem = [] {};
     ASSERT_TRUE(other.start());
     other.openAtStart(path);
-    other.window().inputEdit->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(other.window().inputEdit, QStringLiteral("kha"));
-    other.window().saveAction->trigger();
+    other.window().inputPane()->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(other.window().inputPane(), QStringLiteral("kha"));
+    part<QAction>(other.window(), "saveAction")->trigger();
     ASSERT_EQ(readFile(path), kDefaultLine + "khaka\r\n");
 
     type(QStringLiteral("ki"));
     dialogs.changedFile.push_back(ChangedFileAnswer::Cancel);
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     EXPECT_EQ(readFile(path), kDefaultLine + "khaka\r\n");  // the first editor's change is kept
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_TRUE(otherDialogs.questions.empty());
@@ -313,7 +314,7 @@ TEST_F(SavingOverFilesTest, OwnSavesAndAnUnchangedRewriteAskNothing) {
     const QString path = openDocument(QStringLiteral("mine.txt"), "ka\r\n");
     for (const char* typed : {"ki", "kha", "ga"}) {
         type(QLatin1String(typed));
-        app->window().saveAction->trigger();
+        part<QAction>(app->window(), "saveAction")->trigger();
         app->refresh();
         app->documents().checkFileOnDisk();
     }
@@ -321,7 +322,7 @@ TEST_F(SavingOverFilesTest, OwnSavesAndAnUnchangedRewriteAskNothing) {
     QFile::remove(path);
     writeFile(path, saved);  // a new file, a new time, the same text
     type(QStringLiteral("ka"));
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     app->documents().checkFileOnDisk();
     EXPECT_TRUE(dialogs.questions.empty()) << questionTexts().join('\n').toStdString();
     EXPECT_EQ(readFile(path), kDefaultLine + "kagakhakika\r\n");
@@ -340,7 +341,7 @@ TEST_F(SavingOverFilesTest, SavingAFileDeletedMeanwhileWritesItAgain) {
     const QString path = openDocument(QStringLiteral("gone.txt"), "ka\r\n");
     type(QStringLiteral("ki"));
     ASSERT_TRUE(QFile::remove(path));
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     EXPECT_TRUE(dialogs.questions.empty()) << questionTexts().join('\n').toStdString();
     EXPECT_EQ(readFile(path), kDefaultLine + "kika\r\n");
 }
@@ -358,7 +359,7 @@ TEST_F(SavingOverFilesTest, TheFocusCheckAsksOnceForEachChangeWithoutCancel) {
     // A save still asks: the change was not dealt with.
     type(QStringLiteral("ki"));
     dialogs.changedFile.push_back(ChangedFileAnswer::Cancel);
-    app->window().saveAction->trigger();
+    part<QAction>(app->window(), "saveAction")->trigger();
     EXPECT_EQ(dialogs.questions.size(), 2u);
     EXPECT_EQ(dialogs.changedFileOfferedCancel, (std::vector<bool>{false, true}));
     // Another change is asked about again.
@@ -410,7 +411,7 @@ TEST_F(SavingOverFilesTest, AGiantRecentFileEntryNeverReachesTheMenu) {
     other.endSystem = [] {};
     ASSERT_TRUE(other.start());
     QStringList shown;
-    for (QAction* a : other.window().recentFileActions)
+    for (QAction* a : recentFileActions(other.window()))
         if (a->isVisible()) shown << a->text();
     EXPECT_EQ(shown, QStringList{QStringLiteral("/a.txt")});
 }

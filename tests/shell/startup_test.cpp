@@ -7,6 +7,7 @@
 #include "dialogs/page_setup_dialog.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -37,14 +38,15 @@ TEST_F(StartupTest, NewUnnamedDocumentAndDefaultControls) {
     MainWindow& w = app->window();
     EXPECT_EQ(w.windowTitle(), captionFor(QStringLiteral("unnamed")));
     EXPECT_EQ(w.windowTitle().mid(29, 7), QStringLiteral("unnamed"));
-    EXPECT_TRUE(w.newAction->isEnabled());
-    EXPECT_TRUE(w.openAction->isEnabled());
-    EXPECT_FALSE(w.saveAction->isEnabled());
-    EXPECT_FALSE(w.saveAsAction->isEnabled());
-    EXPECT_EQ(w.sizeSelector->count(), 6);
-    EXPECT_EQ(w.sizeSelector->itemText(0), QStringLiteral("10"));
-    EXPECT_EQ(w.sizeSelector->currentText(), QStringLiteral("16"));
-    EXPECT_EQ(w.scriptSelector->currentText(), QStringLiteral("Gopika    :Gujarati"));
+    EXPECT_TRUE(part<QAction>(w, "newAction")->isEnabled());
+    EXPECT_TRUE(part<QAction>(w, "openAction")->isEnabled());
+    EXPECT_FALSE(part<QAction>(w, "saveAction")->isEnabled());
+    EXPECT_FALSE(part<QAction>(w, "saveAsAction")->isEnabled());
+    EXPECT_EQ(part<QComboBox>(w, "sizeSelector")->count(), 6);
+    EXPECT_EQ(part<QComboBox>(w, "sizeSelector")->itemText(0), QStringLiteral("10"));
+    EXPECT_EQ(part<QComboBox>(w, "sizeSelector")->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(part<QComboBox>(w, "scriptSelector")->currentText(),
+              QStringLiteral("Gopika    :Gujarati"));
     EXPECT_EQ(app->settings().scriptIndex, 0);
     EXPECT_EQ(app->documents().state().workDir, folder.root());
     EXPECT_TRUE(app->documents().state().fileUnnamed);
@@ -56,10 +58,10 @@ TEST_F(StartupTest, NewUnnamedDocumentAndDefaultControls) {
     EXPECT_EQ(w.outputPageWidth(), w.px(7.2 * 1440));
     // Both panes side by side, the caret in the input pane.
     EXPECT_EQ(w.paneLayout(), PaneLayout::SideBySide);
-    EXPECT_TRUE(w.inputEdit->isVisible());
-    EXPECT_TRUE(w.outputEdit->isVisible());
-    EXPECT_TRUE(w.livePreviewAction->isChecked());
-    EXPECT_EQ(w.topBar->width(), w.centralWidget()->width());
+    EXPECT_TRUE(w.inputPane()->isVisible());
+    EXPECT_TRUE(w.outputPane()->isVisible());
+    EXPECT_TRUE(part<QAction>(w, "livePreviewAction")->isChecked());
+    EXPECT_EQ(part<QWidget>(w, "topBar")->width(), w.centralWidget()->width());
 }
 
 class MissingRequiredFile : public EditorTest, public ::testing::WithParamInterface<int> {};
@@ -114,12 +116,12 @@ TEST_F(StartupTest, DiscoversTablesOfInstalledFontsInAnyLetterCase) {
     EXPECT_EQ(second.font, "Tavtest");
     EXPECT_EQ(second.description, " English words:x");  // leading blank kept, split at first ":"
     EXPECT_EQ(app->scripts()[1].fileName, "gujarati1.fi");
-    EXPECT_EQ(app->window().scriptSelector->count(), 2);
-    EXPECT_EQ(app->window().scriptSelector->itemText(0),
+    EXPECT_EQ(part<QComboBox>(app->window(), "scriptSelector")->count(), 2);
+    EXPECT_EQ(part<QComboBox>(app->window(), "scriptSelector")->itemText(0),
               QStringLiteral("Tavtest: English words:x"));
     // The Gopika entry is the default even when it is not the first.
     EXPECT_EQ(app->settings().scriptIndex, 1);
-    EXPECT_EQ(app->window().scriptSelector->currentIndex(), 1);
+    EXPECT_EQ(part<QComboBox>(app->window(), "scriptSelector")->currentIndex(), 1);
     const QStringList log = readLines(folder.path(QStringLiteral("log.txt")));
     EXPECT_EQ(log.mid(6, 3), (QStringList{"Gopika", "fon Tavtest", "fon Gopika"}));
     EXPECT_FALSE(log.join('\n').contains(QStringLiteral("Nofont")));
@@ -131,7 +133,7 @@ TEST_F(StartupTest, DefaultIsTheFirstListedFontWhoseNameStartsWithGopika) {
     ASSERT_EQ(app->scripts().size(), 2);
     EXPECT_EQ(app->scripts()[0].font, "GopikaPlus");
     EXPECT_EQ(app->settings().scriptIndex, 0);
-    EXPECT_EQ(app->window().scriptSelector->currentIndex(), 0);
+    EXPECT_EQ(part<QComboBox>(app->window(), "scriptSelector")->currentIndex(), 0);
 }
 
 TEST_F(StartupTest, TablesWhoseNamesDifferInLetterCaseListAsTheConverterListsThem) {
@@ -164,18 +166,18 @@ TEST_F(StartupTest, KeepsAtMostElevenScripts) {
                   fixtureTableFor("Tavtest   :Other"));
     ASSERT_TRUE(start());
     EXPECT_EQ(app->scripts().size(), 11);
-    EXPECT_EQ(app->window().scriptSelector->count(), 11);
+    EXPECT_EQ(part<QComboBox>(app->window(), "scriptSelector")->count(), 11);
     // Without a Gopika entry among the eleven the first one is selected and loaded.
     EXPECT_EQ(app->settings().scriptIndex, 0);
-    EXPECT_EQ(app->window().scriptSelector->currentIndex(), 0);
+    EXPECT_EQ(part<QComboBox>(app->window(), "scriptSelector")->currentIndex(), 0);
 }
 
 TEST_F(StartupTest, ChoosingAFontSetsTheScriptIndex) {
     writeFile(folder.path(QStringLiteral("z_last.fi")), fixtureTableFor("Tavtest   :Other"));
     ASSERT_TRUE(start());
-    app->window().scriptSelector->setCurrentIndex(1);
+    part<QComboBox>(app->window(), "scriptSelector")->setCurrentIndex(1);
     EXPECT_EQ(app->settings().scriptIndex, 1);
-    app->window().scriptSelector->setCurrentIndex(0);
+    part<QComboBox>(app->window(), "scriptSelector")->setCurrentIndex(0);
     EXPECT_EQ(app->settings().scriptIndex, 0);
 }
 
@@ -183,20 +185,20 @@ TEST_F(StartupTest, HistoryIsReadIntoTheFileMenu) {
     writeFile(folder.path(QStringLiteral("hist.txt")), "/a/one.txt\r\n/b/two&three.txt\r\n");
     ASSERT_TRUE(start());
     MainWindow& w = app->window();
-    EXPECT_TRUE(w.recentFileActions[0]->isVisible());
-    EXPECT_EQ(w.recentFileActions[0]->text(), QStringLiteral("/a/one.txt"));
-    EXPECT_EQ(w.recentFileActions[1]->text(),
+    EXPECT_TRUE(recentFileActions(w)[0]->isVisible());
+    EXPECT_EQ(recentFileActions(w)[0]->text(), QStringLiteral("/a/one.txt"));
+    EXPECT_EQ(recentFileActions(w)[1]->text(),
               QStringLiteral("/b/two&&three.txt"));  // shown, not an access key
     EXPECT_EQ(app->documents().recentFiles().entries[1].caption,
               QStringLiteral("/b/two&three.txt"));
-    EXPECT_FALSE(w.recentFileActions[2]->isVisible());
-    EXPECT_TRUE(w.exitSeparator->isVisible());
+    EXPECT_FALSE(recentFileActions(w)[2]->isVisible());
+    EXPECT_TRUE(part<QAction>(w, "exitSeparator")->isVisible());
 }
 
 TEST_F(StartupTest, StartsWithoutAHistoryFile) {
     ASSERT_TRUE(start());
-    for (QAction* a : app->window().recentFileActions) EXPECT_FALSE(a->isVisible());
-    EXPECT_FALSE(app->window().exitSeparator->isVisible());
+    for (QAction* a : recentFileActions(app->window())) EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(part<QAction>(app->window(), "exitSeparator")->isVisible());
 }
 
 }  // namespace

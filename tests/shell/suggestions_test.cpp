@@ -24,6 +24,7 @@
 #include "shell/editor_suggestions.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -63,7 +64,7 @@ class SuggestionsTest : public EditorTest {
         if (!app->start()) return false;
         app->window().activateWindow();
         if (!QTest::qWaitForWindowActive(&app->window())) return false;
-        app->window().inputEdit->setFocus();
+        app->window().inputPane()->setFocus();
         return app->suggestions().words().waitUntilLoaded(20000);
     }
     // Ends the editor as the user would and starts it again on the same folders.
@@ -80,12 +81,12 @@ class SuggestionsTest : public EditorTest {
     // Types `keys` one at a time, each reaching the pane and the list before the next.
     void type(const QString& keys) {
         for (QChar c : keys) {
-            QTest::keyClicks(w().inputEdit, QString(c));
+            QTest::keyClicks(w().inputPane(), QString(c));
             QCoreApplication::processEvents();
         }
     }
     void key(Qt::Key k) {
-        QTest::keyClick(w().inputEdit, k);
+        QTest::keyClick(w().inputPane(), k);
         QCoreApplication::processEvents();
     }
 
@@ -118,10 +119,10 @@ TEST_F(SuggestionsTest, ListAppearsUnderTheWordAndFollowsEachKey) {
     EXPECT_EQ(word->text(), QString::fromLatin1(app->suggestions().words().codesOf("gujaraatii")));
 
     // Just under the word, starting where it starts.
-    QTextCursor start(w().inputEdit->document());
+    QTextCursor start(w().inputPane()->document());
     start.setPosition(4);
-    const QRect at = w().inputEdit->cursorRect(start);
-    const QPoint wordBottom = w().inputEdit->viewport()->mapTo(&w(), at.bottomLeft());
+    const QRect at = w().inputPane()->cursorRect(start);
+    const QPoint wordBottom = w().inputPane()->viewport()->mapTo(&w(), at.bottomLeft());
     EXPECT_GE(list().y(), wordBottom.y());
     EXPECT_LE(list().y(), wordBottom.y() + 10);
     EXPECT_NEAR(list().x(), wordBottom.x(), 2);
@@ -174,7 +175,7 @@ TEST_P(TakingASuggestion, PutsItsExactSpellingInPlaceAsOneUndoStep) {
     EXPECT_EQ(QFile::permissions(rememberedFile()) & 0x0077, 0);
     EXPECT_EQ(QFile::permissions(QFileInfo(rememberedFile()).absolutePath()) & 0x0077, 0);
     // One undo gives back the word as typed.
-    w().undoAction->trigger();
+    part<QAction>(w(), "undoAction")->trigger();
     EXPECT_EQ(app->inputText(), QStringLiteral("kem gujrati"));
 }
 
@@ -252,7 +253,7 @@ TEST_F(SuggestionsTest, CorrectAsITypeTakesTheFirstListedWordAtABlank) {
     EXPECT_FALSE(remembered.contains("ગુજરાતી")) << remembered.toStdString();
     // Undo gives back the typed spelling.
     for (int i = 0; i < 6 && !app->inputText().contains(QStringLiteral("gujrati")); ++i)
-        w().undoAction->trigger();
+        part<QAction>(w(), "undoAction")->trigger();
     EXPECT_TRUE(app->inputText().startsWith(QStringLiteral("kem gujrati")))
         << app->inputText().toStdString();
     // Kept for the next session.
@@ -286,8 +287,8 @@ class SpellCheckTest : public SuggestionsTest {
     // Refreshes `text` and gives the marked words' Unicode text.
     QStringList refreshAndMark(const QString& text) {
         app->setInputText(text);
-        w().refreshMenuAction->trigger();
-        w().outputEdit->setFocus();
+        part<QAction>(w(), "refreshMenuAction")->trigger();
+        w().outputPane()->setFocus();
         QCoreApplication::processEvents();
         app->suggestions().marks().refresh();
         QStringList words;
@@ -297,7 +298,7 @@ class SpellCheckTest : public SuggestionsTest {
     }
     int wavyUnderlines() {
         int n = 0;
-        for (const QTextEdit::ExtraSelection& s : w().outputEdit->extraSelections())
+        for (const QTextEdit::ExtraSelection& s : w().outputPane()->extraSelections())
             n += s.format.underlineStyle() == QTextCharFormat::WaveUnderline ? 1 : 0;
         return n;
     }
@@ -310,26 +311,26 @@ TEST_F(SpellCheckTest, WordsInNoListAreUnderlinedWithoutChangingTheText) {
     EXPECT_EQ(wavyUnderlines(), 1);
     const SpellMarks::Mark& mark = app->suggestions().marks().marks().front();
     // The underline lies over the text: the document's own formats have none.
-    const QString shown = w().outputEdit->toPlainText();
+    const QString shown = w().outputPane()->toPlainText();
     EXPECT_EQ(shown.mid(mark.position, mark.length),
               QString::fromLatin1(QByteArray::fromStdString(mark.codes)));
-    QTextCursor c(w().outputEdit->document());
+    QTextCursor c(w().outputPane()->document());
     c.setPosition(mark.position + 1);
     EXPECT_EQ(c.charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
     // Copied, the marked text is what it is unmarked.
-    w().outputEdit->selectAll();
-    w().copyAction->trigger();
+    w().outputPane()->selectAll();
+    part<QAction>(w(), "copyAction")->trigger();
     const QString copiedMarked = QGuiApplication::clipboard()->mimeData()->text();
     const QString htmlMarked = QGuiApplication::clipboard()->mimeData()->html();
     EXPECT_FALSE(copiedMarked.isEmpty());
     // Turned off, nothing is marked, in this session and the next.
     app->suggestions().spellCheckAction->trigger();
     EXPECT_EQ(wavyUnderlines(), 0);
-    w().outputEdit->selectAll();
-    w().copyAction->trigger();
+    w().outputPane()->selectAll();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(), copiedMarked);
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->html(), htmlMarked);
-    EXPECT_EQ(w().outputEdit->toPlainText(), shown);
+    EXPECT_EQ(w().outputPane()->toPlainText(), shown);
     ASSERT_TRUE(restart());
     EXPECT_FALSE(app->suggestions().spellCheckAction->isChecked());
     app->setPaneLayout(PaneLayout::SideBySide);
@@ -355,15 +356,15 @@ TEST_P(SpellMenu, OffersSuggestionsAddAndIgnore) {
     ASSERT_EQ(refreshAndMark(QStringLiteral("kem gujrati")).size(), 1);
     const SpellMarks::Mark mark = app->suggestions().marks().marks().front();
     // A right click on the word, as the user makes it.
-    const QRect at = w().outputEdit->cursorRect([&] {
-        QTextCursor c(w().outputEdit->document());
+    const QRect at = w().outputPane()->cursorRect([&] {
+        QTextCursor c(w().outputPane()->document());
         c.setPosition(mark.position + 1);
         return c;
     }());
     QContextMenuEvent event(QContextMenuEvent::Mouse, at.center(),
-                            w().outputEdit->viewport()->mapToGlobal(at.center()));
-    QCoreApplication::sendEvent(w().outputEdit->viewport(), &event);
-    auto* menu = w().outputEdit->findChild<QMenu*>(QStringLiteral("spellMenu"));
+                            w().outputPane()->viewport()->mapToGlobal(at.center()));
+    QCoreApplication::sendEvent(w().outputPane()->viewport(), &event);
+    auto* menu = w().outputPane()->findChild<QMenu*>(QStringLiteral("spellMenu"));
     ASSERT_NE(menu, nullptr);
     QStringList names;
     QAction* first = nullptr;
@@ -425,7 +426,7 @@ TEST_F(SuggestionsTest, OneBoxNamesEveryWordARefreshCouldNotWriteWhole) {
     // "RRR" is vowel text no record of the table matches: before, a box came for each.
     app->setInputText(QStringLiteral("kem kRRRi chhe\r\nmaRRRu ##RRR## <b>\r\nnaRRRaam kRRRi"));
     dialogs.messages.clear();
-    w().refreshMenuAction->trigger();
+    part<QAction>(w(), "refreshMenuAction")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messageTexts().join("\n---\n").toStdString();
     const QStringList lines = dialogs.messages[0].text.split('\n');
     ASSERT_EQ(lines.size(), 5) << dialogs.messages[0].text.toStdString();
@@ -440,7 +441,7 @@ TEST_F(SuggestionsTest, OneBoxNamesEveryWordARefreshCouldNotWriteWhole) {
     // A text the table writes whole gives no box.
     dialogs.messages.clear();
     app->setInputText(QStringLiteral("kem chhe"));
-    w().refreshMenuAction->trigger();
+    part<QAction>(w(), "refreshMenuAction")->trigger();
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -450,7 +451,7 @@ TEST_F(SuggestionsTest, WriteHtmNamesTheWordsItCouldNotWriteWholeInOneBox) {
     app->setInputText(QStringLiteral("kem kRRRi chhe\r\nmaRRRu naRRRaam"));
     dialogs.files.push_back(workPath(QStringLiteral("page.htm")));
     dialogs.messages.clear();
-    w().writeHtmlButton->click();
+    part<QPushButton>(w(), "writeHtmlButton")->click();
     const QStringList shown = dialogs.messageTexts();
     const QStringList named =
         shown.filter(QRegularExpression(QStringLiteral("^Some letters of these words")));

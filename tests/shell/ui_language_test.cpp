@@ -18,6 +18,7 @@
 #include "dialogs/page_setup_dialog.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -154,14 +155,14 @@ TEST_P(TranslatedWindow, ShowsNoEnglishTextAndNoTextCutOff) {
     for (const QAction* top : window.menuBar()->actions())
         if (top->menu() != nullptr) checkMenu(*top->menu());
 
-    window.parametersAction->trigger();
+    part<QAction>(window, "parametersAction")->trigger();
     QApplication::processEvents();
     checkWidgets(app->pageSetup());
-    window.aboutAction->trigger();
+    part<QAction>(window, "aboutAction")->trigger();
     ASSERT_NE(app->aboutBox(), nullptr);
     QApplication::processEvents();
     checkWidgets(*app->aboutBox());
-    window.helpAction->trigger();
+    part<QAction>(window, "helpAction")->trigger();
     ASSERT_NE(app->helpWindow(), nullptr);
     QApplication::processEvents();
     checkWidgets(*app->helpWindow());
@@ -179,8 +180,8 @@ TEST_F(EditorTest, TheLanguageMenuKeepsTheChoiceForTheNextStart) {
     QTemporaryDir config;
     const QString choice = QDir(config.path()).filePath(QStringLiteral("language"));
     MainWindow& window = app->window();
-    addLanguageMenu(window, *window.viewMenu, choice);
-    auto* menu = window.viewMenu->findChild<QMenu*>(QStringLiteral("languageMenu"));
+    addLanguageMenu(window, *part<QMenu>(window, "viewMenu"), choice);
+    auto* menu = part<QMenu>(window, "viewMenu")->findChild<QMenu*>(QStringLiteral("languageMenu"));
     ASSERT_NE(menu, nullptr);
     auto* bengali = menu->findChild<QAction*>(QStringLiteral("language_bn"));
     auto* system = menu->findChild<QAction*>(QStringLiteral("language_system"));

@@ -22,6 +22,7 @@
 #include "format/qt/qt_measure.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 
 namespace tavilkora::testing {
 namespace {
@@ -52,7 +53,7 @@ class UnicodeEditorTest : public EditorTest {
         ASSERT_TRUE(start());
         app->window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
-        ASSERT_EQ(app->window().scriptSelector->currentIndex(), kGujaratiEntry);
+        ASSERT_EQ(part<QComboBox>(app->window(), "scriptSelector")->currentIndex(), kGujaratiEntry);
         clipboard()->setText(QStringLiteral("before"));
     }
     // Changes the application folder before the editor starts.
@@ -76,11 +77,11 @@ class UnicodeEditorTest : public EditorTest {
     // Refreshes `text` into the output pane and selects all of it.
     void showInOutputPane(const QString& text) {
         setText(text);
-        w().refreshMenuAction->trigger();
-        ASSERT_TRUE(w().outputEdit->isVisible());
+        part<QAction>(w(), "refreshMenuAction")->trigger();
+        ASSERT_TRUE(w().outputPane()->isVisible());
         // As the user's click or drag in the pane would.
-        w().outputEdit->setFocus();
-        w().outputEdit->selectAll();
+        w().outputPane()->setFocus();
+        w().outputPane()->selectAll();
     }
     void nameDocument(const QString& path) {
         app->documents().state().currentFile = path;
@@ -118,13 +119,13 @@ class UnicodeCopyRoute : public UnicodeEditorTest, public ::testing::WithParamIn
     void copyTheWay() {
         switch (GetParam()) {
             case CopyRoute::EditMenu:
-                w().copyAction->trigger();
+                part<QAction>(w(), "copyAction")->trigger();
                 break;
             case CopyRoute::Keyboard:
-                QTest::keySequence(w().outputEdit, QKeySequence::Copy);
+                QTest::keySequence(w().outputPane(), QKeySequence::Copy);
                 break;
             case CopyRoute::PaneMenu: {
-                std::unique_ptr<QMenu> menu(w().outputEdit->createStandardContextMenu());
+                std::unique_ptr<QMenu> menu(w().outputPane()->createStandardContextMenu());
                 QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
                 ASSERT_NE(copy, nullptr);
                 copy->trigger();
@@ -155,25 +156,25 @@ INSTANTIATE_TEST_SUITE_P(Routes, UnicodeCopyRoute,
 
 TEST_F(UnicodeEditorTest, CopyMenuEntriesAndTheirShortcut) {
     QStringList edit;
-    for (QAction* a : w().editMenu->actions().mid(3, 7))
+    for (QAction* a : part<QMenu>(w(), "editMenu")->actions().mid(3, 7))
         edit << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(edit, (QStringList{"Cu&t", "&Copy", "&Paste", "Paste as R&omanised", "Select &All",
                                  "Copy All as &Unicode", "-"}));
-    EXPECT_EQ(w().copyAction->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(part<QAction>(w(), "copyAction")->shortcut(), QKeySequence(QKeySequence::Copy));
     QStringList exports;
-    for (QAction* a : w().exportMenu->actions()) exports << a->text();
+    for (QAction* a : part<QMenu>(w(), "exportMenu")->actions()) exports << a->text();
     EXPECT_EQ(exports, (QStringList{"Unicode &Text...", "Unicode &Web Page...", "&PDF..."}));
 }
 
 // Laid-out lines carry the margin and, justified, blanks between the words: none of that is the
 // writer's text.
 TEST_F(UnicodeEditorTest, JustifiedLinesCopyAsOrdinaryText) {
-    w().justifyCheck->setChecked(true);
+    part<QCheckBox>(w(), "justifyCheck")->setChecked(true);
     QStringList words;
     for (int i = 0; i < 40; ++i) words << (i % 3 == 0 ? "gujaraatii" : "namaste");
     showInOutputPane(words.join(' '));
     QStringList paneLines;  // the lines with text, not those of the top margin
-    for (const QString& line : w().outputEdit->toPlainText().split('\n'))
+    for (const QString& line : w().outputPane()->toPlainText().split('\n'))
         if (!line.trimmed().isEmpty()) paneLines << line;
     ASSERT_GE(paneLines.size(), 3);
     // The second line, a full one: the first has the paragraph's indent and a slack of its own.
@@ -197,52 +198,52 @@ TEST_F(UnicodeEditorTest, JustifiedLinesCopyAsOrdinaryText) {
 // The Edit menu's Select All and Copy act on the output pane when it has the focus.
 TEST_F(UnicodeEditorTest, SelectAllAndCopyOfTheEditMenuCopyTheOutputPaneAsUnicode) {
     showInOutputPane(QStringLiteral("namaste gujaraatii"));
-    w().outputEdit->moveCursor(QTextCursor::Start);  // nothing selected: nothing to copy
-    EXPECT_FALSE(w().copyAction->isEnabled());
-    w().selectAllAction->trigger();
-    w().copyAction->trigger();
+    w().outputPane()->moveCursor(QTextCursor::Start);  // nothing selected: nothing to copy
+    EXPECT_FALSE(part<QAction>(w(), "copyAction")->isEnabled());
+    part<QAction>(w(), "selectAllAction")->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), kNamaste + ' ' + kGujarati);
     EXPECT_TRUE(copiedHtml().contains(QStringLiteral("lang=\"gu\"")));
 }
 
 TEST_F(UnicodeEditorTest, LinesBrokenByTagsAreLinesOfThePastedText) {
     showInOutputPane(QStringLiteral("namaste<br>gujaraatii"));
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), kNamaste + '\n' + kGujarati);
 }
 
 TEST_F(UnicodeEditorTest, APartOfTheOutputCopiesThatPart) {
     showInOutputPane(QStringLiteral("namaste<br>gujaraatii"));
     // The second line with text, after those of the top margin.
-    QTextBlock second = w().outputEdit->document()->firstBlock();
+    QTextBlock second = w().outputPane()->document()->firstBlock();
     for (int withText = 0; second.isValid(); second = second.next())
         if (!second.text().trimmed().isEmpty() && ++withText == 2) break;
     ASSERT_TRUE(second.isValid());
     QTextCursor cursor(second);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    w().outputEdit->setTextCursor(cursor);
-    w().copyAction->trigger();
+    w().outputPane()->setTextCursor(cursor);
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), kGujarati);
 }
 
 TEST_F(UnicodeEditorTest, TheInputPaneCopiesWhatWasTyped) {
     setText(QStringLiteral("namaste gujaraatii"));
-    w().inputEdit->setFocus();
+    w().inputPane()->setFocus();
     app->setSelection(8, 10);
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), QStringLiteral("gujaraatii"));
     EXPECT_FALSE(copiedHtml().contains(QStringLiteral("lang=")));
     // The keyboard does the same in the input pane.
     clipboard()->setText(QStringLiteral("before"));
     app->setSelection(0, 7);
-    QTest::keySequence(w().inputEdit, QKeySequence::Copy);
+    QTest::keySequence(w().inputPane(), QKeySequence::Copy);
     EXPECT_EQ(copiedText(), QStringLiteral("namaste"));
 }
 
 TEST_F(UnicodeEditorTest, EnglishCopiesItsWordsAsTheyWereTyped) {
-    w().scriptSelector->setCurrentIndex(kEnglishEntry);
+    part<QComboBox>(w(), "scriptSelector")->setCurrentIndex(kEnglishEntry);
     showInOutputPane(QStringLiteral("plain \u201Cquoted\u201D words"));
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), QStringLiteral("plain \u201Cquoted\u201D words"));
     EXPECT_TRUE(copiedHtml().contains(QStringLiteral("lang=\"en\"")));
     EXPECT_TRUE(copiedHtml().contains(QStringLiteral("&quot;Tavtest&quot;")));
@@ -251,9 +252,9 @@ TEST_F(UnicodeEditorTest, EnglishCopiesItsWordsAsTheyWereTyped) {
 // The pane is read with the font of the run that filled it, whatever the selector shows now.
 TEST_F(UnicodeEditorTest, ThePaneIsReadInTheFontItWasWrittenIn) {
     showInOutputPane(QStringLiteral("namaste"));
-    w().scriptSelector->setCurrentIndex(kEnglishEntry);
-    w().outputEdit->selectAll();
-    w().copyAction->trigger();
+    part<QComboBox>(w(), "scriptSelector")->setCurrentIndex(kEnglishEntry);
+    w().outputPane()->selectAll();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), kNamaste);
 }
 
@@ -261,14 +262,14 @@ TEST_F(UnicodeEditorTest, ThePaneIsReadInTheFontItWasWrittenIn) {
 // copied as typed.
 TEST_F(UnicodeEditorTest, PassedThroughTextShowsInTheEnglishFontAndCopiesAsTyped) {
     showInOutputPane(QStringLiteral("namaste ##TRUE \u201Cq\u201D## gujaraatii"));
-    const QString pane = w().outputEdit->toPlainText();
+    const QString pane = w().outputPane()->toPlainText();
     const qsizetype at = pane.indexOf(QStringLiteral("TRUE"));
     ASSERT_GE(at, 0) << pane.toStdString();
-    QTextCursor cursor(w().outputEdit->document());
+    QTextCursor cursor(w().outputPane()->document());
     cursor.setPosition(static_cast<int>(at) + 1);
     EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList(), QStringList{"Tavtest"});
     EXPECT_TRUE(pane.contains(QStringLiteral("\u201Cq\u201D")));
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), kNamaste + QStringLiteral(" TRUE \u201Cq\u201D ") + kGujarati);
 }
 
@@ -276,12 +277,12 @@ TEST_F(UnicodeEditorTest, PassedThroughTextShowsInTheEnglishFontAndCopiesAsTyped
 // size the Latin text looked a size larger than the Gujarati around it.
 TEST_F(UnicodeEditorTest, PassedThroughTextIsMatchedToTheScriptsSize) {
     showInOutputPane(QStringLiteral("namaste ##TRUE## gujaraatii"));
-    const QString pane = w().outputEdit->toPlainText();
+    const QString pane = w().outputPane()->toPlainText();
     const qsizetype at = pane.indexOf(QStringLiteral("TRUE"));
     ASSERT_GE(at, 0) << pane.toStdString();
-    QTextCursor cursor(w().outputEdit->document());
+    QTextCursor cursor(w().outputPane()->document());
     cursor.setPosition(static_cast<int>(at) + 1);
-    const QFont paneFont = w().outputEdit->font();
+    const QFont paneFont = w().outputPane()->font();
     ASSERT_EQ(paneFont.family(), QStringLiteral("Gopika"));
     const double size = cursor.charFormat().fontPointSize();
     EXPECT_GT(size, 0);
@@ -299,9 +300,9 @@ TEST_F(UnicodeEditorTest, AMarkLeftOpenIsNamedInTheStatusBar) {
 // ---------------------------------------------------------------- Copy All as Unicode
 
 TEST_F(UnicodeEditorTest, CopyAllPutsTheWholeTextAndItsParagraphsOnTheClipboard) {
-    w().justifyCheck->setChecked(true);
+    part<QCheckBox>(w(), "justifyCheck")->setChecked(true);
     setText(QStringLiteral("namaste gujaraatii\r\nnamaste<br>gujaraatii\r\n<p>namaste"));
-    w().copyAllUnicodeAction->trigger();
+    part<QAction>(w(), "copyAllUnicodeAction")->trigger();
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     EXPECT_EQ(copiedText(), kNamaste + ' ' + kGujarati + '\n' + kNamaste + '\n' + kGujarati +
                                 QStringLiteral("\n\n") + kNamaste);
@@ -316,13 +317,13 @@ TEST_F(UnicodeEditorTest, CopyAllPutsTheWholeTextAndItsParagraphsOnTheClipboard)
         << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("<body")));
     // The panes are as they were: the command shows nothing but the result.
-    EXPECT_TRUE(w().inputEdit->isVisible());
-    EXPECT_FALSE(w().waitIndicator->isVisible());
+    EXPECT_TRUE(w().inputPane()->isVisible());
+    EXPECT_FALSE(part<QLineEdit>(w(), "waitIndicator")->isVisible());
 }
 
 TEST_F(UnicodeEditorTest, CopyAllStoppedByAnIncompleteTagLeavesTheClipboard) {
     setText(QStringLiteral("namaste\r\ngujaraatii <b"));
-    w().copyAllUnicodeAction->trigger();
+    part<QAction>(w(), "copyAllUnicodeAction")->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_EQ(copiedText(), QStringLiteral("before"));
 }
@@ -334,18 +335,19 @@ int overrideShape() {
 
 TEST_F(UnicodeEditorTest, TheWaitCursorShowsWhileTheTextIsFormattedButNotOverABox) {
     std::vector<int> duringRuns;  // at each word count the runs show
-    QObject::connect(w().wordCountBox, &QLineEdit::textChanged, w().wordCountBox,
+    QObject::connect(part<QLineEdit>(w(), "wordCountBox"), &QLineEdit::textChanged,
+                     part<QLineEdit>(w(), "wordCountBox"),
                      [&duringRuns] { duringRuns.push_back(overrideShape()); });
     std::vector<int> overBoxes;
     dialogs.onMessage = [&overBoxes] { overBoxes.push_back(overrideShape()); };
     setText(QStringLiteral("namaste"));
-    w().copyAllUnicodeAction->trigger();
+    part<QAction>(w(), "copyAllUnicodeAction")->trigger();
     ASSERT_FALSE(duringRuns.empty());
     for (int shape : duringRuns) EXPECT_EQ(shape, Qt::WaitCursor);
     EXPECT_EQ(overrideShape(), -1);
 
     setText(QStringLiteral("namaste <b"));
-    w().copyAllUnicodeAction->trigger();
+    part<QAction>(w(), "copyAllUnicodeAction")->trigger();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_EQ(overBoxes, std::vector<int>{Qt::ArrowCursor});
     EXPECT_EQ(overrideShape(), -1);
@@ -356,7 +358,7 @@ TEST_F(UnicodeEditorTest, TheWaitCursorShowsWhileTheTextIsFormattedButNotOverABo
 TEST_F(UnicodeEditorTest, ExportUnicodeTextWritesUtf8Lines) {
     setText(QStringLiteral("namaste gujaraatii\r\nnamaste"));
     const QString path = workPath(QStringLiteral("story.txt"));
-    exportWith(w().exportUnicodeTextAction, path);
+    exportWith(part<QAction>(w(), "exportUnicodeTextAction"), path);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     EXPECT_EQ(readFile(path), (kNamaste + ' ' + kGujarati + '\n' + kNamaste + '\n').toUtf8());
     EXPECT_EQ(statusText(), QStringLiteral("Exported to ") + path);
@@ -373,7 +375,7 @@ TEST_F(UnicodeEditorTest, ExportUnicodeWebPageIsTitledWithTheDocumentsName) {
     nameDocument(workPath(QStringLiteral("notes <1>.txt")));
     setText(QStringLiteral("namaste<br>gujaraatii"));
     const QString path = workPath(QStringLiteral("page.html"));
-    exportWith(w().exportUnicodeWebPageAction, path);
+    exportWith(part<QAction>(w(), "exportUnicodeWebPageAction"), path);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     const QString page = QString::fromUtf8(readFile(path));
     for (const QString& part :
@@ -391,7 +393,7 @@ TEST_F(UnicodeEditorTest, ExportPdfIsThePrintedPageWithSearchableWords) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
     setText(QStringLiteral("namaste gujaraatii<br>##PDF 2026##"));
     const QString path = workPath(QStringLiteral("story.pdf"));
-    exportWith(w().exportPdfAction, path);
+    exportWith(part<QAction>(w(), "exportPdfAction"), path);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messageTexts().join('\n').toStdString();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("PDF files (*.pdf)"));
@@ -421,7 +423,8 @@ class UnicodeExportProposal : public UnicodeEditorTest,
 TEST_P(UnicodeExportProposal, IsTheDocumentsNameWithTheFormatsExtension) {
     const ExportProposalCase& c = GetParam();
     if (c.document != nullptr) nameDocument(workPath(QLatin1String(c.document)));
-    exportWith(c.webPage ? w().exportUnicodeWebPageAction : w().exportUnicodeTextAction,
+    exportWith(c.webPage ? part<QAction>(w(), "exportUnicodeWebPageAction")
+                         : part<QAction>(w(), "exportUnicodeTextAction"),
                std::nullopt);
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const QString expected = c.document != nullptr ? workPath(QLatin1String(c.proposed))
@@ -429,7 +432,7 @@ TEST_P(UnicodeExportProposal, IsTheDocumentsNameWithTheFormatsExtension) {
     EXPECT_EQ(dialogs.fileRequests[0].fileName, expected);
     // Cancelled: nothing was run, written or said.
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(w().wordCountBox->text(), QStringLiteral(" "));
+    EXPECT_EQ(part<QLineEdit>(w(), "wordCountBox")->text(), QStringLiteral(" "));
     EXPECT_EQ(statusText(), QString());
 }
 
@@ -472,7 +475,7 @@ TEST_P(UnicodeExportFailure, SaysWhichFileAndWhyAndLeavesNothingHalfWritten) {
     const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     setText(QStringLiteral("namaste"));
-    exportWith(w().exportUnicodeTextAction, path);
+    exportWith(part<QAction>(w(), "exportUnicodeTextAction"), path);
     ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messageTexts().join('\n').toStdString();
     const QString text = dialogs.messages[0].text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot export to ") + path + QStringLiteral(": ")))
@@ -501,7 +504,7 @@ TEST_F(UnicodeEditorTest, ExportNeverReplacesTheOpenDocument) {
     writeFile(document, "7,9,0.75,0.25,1,0.5,0.5,16,0,\r\nnamaste");
     nameDocument(document);
     setText(QStringLiteral("namaste"));
-    exportWith(w().exportUnicodeTextAction, document);
+    exportWith(part<QAction>(w(), "exportUnicodeTextAction"), document);
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList{QStringLiteral("Cannot export to ") + document +
                           QStringLiteral(": it is the open document's own file")});
@@ -511,7 +514,7 @@ TEST_F(UnicodeEditorTest, ExportNeverReplacesTheOpenDocument) {
 TEST_F(UnicodeEditorTest, AnExportStoppedByAnIncompleteTagWritesNothing) {
     setText(QStringLiteral("namaste\r\ngujaraatii <b"));
     const QString path = workPath(QStringLiteral("cut.html"));
-    exportWith(w().exportUnicodeWebPageAction, path);
+    exportWith(part<QAction>(w(), "exportUnicodeWebPageAction"), path);
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -549,7 +552,7 @@ class UnicodeUnknownCode : public UnicodeEditorTest {
 
 TEST_F(UnicodeUnknownCode, IsCopiedAsAReplacementCharacterAndNamedOnce) {
     showInOutputPane(QStringLiteral("namaste namaste"));
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     const QString rest = kNamaste.mid(1);
     EXPECT_EQ(copiedText(), QStringLiteral("\uFFFD") + rest + QStringLiteral(" \uFFFD") + rest);
     EXPECT_EQ(statusText(),
@@ -558,7 +561,7 @@ TEST_F(UnicodeUnknownCode, IsCopiedAsAReplacementCharacterAndNamedOnce) {
     // A clean copy takes the note away.
     setText(QStringLiteral("gujaraatii"));
     showInOutputPane(QStringLiteral("gujaraatii"));
-    w().copyAction->trigger();
+    part<QAction>(w(), "copyAction")->trigger();
     EXPECT_EQ(copiedText(), kGujarati);
     EXPECT_EQ(statusText(), QString());
 }
@@ -566,7 +569,7 @@ TEST_F(UnicodeUnknownCode, IsCopiedAsAReplacementCharacterAndNamedOnce) {
 TEST_F(UnicodeUnknownCode, IsNamedAfterAnExport) {
     const QString path = workPath(QStringLiteral("na.txt"));
     setText(QStringLiteral("namaste"));
-    exportWith(w().exportUnicodeTextAction, path);
+    exportWith(part<QAction>(w(), "exportUnicodeTextAction"), path);
     EXPECT_EQ(readFile(path), (QStringLiteral("\uFFFD") + kNamaste.mid(1) + '\n').toUtf8());
     EXPECT_TRUE(
         statusText().startsWith(QStringLiteral("Exported to ") + path + QStringLiteral(". ")))
@@ -593,8 +596,9 @@ class UnicodeUnavailable : public UnicodeEditorTest,
         if (GetParam().manifest != nullptr) writeFile(manifestPath(), GetParam().manifest);
     }
     QList<QAction*> unicodeCommands() {
-        return {w().copyAllUnicodeAction, w().exportUnicodeTextAction,
-                w().exportUnicodeWebPageAction};
+        return {part<QAction>(w(), "copyAllUnicodeAction"),
+                part<QAction>(w(), "exportUnicodeTextAction"),
+                part<QAction>(w(), "exportUnicodeWebPageAction")};
     }
 };
 
@@ -610,19 +614,19 @@ TEST_P(UnicodeUnavailable, DisablesTheUnicodeCommandsAndSaysWhy) {
         EXPECT_EQ(a->statusTip(), a->toolTip());
     }
     // English needs no font data; the commands follow the selector.
-    w().scriptSelector->setCurrentIndex(kEnglishEntry);
+    part<QComboBox>(w(), "scriptSelector")->setCurrentIndex(kEnglishEntry);
     for (QAction* a : unicodeCommands()) {
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
         EXPECT_EQ(a->statusTip(), QString());
     }
-    w().scriptSelector->setCurrentIndex(kGujaratiEntry);
+    part<QComboBox>(w(), "scriptSelector")->setCurrentIndex(kGujaratiEntry);
     for (QAction* a : unicodeCommands()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 }
 
 TEST_P(UnicodeUnavailable, TheOutputPaneCopiesItsCodesAndSaysWhy) {
     showInOutputPane(QStringLiteral("namaste"));
-    w().copyAction->trigger();
-    EXPECT_EQ(copiedText(), w().outputEdit->textCursor().selectedText().replace(
+    part<QAction>(w(), "copyAction")->trigger();
+    EXPECT_EQ(copiedText(), w().outputPane()->textCursor().selectedText().replace(
                                 QChar::ParagraphSeparator, QLatin1Char('\n')));
     EXPECT_FALSE(copiedText().contains(kNamaste));
     EXPECT_TRUE(statusText().startsWith(kNoData)) << statusText().toStdString();

@@ -14,6 +14,7 @@
 
 #include "shell/main_window.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/shell/window_parts.h"
 #include "tests/support/interface_checks.h"
 
 namespace tavilkora::testing {
@@ -27,35 +28,35 @@ class WindowLayoutTest : public EditorTest {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
     }
     MainWindow& w() { return app->window(); }
-    void type(const QString& text) { QTest::keyClicks(w().inputEdit, text); }
+    void type(const QString& text) { QTest::keyClicks(w().inputPane(), text); }
     // Waits out the live preview's pause, and a little more.
     void waitForPreview() { QTest::qWait(Editor::kPreviewPauseMs + 150); }
-    QString output() const { return app->window().outputEdit->toPlainText(); }
+    QString output() const { return app->window().outputPane()->toPlainText(); }
 };
 
 TEST_F(WindowLayoutTest, PanesStartSideBySideAndGrowWithTheWindow) {
     EXPECT_EQ(w().paneLayout(), PaneLayout::SideBySide);
-    EXPECT_TRUE(w().inputEdit->isVisible());
-    EXPECT_TRUE(w().outputEdit->isVisible());
-    EXPECT_LT(w().inputEdit->geometry().right(), w().outputEdit->geometry().left());
-    EXPECT_EQ(w().inputEdit->y(), w().outputEdit->y());
+    EXPECT_TRUE(w().inputPane()->isVisible());
+    EXPECT_TRUE(w().outputPane()->isVisible());
+    EXPECT_LT(w().inputPane()->geometry().right(), w().outputPane()->geometry().left());
+    EXPECT_EQ(w().inputPane()->y(), w().outputPane()->y());
     // The design size is both the start and the least.
     EXPECT_EQ(w().minimumSize(), QSize(w().px(11820), w().px(6990)));
 
-    const QSize inputBefore = w().inputEdit->size();
-    const QSize outputBefore = w().outputEdit->size();
-    const QRect barBefore = w().topBar->geometry();
+    const QSize inputBefore = w().inputPane()->size();
+    const QSize outputBefore = w().outputPane()->size();
+    const QRect barBefore = part<QWidget>(w(), "topBar")->geometry();
     w().resize(1366, 740);
     QTRY_COMPARE(w().size(), QSize(1366, 740));
     QApplication::processEvents();
-    EXPECT_GT(w().inputEdit->height(), inputBefore.height() + 200);
-    EXPECT_EQ(w().outputEdit->height(), w().inputEdit->height());
-    EXPECT_GT(w().inputEdit->width() + w().outputEdit->width(),
+    EXPECT_GT(w().inputPane()->height(), inputBefore.height() + 200);
+    EXPECT_EQ(w().outputPane()->height(), w().inputPane()->height());
+    EXPECT_GT(w().inputPane()->width() + w().outputPane()->width(),
               inputBefore.width() + outputBefore.width() + 400);
-    EXPECT_EQ(w().topBar->height(), barBefore.height());
-    EXPECT_EQ(w().topBar->width(), w().centralWidget()->width());
+    EXPECT_EQ(part<QWidget>(w(), "topBar")->height(), barBefore.height());
+    EXPECT_EQ(part<QWidget>(w(), "topBar")->width(), w().centralWidget()->width());
     // Nothing runs past the window or under the status bar.
-    const QRect panes(w().outputEdit->mapTo(&w(), QPoint(0, 0)), w().outputEdit->size());
+    const QRect panes(w().outputPane()->mapTo(&w(), QPoint(0, 0)), w().outputPane()->size());
     EXPECT_LE(panes.right(), w().width());
     EXPECT_LE(panes.bottom(), w().statusBar()->geometry().top());
 }
@@ -68,22 +69,22 @@ TEST_F(WindowLayoutTest, SplitterSharesTheWidthAndTheOutputGetsThePageWidth) {
     app->refresh();
     const int page = w().outputPageWidth();
     EXPECT_EQ(page, w().px(7 * 1440));
-    EXPECT_GE(w().outputEdit->viewport()->width(), page);
-    EXPECT_LE(w().outputEdit->viewport()->width(), page + w().px(200));
+    EXPECT_GE(w().outputPane()->viewport()->width(), page);
+    EXPECT_LE(w().outputPane()->viewport()->width(), page + w().px(200));
     // The user's own division stays, run after run.
     const QList<int> dragged{900, 400};
-    w().paneSplitter->setSizes(dragged);
-    const QList<int> sizes = w().paneSplitter->sizes();
+    part<QSplitter>(w(), "paneSplitter")->setSizes(dragged);
+    const QList<int> sizes = part<QSplitter>(w(), "paneSplitter")->sizes();
     app->refresh();
-    EXPECT_EQ(w().paneSplitter->sizes(), sizes);
+    EXPECT_EQ(part<QSplitter>(w(), "paneSplitter")->sizes(), sizes);
 }
 
 TEST_F(WindowLayoutTest, RefreshSideBySideKeepsBothPanesAndTheCaret) {
     type(QStringLiteral("ka ga"));
-    QTest::keyClick(w().inputEdit, Qt::Key_F5);
-    EXPECT_TRUE(w().inputEdit->isVisible());
-    EXPECT_TRUE(w().outputEdit->isVisible());
-    EXPECT_TRUE(w().inputEdit->hasFocus());
+    QTest::keyClick(w().inputPane(), Qt::Key_F5);
+    EXPECT_TRUE(w().inputPane()->isVisible());
+    EXPECT_TRUE(w().outputPane()->isVisible());
+    EXPECT_TRUE(w().inputPane()->hasFocus());
     EXPECT_TRUE(output().contains(QStringLiteral("K %")));
     EXPECT_FALSE(app->previewTimer().isActive());  // the Refresh did the preview's work
 
@@ -91,28 +92,28 @@ TEST_F(WindowLayoutTest, RefreshSideBySideKeepsBothPanesAndTheCaret) {
     app->setInputText(QStringLiteral("ka <p> ga <br"));
     app->refresh();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{"Incomplete Tag 2"});
-    EXPECT_TRUE(w().inputEdit->textCursor().hasSelection());
-    EXPECT_TRUE(w().inputEdit->hasFocus());
-    EXPECT_TRUE(w().outputEdit->isVisible());
+    EXPECT_TRUE(w().inputPane()->textCursor().hasSelection());
+    EXPECT_TRUE(w().inputPane()->hasFocus());
+    EXPECT_TRUE(w().outputPane()->isVisible());
 }
 
 TEST_F(WindowLayoutTest, SingleViewShowsOnePaneAtATimeAndTheChoiceIsRemembered) {
     // Side by side, F6 moves the focus between the panes and hides nothing.
-    w().inputEdit->setFocus();
+    w().inputPane()->setFocus();
     app->toggleView();
-    EXPECT_TRUE(w().outputEdit->hasFocus());
-    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_TRUE(w().outputPane()->hasFocus());
+    EXPECT_TRUE(w().inputPane()->isVisible());
     app->toggleView();
-    EXPECT_TRUE(w().inputEdit->hasFocus());
+    EXPECT_TRUE(w().inputPane()->hasFocus());
 
-    w().sideBySideAction->trigger();
+    part<QAction>(w(), "sideBySideAction")->trigger();
     EXPECT_EQ(w().paneLayout(), PaneLayout::Single);
-    EXPECT_TRUE(w().inputEdit->isVisible());
-    EXPECT_FALSE(w().outputEdit->isVisible());
-    EXPECT_FALSE(w().livePreviewAction->isEnabled());
+    EXPECT_TRUE(w().inputPane()->isVisible());
+    EXPECT_FALSE(w().outputPane()->isVisible());
+    EXPECT_FALSE(part<QAction>(w(), "livePreviewAction")->isEnabled());
     app->toggleView();
-    EXPECT_FALSE(w().inputEdit->isVisible());
-    EXPECT_TRUE(w().outputEdit->isVisible());
+    EXPECT_FALSE(w().inputPane()->isVisible());
+    EXPECT_TRUE(w().outputPane()->isVisible());
     app->toggleView();
 
     w().resize(1000, 600);
@@ -120,11 +121,11 @@ TEST_F(WindowLayoutTest, SingleViewShowsOnePaneAtATimeAndTheChoiceIsRemembered) 
     app.reset();
     ASSERT_TRUE(start());
     EXPECT_EQ(w().paneLayout(), PaneLayout::Single);
-    EXPECT_FALSE(w().sideBySideAction->isChecked());
+    EXPECT_FALSE(part<QAction>(w(), "sideBySideAction")->isChecked());
     EXPECT_EQ(w().size(), QSize(1000, 600));
     // And back: both panes again, remembered as well.
-    w().sideBySideAction->trigger();
-    EXPECT_TRUE(w().outputEdit->isVisible());
+    part<QAction>(w(), "sideBySideAction")->trigger();
+    EXPECT_TRUE(w().outputPane()->isVisible());
     app.reset();
     ASSERT_TRUE(start());
     EXPECT_EQ(w().paneLayout(), PaneLayout::SideBySide);
@@ -139,9 +140,9 @@ TEST_F(WindowLayoutTest, LivePreviewFollowsTheTypingWithoutSavingOrAsking) {
     EXPECT_TRUE(app->documents().state().fileUnnamed);
     EXPECT_TRUE(app->documents().state().textModified);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(w().inputEdit->hasFocus());
-    EXPECT_EQ(w().inputEdit->textCursor().position(), 5);
-    EXPECT_TRUE(w().inputEdit->isVisible());
+    EXPECT_TRUE(w().inputPane()->hasFocus());
+    EXPECT_EQ(w().inputPane()->textCursor().position(), 5);
+    EXPECT_TRUE(w().inputPane()->isVisible());
 
     type(QStringLiteral(" kha"));
     QTRY_VERIFY_WITH_TIMEOUT(output().contains(QStringLiteral("K % X")), 3000);
@@ -158,7 +159,7 @@ TEST_F(WindowLayoutTest, LivePreviewCollectsWhatARunWouldSayIntoOneNote) {
     EXPECT_EQ(note.count(QStringLiteral("string q ")), 1) << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("Incomplete Tag"))) << note.toStdString();
     // The incomplete tag did not move the caret.
-    EXPECT_EQ(w().inputEdit->textCursor().position(), 9);
+    EXPECT_EQ(w().inputPane()->textCursor().position(), 9);
 
     // Refresh still says it the way it always has.
     app->refresh();
@@ -166,7 +167,8 @@ TEST_F(WindowLayoutTest, LivePreviewCollectsWhatARunWouldSayIntoOneNote) {
 }
 
 TEST_F(WindowLayoutTest, NoLivePreviewWhenTurnedOffOrOnePaneAtATime) {
-    for (QAction* off : {w().livePreviewAction, w().sideBySideAction}) {
+    for (QAction* off :
+         {part<QAction>(w(), "livePreviewAction"), part<QAction>(w(), "sideBySideAction")}) {
         SCOPED_TRACE(off->objectName().toStdString());
         off->trigger();
         type(QStringLiteral("ka "));
@@ -191,16 +193,16 @@ TEST_F(WindowLayoutTest, EscStopsALongRefreshAndTheKeysTypedMeanwhileFollowIt) {
     const QString text = QStringLiteral("ka ga\r\nkha ka\r\nga kha\r\n");
     app->setInputText(text);
     app->formatter().setProgressDelay(0);  // as if the run had already gone on for long
-    postKey(w().inputEdit, Qt::Key_X, QStringLiteral("x"));
-    postKey(w().inputEdit, Qt::Key_Escape);
+    postKey(w().inputPane(), Qt::Key_X, QStringLiteral("x"));
+    postKey(w().inputPane(), Qt::Key_Escape);
     app->refresh();
 
     // Stopped after its first line: that line shows, nothing after it.
     EXPECT_TRUE(output().contains(QStringLiteral("K %"))) << output().toStdString();
     EXPECT_FALSE(output().contains(QLatin1Char('X'))) << output().toStdString();
     EXPECT_TRUE(w().statusBar()->currentMessage().contains(QStringLiteral("Esc")));
-    EXPECT_GT(w().runProgress->value(), 0);
-    EXPECT_FALSE(w().runProgress->isVisible());
+    EXPECT_GT(part<QProgressBar>(w(), "runProgress")->value(), 0);
+    EXPECT_FALSE(part<QProgressBar>(w(), "runProgress")->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
     // The saved document is what Refresh found; the "x" typed during the run went into the text
     // at once, held for nothing.
@@ -219,7 +221,7 @@ TEST_F(WindowLayoutTest, LivePreviewGivesWayToTyping) {
     ASSERT_TRUE(shown.contains(QStringLiteral("K %")));
     app->previewTimer().setInterval(60000);  // the previews here are the test's own
     app->setInputText(QStringLiteral("kha kha\r\nka\r\n"));
-    postKey(w().inputEdit, Qt::Key_G, QStringLiteral("g"));
+    postKey(w().inputPane(), Qt::Key_G, QStringLiteral("g"));
     app->previewNow();
     // The key arrives before the preview's result, which is of the text before it: the pane
     // keeps what it showed and says nothing.
@@ -238,13 +240,13 @@ TEST_F(WindowLayoutTest, OutputKeepsTheCaretsParagraphInView) {
     for (int i = 0; i < 200; ++i) text += QStringLiteral(" ka%1\r\n").arg(i % 2 == 0 ? "" : " ga");
     app->setInputText(text);
     app->refresh();
-    QScrollBar* bar = w().outputEdit->verticalScrollBar();
+    QScrollBar* bar = w().outputPane()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
 
     // The caret to the input's 150th line: the output follows.
-    QTextCursor c = w().inputEdit->textCursor();
-    c.setPosition(w().inputEdit->document()->findBlockByNumber(150).position());
-    w().inputEdit->setTextCursor(c);
+    QTextCursor c = w().inputPane()->textCursor();
+    c.setPosition(w().inputPane()->document()->findBlockByNumber(150).position());
+    w().inputPane()->setTextCursor(c);
     const int line = app->formatter().outputLineOfInputLine(150);
     ASSERT_GE(line, 150);
     EXPECT_GE(line, bar->value());
@@ -252,7 +254,7 @@ TEST_F(WindowLayoutTest, OutputKeepsTheCaretsParagraphInView) {
 
     // And back to the top.
     c.setPosition(0);
-    w().inputEdit->setTextCursor(c);
+    w().inputPane()->setTextCursor(c);
     EXPECT_EQ(bar->value(), 0);
 }
 

@@ -96,13 +96,15 @@ int main(int argc, char** argv) {
     tavilkora::MainWindow& w = app.window();
     if (size.isValid()) w.resize(size);
     if (!script.isEmpty()) {
-        const int line = w.scriptSelector->findText(script, Qt::MatchContains);
+        // The selector as a user finds it, by its name.
+        auto* selector = w.findChild<QComboBox*>(QStringLiteral("scriptSelector"));
+        const int line = selector ? selector->findText(script, Qt::MatchContains) : -1;
         if (line < 0) {
             std::fprintf(stderr, "tavilkora-screenshot: no script %s in the font selector\n",
                          qPrintable(script));
             return 1;
         }
-        w.scriptSelector->setCurrentIndex(line);
+        selector->setCurrentIndex(line);
     }
     if (!QTest::qWaitForWindowExposed(&w))
         std::fprintf(stderr, "tavilkora-screenshot: window not shown\n");
@@ -113,14 +115,14 @@ int main(int argc, char** argv) {
 
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) QTest::keyClick(w.inputEdit, Qt::Key_Return);
-        QTest::keyClicks(w.inputEdit, lines[i]);
+        if (i > 0) QTest::keyClick(w.inputPane(), Qt::Key_Return);
+        QTest::keyClicks(w.inputPane(), lines[i]);
     }
-    QTest::keyClick(w.inputEdit, Qt::Key_F5);
+    QTest::keyClick(w.inputPane(), Qt::Key_F5);
     // The caret back to the top, so the picture shows the text from its start.
-    QTextCursor top = w.inputEdit->textCursor();
+    QTextCursor top = w.inputPane()->textCursor();
     top.setPosition(0);
-    w.inputEdit->setTextCursor(top);
+    w.inputPane()->setTextCursor(top);
     QTest::qWait(50);
     const QImage shot = w.grab().toImage();
     if (dialogs.failed) return 1;
