@@ -1,12 +1,17 @@
 #pragma once
 // What the editor's benchmarks share: boxes answered without a user, the benchmark prose as a
 // document of any size, and one editor over the build's application folder.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "dialogs/dialogs.h"
 #include "shell/editor.h"
@@ -73,5 +78,35 @@ struct BenchEditor {
     Answers dialogs;
     std::unique_ptr<Editor> editor;
 };
+
+// What must go before the application does: a window outliving QApplication crashes at exit.
+inline std::vector<std::function<void()>>& beforeApplicationEnds() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+// The one editor of type `Made` that a benchmark file shares, made at its first use and closed
+// when the benchmarks end, before the application.
+template <class Made>
+Made& sharedEditor() {
+    static std::unique_ptr<Made> made = [] {
+        beforeApplicationEnds().push_back([] { made.reset(); });
+        return std::make_unique<Made>();
+    }();
+    return *made;
+}
+
+// The editor benchmarks' main: offscreen unless told otherwise.
+inline int runEditorBenchmarks(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (auto step = beforeApplicationEnds().rbegin(); step != beforeApplicationEnds().rend();
+         ++step)
+        (*step)();
+    return 0;
+}
 
 }  // namespace tavilkora::bench

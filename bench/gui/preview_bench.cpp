@@ -35,7 +35,7 @@ const QString& document(qsizetype bytes) {
 }
 
 BenchEditor& benchEditor() {
-    static BenchEditor made;
+    static BenchEditor& made = tavilkora::bench::sharedEditor<BenchEditor>();
     static const bool exposed = QTest::qWaitForWindowExposed(&made.editor->window());
     if (!exposed) std::abort();
     return made;
@@ -151,10 +151,5 @@ BENCHMARK(keyDelivery)
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tavilkora::bench::runEditorBenchmarks(argc, argv);
 }

@@ -31,7 +31,7 @@ const QString& document(qsizetype bytes) {
 }
 
 BenchEditor& benchEditor() {
-    static BenchEditor made;
+    static BenchEditor& made = tavilkora::bench::sharedEditor<BenchEditor>();
     return made;
 }
 
@@ -111,10 +111,5 @@ BENCHMARK(openOutput)->Arg(1000 * kKB)->Unit(benchmark::kMillisecond)->MeasurePr
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tavilkora::bench::runEditorBenchmarks(argc, argv);
 }

@@ -48,7 +48,7 @@ QString document(qsizetype bytes) {
 
 // The editor with the live preview off and the suggestion lists loaded.
 tavilkora::bench::BenchEditor<NoDialogs>& benchEditor() {
-    static tavilkora::bench::BenchEditor<NoDialogs> made;
+    static auto& made = tavilkora::bench::sharedEditor<tavilkora::bench::BenchEditor<NoDialogs>>();
     static const bool ready = [] {
         made.editor->window().setLivePreviewChecked(false);
         return made.editor->suggestions().words().waitUntilLoaded(60000);
@@ -108,10 +108,5 @@ BENCHMARK(typeWithoutList)
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tavilkora::bench::runEditorBenchmarks(argc, argv);
 }

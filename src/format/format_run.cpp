@@ -572,8 +572,8 @@ class FormatRun {
     LineTokenizer tokenizer_;
     UnwrittenLog unwritten_;
     UnknownCodes unknownCodes_;
-    bool latinOpen_ = false;      // inside "##" ... "##"
-    bool lineHoldsMark_ = false;  // the line being read has a "##"
+    bool latinOpen_ = false;           // inside "##" ... "##"
+    bool lineHoldsMark_ = false;       // the line being read has a "##"
     bool lineHoldsBackslash_ = false;  // it has a backslash, which may escape a letter
     std::vector<EscapedPiece> escaped_;
     // Text repeats its words, and far more its syllables.

@@ -195,10 +195,10 @@ TEST_F(EditCommandsTest, CommandsAreEnabledFromTheFocusedPane) {
 struct UndoableCommandCase {
     const char* name;
     const char* command;  // the menu entry's object name
-    qsizetype caret;    // where the command runs in "ka ki"
-    const char* after;  // the text after the command
-    qsizetype typeAt;   // where typing goes on after the command
-    const char* typed;  // the text after typing "x" there
+    qsizetype caret;      // where the command runs in "ka ki"
+    const char* after;    // the text after the command
+    qsizetype typeAt;     // where typing goes on after the command
+    const char* typed;    // the text after typing "x" there
 };
 
 void PrintTo(const UndoableCommandCase& c, std::ostream* os) {
