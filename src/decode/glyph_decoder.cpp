@@ -22,6 +22,11 @@ bool isVirama(char32_t c) {
     return c == 0x094D || c == 0x09CD || c == 0x0ACD;
 }
 
+// A ligature's first and last letters by their places in the block, as one index.
+std::size_t ligatureEndsOf(std::u32string_view text) {
+    return (text.front() & 0x7F) << 7 | (text.back() & 0x7F);
+}
+
 bool isRa(char32_t c) {
     return c == 0x0930 || c == 0x09B0 || c == 0x0AB0;
 }
@@ -78,7 +83,7 @@ class ClusterReader {
         for (std::u32string* text :
              {&lead_, &consonants_, &base_, &signs_, &pendingLead_, &pendingSign_})
             text->clear();
-        units_.clear();
+        unitCount_ = 0;
         hasPending_ = hasBase_ = open_ = viramaShown_ = viramaInside_ = false;
     }
 
@@ -96,7 +101,9 @@ class ClusterReader {
                 // Half forms so far join this consonant; anything else ends the cluster.
                 if (hasBase_ || !open_) flush();
                 beginConsonant();
-                units_.push_back({consonants_.size(), m->role == GlyphRole::Half});
+                if (unitCount_ < units_.size())
+                    units_[unitCount_] = {consonants_.size(), m->role == GlyphRole::Half};
+                ++unitCount_;
                 consonants_ += m->text;
                 open_ = true;
                 viramaInside_ = false;
@@ -183,7 +190,7 @@ class ClusterReader {
         consonants_.clear();
         signs_.clear();
         base_.clear();
-        units_.clear();
+        unitCount_ = 0;
         hasBase_ = false;
         viramaInside_ = false;
         open_ = false;
@@ -211,19 +218,19 @@ class ClusterReader {
     // ends the cluster: the tables draw longer clusters apart on their own (Bengali গ্ন before
     // a consonant as গ্ + ন্, and ন্ধ after it as ন্ + ধ).
     void appendConsonants(std::u32string& cluster) {
-        if (units_.size() < 2) {
+        if (unitCount_ < 2) {
             cluster += consonants_;
             return;
         }
         const UnitStart& first = units_[0];
         const UnitStart& second = units_[1];
         const bool halves = first.half && second.half;
-        const bool base = units_.size() == 2 && hasBase_;
+        const bool base = unitCount_ == 2 && hasBase_;
         bool apart = false;
         if (halves || base) {
-            const std::size_t end = units_.size() > 2 ? units_[2].at : consonants_.size();
-            joined_.assign(consonants_, 0, end);
-            apart = halves ? decoder_->hasHalfForm(joined_) : decoder_->hasLigature(joined_);
+            const std::size_t end = unitCount_ > 2 ? units_[2].at : consonants_.size();
+            const std::u32string_view joined = std::u32string_view(consonants_).substr(0, end);
+            apart = halves ? decoder_->hasHalfForm(joined) : decoder_->hasLigature(joined);
         }
         if (!apart) {
             cluster += consonants_;
@@ -268,8 +275,8 @@ class ClusterReader {
     std::u32string* out_ = nullptr;
     UnknownCodes* unknown_ = nullptr;
     std::u32string cluster_;  // reused, so that a cluster costs no allocation
-    std::u32string joined_;   // the same, for two units read together
-    std::vector<UnitStart> units_;
+    std::array<UnitStart, 3> units_{};  // the first three units of the cluster
+    std::size_t unitCount_ = 0;
     std::u32string lead_;
     std::u32string consonants_;
     std::u32string base_;  // the text of the cluster's base, once it has one
@@ -408,6 +415,10 @@ std::optional<GlyphDecoder> GlyphDecoder::fromManifestText(std::string_view text
             decoder.hasTypedVirama_ = true;
     }
     std::sort(decoder.ligatures_.begin(), decoder.ligatures_.end());
+    for (const std::u32string& l : decoder.ligatures_) {
+        const std::size_t ends = ligatureEndsOf(l);
+        decoder.ligatureEnds_[ends / 64] |= std::uint64_t{1} << (ends % 64);
+    }
     if (!haveHeader || !any) {
         ++lineNumber;
         return fail("no codes");
@@ -443,6 +454,9 @@ bool GlyphDecoder::hasHalfForm(std::u32string_view consonantAndVirama) const {
 }
 
 bool GlyphDecoder::hasLigature(std::u32string_view consonants) const {
+    if (consonants.empty()) return false;
+    const std::size_t ends = ligatureEndsOf(consonants);
+    if ((ligatureEnds_[ends / 64] >> (ends % 64) & 1) == 0) return false;
     return std::binary_search(ligatures_.begin(), ligatures_.end(), consonants);
 }
 

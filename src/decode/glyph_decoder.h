@@ -104,7 +104,10 @@ class GlyphDecoder {
   private:
     std::array<std::optional<GlyphMeaning>, 256> meanings_{};
     std::vector<std::u32string> halfForms_;
-    std::vector<std::u32string> ligatures_;
+    std::vector<std::u32string> ligatures_;  // sorted
+    // The first and last letters of each ligature (their places in the block), so that most
+    // clusters are known to be none without a search.
+    std::array<std::uint64_t, 128 * 128 / 64> ligatureEnds_{};
     bool hasTypedVirama_ = false;
 };
 
