@@ -205,7 +205,8 @@ def joiner_cause(expected, got, itrans):
     if strip_joiners(expected) != strip_joiners(got):
         return None
     if any(c in ZW for c in got) and not any(c in ZW for c in expected):
-        return "decoder: a ZWJ or ZWNJ the text does not write (a ligature's consonants drawn apart)"
+        return ("decoder: a ZWJ or ZWNJ the text does not write (a ligature's consonants drawn "
+                "apart)")
     return ("decoder: a ZWJ or ZWNJ that the codes cannot tell (the font draws the consonants "
             "so without it)")
 
