@@ -22,6 +22,15 @@ bool isVirama(char32_t c) {
     return c == 0x094D || c == 0x09CD || c == 0x0ACD;
 }
 
+// A ligature's first and last letters by their places in the block, as one index.
+std::size_t ligatureEndsOf(std::u32string_view text) {
+    return (text.front() & 0x7F) << 7 | (text.back() & 0x7F);
+}
+
+bool isRa(char32_t c) {
+    return c == 0x0930 || c == 0x09B0 || c == 0x0AB0;
+}
+
 // Candrabindu, anusvara and visarga of the three blocks.
 bool isBindu(char32_t c) {
     return (c >= 0x0901 && c <= 0x0903) || (c >= 0x0981 && c <= 0x0983) ||
@@ -74,6 +83,7 @@ class ClusterReader {
         for (std::u32string* text :
              {&lead_, &consonants_, &base_, &signs_, &pendingLead_, &pendingSign_})
             text->clear();
+        unitCount_ = 0;
         hasPending_ = hasBase_ = open_ = viramaShown_ = viramaInside_ = false;
     }
 
@@ -91,6 +101,9 @@ class ClusterReader {
                 // Half forms so far join this consonant; anything else ends the cluster.
                 if (hasBase_ || !open_) flush();
                 beginConsonant();
+                if (unitCount_ < units_.size())
+                    units_[unitCount_] = {consonants_.size(), m->role == GlyphRole::Half};
+                ++unitCount_;
                 consonants_ += m->text;
                 open_ = true;
                 viramaInside_ = false;
@@ -110,6 +123,12 @@ class ClusterReader {
                     consonants_.append(m->text, 1);
                     consonants_ += virama;
                 } else {
+                    // A ya-phala (or ba-phala) drawn under the ra that begins the cluster: ra +
+                    // virama there would be the reph, which the font draws otherwise.
+                    if (m->role == GlyphRole::Rakar && hasBase_ && consonants_.size() == 1 &&
+                        isRa(consonants_.front()) && m->text.size() >= 2 &&
+                        isVirama(m->text.front()) && !isRa(m->text[1]))
+                        consonants_ += kZeroWidthJoiner;
                     consonants_ += m->text;
                 }
                 break;
@@ -153,7 +172,7 @@ class ClusterReader {
         closeConsonants();
         std::u32string& cluster = cluster_;
         cluster = lead_;
-        cluster += consonants_;
+        appendConsonants(cluster);
         // A half form with nothing to join stays a half form.
         if (!hasBase_ && !viramaInside_ && !consonants_.empty() && isVirama(consonants_.back()) &&
             signs_.empty())
@@ -171,6 +190,7 @@ class ClusterReader {
         consonants_.clear();
         signs_.clear();
         base_.clear();
+        unitCount_ = 0;
         hasBase_ = false;
         viramaInside_ = false;
         open_ = false;
@@ -183,6 +203,45 @@ class ClusterReader {
     }
 
   private:
+    // Where a consonant unit (a half form, or a letter or ligature with its nukta, rakar and
+    // virama) starts in the consonants, and whether it is a half form.
+    struct UnitStart {
+        std::size_t at = 0;
+        bool half = false;
+    };
+
+    // The consonants into `cluster`. The first two units drawn apart though the font has one
+    // code for them were typed apart: a joiner after the virama between them keeps them apart
+    // in a Unicode font too. The ZWJ asks for the half form; where the consonant has none and
+    // the font's plain virama is also the one typed to be seen, the ZWNJ asks for the virama it
+    // shows. They are read so only as a half form before a half form, or before the base that
+    // ends the cluster: the tables draw longer clusters apart on their own (Bengali গ্ন before
+    // a consonant as গ্ + ন্, and ন্ধ after it as ন্ + ধ).
+    void appendConsonants(std::u32string& cluster) {
+        if (unitCount_ < 2) {
+            cluster += consonants_;
+            return;
+        }
+        const UnitStart& first = units_[0];
+        const UnitStart& second = units_[1];
+        const bool halves = first.half && second.half;
+        const bool base = unitCount_ == 2 && hasBase_;
+        bool apart = false;
+        if (halves || base) {
+            const std::size_t end = unitCount_ > 2 ? units_[2].at : consonants_.size();
+            const std::u32string_view joined = std::u32string_view(consonants_).substr(0, end);
+            apart = halves ? decoder_->hasHalfForm(joined) : decoder_->hasLigature(joined);
+        }
+        if (!apart) {
+            cluster += consonants_;
+            return;
+        }
+        cluster.append(consonants_, 0, second.at);
+        cluster +=
+            first.half || decoder_->hasTypedVirama() ? kZeroWidthJoiner : kZeroWidthNonJoiner;
+        cluster.append(consonants_, second.at);
+    }
+
     void standAlone(const std::u32string& text) {
         finish();
         (*out_) += text;
@@ -216,6 +275,8 @@ class ClusterReader {
     std::u32string* out_ = nullptr;
     UnknownCodes* unknown_ = nullptr;
     std::u32string cluster_;  // reused, so that a cluster costs no allocation
+    std::array<UnitStart, 3> units_{};  // the first three units of the cluster
+    std::size_t unitCount_ = 0;
     std::u32string lead_;
     std::u32string consonants_;
     std::u32string base_;  // the text of the cluster's base, once it has one
@@ -343,8 +404,21 @@ std::optional<GlyphDecoder> GlyphDecoder::fromManifestText(std::string_view text
         decoder.meanings_[static_cast<std::size_t>(code)] = std::move(m);
         any = true;
     }
-    for (const std::optional<GlyphMeaning>& m : decoder.meanings_)
-        if (m && m->role == GlyphRole::Half) decoder.halfForms_.push_back(m->text);
+    for (const std::optional<GlyphMeaning>& m : decoder.meanings_) {
+        if (!m) continue;
+        if (m->role == GlyphRole::Half) decoder.halfForms_.push_back(m->text);
+        const bool joins = m->role == GlyphRole::Letter || m->role == GlyphRole::Conjunct;
+        if (joins && std::any_of(m->text.begin(), m->text.end(), isVirama))
+            decoder.ligatures_.push_back(m->text);
+        if (m->role == GlyphRole::Sign && m->text.size() == 2 && isVirama(m->text[0]) &&
+            m->text[1] == kZeroWidthNonJoiner)
+            decoder.hasTypedVirama_ = true;
+    }
+    std::sort(decoder.ligatures_.begin(), decoder.ligatures_.end());
+    for (const std::u32string& l : decoder.ligatures_) {
+        const std::size_t ends = ligatureEndsOf(l);
+        decoder.ligatureEnds_[ends / 64] |= std::uint64_t{1} << (ends % 64);
+    }
     if (!haveHeader || !any) {
         ++lineNumber;
         return fail("no codes");
@@ -377,6 +451,13 @@ bool GlyphDecoder::hasHalfForm(std::u32string_view consonantAndVirama) const {
     for (const std::u32string& h : halfForms_)
         if (h == consonantAndVirama) return true;
     return false;
+}
+
+bool GlyphDecoder::hasLigature(std::u32string_view consonants) const {
+    if (consonants.empty()) return false;
+    const std::size_t ends = ligatureEndsOf(consonants);
+    if ((ligatureEnds_[ends / 64] >> (ends % 64) & 1) == 0) return false;
+    return std::binary_search(ligatures_.begin(), ligatures_.end(), consonants);
 }
 
 std::filesystem::path manifestPathFor(const std::filesystem::path& fontFolder,

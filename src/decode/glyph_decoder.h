@@ -57,7 +57,10 @@ class UnknownCodes {
 // it is drawn after, two-part vowels joined into their one character, vowel signs before the
 // candrabindu, anusvara and visarga however they were drawn. A virama drawn visibly
 // before a consonant keeps a ZERO WIDTH NON-JOINER after it, and a half form with no consonant
-// after it a ZERO WIDTH JOINER, so that a Unicode font draws what the display font drew.
+// after it a ZERO WIDTH JOINER, so that a Unicode font draws what the display font drew. So do
+// consonants drawn apart that the font has one ligature for, which were typed apart
+// (क्‍ष, ক্‍ষ), and a ya-phala or ba-phala under a ra that begins its cluster
+// (র‍্য, where র্য is the reph).
 class GlyphDecoder {
   public:
     // An empty decoder: every code unknown.
@@ -89,9 +92,23 @@ class GlyphDecoder {
     // True when some code draws `consonantAndVirama` as a half form.
     bool hasHalfForm(std::u32string_view consonantAndVirama) const;
 
+    // True when some code draws `consonants` (consonants with viramas between them) as one
+    // ligature.
+    bool hasLigature(std::u32string_view consonants) const;
+
+    // True when the font has a code of its own for the virama typed to be seen (a virama and a
+    // ZERO WIDTH NON-JOINER): its plain virama between two consonants is then the half form
+    // drawn with its virama, as in a font that has no half forms.
+    bool hasTypedVirama() const { return hasTypedVirama_; }
+
   private:
     std::array<std::optional<GlyphMeaning>, 256> meanings_{};
     std::vector<std::u32string> halfForms_;
+    std::vector<std::u32string> ligatures_;  // sorted
+    // The first and last letters of each ligature (their places in the block), so that most
+    // clusters are known to be none without a search.
+    std::array<std::uint64_t, 128 * 128 / 64> ligatureEnds_{};
+    bool hasTypedVirama_ = false;
 };
 
 // The manifest that describes `fontName` in `fontFolder`: "<fontName>.manifest.tsv".

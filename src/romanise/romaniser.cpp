@@ -275,6 +275,15 @@ void Romaniser::clusterCandidates(std::u32string_view word, std::size_t at, std:
             // More consonants of the same cluster.
             if (next + 1 < word.size() && word[next] == virama_)
                 clusterCandidates(word, at, next + 1, plain, apart, unitCost, out);
+            // Consonants typed apart that the font would join, read back with a ZWJ after the
+            // virama between them (क्‍ष): the consonant break keeps their keys apart.
+            if (next + 2 < word.size() && word[next] == virama_ &&
+                word[next + 1] == kZeroWidthJoiner && !consonantBreak_.empty()) {
+                const std::string broken = plain + consonantBreak_;
+                clusterCandidates(
+                    word, at, next + 2, broken, broken,
+                    unitCost + static_cast<int>(consonantBreak_.size()) + kSeparatorCost, out);
+            }
             // The cluster ends here: a vowel sign, or the inherent vowel.
             const std::size_t signRoom = std::min(longestSign_, word.size() - next);
             for (std::size_t sl = signRoom + 1; sl-- > 0;) {

@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         // k and h would read as kh: the break goes between them, and only there.
         SpellingCase{"BreakWhereTwoKeysWouldJoin", "\u0A95\u0ACD\u0AB9", "k{}ha"},
         SpellingCase{"NoBreakWhereNoneJoins", "\u0A96\u0ACD\u0AB9\u0A95", "khhaka"},
+        // The half form before the letter of its ligature, as the decoder reads it back.
+        SpellingCase{"BreakWhereAJoinerKeepsALigatureApart", "\u0A95\u0ACD\u200D\u0AB7", "k{}Sha"},
         SpellingCase{"OneLetterForTheJoinedKey", "\u0A96", "kha"},
         // a and i would read as ai: the closer keeps them apart.
         SpellingCase{"CloserBetweenVowels", "\u0A95\u0A87", "ka^i"},

@@ -188,6 +188,33 @@ INDEPENDENT_NAMES = {"A", "AA", "I", "II", "U", "UU", "E", "AI", "O", "AU", "VOC
                      "CANDRA E", "CANDRA O", "SHORT E", "SHORT O", "CANDRA A"}
 
 
+def joiner_cause(expected, got, itrans):
+    """Why a word with a ZWJ or ZWNJ on either side came out differently; None when it is
+    something else."""
+    if not any(c in ZW for c in expected + got):
+        return None
+    if any(c in ZW for c in itrans):
+        # ITRANS has no key for the ZWNJ, and sanscript's Bengali none for the ZWJ: it leaves
+        # them in the ITRANS, where the converter's Windows-1252 input has no room for them.
+        return "sanscript: a ZWJ or ZWNJ left as itself in the ITRANS (the keys are {} and _)"
+    if "r{}" in itrans and "\u0930\u094d\u200d" in expected:
+        return "the eyelash ra (र्‍) typed r{}: the tables draw the reph (their keys are .r and R)"
+    if any(c in ZW and (i == 0 or expected[i - 1] not in VIRAMAS) and
+           expected[i + 1:i + 2] not in VIRAMAS for i, c in enumerate(expected)):
+        return "text: a ZWJ or ZWNJ beside no virama (स‍ह, अ‍ॅ)"
+    if strip_joiners(expected) != strip_joiners(got):
+        return None
+    if any(c in ZW for c in got) and not any(c in ZW for c in expected):
+        return ("decoder: a ZWJ or ZWNJ the text does not write (a ligature's consonants drawn "
+                "apart)")
+    return ("decoder: a ZWJ or ZWNJ that the codes cannot tell (the font draws the consonants "
+            "so without it)")
+
+
+def strip_joiners(text):
+    return "".join(c for c in text if c not in ZW)
+
+
 def cause(expected, got, itrans):
     """Why one word came out differently: a named cause where one is known, else the first
     stretch that differs."""
@@ -201,8 +228,9 @@ def cause(expected, got, itrans):
     if sorted(expected) == sorted(got) and [c for c in expected if c.isalpha() or kind(c) != "other"] \
             == [c for c in got if c.isalpha() or kind(c) != "other"]:
         return "sanscript: punctuation moved (.' written '.)"
-    if any(c in ZW for c in expected):
-        return "decoder: a ZWJ or ZWNJ, which it never writes"
+    why = joiner_cause(expected, got, itrans)
+    if why:
+        return why
     if kinds and kinds[0] in ("sign", "virama", "mark") or any(
             a == b == "sign" for a, b in zip(kinds, kinds[1:])):
         return "text: a sign with no letter before it"

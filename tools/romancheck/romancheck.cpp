@@ -114,8 +114,8 @@ std::string kindOf(const tavilkora::RomaniseNote& note, const Romaniser& romanis
     const std::u32string text = tavilkora::unicode_text::fromUtf8(note.text);
     if (text.empty()) return "nothing";
     if (text[0] == 0x200D)
-        return "a ZWJ after a virama (an explicit half form or eyelash ra), which the decoder "
-               "never writes there";
+        return "a ZWJ after a virama where the codes cannot tell it (a half form the font "
+               "draws anyway, or the eyelash ra)";
     if (text[0] == 0x200C)
         return "a ZWNJ where the decoder writes none (after a virama at a word's end, or between "
                "letters)";
