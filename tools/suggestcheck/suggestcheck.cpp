@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     bool show = false;
     SuggestOptions options;
     WordWeights weights;
+    double contextSmoothing = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--data")
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
             options.spellingWeight = std::stod(value);
         else if (arg == "--join")
             options.joinedWords = std::stod(value);
+        else if (arg == "--context-smoothing")
+            contextSmoothing = std::stod(value);
         else if (arg == "--dictionary-known")
             weights.dictionaryKnown = value == "1";
         else if (arg == "--known-uses")
@@ -180,11 +183,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
-    const auto models = loadSuggestModels(data, lang, dictionary, weights, error);
+    auto models = loadSuggestModels(data, lang, dictionary, weights, error);
     if (!models) {
         std::cerr << "suggestcheck: " << error << '\n';
         return 2;
     }
+    models->spelling.setContextSmoothing(contextSmoothing);
     const double loadMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
