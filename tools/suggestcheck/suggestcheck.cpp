@@ -217,7 +217,9 @@ int main(int argc, char** argv) {
             }
         if (show && !hit) {
             std::string line = roman + "\t" + expected + "\t" +
-                               (suggester.isKnown(expected) ? "listed" : "unlisted") + "\t";
+                               (suggester.isKnown(expected) ? "listed" : "unlisted") + "\t" +
+                               (suggester.exactSpelling(roman).word == expected ? "exact" : "") +
+                               "\t";
             for (const Suggestion& s : found)
                 line += s.word + (s.known ? "* " : " ") + std::to_string(s.score) + " ";
             std::printf("%s\n", line.c_str());
