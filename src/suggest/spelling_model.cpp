@@ -241,31 +241,32 @@ const SpellingModel::Count* SpellingModel::findCount(std::uint64_t key) const {
 }
 
 void SpellingModel::indexContexts(const std::vector<std::pair<std::uint64_t, double>>& counts) {
-    std::unordered_map<std::uint64_t, Count> all;
-    all.reserve(counts.size() * 2);
-    for (const auto& [key, times] : counts) {
-        all[key].times += static_cast<float>(times);
-        // The context's total and kinds: the key with the total's code.
-        Count& context = all[((key - 1) & ~std::uint64_t{0xffff}) + kContextTotal + 1];
-        context.times += static_cast<float>(times);
-        context.kinds += 1;
-    }
-    // The units' own probabilities too, so that a search needs one table only.
-    for (int u = 0; u < kUnitCount; ++u)
-        for (const auto& [letters, p] : spellings_[u])
-            all[contextKey(kAnyUnit, static_cast<unsigned char>(u), kAnyUnit, codeOf(letters))]
-                .times = static_cast<float>(p);
+    // At most a context for each count, and the units' own probabilities too, so that a search
+    // needs one table only.
+    std::size_t entries = counts.size() * 2;
+    for (const auto& spellings : spellings_) entries += spellings.size();
     std::size_t size = 16;
-    while (size < all.size() * 2) size *= 2;
+    while (size < entries * 2) size *= 2;
     slotKeys_.assign(size, 0);
     slotCounts_.assign(size, {});
     const std::size_t mask = size - 1;
-    for (const auto& [key, count] : all) {
+    const auto slotOf = [&](std::uint64_t key) -> Count& {
         std::size_t slot = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;
-        while (slotKeys_[slot] != 0) slot = (slot + 1) & mask;
+        while (slotKeys_[slot] != 0 && slotKeys_[slot] != key) slot = (slot + 1) & mask;
         slotKeys_[slot] = key;
-        slotCounts_[slot] = count;
+        return slotCounts_[slot];
+    };
+    for (const auto& [key, times] : counts) {
+        slotOf(key).times += static_cast<float>(times);
+        // The context's total and kinds: the key with the total's code.
+        Count& context = slotOf(((key - 1) & ~std::uint64_t{0xffff}) + kContextTotal + 1);
+        context.times += static_cast<float>(times);
+        context.kinds += 1;
     }
+    for (int u = 0; u < kUnitCount; ++u)
+        for (const auto& [letters, p] : spellings_[u])
+            slotOf(contextKey(kAnyUnit, static_cast<unsigned char>(u), kAnyUnit, codeOf(letters)))
+                .times = static_cast<float>(p);
 }
 
 double SpellingModel::smoothed(double narrower, int before, unsigned char unit, int after,

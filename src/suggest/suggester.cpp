@@ -279,6 +279,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     std::vector<double> bestAt(m + 1, kNever);
     bestAt[0] = start.score;
     const bool bounded = options_.spellingWeight >= 0;
+    const auto contextSlack = static_cast<float>(options_.contextSlack);
     const auto hopeless = [&](const Hypothesis& h, float logSpelling, std::size_t to) {
         return bounded &&
                h.score + options_.spellingWeight * logSpelling < bestAt[to] - limits.scoreMargin;
@@ -293,7 +294,8 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             const std::size_t before = beam.size();
             const int unitBeforeIt = unitBefore(h.units, 1);
             for (const SpellingModel::Reading& r : spelling.silentUnits()) {
-                if (r.logProbability < rarest) break;
+                if (r.logProbability < rarest || hopeless(h, r.logProbability + contextSlack, at))
+                    break;
                 if (!mayFollow(lastClass(h.units), classOf(r.unit))) continue;
                 const float own = spelling.logAfter(unitBeforeIt, r.unit, {});
                 const float logSpelling = own + fixOf(h, r.unit);
@@ -314,8 +316,11 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k) {
                 const std::string_view typed = std::string_view(letters).substr(at, k);
                 for (const SpellingModel::Reading& r : spelling.readingsOf(typed)) {
-                    // The readings are sorted by how the unit alone is typed.
-                    if (r.logProbability < rarest) break;
+                    // The readings are sorted by how the unit alone is typed, which its
+                    // neighbours seldom raise by more than the slack.
+                    if (r.logProbability < rarest ||
+                        hopeless(h, r.logProbability + contextSlack, at + k))
+                        break;
                     if (r.unit == kInherentFinal || !mayFollow(last, classOf(r.unit))) continue;
                     const float own = spelling.logAfter(before, r.unit, typed);
                     const float logSpelling = own + memoFixOf(h, r.unit, following);

@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
             options.spellingWeight = std::stod(value);
         else if (arg == "--join")
             options.joinedWords = std::stod(value);
+        else if (arg == "--context-slack")
+            options.contextSlack = std::stod(value);
         else if (arg == "--context-smoothing")
             contextSmoothing = std::stod(value);
         else if (arg == "--dictionary-known")
