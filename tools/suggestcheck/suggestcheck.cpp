@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     bool show = false;
     SuggestOptions options;
     WordWeights weights;
-    double contextSmoothing = 1;
+    double contextSmoothing = 0;  // the model's own unless given
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--data")
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         std::cerr << "suggestcheck: " << error << '\n';
         return 2;
     }
-    models->spelling.setContextSmoothing(contextSmoothing);
+    if (contextSmoothing > 0) models->spelling.setContextSmoothing(contextSmoothing);
     const double loadMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
