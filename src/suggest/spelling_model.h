@@ -28,8 +28,8 @@ inline constexpr int kWordEdge = kUnitCount;
 // letters, or none) given the unit, learned from typed pairs by expectation maximisation over
 // all monotone alignments of a word's units with the letters typed for it.
 //
-// How a unit is typed also depends on its neighbours: ी is mostly `ee` at a word's end, the
-// anusvara `m` before a labial, a carried vowel dropped before some consonants. So the model
+// How a unit is typed also depends on its neighbours: the anusvara is mostly `m` before a
+// labial and `n` before other consonants, a carried vowel dropped before some. So the model
 // also holds how often each unit was typed so after a given unit, and between two given
 // units (the expected counts of the alignments); a unit's letters weigh by the widest of these
 // contexts, each smoothed towards the narrower one by how much it has seen.
