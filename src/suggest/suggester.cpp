@@ -34,12 +34,18 @@ struct Hypothesis {
     double unlisted = 0;       // log P(units) by the n-gram model of the script
     WordModel::Prefix prefix;  // of the last listed word; empty when the units are in no list
     std::uint32_t lastFrom = 0, lastLength = 0;  // the letters typed for the last unit
+    float lastSpelling = 0;  // what they weigh before the unit after it is known
     int silentRun = 0;                           // units in a row that took no letter
     double score = 0;
 };
 
 UnitClass lastClass(const UnitString& units) {
     return units.empty() ? UnitClass::Start : classOf(static_cast<unsigned char>(units.back()));
+}
+
+// The unit `back` places before the end of a hypothesis (1: the last), or the word's edge.
+int unitBefore(const UnitString& units, std::size_t back) {
+    return units.size() < back ? kWordEdge : static_cast<unsigned char>(units[units.size() - back]);
 }
 
 bool isWordLetter(char c) {
@@ -189,11 +195,30 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         WordModel::History history;
         std::bitset<kUnitCount> known;
         std::array<Step, kUnitCount> steps;
+        std::bitset<kUnitCount> fixKnown;
+        std::array<float, kUnitCount> fixes;
     };
     Following following;
+    // How the last unit's letters weigh once the unit after it is known, against what they
+    // weighed before.
+    const auto fixOf = [&](const Hypothesis& h, int after) -> float {
+        if (h.units.empty()) return 0.0f;
+        const std::string_view typed = std::string_view(letters).substr(h.lastFrom, h.lastLength);
+        return spelling.logBetween(unitBefore(h.units, 2),
+                                   static_cast<unsigned char>(h.units.back()), after, typed,
+                                   h.lastSpelling) -
+               h.lastSpelling;
+    };
+    const auto memoFixOf = [&](const Hypothesis& h, unsigned char unit, Following& memo) {
+        if (!memo.fixKnown[unit]) {
+            memo.fixKnown[unit] = true;
+            memo.fixes[unit] = fixOf(h, unit);
+        }
+        return memo.fixes[unit];
+    };
     const auto extend = [&](const Hypothesis& h, unsigned char unit, float logSpelling,
-                            std::size_t from, std::size_t length, std::vector<Hypothesis>& into,
-                            Following* memo) -> double {
+                            float ownSpelling, std::size_t from, std::size_t length,
+                            std::vector<Hypothesis>& into, Following* memo) -> double {
         const UnitClass cls = classOf(unit);
         if (unit == kInherentFinal || !mayFollow(lastClass(h.units), cls)) return kNever;
         Step computed;
@@ -216,6 +241,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         next.unlisted = h.unlisted + step.unlisted;
         next.lastFrom = static_cast<std::uint32_t>(from);
         next.lastLength = static_cast<std::uint32_t>(length);
+        next.lastSpelling = ownSpelling;
         next.wordsBefore = h.wordsBefore;
         next.prefix = step.prefix;
         const double spelled = options_.spellingWeight * next.spelling;
@@ -253,6 +279,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     std::vector<double> bestAt(m + 1, kNever);
     bestAt[0] = start.score;
     const bool bounded = options_.spellingWeight >= 0;
+    const auto contextSlack = static_cast<float>(options_.contextSlack);
     const auto hopeless = [&](const Hypothesis& h, float logSpelling, std::size_t to) {
         return bounded &&
                h.score + options_.spellingWeight * logSpelling < bestAt[to] - limits.scoreMargin;
@@ -265,10 +292,16 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
             if (beam[i].silentRun >= 2) continue;
             const Hypothesis h = beam[i];
             const std::size_t before = beam.size();
+            const int unitBeforeIt = unitBefore(h.units, 1);
             for (const SpellingModel::Reading& r : spelling.silentUnits()) {
-                if (r.logProbability < rarest || hopeless(h, r.logProbability, at)) break;
+                if (r.logProbability < rarest || hopeless(h, r.logProbability + contextSlack, at))
+                    break;
+                if (!mayFollow(lastClass(h.units), classOf(r.unit))) continue;
+                const float own = spelling.logAfter(unitBeforeIt, r.unit, {});
+                const float logSpelling = own + fixOf(h, r.unit);
+                if (hopeless(h, logSpelling, at)) continue;
                 bestAt[at] =
-                    std::max(bestAt[at], extend(h, r.unit, r.logProbability, at, 0, beam, nullptr));
+                    std::max(bestAt[at], extend(h, r.unit, logSpelling, own, at, 0, beam, nullptr));
             }
             for (std::size_t j = before; j < beam.size(); ++j) beam[j].silentRun = h.silentRun + 1;
         }
@@ -276,17 +309,28 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         if (at == m) break;
         for (const Hypothesis& h : beam) {
             following.known.reset();
+            following.fixKnown.reset();
             following.haveHistory = false;
-            for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k)
-                for (const SpellingModel::Reading& r :
-                     spelling.readingsOf(std::string_view(letters).substr(at, k))) {
-                    // The readings are sorted.
-                    if (r.logProbability < rarest || hopeless(h, r.logProbability, at + k)) break;
+            const int before = unitBefore(h.units, 1);
+            const UnitClass last = lastClass(h.units);
+            for (std::size_t k = 1; k <= kMaxTypedLength && at + k <= m; ++k) {
+                const std::string_view typed = std::string_view(letters).substr(at, k);
+                for (const SpellingModel::Reading& r : spelling.readingsOf(typed)) {
+                    // The readings are sorted by how the unit alone is typed, which its
+                    // neighbours seldom raise by more than the slack.
+                    if (r.logProbability < rarest ||
+                        hopeless(h, r.logProbability + contextSlack, at + k))
+                        break;
+                    if (r.unit == kInherentFinal || !mayFollow(last, classOf(r.unit))) continue;
+                    const float own = spelling.logAfter(before, r.unit, typed);
+                    const float logSpelling = own + memoFixOf(h, r.unit, following);
+                    if (hopeless(h, logSpelling, at + k)) continue;
                     bestAt[at + k] = std::max(
                         bestAt[at + k],
-                        extend(h, r.unit, r.logProbability, at, k, beams[at + k], &following));
+                        extend(h, r.unit, logSpelling, own, at, k, beams[at + k], &following));
                     if (beams[at + k].size() > beamWidth * 8) prune(beams[at + k], beamWidth * 2);
                 }
+            }
         }
         beam.clear();
         beam.shrink_to_fit();
@@ -296,14 +340,15 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     std::unordered_map<std::string, std::size_t> seen;
     for (const Hypothesis& h : beams[m]) {
         if (h.units.empty() || !mayEnd(lastClass(h.units))) continue;
-        double spelled = h.spelling;
-        // The vowel of a last consonant is typed as at the end of a word, mostly not at all.
-        if (static_cast<unsigned char>(h.units.back()) == kInherent) {
-            const std::string_view typed =
-                std::string_view(letters).substr(h.lastFrom, h.lastLength);
-            spelled += std::log(std::max(spelling.probability(kInherentFinal, typed), 1e-4)) -
-                       std::log(std::max(spelling.probability(kInherent, typed), 1e-4));
-        }
+        // The last unit's letters weigh as at the end of a word; the vowel of a last consonant
+        // is typed as there, mostly not at all.
+        const auto lastUnit = static_cast<unsigned char>(h.units.back());
+        const unsigned char endUnit = lastUnit == kInherent ? kInherentFinal : lastUnit;
+        const std::string_view typed = std::string_view(letters).substr(h.lastFrom, h.lastLength);
+        const int before = unitBefore(h.units, 2);
+        const double spelled = h.spelling - h.lastSpelling +
+                               spelling.logBetween(before, endUnit, kWordEdge, typed,
+                                                   spelling.logAfter(before, endUnit, typed));
         const double unlisted = h.unlisted + words.nextUnit(h.units, WordModel::kBoundary);
         const double listed = listedOf(h.wordsBefore, words.wordWeight(h.prefix));
         Suggestion s;

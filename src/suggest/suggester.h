@@ -52,6 +52,9 @@ struct SuggestOptions {
     double textRarestSpelling = 0.003;
     double scoreMargin = 14;  // readings this far (in log-probability) behind the best are dropped
     double textScoreMargin = 9;
+    // A unit's neighbours raise how its letters weigh, mostly by less than this much
+    // (log-probability): spellings too far behind even so are not tried.
+    double contextSlack = 1;
     double dictionaryShare = 0.9;  // of the words' prior, the rest for words in no list
     double spellingWeight = 1.0;
     double joinedWords = 0.1;      // what it costs to read a word as two listed words joined

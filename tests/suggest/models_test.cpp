@@ -137,6 +137,106 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"AboveOne", "ક\tk\t1.5\n", "line 1: probability must be above 0 and at most 1"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    ContextLines, SpellingModelErrors,
+    ::testing::Values(
+        BadLine{"FourFields", "ક\tk\t0.5\tx\n",
+                "line 1: expected before, unit, after, letters and times"},
+        BadLine{"SixFields", "^\tક\t$\tk\t2\tx\n",
+                "line 1: expected before, unit, after, letters and times"},
+        BadLine{"LatinNeighbour", "k\tક\t$\tk\t2\n", "line 1: not a letter of the script"},
+        BadLine{"WordEndBefore", "$\tક\t$\tk\t2\n", "line 1: not a letter of the script"},
+        BadLine{"TooManyLetters", "^\tક\t$\tkkkk\t2\n",
+                "line 1: letters must be one to three of a-z, or -"},
+        BadLine{"ZeroTimes", "^\tક\t$\tk\t0\n", "line 1: times must be above 0"},
+        BadLine{"NotANumber", "^\tક\t*\tk\tmany\n", "line 1: times must be above 0"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// How a unit is typed by its neighbours: ી is `i` at a word's end but `ee` inside one, and the
+// anusvara `m` before પ but `n` before ક. Alone, each unit has both spellings about as often.
+std::vector<TypedPair> contextPairs() {
+    const auto pair = [](const char* word, const char* typed, double weight) {
+        return TypedPair{*toUnits(std::string_view(word), kGujarati), typed, weight};
+    };
+    return {pair("મીલ", "meel", 3), pair("કીલ", "keel", 3), pair("કમી", "kami", 3),
+            pair("લમી", "lami", 3), pair("કંપ", "kamp", 3),  pair("લંપ", "lamp", 3),
+            pair("કંક", "kank", 3),  pair("મંક", "mank", 3),  pair("કમલ", "kamal", 2),
+            pair("પલ", "pal", 3),   pair("મક", "mak", 3)};
+}
+
+unsigned char unit(const char* name) {
+    return name == std::string("^") || name == std::string("$")
+               ? static_cast<unsigned char>(kWordEdge)
+               : *unitFromName(name, kGujarati);
+}
+
+struct ContextCase {
+    const char* name;
+    const char* before;
+    const char* unit;
+    const char* after;
+    const char* likelier;  // letters
+    const char* rarer;
+};
+
+class SpellingContexts : public ::testing::TestWithParam<ContextCase> {
+  protected:
+    static float weight(const SpellingModel& model, const ContextCase& c, const char* letters) {
+        const int before = c.before[0] == '^' ? kWordEdge : unit(c.before);
+        const int after = c.after[0] == '$' ? kWordEdge : unit(c.after);
+        return model.logBetween(before, unit(c.unit), after, letters,
+                                model.logAfter(before, unit(c.unit), letters));
+    }
+};
+
+TEST_P(SpellingContexts, NeighboursChangeHowAUnitIsTyped) {
+    const ContextCase& c = GetParam();
+    const SpellingModel model = SpellingModel::learn(contextPairs(), 10, 3);
+    ASSERT_TRUE(model.hasContexts());
+    EXPECT_GT(weight(model, c, c.likelier), weight(model, c, c.rarer) + 1.0f)
+        << c.likelier << " against " << c.rarer;
+    // The unit alone does not tell: both spellings are common.
+    EXPECT_GT(model.probability(unit(c.unit), c.likelier), 0.25);
+    EXPECT_GT(model.probability(unit(c.unit), c.rarer), 0.25);
+    // Learned without neighbours, the model weighs the letters the same wherever they stand.
+    const SpellingModel alone = SpellingModel::learn(contextPairs(), 10);
+    EXPECT_FALSE(alone.hasContexts());
+    EXPECT_FLOAT_EQ(weight(alone, c, c.likelier),
+                    std::log(static_cast<float>(alone.probability(unit(c.unit), c.likelier))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gujarati, SpellingContexts,
+    ::testing::Values(ContextCase{"LongIAtTheEnd", "મ", "◌ી", "$", "i", "ee"},
+                      ContextCase{"LongIInside", "મ", "◌ી", "લ", "ee", "i"},
+                      ContextCase{"AnusvaraBeforeALabial", "(a)", "◌ં", "પ", "m", "n"},
+                      ContextCase{"AnusvaraBeforeAVelar", "(a)", "◌ં", "ક", "n", "m"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SpellingContextText, ReadsBackTheSameWeights) {
+    const SpellingModel model = SpellingModel::learn(contextPairs(), 10, 3);
+    const std::string text = model.toText(kGujarati, 1e-9, 1e-9);
+    EXPECT_NE(text.find("મ\t◌ી\t$\ti\t"), std::string::npos) << text;
+    std::string error;
+    const auto parsed = SpellingModel::parse(text, kGujarati, error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->toText(kGujarati, 1e-9, 1e-9), text);
+    const auto ii = unit("◌ી");
+    const auto ma = unit("મ");
+    for (const char* letters : {"i", "ee"})
+        for (const int after : {kWordEdge, static_cast<int>(unit("લ"))}) {
+            const float first = model.logAfter(ma, ii, letters);
+            EXPECT_NEAR(parsed->logAfter(ma, ii, letters), first, 1e-3);
+            EXPECT_NEAR(parsed->logBetween(ma, ii, after, letters, first),
+                        model.logBetween(ma, ii, after, letters, first), 1e-3);
+        }
+    // Contexts seen less often than asked are left out; the units' own lines stay.
+    const std::string fewer = model.toText(kGujarati, 1e-9, 1e9);
+    EXPECT_EQ(fewer.find("\t$\t"), std::string::npos);
+    ASSERT_TRUE(SpellingModel::parse(fewer, kGujarati, error)) << error;
+    EXPECT_FALSE(SpellingModel::parse(fewer, kGujarati, error)->hasContexts());
+}
+
 TEST(TypedLetters, LowerCaseLettersOnly) {
     EXPECT_EQ(typedLetters("Gujarati"), "gujarati");
     EXPECT_EQ(typedLetters("sa.Dak"), "");

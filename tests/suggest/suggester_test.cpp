@@ -249,6 +249,51 @@ TEST_F(RarelyUsedWords, MissingDataIsAnError) {
         << error;
 }
 
+struct ContextSearchCase {
+    const char* name;
+    bool contexts;  // the spelling data holds how ી and િ are typed at a word's end
+    const char* typed;
+    const char* first;
+};
+
+class SpellingContextSearch : public RarelyUsedWords,
+                              public ::testing::WithParamInterface<ContextSearchCase> {};
+
+// Alone, `y` is mostly િ; at the end of a word after મ, the data says it is ી and that િ is
+// typed `e` there. The search weighs a unit's letters by the unit after it once that is
+// known, and the last unit's by the word's end; inside a word the units alone decide.
+TEST_P(SpellingContextSearch, TheSameLettersReadByWhereTheyStand) {
+    const ContextSearchCase& c = GetParam();
+    std::ofstream spelling(folder_ / "gu.spelling.tsv", std::ios::binary);
+    spelling << "# fixture\nક\tk\t1\nમ\tm\t1\n(a)\ta\t0.8\n(a)\t-\t0.2\n(a$)\t-\t1\n"
+                "◌િ\ty\t0.9\n◌િ\te\t0.1\n"
+                "◌ી\ty\t0.4\n◌ી\tie\t0.6\n";
+    if (c.contexts) spelling << "મ\t◌ી\t$\ty\t50\nમ\t◌િ\t$\te\t50\nમ\t◌િ\t$\ty\t1\n";
+    spelling.close();
+    std::ofstream(folder_ / "gu.words.tsv", std::ios::binary)
+        << "# fixture\nકમી\t20\nકમિ\t20\nકમિક\t20\nકમીક\t20\n";
+    std::string error;
+    const auto models = loadSuggestModels(folder_, "gu", {}, {}, error);
+    ASSERT_TRUE(models) << error;
+    EXPECT_EQ(models->spelling.hasContexts(), c.contexts);
+    const Suggester suggester(*models, tables_, decoder_);
+    ASSERT_FALSE(suggester.exactSpelling(c.typed).known);
+    const auto found = suggester.suggest(c.typed, 2);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].word, c.first);
+    if (found.size() > 1) {
+        EXPECT_GT(found[0].score, found[1].score);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, SpellingContextSearch,
+    ::testing::Values(ContextSearchCase{"EndOfAWordByItsContext", true, "kamy", "કમી"},
+                      ContextSearchCase{"EndOfAWordWithoutContexts", false, "kamy", "કમિ"},
+                      ContextSearchCase{"InsideAWordByTheUnitsAlone", true, "kamyk", "કમિક"},
+                      ContextSearchCase{"ContextTypedOtherwise", true, "kame", "કમિ"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct ReadingCase {
     const char* name;
     const char* text;

@@ -1,16 +1,19 @@
 // Measures the suggestions on the Dakshina dev split of one language:
 //   suggestcheck --data data/suggest --dakshina DIR --lang gu --table T.fi --manifest M.tsv
 //                [--sample N] [--min-first P] [--min-top5 P] [--min-sentence P]
-//                [--lexicon FILE] [--sentences PREFIX] [--pair-weight W]
+//                [--lexicon FILE] [--sentences PREFIX] [--pair-weight W] [--mistakes N]
 // (--sentences PREFIX reads PREFIX.roman.txt and PREFIX.native.txt for the dev sentences.)
 // prints the share of the lexicon's romanisations whose first suggestion is the word, whose word
 // is among the first five, and the share of sentence words that the whole-text choice gets
 // right. Below a --min floor it exits with 1; without the Dakshina files or the dictionary, 77.
+// --mistakes N lists the N commonest ways a first suggestion differs from the word meant: the
+// letters of the word that differ and what stands in their place, with how often.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +59,27 @@ std::string core(std::string token) {
     return token;
 }
 
+// Where a word and the suggestion in its place differ: what stands between their common start
+// and end in each, as "word part -> suggestion part".
+std::string difference(const std::string& meant, const std::string& got, char32_t block) {
+    const auto a = toUnits(meant, block, FinalVowel::Plain);
+    const auto b = toUnits(got, block, FinalVowel::Plain);
+    if (!a || !b) return meant + " -> " + got;
+    std::size_t start = 0;
+    while (start < a->size() && start < b->size() && (*a)[start] == (*b)[start]) ++start;
+    std::size_t end = 0;
+    while (end < a->size() - start && end < b->size() - start &&
+           (*a)[a->size() - 1 - end] == (*b)[b->size() - 1 - end])
+        ++end;
+    const auto names = [&](const UnitString& units, std::size_t from, std::size_t to) {
+        std::string out;
+        for (std::size_t i = from; i < to; ++i)
+            out += (out.empty() ? "" : " ") + unitName(static_cast<unsigned char>(units[i]), block);
+        return out.empty() ? std::string("-") : out;
+    };
+    return names(*a, start, a->size() - end) + " -> " + names(*b, start, b->size() - end);
+}
+
 double percent(std::size_t part, std::size_t whole) {
     return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
@@ -67,8 +91,10 @@ int main(int argc, char** argv) {
     std::size_t sample = 0;
     double minFirst = 0, minTop5 = 0, minSentence = 0;
     bool show = false;
+    std::size_t mistakesShown = 0;
     SuggestOptions options;
     WordWeights weights;
+    double contextSmoothing = 0;  // the model's own unless given
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--data")
@@ -103,6 +129,8 @@ int main(int argc, char** argv) {
             minTop5 = std::stod(value);
         else if (arg == "--min-sentence")
             minSentence = std::stod(value);
+        else if (arg == "--mistakes")
+            mistakesShown = std::stoul(value);
         else if (arg == "--show")
             show = value == "1";
         else if (arg == "--margin")
@@ -123,6 +151,10 @@ int main(int argc, char** argv) {
             options.spellingWeight = std::stod(value);
         else if (arg == "--join")
             options.joinedWords = std::stod(value);
+        else if (arg == "--context-slack")
+            options.contextSlack = std::stod(value);
+        else if (arg == "--context-smoothing")
+            contextSmoothing = std::stod(value);
         else if (arg == "--dictionary-known")
             weights.dictionaryKnown = value == "1";
         else if (arg == "--known-uses")
@@ -180,11 +212,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
-    const auto models = loadSuggestModels(data, lang, dictionary, weights, error);
+    auto models = loadSuggestModels(data, lang, dictionary, weights, error);
     if (!models) {
         std::cerr << "suggestcheck: " << error << '\n';
         return 2;
     }
+    if (contextSmoothing > 0) models->spelling.setContextSmoothing(contextSmoothing);
     const double loadMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
@@ -193,6 +226,7 @@ int main(int argc, char** argv) {
     // Every k-th entry, so that a sample is fixed and spread over the whole split.
     const std::size_t lexiconStep = sample && lexicon.size() > sample ? lexicon.size() / sample : 1;
     std::size_t asked = 0, first = 0, top5 = 0;
+    std::map<std::string, std::size_t> mistakes;  // by difference()
     const auto lexiconStart = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < lexicon.size(); i += lexiconStep) {
         std::istringstream fields(lexicon[i]);
@@ -211,13 +245,26 @@ int main(int argc, char** argv) {
                 hit = k == 0;
                 break;
             }
+        if (!hit && !found.empty())
+            ++mistakes[difference(expected, found.front().word, models->block)];
         if (show && !hit) {
             std::string line = roman + "\t" + expected + "\t" +
-                               (suggester.isKnown(expected) ? "listed" : "unlisted") + "\t";
+                               (suggester.isKnown(expected) ? "listed" : "unlisted") + "\t" +
+                               (suggester.exactSpelling(roman).word == expected ? "exact" : "") +
+                               "\t";
             for (const Suggestion& s : found)
                 line += s.word + (s.known ? "* " : " ") + std::to_string(s.score) + " ";
             std::printf("%s\n", line.c_str());
         }
+    }
+    if (mistakesShown > 0) {
+        std::vector<std::pair<std::size_t, std::string>> commonest;
+        for (const auto& [what, times] : mistakes) commonest.emplace_back(times, what);
+        std::sort(commonest.begin(), commonest.end(),
+                  [](const auto& x, const auto& y) { return x.first > y.first; });
+        if (commonest.size() > mistakesShown) commonest.resize(mistakesShown);
+        for (const auto& [times, what] : commonest)
+            std::printf("mistake\t%zu\t%s\n", times, what.c_str());
     }
     const double lexiconMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lexiconStart)

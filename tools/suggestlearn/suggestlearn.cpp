@@ -1,7 +1,10 @@
 // Learns the shipped suggestion data of one language from the Dakshina files:
 //   suggestlearn --dakshina DIR --lang gu --out data/suggest [--top 100000] [--iterations 8]
+//                [--context-iterations 3] [--fewest-times 2]
 //                [--hold-out K] [--hold-out-sentences K] [--min-pair 1] [--pairs 300000]
-// LANG.spelling.tsv: how people type each unit, from the romanisation lexicon's train split.
+// LANG.spelling.tsv: how people type each unit, from the romanisation lexicon's train split,
+// alone (--iterations rounds) and then between its neighbours (--context-iterations rounds;
+// the counts of contexts seen fewer than --fewest-times times are left out).
 // LANG.words.tsv: the most used words of the Wikipedia sentences with their counts, and the
 // train split's native words. LANG.pairs.tsv: how often two listed words follow each other in
 // those sentences (--min-pair times at least, the --pairs most seen).
@@ -119,6 +122,8 @@ int main(int argc, char** argv) {
     std::string dakshina, lang, outDir;
     std::size_t top = 100000;
     int iterations = 8;
+    int contextIterations = 3;
+    double fewestTimes = 2;
     std::size_t holdOut = 0;
     double minPair = 1;
     std::size_t sentenceHoldOut = 0;
@@ -135,6 +140,10 @@ int main(int argc, char** argv) {
             top = std::stoul(value);
         else if (arg == "--iterations")
             iterations = std::stoi(value);
+        else if (arg == "--context-iterations")
+            contextIterations = std::stoi(value);
+        else if (arg == "--fewest-times")
+            fewestTimes = std::stod(value);
         else if (arg == "--hold-out")
             holdOut = std::stoul(value);
         else if (arg == "--hold-out-sentences")
@@ -188,7 +197,7 @@ int main(int argc, char** argv) {
         pairs.push_back({std::move(*units), typed, count.empty() ? 1.0 : std::stod(count)});
     }
     std::cerr << "suggestlearn: " << pairs.size() << " typed pairs\n";
-    const SpellingModel model = SpellingModel::learn(pairs, iterations);
+    const SpellingModel model = SpellingModel::learn(pairs, iterations, contextIterations);
 
     const std::string notice =
         "# Derived from the Dakshina data set v1.0 (Roark et al., LREC 2020), CC BY-SA 4.0\n"
@@ -196,7 +205,7 @@ int main(int argc, char** argv) {
     {
         std::ofstream out(outDir + "/" + lang + ".spelling.tsv", std::ios::binary);
         out << notice << "# unit<TAB>letters typed for it (- for none)<TAB>probability\n"
-            << model.toText(block, 0.002);
+            << model.toText(block, 0.002, fewestTimes);
     }
 
     bool ok = false;
