@@ -103,21 +103,31 @@ void WordModel::finish(double power) {
     pendingUnits_ = {};
     mostTextUses_ = 0;
     for (float uses : textUses_) mostTextUses_ = std::max<double>(mostTextUses_, uses);
-    cumulative_.assign(size() + 1, 0.0);
-    for (std::size_t i = 0; i < size(); ++i)
-        cumulative_[i + 1] = cumulative_[i] + std::pow(std::max(weights[i], 1e-3), power);
-    total_ = cumulative_.back();
 
-    // The orders from 4 on threads of their own while this one makes the trie and the
-    // trigrams: they share nothing but the words.
-    std::vector<std::thread> threads;
-    for (int order = 4; order <= kLongest; ++order)
-        threads.emplace_back([this, order] { countOrder(order); });
+    // The n-grams on a thread of their own while this one weighs the words and makes the
+    // trie: they share nothing but the words.
+    std::thread grams([this] { countGrams(); });
+    cumulative_.assign(size() + 1, 0.0);
+    // Most weights are small whole counts, whose powers are worked out once.
+    constexpr std::size_t kCachedPowers = 4096;
+    std::vector<double> powers(kCachedPowers, -1.0);
+    for (std::size_t i = 0; i < size(); ++i) {
+        const double weight = std::max(weights[i], 1e-3);
+        double raised;
+        if (weight < kCachedPowers && weight == std::floor(weight)) {
+            double& cached = powers[static_cast<std::size_t>(weight)];
+            if (cached < 0) cached = std::pow(weight, power);
+            raised = cached;
+        } else {
+            raised = std::pow(weight, power);
+        }
+        cumulative_[i + 1] = cumulative_[i] + raised;
+    }
+    total_ = cumulative_.back();
     buildTrie();
     for (int u = 0; u < kUnitCount; ++u)
         firstUnits_[u] = child(root(), static_cast<unsigned char>(u));
-    learnTrigrams();
-    for (std::thread& t : threads) t.join();
+    grams.join();
 }
 
 void WordModel::buildTrie() {
@@ -157,18 +167,37 @@ void WordModel::buildTrie() {
     childBegin_.shrink_to_fit();
 }
 
-void WordModel::countOrder(int order) {
-    // Each n-gram of the words once per word that has it. The words are sorted, so a position
-    // that a word shares with the one before it (the same units up to and including the next
-    // one) is counted on, and each run is written once, as key << 24 | count, when the words
-    // part; the n-grams are then sorted to add up the runs of one n-gram and to lie by context.
-    std::vector<std::uint64_t> runs;
-    runs.reserve(units_.size() / 2 + size());
+namespace {
+
+// Adds up the counts of each key in `grams` (key << 24 | count, sorted), in place.
+void addUpRuns(std::vector<std::uint64_t>& grams) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < grams.size();) {
+        const std::uint64_t key = grams[i] >> 24;
+        std::uint64_t count = 0;
+        for (; i < grams.size() && grams[i] >> 24 == key; ++i)
+            count = (count + (grams[i] & kCountMask)) & kCountMask;
+        grams[kept++] = key << 24 | count;
+    }
+    grams.resize(kept);
+}
+
+}  // namespace
+
+void WordModel::countGrams() {
+    // Each five-gram of the words once per word that has it. The words are sorted, so a
+    // position that a word shares with the one before it (the same units up to and including
+    // the next one) is counted on, and each run is written once, as key << 24 | count, when the
+    // words part; the runs are then sorted to add up those of one five-gram and to lie by
+    // context.
+    std::vector<std::uint64_t> grams;
+    grams.reserve(units_.size() / 2 + size());
     std::vector<std::uint64_t> pending;
     const auto flush = [&](std::string_view word, std::size_t from) {
         for (std::size_t i = from; i <= word.size(); ++i) {
             const int next = i < word.size() ? static_cast<unsigned char>(word[i]) : kBoundary;
-            runs.push_back(keyOf(word.substr(0, i), order, next) << 24 | (pending[i] & kCountMask));
+            grams.push_back(keyOf(word.substr(0, i), kLongest, next) << 24 |
+                            (pending[i] & kCountMask));
         }
     };
     std::string_view previous;
@@ -187,29 +216,39 @@ void WordModel::countOrder(int order) {
         previous = word;
     }
     if (size() > 0) flush(previous, 0);
-    // Keys of order n hold n units of a byte each, above the count's three bytes.
+    // A key of order n holds n units of a byte each, above the count's three bytes.
     radixSort(
-        runs, [](std::uint64_t run) { return run; }, 3, 2 + order);
+        grams, [](std::uint64_t gram) { return gram; }, 3, 2 + kLongest);
+    addUpRuns(grams);
+    keepGrams(5, grams);
+    // The four-grams are the five-grams without their first unit, and the trigrams the
+    // four-grams without theirs.
+    for (std::uint64_t& gram : grams) gram &= (1ull << (24 + 32)) - 1;
+    radixSort(
+        grams, [](std::uint64_t gram) { return gram; }, 3, 2 + 4);
+    addUpRuns(grams);
+    keepGrams(4, grams);
+    learnTrigrams(grams);
+}
 
+void WordModel::keepGrams(int order, const std::vector<std::uint64_t>& sorted) {
     Grams& grams = grams_[order - 4];
     grams.units.clear();
     grams.counts.clear();
+    grams.units.reserve(sorted.size());
+    grams.counts.reserve(sorted.size());
     std::vector<Grams::Slot> contexts;
-    for (std::size_t i = 0; i < runs.size();) {
-        const std::uint64_t key = runs[i] >> 24;
-        std::uint64_t count = 0;
-        for (; i < runs.size() && runs[i] >> 24 == key; ++i)
-            count = (count + (runs[i] & kCountMask)) & kCountMask;
+    for (const std::uint64_t gram : sorted) {
+        const std::uint64_t key = gram >> 24;
         const auto context = static_cast<std::uint32_t>(key >> 8);
         if (contexts.empty() || contexts.back().key != context)
             contexts.push_back({context, 0, static_cast<std::uint32_t>(grams.units.size())});
         // The context's count in the low 24 bits, the kinds of unit after it above.
         contexts.back().seen =
-            static_cast<std::uint32_t>(contexts.back().seen + count + (1u << 24));
+            static_cast<std::uint32_t>(contexts.back().seen + (gram & kCountMask) + (1u << 24));
         grams.units.push_back(static_cast<unsigned char>(key & 0xFF));
-        grams.counts.push_back(static_cast<std::uint32_t>(count));
+        grams.counts.push_back(static_cast<std::uint32_t>(gram & kCountMask));
     }
-    runs = {};
     std::size_t slots = 1024;
     while (slots * 7 < contexts.size() * 10) slots *= 2;
     grams.slots.assign(slots, Grams::Slot{});
@@ -218,26 +257,20 @@ void WordModel::countOrder(int order) {
         while (grams.slots[s].key != Grams::kEmpty) s = (s + 1) & (slots - 1);
         grams.slots[s] = context;
     }
-    grams.units.shrink_to_fit();
-    grams.counts.shrink_to_fit();
 }
 
-void WordModel::learnTrigrams() {
+void WordModel::learnTrigrams(const std::vector<std::uint64_t>& grams4) {
     // Witten-Bell smoothed trigrams over the kinds of words (each word once), so that names and
-    // rare forms shape the model as much as the common words do.
+    // rare forms shape the model as much as the common words do: each four-gram's count adds to
+    // the trigram of its last three units.
     const std::size_t k = kSymbols;
     std::vector<std::uint32_t> c3(k * k * k, 0), c2(k * k, 0), c1(k, 0);
-    for (std::size_t w = 0; w < size(); ++w) {
-        const std::string_view word = wordAt(w);
-        int a = kBoundary, b = kBoundary;
-        for (std::size_t i = 0; i <= word.size(); ++i) {
-            const int c = i < word.size() ? static_cast<unsigned char>(word[i]) : kBoundary;
-            ++c3[(a * k + b) * k + c];
-            ++c2[b * k + c];
-            ++c1[c];
-            a = b;
-            b = c;
-        }
+    for (const std::uint64_t gram : grams4) {
+        const auto count = static_cast<std::uint32_t>(gram & kCountMask);
+        const std::size_t a = gram >> 40 & 0xFF, b = gram >> 32 & 0xFF, c = gram >> 24 & 0xFF;
+        c3[(a * k + b) * k + c] += count;
+        c2[b * k + c] += count;
+        c1[c] += count;
     }
     double n1 = 0;
     for (std::uint32_t c : c1) n1 += c;

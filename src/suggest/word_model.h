@@ -89,8 +89,11 @@ class WordModel {
     Prefix childBySearch(const Prefix& prefix, unsigned char unit) const;
     std::uint64_t keyOf(std::string_view history, int order, int next) const;
     void buildTrie();
-    void countOrder(int order);
-    void learnTrigrams();
+    // The n-grams of the orders 4 and 5 and the trigrams, from the words.
+    void countGrams();
+    // One order's tables from its n-grams, sorted, each as key << 24 | count.
+    void keepGrams(int order, const std::vector<std::uint64_t>& grams);
+    void learnTrigrams(const std::vector<std::uint64_t>& grams4);
 
     // The contexts of one order that were seen (their last order-1 units) with how often
     // (the low 24 bits of `seen`), how many kinds of unit followed them (the 8 above) and

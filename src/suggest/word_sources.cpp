@@ -165,7 +165,10 @@ std::vector<std::string> installedDictionaryWords(std::string_view language) {
             // The first line of a hunspell list is its length; flags follow a slash.
             if (std::exchange(first, false) && !line.empty() && line[0] >= '0' && line[0] <= '9')
                 return;
-            const std::size_t slash = line.find_first_of("/\t ");
+            std::size_t slash = 0;
+            while (slash < line.size() && line[slash] != '/' && line[slash] != '\t' &&
+                   line[slash] != ' ')
+                ++slash;
             if (slash != 0) words.emplace_back(line.substr(0, slash));
         });
         break;
