@@ -249,13 +249,13 @@ void WordModel::keepGrams(int order, const std::vector<std::uint64_t>& sorted) {
         grams.units.push_back(static_cast<unsigned char>(key & 0xFF));
         grams.counts.push_back(static_cast<std::uint32_t>(gram & kCountMask));
     }
-    std::size_t slots = 1024;
-    while (slots * 7 < contexts.size() * 10) slots *= 2;
-    grams.slots.assign(slots, Grams::Slot{});
+    std::size_t tableSize = 1024;
+    while (tableSize * 7 < contexts.size() * 10) tableSize *= 2;
+    grams.table.assign(tableSize, Grams::Slot{});
     for (const Grams::Slot& context : contexts) {
-        std::size_t s = slotOf(context.key, slots - 1);
-        while (grams.slots[s].key != Grams::kEmpty) s = (s + 1) & (slots - 1);
-        grams.slots[s] = context;
+        std::size_t s = slotOf(context.key, tableSize - 1);
+        while (grams.table[s].key != Grams::kEmpty) s = (s + 1) & (tableSize - 1);
+        grams.table[s] = context;
     }
 }
 
@@ -312,11 +312,11 @@ void WordModel::learnTrigrams(const std::vector<std::uint64_t>& grams4) {
 }
 
 const WordModel::Grams::Slot* WordModel::Grams::find(std::uint32_t key) const {
-    if (slots.empty()) return nullptr;
-    const std::size_t mask = slots.size() - 1;
+    if (table.empty()) return nullptr;
+    const std::size_t mask = table.size() - 1;
     for (std::size_t s = slotOf(key, mask);; s = (s + 1) & mask) {
-        if (slots[s].key == key) return &slots[s];
-        if (slots[s].key == kEmpty) return nullptr;
+        if (table[s].key == key) return &table[s];
+        if (table[s].key == kEmpty) return nullptr;
     }
 }
 

@@ -107,7 +107,7 @@ class WordModel {
             std::uint32_t followers = 0;
         };
         static constexpr std::uint32_t kEmpty = 0xffffffffu;  // no context has it: units < 0x83
-        std::vector<Slot> slots;                              // open addressing, a power of two
+        std::vector<Slot> table;                              // open addressing, a power of two
         std::vector<unsigned char> units;
         std::vector<std::uint32_t> counts;
         const Slot* find(std::uint32_t key) const;
