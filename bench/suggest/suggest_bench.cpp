@@ -204,9 +204,8 @@ void BM_ChooseText(benchmark::State& state, std::size_t language) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Each benchmark once for each language, registered before the library's main runs.
+const bool kRegistered = [] {
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const std::string code = kLanguages[i].code;
         benchmark::RegisterBenchmark(("BM_SuggestWord/" + code).c_str(), BM_SuggestWord, i)
@@ -220,9 +219,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
