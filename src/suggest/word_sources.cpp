@@ -1,24 +1,43 @@
 #include "suggest/word_sources.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <thread>
 #include <utility>
+
+#include "decode/glyph_decoder.h"
 
 namespace tavilkora::suggest {
 namespace {
 
 std::optional<std::string> readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return std::nullopt;
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) text.resize(static_cast<std::size_t>(size));
+    std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
+    text.resize(got);
+    // A file that grew, or whose size is not known ahead (a pipe), is read on to its end.
+    char buffer[65536];
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
+    if (std::ferror(file.get())) return std::nullopt;
+    return text;
+}
+
+std::string readPipe(const char* command) {
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command, "r"), pclose);
+    if (!pipe) return text;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) text.append(buffer, n);
+    return text;
 }
 
 // Calls `each` for every line of `text`, without its line end.
@@ -33,7 +52,67 @@ void forEachLine(std::string_view text, Each each) {
     }
 }
 
+// A word list's count ("uses"), as strtod reads it: the number at the start of `text`, 0 when
+// there is none.
+double countOf(std::string_view text) {
+    double value = 0;
+    const bool hex = text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9' && !hex) {
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (read.ec == std::errc()) return value;
+    }
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+// The UTF-8 decoding of unicode_text::fromUtf8, appending to `out`: invalid sequences become
+// U+FFFD.
+void appendFromUtf8(std::string_view text, std::u32string& out) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (b < 0x80) {
+            out += b;
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            extra = 1, c = b & 0x1F, least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2, c = b & 0x0F, least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3, c = b & 0x07, least = 0x10000;
+        } else {
+            out += 0xFFFD;
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        for (int k = 0; k < extra; ++k, ++j) {
+            if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) break;
+            c = (c << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
+        }
+        if (j - i != static_cast<std::size_t>(extra) + 1 || c < least || c > 0x10FFFF ||
+            (c >= 0xD800 && c <= 0xDFFF)) {
+            out += 0xFFFD;
+            i = j;
+            continue;
+        }
+        out += c;
+        i = j;
+    }
+}
+
 }  // namespace
+
+std::optional<UnitString> WordUnitReader::operator()(std::string_view utf8Word) {
+    characters_.clear();
+    appendFromUtf8(utf8Word, characters_);
+    // Text already in NFC comes back as it went, buffer and all.
+    characters_ = unicode_text::toNfc(std::move(characters_));
+    return toUnits(std::u32string_view(characters_), block_, FinalVowel::Plain);
+}
 
 std::string languageCodeOf(const ScriptInfo& script) {
     const std::string word = languageWordOf(script.description);
@@ -54,15 +133,13 @@ char32_t blockOfLanguage(std::string_view language) {
 std::vector<std::string> installedDictionaryWords(std::string_view language) {
     std::vector<std::string> words;
     if (language == "mr") {
-        // aspell keeps its Marathi list compressed; it writes it out itself.
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(
-            popen("aspell -d mr dump master 2>/dev/null | aspell -l mr expand 2>/dev/null", "r"),
-            pclose);
-        if (!pipe) return words;
-        std::string text;
-        char buffer[65536];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) text.append(buffer, n);
+        // aspell keeps its Marathi list compressed; it writes it out itself, and expands its
+        // words' affixes when any has some (a word with flags is written "word/FLAGS").
+        std::string text = readPipe("aspell -d mr dump master 2>/dev/null");
+        if (text.find('/') != std::string::npos)
+            text =
+                readPipe("aspell -d mr dump master 2>/dev/null | aspell -l mr expand 2>/dev/null");
+        words.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
         forEachLine(text, [&](std::string_view line) {
             // An expanded line holds the stem and its forms, blank-separated.
             while (!line.empty()) {
@@ -82,12 +159,16 @@ std::vector<std::string> installedDictionaryWords(std::string_view language) {
     for (const std::string& path : paths) {
         const auto text = readWhole(path);
         if (!text) continue;
+        words.reserve(static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n')));
         bool first = true;
         forEachLine(*text, [&](std::string_view line) {
             // The first line of a hunspell list is its length; flags follow a slash.
             if (std::exchange(first, false) && !line.empty() && line[0] >= '0' && line[0] <= '9')
                 return;
-            const std::size_t slash = line.find_first_of("/\t ");
+            std::size_t slash = 0;
+            while (slash < line.size() && line[slash] != '/' && line[slash] != '\t' &&
+                   line[slash] != ' ')
+                ++slash;
             if (slash != 0) words.emplace_back(line.substr(0, slash));
         });
         break;
@@ -106,6 +187,25 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
         error = "no suggestions for language " + std::string(language);
         return std::nullopt;
     }
+    // A dictionary's words are read into units on threads of their own while this one reads
+    // the shipped files: most of the loading is that.
+    const std::size_t parts =
+        extraWords.size() > 20000
+            ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4) - 1
+            : 0;
+    std::vector<std::vector<UnitString>> converted(std::max<std::size_t>(parts, 1));
+    const auto convert = [&](std::size_t part, std::size_t of) {
+        WordUnitReader read(models.block);
+        std::vector<UnitString>& into = converted[part];
+        const std::size_t from = extraWords.size() * part / of;
+        const std::size_t to = extraWords.size() * (part + 1) / of;
+        into.reserve(to - from);
+        for (std::size_t i = from; i < to; ++i)
+            if (auto units = read(extraWords[i])) into.push_back(std::move(*units));
+    };
+    std::vector<std::jthread> threads;
+    for (std::size_t part = 0; part < parts; ++part) threads.emplace_back(convert, part, parts);
+
     const std::filesystem::path spellingPath = folder / (std::string(language) + ".spelling.tsv");
     const auto spellingText = readWhole(spellingPath);
     if (!spellingText) {
@@ -128,15 +228,23 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
     }
     // The pairs name their words by their line in the word list.
     const auto pairsText = readWhole(folder / (std::string(language) + ".pairs.tsv"));
+    const auto lines = [](const std::string& text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    };
+    const std::size_t wordLines = lines(*wordsText);
+    models.words.reserve(wordLines + extraWords.size(),
+                         wordsText->size() / 2 + extraWords.size() * 12);
+    if (pairsText) models.pairs.reserve(wordLines, wordsText->size(), lines(*pairsText));
+    WordUnitReader read(models.block);
     forEachLine(*wordsText, [&](std::string_view line) {
         if (line.empty() || line.front() == '#') return;
         const std::size_t tab = line.find('\t');
         double uses = 1;
-        if (tab != std::string_view::npos)
-            uses = std::strtod(std::string(line.substr(tab + 1)).c_str(), nullptr);
-        if (auto units = toUnits(line.substr(0, tab), models.block, FinalVowel::Plain))
+        if (tab != std::string_view::npos) uses = countOf(line.substr(tab + 1));
+        const std::string_view word = line.substr(0, tab);
+        if (auto units = read(word))
             models.words.add(std::move(*units), uses > 0 ? uses : 0, uses >= weights.knownUses);
-        if (pairsText) models.pairs.addWord(std::string(line.substr(0, tab)), uses > 0 ? uses : 0);
+        if (pairsText) models.pairs.addWord(word, uses > 0 ? uses : 0);
     });
     if (pairsText) {
         forEachLine(*pairsText, [&](std::string_view line) {
@@ -146,30 +254,22 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
             const char* end = line.data() + line.size();
             for (std::uint32_t* field : {&first, &second, &count}) {
                 while (at < end && (*at == '\t' || *at == ' ')) ++at;
-                const auto read = std::from_chars(at, end, *field);
-                if (read.ec != std::errc()) return;
-                at = read.ptr;
+                const auto parsed = std::from_chars(at, end, *field);
+                if (parsed.ec != std::errc()) return;
+                at = parsed.ptr;
             }
             models.pairs.addPair(first, second, count);
         });
         models.pairs.finish();
     }
-    // A dictionary's words are read into units on a few threads: most of the loading is that.
-    const std::size_t parts = extraWords.size() > 20000 ? 4 : 1;
-    std::vector<std::vector<UnitString>> converted(parts);
-    const auto convert = [&](std::size_t part) {
-        for (std::size_t i = part; i < extraWords.size(); i += parts)
-            if (auto units = toUnits(extraWords[i], models.block, FinalVowel::Plain))
-                converted[part].push_back(std::move(*units));
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(convert, part);
-    convert(0);
-    for (std::thread& t : threads) t.join();
+    // A small dictionary is read here, a large one waited for.
+    if (parts == 0) convert(0, 1);
+    threads.clear();
     for (auto& list : converted)
         for (UnitString& units : list)
             models.words.add(std::move(units), weights.dictionaryCount, weights.dictionaryKnown,
                              0.0);
+    converted = {};
     models.words.finish(weights.power);
     return models;
 }

@@ -25,6 +25,19 @@ char32_t blockOfLanguage(std::string_view language);
 // aspell's expanded list for Marathi), UTF-8; none when it is not installed.
 std::vector<std::string> installedDictionaryWords(std::string_view language);
 
+// toUnits(word, block, FinalVowel::Plain) for many words one after the other: the same units,
+// with the word's characters read into a buffer it keeps rather than into new strings. One
+// for each thread.
+class WordUnitReader {
+  public:
+    explicit WordUnitReader(char32_t block) : block_(block) {}
+    std::optional<UnitString> operator()(std::string_view utf8Word);
+
+  private:
+    char32_t block_;
+    std::u32string characters_;
+};
+
 // How the models weigh their sources.
 struct WordWeights {
     double dictionaryCount = 1.0;  // what a dictionary word counts, besides its uses in text
