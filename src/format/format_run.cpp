@@ -12,6 +12,7 @@
 #include "script/script_tables.h"
 #include "translit/transliterate.h"
 #include "translit/word_cache.h"
+#include "translit/word_store.h"
 
 namespace tavilkora {
 
@@ -188,6 +189,11 @@ class FormatRun {
                         if (kind == TokenKind::IncompleteTag) break;
                         token = tokenizer_.nextToken({}, kind);
                         if (kind == TokenKind::EndOfLine || batch_.size() == kBatchTokens) break;
+                    }
+                    // The index lines have come meanwhile: the stored words are asked for next.
+                    if (wordsAsUnicode_) {
+                        for (const Token& t : batch_)
+                            if (t.kind == TokenKind::Word) unicodeWords_.prefetchWord(t.place);
                     }
                     for (const Token& t : batch_) {
                         switch (t.kind) {
@@ -417,8 +423,7 @@ class FormatRun {
         if (!latinOpen_ && !(lineHoldsMark_ && holdsPassThroughMark(word))) {
             ++running_.wordCount;
             if (wordsAsUnicode_) {
-                const CachedWord read = readWord(token.place, line, column);
-                target_->addDecodedText(read.codes, read.unicode);
+                addDecodedWord(token.place, line, column);
             } else {
                 target_->addText(convertWord(token.place, line, column));
             }
@@ -473,11 +478,15 @@ class FormatRun {
         return codes;
     }
 
-    // The glyph codes of the word at `place` and their Unicode, for the targets that write
-    // Unicode: valid until the next word is converted. A word whose codes the font's data does
-    // not know is read again each time, so that each time is counted.
-    CachedWord readWord(const WordPlace& place, std::int64_t line, std::int64_t column) {
-        if (const std::optional<CachedWord> held = unicodeWords_.findWord(place)) return *held;
+    // Gives the target the glyph codes of the word at `place` and their Unicode, for the
+    // targets that write Unicode. A word whose codes the font's data does not know is read again
+    // each time, so that each time is counted.
+    void addDecodedWord(const WordPlace& place, std::int64_t line, std::int64_t column) {
+        OutputTarget& target = *target_;
+        if (unicodeWords_.useWord(place, [&](std::string_view codes, std::string_view unicode) {
+                target.addDecodedText(codes, unicode);
+            }))
+            return;
         const std::string_view word = place.word;
         bool reported = false;
         const std::string_view codes =
@@ -487,7 +496,7 @@ class FormatRun {
         services_.decoder->decodeAppend(codes, decodedWord_, &unknownCodes_);
         if (!reported && unknownCodes_.total() == unknownBefore)
             unicodeWords_.add(word, codes, decodedWord_);
-        return {codes, decodedWord_};
+        target.addDecodedText(codes, decodedWord_);
     }
 
     // The glyph codes of `word`, converted; `reported` when the conversion told the user
@@ -560,7 +569,7 @@ class FormatRun {
     // than converting a word, so this one has as many places as wordCache_, in entries twice
     // as large: on 16 MB of real words, 81% of the words were found, against 75% with half.
     bool wordsAsUnicode_ = false;
-    UnicodeWordCache unicodeWords_{UnicodeWordCache::entriesFor(settings_.input().size() * 2)};
+    WordStore unicodeWords_{WordStore::bytesFor(settings_.input().size())};
     std::string decodedWord_;
     WordCache syllableCache_{4096};
     std::vector<OutputTarget::Piece> pieces_;
