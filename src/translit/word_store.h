@@ -112,7 +112,22 @@ class WordStore {
     bool holds(std::uint32_t offset, std::string_view word) const {
         const char* e = entryAt(offset);
         return static_cast<unsigned char>(e[0]) == word.size() &&
-               std::memcmp(e + kHeader, word.data(), word.size()) == 0;
+               sameBytes(e + kHeader, word.data(), word.size());
+    }
+    // Whether the `n` bytes at `a` and `b` are the same: compared as numbers read from
+    // overlapping stretches, as a library call costs more than a short word's compare.
+    static bool sameBytes(const char* a, const char* b, std::size_t n) {
+        using bytescan::load32;
+        using bytescan::load64;
+        if (n >= 8) {
+            for (std::size_t at = 0; at + 8 < n; at += 8)
+                if (load64(a + at) != load64(b + at)) return false;
+            return load64(a + n - 8) == load64(b + n - 8);
+        }
+        if (n >= 4) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
+        for (std::size_t at = 0; at < n; ++at)
+            if (a[at] != b[at]) return false;
+        return true;
     }
     // The entry of the word, or of the first word of its hash's tag when not `compared`.
     const char* entryOf(const Place& place, bool compared) const {
