@@ -154,93 +154,13 @@ class FormatRun {
     RunResult run() {
         if (!setUp()) return std::move(result_);
         running_.pageNumber = 1;
-        std::int64_t linesRead = 0;
         running_.readPos = 1;
         running_.wordCount = 0;
-
+        std::int64_t linesRead = 0;
         std::string_view line;
         while (readLine(line)) {
             ++linesRead;
-            target_->atSourceLine(linesRead);
-            if (line.empty()) {
-                target_->writeLine();
-                target_->endLine();
-            } else {
-                // A line that starts with a blank starts a new output line, its blanks kept; any
-                // other line goes on from the one before, after one blank.
-                bool newParagraph = line[0] == ' ';
-                target_->beginSourceLine(!newParagraph);
-                if (!newParagraph) target_->addText(" ");
-                // Most lines have no mark: their words need no looking for one.
-                lineHoldsMark_ = line.find(kPassThroughMark) != std::string_view::npos;
-                TokenKind kind = TokenKind::EndOfLine;
-                std::string_view token = tokenizer_.nextToken(line, kind);
-                while (kind != TokenKind::EndOfLine) {
-                    // The tokens are read a few at a time and their words' places in the cache
-                    // fetched together: looked up one by one, each would wait for memory alone.
-                    batch_.clear();
-                    for (;;) {
-                        // A token ends just before the tokenizer's position.
-                        Token& t = batch_.emplace_back();
-                        t.kind = kind;
-                        t.text = token;
-                        t.column = tokenizer_.tokenPos() - static_cast<std::int64_t>(token.size());
-                        if (kind == TokenKind::Word) t.place = placeOf(token);
-                        if (kind == TokenKind::IncompleteTag) break;
-                        token = tokenizer_.nextToken({}, kind);
-                        if (kind == TokenKind::EndOfLine || batch_.size() == kBatchTokens) break;
-                    }
-                    // The index lines have come meanwhile: the stored words are asked for next.
-                    if (wordsAsUnicode_) {
-                        for (const Token& t : batch_)
-                            if (t.kind == TokenKind::Word) unicodeWords_.prefetchWord(t.place);
-                    }
-                    for (const Token& t : batch_) {
-                        switch (t.kind) {
-                            case TokenKind::Blanks:
-                                if (newParagraph) {
-                                    target_->writeLine();
-                                    target_->endLine();
-                                    context_.resetLine(false);
-                                }
-                                target_->addText(t.text);
-                                newParagraph = false;
-                                break;
-                            case TokenKind::Word:
-                                addWord(t, linesRead);
-                                break;
-                            case TokenKind::Tag:
-                                target_->applyTag(t.text);
-                                break;
-                            case TokenKind::IncompleteTag:
-                                // The token starts just after its "<".
-                                stopAtIncompleteTag(
-                                    {linesRead, t.column - 1,
-                                     std::string(line.substr(
-                                         static_cast<std::size_t>(std::clamp<std::int64_t>(
-                                             t.column - 2, 0,
-                                             static_cast<std::int64_t>(line.size())))))});
-                                return finished();
-                            case TokenKind::EndOfLine:
-                                break;
-                        }
-                    }
-                }
-            }
-            if (latinOpen_) {
-                // Text that passes unconverted never runs on past its line.
-                latinOpen_ = false;
-                result_.warnings.push_back("line " + std::to_string(linesRead) + ": \"" +
-                                           std::string(kPassThroughMark) +
-                                           "\" left open; it is closed at the end of the line");
-            }
-            target_->endSourceLine();
-            if (services_.progress &&
-                !services_.progress(static_cast<std::size_t>(running_.readPos - 1),
-                                    settings_.input().size())) {
-                stopAtUsersRequest();
-                return finished();
-            }
+            if (!formatLine(line, linesRead) || !endLine(linesRead)) return finished();
         }
         target_->writeLine();
         closeTarget();
@@ -257,6 +177,110 @@ class FormatRun {
         WordCache::Place place;  // of a word
     };
     static constexpr std::size_t kBatchTokens = 16;
+
+    // Hands source line `number` to the target, token by token; false when it stopped the run
+    // at an incomplete tag.
+    bool formatLine(std::string_view line, std::int64_t number) {
+        target_->atSourceLine(number);
+        if (line.empty()) {
+            target_->writeLine();
+            target_->endLine();
+            return true;
+        }
+        // A line that starts with a blank starts a new output line, its blanks kept; any other
+        // line goes on from the one before, after one blank.
+        bool newParagraph = line[0] == ' ';
+        target_->beginSourceLine(!newParagraph);
+        if (!newParagraph) target_->addText(" ");
+        // Most lines have no mark: their words need no looking for one.
+        lineHoldsMark_ = line.find(kPassThroughMark) != std::string_view::npos;
+        TokenKind kind = TokenKind::EndOfLine;
+        std::string_view token = tokenizer_.nextToken(line, kind);
+        while (kind != TokenKind::EndOfLine) {
+            readBatch(token, kind);
+            for (const Token& t : batch_)
+                if (!handleToken(t, line, number, newParagraph)) return false;
+        }
+        return true;
+    }
+
+    // Reads the tokens of the line from `token` (of `kind`) on into batch_, a few at a time, and
+    // has their words' places in the cache fetched together: looked up one by one, each would
+    // wait for memory alone. Leaves `token` and `kind` at the first token not read.
+    void readBatch(std::string_view& token, TokenKind& kind) {
+        batch_.clear();
+        for (;;) {
+            // A token ends just before the tokenizer's position.
+            Token& t = batch_.emplace_back();
+            t.kind = kind;
+            t.text = token;
+            t.column = tokenizer_.tokenPos() - static_cast<std::int64_t>(token.size());
+            if (kind == TokenKind::Word) t.place = placeOf(token);
+            if (kind == TokenKind::IncompleteTag) break;
+            token = tokenizer_.nextToken({}, kind);
+            if (kind == TokenKind::EndOfLine || batch_.size() == kBatchTokens) break;
+        }
+        // The index lines have come meanwhile: the stored words are asked for next.
+        if (wordsAsUnicode_) {
+            for (const Token& t : batch_)
+                if (t.kind == TokenKind::Word) unicodeWords_.prefetchWord(t.place);
+        }
+    }
+
+    // Hands one token of source line `number` (`line`) to the target; `newParagraph` while the
+    // line's leading blanks are still to come. False when it stopped the run at an incomplete
+    // tag.
+    bool handleToken(const Token& t, std::string_view line, std::int64_t number,
+                     bool& newParagraph) {
+        switch (t.kind) {
+            case TokenKind::Blanks:
+                if (newParagraph) {
+                    target_->writeLine();
+                    target_->endLine();
+                    context_.resetLine(false);
+                }
+                target_->addText(t.text);
+                newParagraph = false;
+                return true;
+            case TokenKind::Word:
+                addWord(t, number);
+                return true;
+            case TokenKind::Tag:
+                target_->applyTag(t.text);
+                return true;
+            case TokenKind::IncompleteTag: {
+                // The token starts just after its "<".
+                const auto from = std::clamp<std::int64_t>(t.column - 2, 0,
+                                                           static_cast<std::int64_t>(line.size()));
+                stopAtIncompleteTag({number, t.column - 1,
+                                     std::string(line.substr(static_cast<std::size_t>(from)))});
+                return false;
+            }
+            case TokenKind::EndOfLine:
+                return true;
+        }
+        return true;
+    }
+
+    // The end of source line `number`: text between marks is closed, the target told, and the
+    // caller asked whether to go on; false when it said stop.
+    bool endLine(std::int64_t number) {
+        if (latinOpen_) {
+            // Text that passes unconverted never runs on past its line.
+            latinOpen_ = false;
+            result_.warnings.push_back("line " + std::to_string(number) + ": \"" +
+                                       std::string(kPassThroughMark) +
+                                       "\" left open; it is closed at the end of the line");
+        }
+        target_->endSourceLine();
+        if (services_.progress &&
+            !services_.progress(static_cast<std::size_t>(running_.readPos - 1),
+                                settings_.input().size())) {
+            stopAtUsersRequest();
+            return false;
+        }
+        return true;
+    }
 
     // Where the messages of the word converter go: notes of the result.
     class NoteMessages : public UserMessages {
