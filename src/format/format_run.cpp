@@ -126,6 +126,35 @@ TableLoadResult prepareTable(FormatterState& state, ScriptTables& tables,
     return load;
 }
 
+std::shared_ptr<const ScriptTables> SharedTable::latest() const {
+    const std::lock_guard lock(mutex_);
+    return table_;
+}
+
+TableLoadResult prepareTable(FormatterState& state, SharedTable& shared,
+                             const RunSettings& settings, LogSink* log) {
+    TableLoadResult load;
+    load.ok = true;
+    const std::string& font = settings.script.font;
+    if (font != state.fontName || !state.table) {
+        const std::lock_guard lock(shared.mutex_);
+        // A run on another thread waits for the load rather than load the table again.
+        if (shared.fontName_ != font || !shared.table_) {
+            auto loaded = std::make_shared<ScriptTables>();
+            FormatterState own;
+            load = prepareTable(own, *loaded, settings, log);
+            if (!load.ok) return load;
+            shared.fontName_ = font;
+            shared.table_ = std::move(loaded);
+        }
+        state.table = shared.table_;
+        state.fontName = font;
+    }
+    if (const std::optional<Script> named = scriptForDescription(settings.script.description))
+        state.script = named;
+    return load;
+}
+
 namespace {
 
 // Any other mode value: every output operation has nothing to do.
@@ -314,8 +343,12 @@ class FormatRun {
     // Loads the table when the font changed, reads the settings into the state, measures the
     // margins and opens the target. False, with result_ filled, when the run cannot start.
     bool setUp() {
-        TableLoadResult load = prepareTable(state_, services_.tables, settings_, services_.log);
+        const RunTables& tables = services_.tables;
+        TableLoadResult load = tables.shared
+                                   ? prepareTable(state_, *tables.shared, settings_, services_.log)
+                                   : prepareTable(state_, *tables.own, settings_, services_.log);
         if (!load.ok) return fail(RunStatus::TableError, load.error);
+        tables_ = tables.shared ? state_.table.get() : tables.own;
         // What the table lost or misread is said where the run's own warnings are, once, when
         // the table is loaded.
         result_.warnings = std::move(load.warnings);
@@ -528,7 +561,7 @@ class FormatRun {
     std::string_view transliterate(std::string_view word, std::int64_t line, std::int64_t column,
                                    bool& reported) {
         running_.convertedWord.clear();
-        TranslitEnv env{services_.tables,
+        TranslitEnv env{*tables_,
                         running_.convertedWord,
                         &vowelNotes_,
                         settings_.input(),
@@ -580,6 +613,7 @@ class FormatRun {
     const RunSettings& settings_;
     RunServices& services_;
     std::unique_ptr<OutputTarget> target_;
+    const ScriptTables* tables_ = nullptr;  // the loaded table the words are converted with
     NoteMessages vowelNotes_;
     LineTokenizer tokenizer_;
     UnwrittenLog unwritten_;
