@@ -343,6 +343,15 @@ class FormatRun {
     // Loads the table when the font changed, reads the settings into the state, measures the
     // margins and opens the target. False, with result_ filled, when the run cannot start.
     bool setUp() {
+        PageParams page;
+        if (!takeTable() || !checkPage(page)) return false;
+        layOutPage(page);
+        return openTarget();
+    }
+
+    // The table of the selected font, loaded when the font changed, and the settings read into
+    // the layout.
+    bool takeTable() {
         const RunTables& tables = services_.tables;
         TableLoadResult load = tables.shared
                                    ? prepareTable(state_, *tables.shared, settings_, services_.log)
@@ -358,7 +367,13 @@ class FormatRun {
         layout_.fontSize = std::clamp(settings_.fontSize, -32768, 32767);
         layout_.rightJustify = settings_.rightJustify;
         layout_.pageParams = settings_.page;
-        PageParams page = layout_.pageParams;
+        return true;
+    }
+
+    // The page the run lays out into `page`: refused for the screen and the printer when it
+    // cannot be laid out, or when the display font is missing; kept within bounds for a file.
+    bool checkPage(PageParams& page) {
+        page = layout_.pageParams;
         if (!pageParamsUsable(page)) {
             if (!writesFile(context_.mode)) {
                 return fail(RunStatus::BadPageParams,
@@ -390,7 +405,12 @@ class FormatRun {
             !services_.fontFound(layout_.fontName))
             return fail(RunStatus::FontMissing,
                         "The font " + layout_.fontName + " is not installed");
+        return true;
+    }
 
+    // The display font's measures, the page in twips and the margin blanks; the first line
+    // starts with them.
+    void layOutPage(const PageParams& page) {
         MeasureSurface& measure = services_.measure;
         measure.setFont(layout_.fontName, layout_.fontSize);
         layout_.spaceWidth = static_cast<float>(measure.textWidth(" "));
@@ -407,7 +427,10 @@ class FormatRun {
         running_.cursorY = layout_.topTwips;
         running_.lineBuffer = layout_.leftSpaces + layout_.indentSpaces;
         context_.measureMargins();
+    }
 
+    // The target of the run's mode, opened.
+    bool openTarget() {
         switch (context_.mode) {
             case OutputMode::Screen:
                 target_ = makeScreenTarget(context_);
