@@ -5,8 +5,10 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "format/line_builder.h"
 #include "tests/format/format_fakes.h"
@@ -438,6 +440,50 @@ TEST_F(SharedTableRuns, LoadTheTableOncePerChangeOfFont) {
     rig.useFixture();
     EXPECT_EQ(run(first, "ka", written).status, RunStatus::TableError);
     EXPECT_EQ(first.fontName, "Plain");
+}
+
+// Runs on several threads that meet a change of font at once load the table once between them:
+// the others wait for that load and take its table.
+TEST_F(SharedTableRuns, RunsMeetingAChangeTogetherLoadOnce) {
+    rig.useFixture();
+    class CountingLog : public LogSink {
+      public:
+        void writeLog(int, std::string_view text) override {
+            const std::lock_guard lock(mutex);
+            lines += std::string(text) + "\n";
+        }
+        std::mutex mutex;
+        std::string lines;
+    } log;
+    constexpr int kThreads = 8;
+    std::vector<FormatterState> states(kThreads);
+    std::vector<TableLoadResult> loads(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            ++ready;
+            while (ready < kThreads) std::this_thread::yield();
+            loads[static_cast<std::size_t>(i)] =
+                prepareTable(states[static_cast<std::size_t>(i)], shared, rig.settings, &log);
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    std::string once;
+    {
+        FormatterState alone;
+        ScriptTables tables;
+        CountingLog single;
+        ASSERT_TRUE(prepareTable(alone, tables, rig.settings, &single).ok);
+        once = single.lines;
+    }
+    ASSERT_FALSE(once.empty());
+    EXPECT_EQ(log.lines, once) << "the table's lines once, as one load writes them";
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_TRUE(loads[static_cast<std::size_t>(i)].ok);
+        EXPECT_EQ(states[static_cast<std::size_t>(i)].table, shared.latest());
+        EXPECT_EQ(states[static_cast<std::size_t>(i)].fontName, "Test");
+    }
 }
 
 // A run keeps the table it started with while a run on another thread loads the next font's.
