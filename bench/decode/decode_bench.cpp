@@ -1,9 +1,13 @@
 // Reading Gujarati back as Unicode: the decoder alone over a 16 MB document's codes, and whole
 // runs of the same 16 MB romanised document into Unicode text, the Unicode web page and the
-// 8-bit HTML page, with the real table and the real font data.
+// 8-bit HTML page, with the real table and the real font data. The "...Zipf" runs convert
+// 16 MB of words drawn from a vocabulary of 150,000 as often as real text uses its words, where
+// the runs' word caches do what they do on real documents.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "decode/glyph_decoder.h"
 #include "format/format_run.h"
@@ -29,6 +33,54 @@ const std::string& document() {
         std::size_t lineStart = 0;
         while (t.size() < kBytes) {
             t += kWords[random() % std::size(kWords)];
+            if (t.size() - lineStart > 70) {
+                t += "\r\n";
+                lineStart = t.size();
+            } else {
+                t += ' ';
+            }
+        }
+        return t;
+    }();
+    return text;
+}
+
+tavilkora::ScriptTables& tables();
+
+// A word of the table's own keys: one to five syllables, each a consonant key and a vowel key.
+std::string keyWord(std::mt19937& random) {
+    const tavilkora::ScriptTables& t = tables();
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(1, count)(random); };
+    std::string word;
+    for (int s = pick(5); s > 0; --s) {
+        word += t.consonant(pick(t.consonantCount)).key;
+        word += t.vowel(pick(t.vowelCount)).key;
+    }
+    return word;
+}
+
+// Words with frequencies falling off as 1/rank: a few again and again, most seldom.
+const std::string& zipfDocument() {
+    static const std::string text = [] {
+        std::mt19937 random(1949);
+        constexpr std::size_t kVocabulary = 150000;
+        std::vector<std::string> words(kVocabulary);
+        std::vector<double> cumulative(kVocabulary);
+        double total = 0;
+        for (std::size_t r = 0; r < kVocabulary; ++r) {
+            words[r] = keyWord(random);
+            total += 1.0 / static_cast<double>(r + 1);
+            cumulative[r] = total;
+        }
+        std::uniform_real_distribution<double> draw(0.0, total);
+        std::string t;
+        t.reserve(kBytes + 100);
+        std::size_t lineStart = 0;
+        while (t.size() < kBytes) {
+            const auto rank = static_cast<std::size_t>(
+                std::upper_bound(cumulative.begin(), cumulative.end(), draw(random)) -
+                cumulative.begin());
+            t += words[std::min(rank, kVocabulary - 1)];
             if (t.size() - lineStart > 70) {
                 t += "\r\n";
                 lineStart = t.size();
@@ -121,10 +173,11 @@ void decodeCodes(benchmark::State& state) {
     state.counters["output_bytes"] = static_cast<double>(out.size());
 }
 
-void run(benchmark::State& state, tavilkora::OutputMode mode) {
+void run(benchmark::State& state, tavilkora::OutputMode mode,
+         const std::string& text = document()) {
     tavilkora::RunSettings settings;
     settings.script = {"gujarati1.fi", "Gopika", "Gujarati", {}};
-    settings.inputText = document();
+    settings.inputText = text;
     UnitSurface measure;
     std::size_t written = 0;
     for (auto _ : state) {
@@ -138,7 +191,7 @@ void run(benchmark::State& state, tavilkora::OutputMode mode) {
         written = out.written;
         benchmark::DoNotOptimize(written);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
     state.counters["output_bytes"] = static_cast<double>(written);
 }
 
@@ -152,10 +205,23 @@ void unicodeHtmlRun(benchmark::State& state) {
     run(state, tavilkora::OutputMode::UnicodeHtml);
 }
 
+void htmlRunZipf(benchmark::State& state) {
+    run(state, tavilkora::OutputMode::Html, zipfDocument());
+}
+void unicodeTextRunZipf(benchmark::State& state) {
+    run(state, tavilkora::OutputMode::UnicodeText, zipfDocument());
+}
+void unicodeHtmlRunZipf(benchmark::State& state) {
+    run(state, tavilkora::OutputMode::UnicodeHtml, zipfDocument());
+}
+
 BENCHMARK(decodeCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(htmlRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(unicodeTextRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(unicodeHtmlRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlRunZipf)->Unit(benchmark::kMillisecond);
+BENCHMARK(unicodeTextRunZipf)->Unit(benchmark::kMillisecond);
+BENCHMARK(unicodeHtmlRunZipf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -274,7 +274,7 @@ class ClusterReader {
     const GlyphDecoder* decoder_ = nullptr;
     std::u32string* out_ = nullptr;
     UnknownCodes* unknown_ = nullptr;
-    std::u32string cluster_;  // reused, so that a cluster costs no allocation
+    std::u32string cluster_;            // reused, so that a cluster costs no allocation
     std::array<UnitStart, 3> units_{};  // the first three units of the cluster
     std::size_t unitCount_ = 0;
     std::u32string lead_;

@@ -13,6 +13,7 @@
 #include "translit/latin_escape.h"
 #include "translit/transliterate.h"
 #include "translit/word_cache.h"
+#include "translit/word_store.h"
 
 namespace tavilkora {
 
@@ -126,6 +127,35 @@ TableLoadResult prepareTable(FormatterState& state, ScriptTables& tables,
     return load;
 }
 
+std::shared_ptr<const ScriptTables> SharedTable::latest() const {
+    const std::lock_guard lock(mutex_);
+    return table_;
+}
+
+TableLoadResult prepareTable(FormatterState& state, SharedTable& shared,
+                             const RunSettings& settings, LogSink* log) {
+    TableLoadResult load;
+    load.ok = true;
+    const std::string& font = settings.script.font;
+    if (font != state.fontName || !state.table) {
+        const std::lock_guard lock(shared.mutex_);
+        // A run on another thread waits for the load rather than load the table again.
+        if (shared.fontName_ != font || !shared.table_) {
+            auto loaded = std::make_shared<ScriptTables>();
+            FormatterState own;
+            load = prepareTable(own, *loaded, settings, log);
+            if (!load.ok) return load;
+            shared.fontName_ = font;
+            shared.table_ = std::move(loaded);
+        }
+        state.table = shared.table_;
+        state.fontName = font;
+    }
+    if (const std::optional<Script> named = scriptForDescription(settings.script.description))
+        state.script = named;
+    return load;
+}
+
 namespace {
 
 // Any other mode value: every output operation has nothing to do.
@@ -154,89 +184,13 @@ class FormatRun {
     RunResult run() {
         if (!setUp()) return std::move(result_);
         running_.pageNumber = 1;
-        std::int64_t linesRead = 0;
         running_.readPos = 1;
         running_.wordCount = 0;
-
+        std::int64_t linesRead = 0;
         std::string_view line;
         while (readLine(line)) {
             ++linesRead;
-            target_->atSourceLine(linesRead);
-            if (line.empty()) {
-                target_->writeLine();
-                target_->endLine();
-            } else {
-                // A line that starts with a blank starts a new output line, its blanks kept; any
-                // other line goes on from the one before, after one blank.
-                bool newParagraph = line[0] == ' ';
-                target_->beginSourceLine(!newParagraph);
-                if (!newParagraph) target_->addText(" ");
-                // Most lines have no mark: their words need no looking for one.
-                lineHoldsMark_ = line.find(kPassThroughMark) != std::string_view::npos;
-                lineHoldsBackslash_ = line.find('\\') != std::string_view::npos;
-                TokenKind kind = TokenKind::EndOfLine;
-                std::string_view token = tokenizer_.nextToken(line, kind);
-                while (kind != TokenKind::EndOfLine) {
-                    // The tokens are read a few at a time and their words' places in the cache
-                    // fetched together: looked up one by one, each would wait for memory alone.
-                    batch_.clear();
-                    for (;;) {
-                        // A token ends just before the tokenizer's position.
-                        Token& t = batch_.emplace_back();
-                        t.kind = kind;
-                        t.text = token;
-                        t.column = tokenizer_.tokenPos() - static_cast<std::int64_t>(token.size());
-                        if (kind == TokenKind::Word) t.place = placeOf(token);
-                        if (kind == TokenKind::IncompleteTag) break;
-                        token = tokenizer_.nextToken({}, kind);
-                        if (kind == TokenKind::EndOfLine || batch_.size() == kBatchTokens) break;
-                    }
-                    for (const Token& t : batch_) {
-                        switch (t.kind) {
-                            case TokenKind::Blanks:
-                                if (newParagraph) {
-                                    target_->writeLine();
-                                    target_->endLine();
-                                    context_.resetLine(false);
-                                }
-                                target_->addText(t.text);
-                                newParagraph = false;
-                                break;
-                            case TokenKind::Word:
-                                addWord(t, linesRead);
-                                break;
-                            case TokenKind::Tag:
-                                target_->applyTag(t.text);
-                                break;
-                            case TokenKind::IncompleteTag:
-                                // The token starts just after its "<".
-                                stopAtIncompleteTag(
-                                    {linesRead, t.column - 1,
-                                     std::string(line.substr(
-                                         static_cast<std::size_t>(std::clamp<std::int64_t>(
-                                             t.column - 2, 0,
-                                             static_cast<std::int64_t>(line.size())))))});
-                                return finished();
-                            case TokenKind::EndOfLine:
-                                break;
-                        }
-                    }
-                }
-            }
-            if (latinOpen_) {
-                // Text that passes unconverted never runs on past its line.
-                latinOpen_ = false;
-                result_.warnings.push_back("line " + std::to_string(linesRead) + ": \"" +
-                                           std::string(kPassThroughMark) +
-                                           "\" left open; it is closed at the end of the line");
-            }
-            target_->endSourceLine();
-            if (services_.progress &&
-                !services_.progress(static_cast<std::size_t>(running_.readPos - 1),
-                                    settings_.input().size())) {
-                stopAtUsersRequest();
-                return finished();
-            }
+            if (!formatLine(line, linesRead) || !endLine(linesRead)) return finished();
         }
         target_->writeLine();
         closeTarget();
@@ -253,6 +207,111 @@ class FormatRun {
         WordCache::Place place;  // of a word
     };
     static constexpr std::size_t kBatchTokens = 16;
+
+    // Hands source line `number` to the target, token by token; false when it stopped the run
+    // at an incomplete tag.
+    bool formatLine(std::string_view line, std::int64_t number) {
+        target_->atSourceLine(number);
+        if (line.empty()) {
+            target_->writeLine();
+            target_->endLine();
+            return true;
+        }
+        // A line that starts with a blank starts a new output line, its blanks kept; any other
+        // line goes on from the one before, after one blank.
+        bool newParagraph = line[0] == ' ';
+        target_->beginSourceLine(!newParagraph);
+        if (!newParagraph) target_->addText(" ");
+        // Most lines have no mark: their words need no looking for one.
+        lineHoldsMark_ = line.find(kPassThroughMark) != std::string_view::npos;
+        lineHoldsBackslash_ = line.find('\\') != std::string_view::npos;
+        TokenKind kind = TokenKind::EndOfLine;
+        std::string_view token = tokenizer_.nextToken(line, kind);
+        while (kind != TokenKind::EndOfLine) {
+            readBatch(token, kind);
+            for (const Token& t : batch_)
+                if (!handleToken(t, line, number, newParagraph)) return false;
+        }
+        return true;
+    }
+
+    // Reads the tokens of the line from `token` (of `kind`) on into batch_, a few at a time, and
+    // has their words' places in the cache fetched together: looked up one by one, each would
+    // wait for memory alone. Leaves `token` and `kind` at the first token not read.
+    void readBatch(std::string_view& token, TokenKind& kind) {
+        batch_.clear();
+        for (;;) {
+            // A token ends just before the tokenizer's position.
+            Token& t = batch_.emplace_back();
+            t.kind = kind;
+            t.text = token;
+            t.column = tokenizer_.tokenPos() - static_cast<std::int64_t>(token.size());
+            if (kind == TokenKind::Word) t.place = placeOf(token);
+            if (kind == TokenKind::IncompleteTag) break;
+            token = tokenizer_.nextToken({}, kind);
+            if (kind == TokenKind::EndOfLine || batch_.size() == kBatchTokens) break;
+        }
+        // The index lines have come meanwhile: the stored words are asked for next.
+        if (wordsAsUnicode_) {
+            for (const Token& t : batch_)
+                if (t.kind == TokenKind::Word) unicodeWords_.prefetchWord(t.place);
+        }
+    }
+
+    // Hands one token of source line `number` (`line`) to the target; `newParagraph` while the
+    // line's leading blanks are still to come. False when it stopped the run at an incomplete
+    // tag.
+    bool handleToken(const Token& t, std::string_view line, std::int64_t number,
+                     bool& newParagraph) {
+        switch (t.kind) {
+            case TokenKind::Blanks:
+                if (newParagraph) {
+                    target_->writeLine();
+                    target_->endLine();
+                    context_.resetLine(false);
+                }
+                target_->addText(t.text);
+                newParagraph = false;
+                return true;
+            case TokenKind::Word:
+                addWord(t, number);
+                return true;
+            case TokenKind::Tag:
+                target_->applyTag(t.text);
+                return true;
+            case TokenKind::IncompleteTag: {
+                // The token starts just after its "<".
+                const auto from = std::clamp<std::int64_t>(t.column - 2, 0,
+                                                           static_cast<std::int64_t>(line.size()));
+                stopAtIncompleteTag({number, t.column - 1,
+                                     std::string(line.substr(static_cast<std::size_t>(from)))});
+                return false;
+            }
+            case TokenKind::EndOfLine:
+                return true;
+        }
+        return true;
+    }
+
+    // The end of source line `number`: text between marks is closed, the target told, and the
+    // caller asked whether to go on; false when it said stop.
+    bool endLine(std::int64_t number) {
+        if (latinOpen_) {
+            // Text that passes unconverted never runs on past its line.
+            latinOpen_ = false;
+            result_.warnings.push_back("line " + std::to_string(number) + ": \"" +
+                                       std::string(kPassThroughMark) +
+                                       "\" left open; it is closed at the end of the line");
+        }
+        target_->endSourceLine();
+        if (services_.progress &&
+            !services_.progress(static_cast<std::size_t>(running_.readPos - 1),
+                                settings_.input().size())) {
+            stopAtUsersRequest();
+            return false;
+        }
+        return true;
+    }
 
     // Where the messages of the word converter go: notes of the result.
     class NoteMessages : public UserMessages {
@@ -286,8 +345,21 @@ class FormatRun {
     // Loads the table when the font changed, reads the settings into the state, measures the
     // margins and opens the target. False, with result_ filled, when the run cannot start.
     bool setUp() {
-        TableLoadResult load = prepareTable(state_, services_.tables, settings_, services_.log);
+        PageParams page;
+        if (!takeTable() || !checkPage(page)) return false;
+        layOutPage(page);
+        return openTarget();
+    }
+
+    // The table of the selected font, loaded when the font changed, and the settings read into
+    // the layout.
+    bool takeTable() {
+        const RunTables& tables = services_.tables;
+        TableLoadResult load = tables.shared
+                                   ? prepareTable(state_, *tables.shared, settings_, services_.log)
+                                   : prepareTable(state_, *tables.own, settings_, services_.log);
         if (!load.ok) return fail(RunStatus::TableError, load.error);
+        tables_ = tables.shared ? state_.table.get() : tables.own;
         // What the table lost or misread is said where the run's own warnings are, once, when
         // the table is loaded.
         result_.warnings = std::move(load.warnings);
@@ -297,7 +369,13 @@ class FormatRun {
         layout_.fontSize = std::clamp(settings_.fontSize, -32768, 32767);
         layout_.rightJustify = settings_.rightJustify;
         layout_.pageParams = settings_.page;
-        PageParams page = layout_.pageParams;
+        return true;
+    }
+
+    // The page the run lays out into `page`: refused for the screen and the printer when it
+    // cannot be laid out, or when the display font is missing; kept within bounds for a file.
+    bool checkPage(PageParams& page) {
+        page = layout_.pageParams;
         if (!pageParamsUsable(page)) {
             if (!writesFile(context_.mode)) {
                 return fail(RunStatus::BadPageParams,
@@ -329,7 +407,12 @@ class FormatRun {
             !services_.fontFound(layout_.fontName))
             return fail(RunStatus::FontMissing,
                         "The font " + layout_.fontName + " is not installed");
+        return true;
+    }
 
+    // The display font's measures, the page in twips and the margin blanks; the first line
+    // starts with them.
+    void layOutPage(const PageParams& page) {
         MeasureSurface& measure = services_.measure;
         measure.setFont(layout_.fontName, layout_.fontSize);
         layout_.spaceWidth = static_cast<float>(measure.textWidth(" "));
@@ -346,7 +429,10 @@ class FormatRun {
         running_.cursorY = layout_.topTwips;
         running_.lineBuffer = layout_.leftSpaces + layout_.indentSpaces;
         context_.measureMargins();
+    }
 
+    // The target of the run's mode, opened.
+    bool openTarget() {
         switch (context_.mode) {
             case OutputMode::Screen:
                 target_ = makeScreenTarget(context_);
@@ -421,8 +507,7 @@ class FormatRun {
         if (!latinOpen_ && !(lineHoldsMark_ && holdsPassThroughMark(word)) && !escapes) {
             ++running_.wordCount;
             if (wordsAsUnicode_) {
-                const CachedWord read = readWord(token.place, line, column);
-                target_->addDecodedText(read.codes, read.unicode);
+                addDecodedWord(token.place, line, column);
             } else {
                 target_->addText(convertWord(token.place, line, column));
             }
@@ -458,7 +543,7 @@ class FormatRun {
     // The pieces of `text`, a stretch of a word outside "##" marks at `column`: converted, and
     // each letter a backslash escapes as Latin text.
     void addEscapedPieces(std::string_view text, std::int64_t line, std::int64_t column) {
-        splitLatinEscapes(services_.tables, text, escaped_);
+        splitLatinEscapes(*tables_, text, escaped_);
         for (const EscapedPiece& piece : escaped_) {
             const auto at = static_cast<std::int64_t>(piece.text.data() - text.data());
             if (piece.latin)
@@ -494,11 +579,15 @@ class FormatRun {
         return codes;
     }
 
-    // The glyph codes of the word at `place` and their Unicode, for the targets that write
-    // Unicode: valid until the next word is converted. A word whose codes the font's data does
-    // not know is read again each time, so that each time is counted.
-    CachedWord readWord(const WordPlace& place, std::int64_t line, std::int64_t column) {
-        if (const std::optional<CachedWord> held = unicodeWords_.findWord(place)) return *held;
+    // Gives the target the glyph codes of the word at `place` and their Unicode, for the
+    // targets that write Unicode. A word whose codes the font's data does not know is read again
+    // each time, so that each time is counted.
+    void addDecodedWord(const WordPlace& place, std::int64_t line, std::int64_t column) {
+        OutputTarget& target = *target_;
+        if (unicodeWords_.useWord(place, [&](std::string_view codes, std::string_view unicode) {
+                target.addDecodedText(codes, unicode);
+            }))
+            return;
         const std::string_view word = place.word;
         bool reported = false;
         const std::string_view codes =
@@ -508,7 +597,7 @@ class FormatRun {
         services_.decoder->decodeAppend(codes, decodedWord_, &unknownCodes_);
         if (!reported && unknownCodes_.total() == unknownBefore)
             unicodeWords_.add(word, codes, decodedWord_);
-        return {codes, decodedWord_};
+        target.addDecodedText(codes, decodedWord_);
     }
 
     // The glyph codes of `word`, converted; `reported` when the conversion told the user
@@ -516,7 +605,7 @@ class FormatRun {
     std::string_view transliterate(std::string_view word, std::int64_t line, std::int64_t column,
                                    bool& reported) {
         running_.convertedWord.clear();
-        TranslitEnv env{services_.tables,
+        TranslitEnv env{*tables_,
                         running_.convertedWord,
                         &vowelNotes_,
                         settings_.input(),
@@ -568,6 +657,7 @@ class FormatRun {
     const RunSettings& settings_;
     RunServices& services_;
     std::unique_ptr<OutputTarget> target_;
+    const ScriptTables* tables_ = nullptr;  // the loaded table the words are converted with
     NoteMessages vowelNotes_;
     LineTokenizer tokenizer_;
     UnwrittenLog unwritten_;
@@ -583,7 +673,7 @@ class FormatRun {
     // than converting a word, so this one has as many places as wordCache_, in entries twice
     // as large: on 16 MB of real words, 81% of the words were found, against 75% with half.
     bool wordsAsUnicode_ = false;
-    UnicodeWordCache unicodeWords_{UnicodeWordCache::entriesFor(settings_.input().size() * 2)};
+    WordStore unicodeWords_{WordStore::bytesFor(settings_.input().size())};
     std::string decodedWord_;
     WordCache syllableCache_{4096};
     std::vector<OutputTarget::Piece> pieces_;

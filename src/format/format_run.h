@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,12 +64,39 @@ struct TextRange {
 // user ask it to stop. It may be asked from whatever thread the run works on.
 using RunProgress = std::function<bool(std::size_t bytesRead, std::size_t bytesTotal)>;
 
+// One loaded table that runs on several threads share (the editor's run thread and its user's
+// thread): whichever run meets a change of font first loads the table, once, and the others
+// take it. A loaded table is never changed: a run keeps the one it started with while another
+// loads the next.
+class SharedTable {
+  public:
+    // The table held now; none before the first load.
+    std::shared_ptr<const ScriptTables> latest() const;
+
+  private:
+    friend TableLoadResult prepareTable(FormatterState& state, SharedTable& shared,
+                                        const RunSettings& settings, LogSink* log);
+    mutable std::mutex mutex_;
+    std::string fontName_;  // of table_
+    std::shared_ptr<const ScriptTables> table_;
+};
+
+// Where a run's table comes from: a table of the caller's own, loaded into in place when the
+// selected font changed, or one shared by runs on several threads. Made from either as it is
+// given (RunServices{tables, measure}).
+struct RunTables {
+    RunTables(ScriptTables& ownTables) : own(&ownTables) {}
+    RunTables(SharedTable& sharedTable) : shared(&sharedTable) {}
+    ScriptTables* own = nullptr;
+    SharedTable* shared = nullptr;
+};
+
 // Everything outside the formatter that a run uses. `tables` and `measure` are required; the
 // others may be null where the run's target does not need them (the printer is required by a
 // printer run). Nothing here belongs to a window: a run can work on any thread, given services
 // of its own.
 struct RunServices {
-    ScriptTables& tables;              // reloaded in place when the selected font changed
+    RunTables tables;                  // reloaded when the selected font changed
     MeasureSurface& measure;           // where text is measured in the display font
     RunProgress progress = nullptr;    // null: the run never stops early
     PrinterDevice* printer = nullptr;  // printer runs
@@ -170,6 +199,12 @@ RunResult formatDocument(FormatterState& state, OutputMode mode, const RunSettin
 // runs call it, and so may a caller that loads ahead of its first run. The warnings are the
 // table's, each prefixed with its file name, when it was loaded now.
 TableLoadResult prepareTable(FormatterState& state, ScriptTables& tables,
+                             const RunSettings& settings, LogSink* log);
+
+// The same for runs that share their table: when the font changed, `state.table` becomes the
+// table `shared` holds for the font, loaded now unless a run on another thread loaded it
+// already (then it says nothing of the table again).
+TableLoadResult prepareTable(FormatterState& state, SharedTable& shared,
                              const RunSettings& settings, LogSink* log);
 
 // The message a run shows when it meets an incomplete tag.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "script/script_catalogue.h"
 
 namespace tavilkora {
+
+struct ScriptTables;
 
 // The target of a formatting run. The numbers are the editor's own; 2 is not assigned, and a run
 // with any number but these outputs nothing.
@@ -41,6 +44,9 @@ struct FormatterState {
     // The script the table's description names; none before the first known description, and
     // kept as it was by a description that names none. English words are copied as they are.
     std::optional<Script> script;
+    // The loaded table itself when the runs share one (SharedTable): it stays as it is while
+    // they use it.
+    std::shared_ptr<const ScriptTables> table;
 };
 
 // The page as a run lays it out, worked out once at its start from the settings and the

@@ -2,8 +2,10 @@
 // UTF-8 text (a line for each source line) or as a UTF-8 web page. Like the HTML file, no
 // filling, justification or paging: the reader's program lays the text out.
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "base/byte_scan.h"
 #include "decode/unicode_page.h"
 #include "format/output_target.h"
 
@@ -12,6 +14,17 @@ namespace {
 
 bool allBlanks(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Whether `text` holds any of the characters HTML escapes. The letters of the scripts are bytes
+// of 0x80 and above in UTF-8, eight of which are passed over at a time.
+bool mayNeedEscaping(std::string_view text) {
+    const char* p = text.data();
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8)
+        if ((bytescan::load64(p + i) & bytescan::kHighBits) != bytescan::kHighBits) break;
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                       [](char c) { return c == '&' || c == '<' || c == '>' || c == '"'; });
 }
 
 // What both targets share: opening the output and decoding words.
@@ -174,17 +187,17 @@ class UnicodeHtmlTarget : public UnicodeTarget {
         if (allBlanks(text)) {
             if (skipBlank_ && !text.empty()) {
                 text.remove_prefix(1);
-                if (paragraphOpen_) out_->write("\n");  // the source line's own end
+                if (paragraphOpen_) write("\n");  // the source line's own end
             }
             skipBlank_ = false;
             if (!paragraphOpen_ || text.empty()) return;
             // One blank stays a blank; more become non-breaking spaces, so the browser keeps them.
             if (text.size() == 1) {
-                out_->write(" ");
+                write(" ");
             } else {
                 std::string blanks;
                 for (std::size_t i = 0; i < text.size(); ++i) blanks += "&nbsp;";
-                out_->write(blanks);
+                write(blanks);
             }
             return;
         }
@@ -214,7 +227,7 @@ class UnicodeHtmlTarget : public UnicodeTarget {
             html += escapeHtml(word_);
             if (p.latin) html += "</span>";
         }
-        out_->write(html);
+        write(html);
     }
 
     void applyTag(std::string_view tag) override {
@@ -223,24 +236,31 @@ class UnicodeHtmlTarget : public UnicodeTarget {
             closeParagraph();
         } else if (tag == "br") {
             openParagraph();
-            out_->write("<br>\n");
+            write("<br>\n");
         } else {
             openParagraph();
-            out_->write("<" + std::string(tag) + ">");
+            write("<" + std::string(tag) + ">");
         }
     }
 
     // An empty source line ends the paragraph.
     void endLine() override { closeParagraph(); }
 
+    void stop(std::string& error) override {
+        if (page_) page_->flush();
+        UnicodeTarget::stop(error);
+    }
+
     bool endDocument(std::string& error) override {
         closeParagraph();
-        out_->write("</body>\n</html>\n");
+        write("</body>\n</html>\n");
+        page_->flush();
         return out_->close(error);
     }
 
   protected:
     void writeHeader() override {
+        page_.emplace(*out_);
         const PageLayout& state = context_.layout;
         const UnicodeLanguage language = unicodeLanguageOf(state.script, state.fontName);
         std::string head;
@@ -255,35 +275,35 @@ class UnicodeHtmlTarget : public UnicodeTarget {
         head += std::string("p { margin: 0 0 0.8em 0; text-align: ") +
                 (state.rightJustify ? "justify" : "start") + "; }\n";
         head += "</style>\n</head>\n<body>\n";
-        out_->write(head);
+        write(head);
     }
 
   private:
+    void write(std::string_view bytes) { page_->write(bytes); }
+
     // Most words hold nothing to escape: they are written as they are, without a copy.
     void writeEscaped(std::string_view text) {
-        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-            return c == '&' || c == '<' || c == '>' || c == '"';
-        });
-        if (plain) {
-            out_->write(text);
+        if (!mayNeedEscaping(text)) {
+            write(text);
         } else {
-            out_->write(escapeHtml(text));
+            write(escapeHtml(text));
         }
     }
 
     void openParagraph() {
         if (paragraphOpen_) return;
-        out_->write("<p>");
+        write("<p>");
         paragraphOpen_ = true;
     }
 
     void closeParagraph() {
         if (!paragraphOpen_) return;
-        out_->write("</p>\n");
+        write("</p>\n");
         paragraphOpen_ = false;
     }
 
     std::string word_;
+    std::optional<OutputBuffer> page_;  // gathers what goes to out_, once it is open
     bool paragraphOpen_ = false;
     bool skipBlank_ = false;
 };

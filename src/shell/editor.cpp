@@ -204,7 +204,7 @@ bool Editor::start() {
     updateUnicodeCommands();
 
     if (!loadDefaultTable(
-            formatter_.tables(),
+            formatter_.startupTable(),
             dataPath(QString::fromStdString(scripts_[static_cast<std::size_t>(selected)].fileName))
                 .toStdString(),
             log_, dialogs_))

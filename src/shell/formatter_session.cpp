@@ -73,7 +73,7 @@ FormatterSession::FormatterSession(MainWindow& window, InputPane& input, Dialogs
       presenter_(window, input, dialogs),
       fontsDir_(fontsDir),
       decoders_(fontsDir),
-      screenRuns_(std::make_unique<ScreenRunner>()) {}
+      screenRuns_(std::make_unique<ScreenRunner>(sharedTable_)) {}
 
 FormatterSession::~FormatterSession() = default;
 
@@ -91,9 +91,14 @@ void FormatterSession::keep(const RunResult& result) {
 
 RunServices FormatterSession::servicesFor(MeasureSurface& measure) {
     if (record_.script) state_.script = record_.script;
-    RunServices services{tables_, measure};
+    RunServices services{sharedTable_, measure};
     services.log = &log_;
     return services;
+}
+
+const ScriptTables& FormatterSession::tables() {
+    latestTable_ = sharedTable_.latest();
+    return latestTable_ ? *latestTable_ : tables_;
 }
 
 RunResult FormatterSession::refresh(const RunSettings& settings) {

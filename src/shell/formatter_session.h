@@ -116,7 +116,11 @@ class FormatterSession {
     // Whether the output pane's line `line` (0-based) ends only because the next word did not
     // fit, or is a blank line of the margins between pages, as the last screen run laid it out.
     bool outputLineWrapped(int line) const { return presenter_.outputLineWrapped(line); }
-    ScriptTables& tables() { return tables_; }
+    // The table of the latest run's font as the runs loaded it (the one the start loaded before
+    // any run), valid until the next call.
+    const ScriptTables& tables();
+    // Where the start loads the default table.
+    ScriptTables& startupTable() { return tables_; }
 
   private:
     // The services of a run on the user's thread, its script carried over from the last run.
@@ -125,8 +129,11 @@ class FormatterSession {
     InputPane& input_;
     LogSink& log_;
     RunPresenter presenter_;
-    FormatterState state_;  // of tables_, the user's thread's own
-    ScriptTables tables_;
+    FormatterState state_;  // the user's thread's own, of the table it took
+    ScriptTables tables_;   // loaded at the start
+    // Loaded once per change of font, by the first run to need it on either thread.
+    SharedTable sharedTable_;
+    std::shared_ptr<const ScriptTables> latestTable_;  // what tables() gave last
     QtMeasureSurface measure_;
     QString fontsDir_;
     UnicodeDecoders decoders_;

@@ -6,7 +6,10 @@
 
 namespace tavilkora {
 
-ScreenRunner::ScreenRunner() : thread_([this] { work(); }) {}
+ScreenRunner::ScreenRunner(SharedTable& table) : table_(table), thread_([this] { work(); }) {}
+
+ScreenRunner::ScreenRunner()
+    : ownTable_(std::make_unique<SharedTable>()), table_(*ownTable_), thread_([this] { work(); }) {}
 
 ScreenRunner::~ScreenRunner() {
     {
@@ -58,7 +61,7 @@ void ScreenRunner::work() {
             stopRunning_ = false;
         }
         if (entry.job.script) state_.script = entry.job.script;
-        RunServices services{tables_, measure};
+        RunServices services{table_, measure};
         services.progress = [this, &entry](std::size_t read, std::size_t total) {
             if (stopRunning_) return false;
             return !entry.job.progress || entry.job.progress(read, total);

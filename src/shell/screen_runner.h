@@ -16,11 +16,11 @@
 
 namespace tavilkora {
 
-// Screen runs off the user's thread, one at a time, on a thread of their own with a table and a
-// measuring surface of their own: Refresh and the live preview. A run works on the copy of the
-// text its settings hold; its result comes back on the user's thread through the event loop.
-// A newer job replaces one still waiting, and stops a running one that gives way to newer ones
-// (whose result would be stale by then).
+// Screen runs off the user's thread, one at a time, on a thread of their own with a measuring
+// surface of its own and the table the user's thread's runs share: Refresh and the live preview. A
+// run works on the copy of the text its settings hold; its result comes back on the user's thread
+// through the event loop. A newer job replaces one still waiting, and stops a running one that
+// gives way to newer ones (whose result would be stale by then).
 class ScreenRunner : public QObject {
   public:
     struct Job {
@@ -41,6 +41,9 @@ class ScreenRunner : public QObject {
     // Called on the user's thread with the result and the job's generation.
     using Done = std::function<void(RunResult result, std::uint64_t generation)>;
 
+    // `table` is shared with the runs on the user's thread; it outlives the runner.
+    explicit ScreenRunner(SharedTable& table);
+    // A runner whose table is its own.
     ScreenRunner();
     ~ScreenRunner() override;
     ScreenRunner(const ScreenRunner&) = delete;
@@ -69,9 +72,10 @@ class ScreenRunner : public QObject {
     std::atomic<bool> stopRunning_{false};  // the running job is to give way
     bool runningGivesWay_ = false;          // guarded by mutex_
     std::atomic<int> pending_{0};
-    // The thread's own: the loaded table and the script it named.
+    // The thread's own: the table it has taken and the script it named.
     FormatterState state_;
-    ScriptTables tables_;
+    std::unique_ptr<SharedTable> ownTable_;  // when it shares with no one
+    SharedTable& table_;
     std::thread thread_;  // last: started once everything above exists
 };
 

@@ -9,7 +9,7 @@
 namespace tavilkora::suggest {
 namespace {
 
-constexpr int kLetterCodes = 27 * 27 * 27;  // spellings of up to three letters, and none
+constexpr int kLetterCodes = 27 * 27 * 27;   // spellings of up to three letters, and none
 constexpr int kContextTotal = kLetterCodes;  // the code under which a context's total stands
 constexpr int kAnyUnit = kUnitCount + 1;     // a context that does not look at this side
 constexpr double kFloor = 1e-4;              // what a spelling never seen for a unit weighs

@@ -35,7 +35,7 @@ struct Hypothesis {
     WordModel::Prefix prefix;  // of the last listed word; empty when the units are in no list
     std::uint32_t lastFrom = 0, lastLength = 0;  // the letters typed for the last unit
     float lastSpelling = 0;  // what they weigh before the unit after it is known
-    int silentRun = 0;                           // units in a row that took no letter
+    int silentRun = 0;       // units in a row that took no letter
     double score = 0;
 };
 

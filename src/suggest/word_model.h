@@ -69,8 +69,8 @@ class WordModel {
     // (its contexts' counts), then each next unit.
     struct History {
         std::string_view units;
-        std::array<std::uint64_t, 2> contexts{};  // for the orders 4 and 5; 0 when unseen
-        std::array<std::uint64_t, 2> keys{};      // of those contexts
+        std::array<std::uint64_t, 2> contexts{};   // for the orders 4 and 5; 0 when unseen
+        std::array<std::uint64_t, 2> keys{};       // of those contexts
         std::array<std::uint32_t, 2> followers{};  // where the units seen after them start
     };
     History historyOf(std::string_view history) const;

@@ -23,7 +23,7 @@ struct WordKey {
 struct WordPlace {
     std::string_view word;
     WordKey key;
-    std::size_t set = 0;
+    std::size_t set = 0;  // in a WordStore (which needs no key): the word's whole hash
 };
 
 // A word's glyph codes and, in a cache that keeps them, the codes' Unicode.

@@ -119,5 +119,54 @@ TEST_F(ConvertUnicode, APdfInAFontWithoutUnicodeDataIsStillWrittenWithAWarning) 
     EXPECT_EQ(app.read("out.pdf").rfind("%PDF-", 0), 0u);
 }
 
+// One document with what the runs treat each in their own way: tags, text between marks
+// (closed, inside a word, left open), letters no key writes, every line end (CR LF, LF, CR, two
+// CRs), lines that start or end with blanks, an empty line, words met again and a long word,
+// and no line end at the end. Its outputs are what the converter has always written for it.
+struct WholeDocumentCase {
+    const char* name;
+    const char* mode;
+    std::string written;  // the text, or the web page's body
+};
+
+class ConvertUnicodeDocument : public ::testing::TestWithParam<WholeDocumentCase> {
+  protected:
+    TempAppDir app;
+};
+
+TEST_P(ConvertUnicodeDocument, WritesWhatItAlwaysWrote) {
+    app.write("doc.txt",
+              "namaste gujaraatii<br>kem chho?\r\n<p>  maaru~ naama\n  aa ##Tavilkora 2026## "
+              "chhe.\rx@y G kem chho\r\raa##a&b\"c>##chhe ##open ended\r\n\r\nnamaste namaste "
+              "<b>gujaraatii</b>   \r\ngujaraatiigujaraatii naama namaste");
+    const std::string gujarati = std::string(TAVILKORA_APP_DIR) + "/gujarati1.fi";
+    const Outcome o = convert(app.path, {"--table", gujarati, GetParam().mode, "-", "doc.txt"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err,
+              "line 4, column 2: '@' has no key in gujarati1.fi\n"
+              "line 4, column 5: 'G' has no key in gujarati1.fi\n"
+              "tavilkora-convert: line 6: \"##\" left open; it is closed at the end of the line\n");
+    const std::size_t body = o.out.find("<body>\n");
+    EXPECT_EQ(body == std::string::npos ? o.out : o.out.substr(body), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ConvertUnicodeDocument,
+    ::testing::Values(
+        WholeDocumentCase{"Text", "--unicode",
+                          "નમસ્તે ગુજરાતી\nકેમ છો?\n\nમારું નામ\n  આ Tavilkora 2026 છે.\n"
+                          "ક્ષય  કેમ છો\n\nઆa&b\"c>છે open ended\n\nનમસ્તે નમસ્તે ગુજરાતી\n"
+                          "ગુજરાતીગુજરાતી નામ નમસ્તે\n"},
+        WholeDocumentCase{
+            "WebPage", "--unicode-html",
+            "<body>\n<p>નમસ્તે ગુજરાતી<br>\nકેમ છો?\n</p>\n<p>મારું નામ</p>\n"
+            "<p>આ <span lang=\"en\">Tavilkora</span> <span lang=\"en\">2026</span> છે.\n"
+            "ક્ષય  કેમ છો</p>\n"
+            "<p>આ<span lang=\"en\">a&amp;b&quot;c&gt;</span>છે <span lang=\"en\">open</span> "
+            "<span lang=\"en\">ended</span></p>\n"
+            "<p>નમસ્તે નમસ્તે <b>ગુજરાતી</b>\nગુજરાતીગુજરાતી નામ નમસ્તે</p>\n</body>\n"
+            "</html>\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace tavilkora::testing

@@ -1,8 +1,14 @@
 // Set-up, settings and the limits of a run, for every target.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "format/line_builder.h"
 #include "tests/format/format_fakes.h"
@@ -378,6 +384,135 @@ TEST(RunTable, ATableLoadedAheadIsNotLoadedAgainByTheRun) {
     const RunResult result = rig.run(OutputMode::Html, "ka");
     EXPECT_EQ(result.status, RunStatus::Complete);
     EXPECT_TRUE(result.warnings.empty());
+}
+
+// Runs that share a table, each with a state of its own (as the editor's user's thread and its
+// run thread): one load per change of font, whichever run meets the change first; the others
+// take that table, and say nothing of it again.
+class SharedTableRuns : public ::testing::Test {
+  protected:
+    RunResult run(FormatterState& state, const std::string& text, std::string& bytes,
+                  RunProgress progress = nullptr) {
+        RunSettings settings = rig.settings;
+        settings.inputText = text;
+        MemoryHtml html;
+        RunServices services{shared, rig.measure};
+        services.htmlOutput = &html;
+        services.progress = std::move(progress);
+        RunResult result = formatDocument(state, OutputMode::Html, settings, services);
+        bytes = html.bytes;
+        return result;
+    }
+    RunRig rig;
+    SharedTable shared;
+    FormatterState first;
+    FormatterState second;
+    std::string written;
+};
+
+TEST_F(SharedTableRuns, LoadTheTableOncePerChangeOfFont) {
+    rig.useFixture();
+    std::string table = fixtureTable();
+    const std::size_t extraCode = table.find("   0\r\n' character map");
+    ASSERT_NE(extraCode, std::string::npos);
+    table.replace(extraCode, 4, "   x");  // a code that is no number: a warning of the table
+    rig.app.write("fixture.fi", table);
+    EXPECT_FALSE(shared.latest());
+
+    const RunResult loaded = run(first, "ka", written);
+    EXPECT_EQ(loaded.status, RunStatus::Complete);
+    EXPECT_FALSE(loaded.warnings.empty());
+    EXPECT_NE(written.find("\r\n K\r\n"), std::string::npos) << written;
+    // Gone from the folder: the other run converts with the table loaded, and says nothing.
+    std::filesystem::remove(rig.settings.tablePath);
+    const RunResult taken = run(second, "ka", written);
+    EXPECT_EQ(taken.status, RunStatus::Complete) << taken.error;
+    EXPECT_TRUE(taken.warnings.empty());
+    EXPECT_NE(written.find("\r\n K\r\n"), std::string::npos) << written;
+    EXPECT_EQ(second.script, Script::Gujarati);
+    EXPECT_EQ(first.table, second.table);
+    EXPECT_EQ(shared.latest(), first.table);
+
+    // Another font loads its own table; coming back reads the fixture's file again.
+    rig.useEnglish();
+    EXPECT_EQ(run(first, "ka", written).status, RunStatus::Complete);
+    EXPECT_NE(shared.latest(), second.table);
+    rig.useFixture();
+    EXPECT_EQ(run(first, "ka", written).status, RunStatus::TableError);
+    EXPECT_EQ(first.fontName, "Plain");
+}
+
+// Runs on several threads that meet a change of font at once load the table once between them:
+// the others wait for that load and take its table.
+TEST_F(SharedTableRuns, RunsMeetingAChangeTogetherLoadOnce) {
+    rig.useFixture();
+    class CountingLog : public LogSink {
+      public:
+        void writeLog(int, std::string_view text) override {
+            const std::lock_guard lock(mutex);
+            lines += std::string(text) + "\n";
+        }
+        std::mutex mutex;
+        std::string lines;
+    } log;
+    constexpr int kThreads = 8;
+    std::vector<FormatterState> states(kThreads);
+    std::vector<TableLoadResult> loads(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            ++ready;
+            while (ready < kThreads) std::this_thread::yield();
+            loads[static_cast<std::size_t>(i)] =
+                prepareTable(states[static_cast<std::size_t>(i)], shared, rig.settings, &log);
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    std::string once;
+    {
+        FormatterState alone;
+        ScriptTables tables;
+        CountingLog single;
+        ASSERT_TRUE(prepareTable(alone, tables, rig.settings, &single).ok);
+        once = single.lines;
+    }
+    ASSERT_FALSE(once.empty());
+    EXPECT_EQ(log.lines, once) << "the table's lines once, as one load writes them";
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_TRUE(loads[static_cast<std::size_t>(i)].ok);
+        EXPECT_EQ(states[static_cast<std::size_t>(i)].table, shared.latest());
+        EXPECT_EQ(states[static_cast<std::size_t>(i)].fontName, "Test");
+    }
+}
+
+// A run keeps the table it started with while a run on another thread loads the next font's.
+TEST_F(SharedTableRuns, ARunKeepsItsTableWhileAnotherLoadsTheNext) {
+    rig.useFixture();
+    std::string text;
+    for (int line = 0; line < 2000; ++line) text += "ka ka ka ka\r\n";
+    std::atomic<bool> started{false};
+    std::atomic<bool> release{false};
+    std::string longRun;
+    std::thread runThread([&] {
+        run(first, text, longRun, [&](std::size_t, std::size_t) {
+            started = true;
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return true;
+        });
+    });
+    while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    rig.useEnglish();
+    EXPECT_EQ(run(second, "ka", written).status, RunStatus::Complete);
+    EXPECT_NE(written.find("\r\n ka\r\n"), std::string::npos) << written;
+    release = true;
+    runThread.join();
+    std::size_t words = 0;
+    for (std::size_t at = longRun.find(" K"); at != std::string::npos;
+         at = longRun.find(" K", at + 1))
+        ++words;
+    EXPECT_EQ(words, 8000u);
+    EXPECT_EQ(longRun.find("ka"), std::string::npos);
 }
 
 // What the word converter and the run tell the user arrives in the result, in the order of the

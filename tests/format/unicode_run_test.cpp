@@ -158,8 +158,7 @@ TEST(UnicodeHtml, EnglishKeepsItsWordsAndEscapesThem) {
 }
 
 // Each word's Unicode is read once and kept beside its codes; a word met again writes what it
-// wrote the first time, in either target, whether or not it fits the cache's entry, and after
-// other words took its place.
+// wrote the first time, in either target, however long it is, and after other words.
 struct RepeatCase {
     const char* name;
     std::string word;
@@ -199,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RepeatCase{"OneLetter", "ka", "\u0A95"},
                       RepeatCase{"AnISignDrawnBefore", "ki", "\u0A95\u0ABF"},
                       // Ten letters: the word past its 16th byte, its codes and their Unicode
-                      // take 44 of the entry's 45 bytes.
+                      // take 44 bytes, as many as a 64-byte place of a fixed cache holds.
                       RepeatCase{"JustFitsItsEntry", times(5, "kaga"), times(5, "\u0A95\u0A97")},
-                      // Twelve take 56: read each time.
+                      // Twelve take 56, more than such a place holds.
                       RepeatCase{"TooLongToKeep", times(6, "kaga"), times(6, "\u0A95\u0A97")}),
     [](const auto& row) { return std::string(row.param.name); });
 

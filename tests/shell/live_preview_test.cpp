@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -264,6 +265,32 @@ INSTANTIATE_TEST_SUITE_P(Jobs, ScreenRunnerQueue,
                                            QueueCase{"RefreshRunsToItsEnd", false,
                                                      RunStatus::Complete}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The run thread converts with the table a run on the user's thread loaded for the same font,
+// without loading its own: gone from the folder since, the table still converts.
+TEST(ScreenRunnerTable, TakesTheTableTheUsersThreadLoaded) {
+    AppFolder folder;
+    RunSettings settings;
+    settings.script = {"gujarati1.fi", "Gopika", "Gujarati", {}};
+    settings.tablePath = folder.path(QStringLiteral("gujarati1.fi")).toStdString();
+    settings.inputText = "ka ga\r\nkha\r\n";
+    SharedTable table;
+    QtMeasureSurface measure;
+    FormatterState usersThread;
+    RunServices services{table, measure};
+    const RunResult own = formatDocument(usersThread, OutputMode::Screen, settings, services);
+    ASSERT_EQ(own.status, RunStatus::Complete) << own.error;
+    ASSERT_TRUE(QFile::remove(folder.path(QStringLiteral("gujarati1.fi"))));
+
+    ScreenRunner runner(table);
+    std::optional<RunResult> result;
+    ScreenRunner::Job job;
+    job.settings = settings;
+    runner.submit(std::move(job), [&result](RunResult r, std::uint64_t) { result = std::move(r); });
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 5000);
+    EXPECT_EQ(result->status, RunStatus::Complete) << result->error;
+    EXPECT_EQ(result->screen.text, own.screen.text);
+}
 
 // The activity bar's "|" steps right to the tenth place, back to the first, and on again.
 TEST(ActivityBar, StepsToTheTenthPlaceAndBack) {
