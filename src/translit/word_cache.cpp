@@ -5,29 +5,26 @@
 
 namespace tavilkora {
 
-template <std::size_t B, bool U>
-BasicWordCache<B, U>::BasicWordCache(std::size_t entries)
+template <std::size_t B>
+BasicWordCache<B>::BasicWordCache(std::size_t entries)
     : setMask_(std::max<std::size_t>(entries / 2, 1) - 1) {}
 
-template <std::size_t B, bool U>
-std::size_t BasicWordCache<B, U>::entriesFor(std::size_t inputBytes) {
+template <std::size_t B>
+std::size_t BasicWordCache<B>::entriesFor(std::size_t inputBytes) {
     std::size_t entries = kEntries;
     while ((entries * 2) * sizeof(Entry) <= inputBytes / 4) entries *= 2;
     return entries;
 }
 
-template <std::size_t B, bool U>
-bool BasicWordCache<B, U>::fits(std::string_view word, std::string_view codes,
-                                std::string_view unicode) {
-    if (!U && !unicode.empty()) return false;
+template <std::size_t B>
+bool BasicWordCache<B>::fits(std::string_view word, std::string_view codes) {
     return !word.empty() && word.size() < kEntryText &&
-           overKey(word.size()) + codes.size() + unicode.size() <= kRestBytes;
+           overKey(word.size()) + codes.size() <= kRestBytes;
 }
 
-template <std::size_t B, bool U>
-void BasicWordCache<B, U>::add(std::string_view word, std::string_view codes,
-                               std::string_view unicode) {
-    if (!fits(word, codes, unicode)) return;
+template <std::size_t B>
+void BasicWordCache<B>::add(std::string_view word, std::string_view codes) {
+    if (!fits(word, codes)) return;
     if (!sets_) sets_ = std::make_unique<Set[]>(setMask_ + 1);
     const Place place = placeOf(word);
     std::array<Entry, 2>& places = sets_[place.set].places;
@@ -43,13 +40,8 @@ void BasicWordCache<B, U>::add(std::string_view word, std::string_view codes,
     const std::size_t over = overKey(word.size());
     if (over > 0) std::memcpy(e->rest.data(), word.data() + kKeyBytes, over);
     std::memcpy(e->rest.data() + over, codes.data(), codes.size());
-    if constexpr (U) {
-        e->lengths[2] = static_cast<std::uint8_t>(unicode.size());
-        std::memcpy(e->rest.data() + over + codes.size(), unicode.data(), unicode.size());
-    }
 }
 
-template class BasicWordCache<32, false>;
-template class BasicWordCache<64, true>;
+template class BasicWordCache<32>;
 
 }  // namespace tavilkora

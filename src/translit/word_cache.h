@@ -26,15 +26,15 @@ struct WordPlace {
     std::size_t set = 0;  // in a WordStore (which needs no key): the word's whole hash
 };
 
-// A word's glyph codes and, in a cache that keeps them, the codes' Unicode.
+// A word's glyph codes and the Unicode they read as, as a WordStore gives them back.
 struct CachedWord {
     std::string_view codes;
     std::string_view unicode;
 };
 
 // The glyph codes of words already converted in one run, so that a word met again is copied
-// instead of converted again; with `KeepsUnicode`, the Unicode those codes read as beside them,
-// so that the Unicode outputs do not read a word's codes back again either. Words whose
+// instead of converted again (the Unicode outputs keep each word's Unicode in a WordStore of
+// their own, which holds every word of a run rather than the common ones). Words whose
 // conversion told the user something must not be put here: their messages quote the text around
 // them. The cache holds words of the one table it was filled with.
 //
@@ -42,8 +42,8 @@ struct CachedWord {
 // moves the word there to the second. Text uses a few words again and again and most seldom
 // (word frequencies fall off as 1/rank), so the common words stay while the rare ones pass
 // through, and a look-up reads one set of memory, which prefetch() asks for early. An entry of
-// `EntryBytes` holds the word, its codes and (when kept) their Unicode together.
-template <std::size_t EntryBytes, bool KeepsUnicode>
+// `EntryBytes` holds the word and its codes together.
+template <std::size_t EntryBytes>
 class BasicWordCache {
   public:
     using Key = WordKey;
@@ -73,36 +73,22 @@ class BasicWordCache {
         return find(placeOf(word));
     }
 
-    // The codes and Unicode of the word, valid until the next add(); none when it is not held.
-    // Templates, so that a cache without Unicode, instantiated whole, leaves them out.
-    // clang-format off
-    template <bool Kept = KeepsUnicode> requires Kept
-    std::optional<CachedWord> findWord(const Place& place) const {
-        if (const Entry* e = entryOf(place)) return CachedWord{codesOf(*e), unicodeOf(*e)};
-        return std::nullopt;
-    }
-    template <bool Kept = KeepsUnicode> requires Kept
-    std::optional<CachedWord> findWord(std::string_view word) const {
-        return findWord(placeOf(word));
-    }
-    // clang-format on
+    // Holds `codes` as the conversion of `word`, in place of what it held for the word, unless
+    // they do not fit an entry.
+    void add(std::string_view word, std::string_view codes);
 
-    // Holds `codes` (and `unicode`, when kept) as the conversion of `word`, in place of what it
-    // held for the word, unless they do not fit an entry.
-    void add(std::string_view word, std::string_view codes, std::string_view unicode = {});
-
-    // Whether an entry holds `word` with `codes` and `unicode`: a word shorter than kEntryText
-    // whose bytes past the 16th, codes and Unicode together take at most kEntryText - 16 bytes.
-    static bool fits(std::string_view word, std::string_view codes, std::string_view unicode = {});
+    // Whether an entry holds `word` with `codes`: a word shorter than kEntryText whose bytes
+    // past the 16th and codes together take at most kEntryText - 16 bytes.
+    static bool fits(std::string_view word, std::string_view codes);
 
   private:
-    // The word's first 16 bytes are its key; the rest of it, then its codes and Unicode, follow.
+    // The word's first 16 bytes are its key; the rest of it, then its codes, follow.
     static constexpr std::size_t kKeyBytes = 16;
-    static constexpr std::size_t kLengths = KeepsUnicode ? 3 : 2;  // word, codes, Unicode
+    static constexpr std::size_t kLengths = 2;  // word, codes
     static constexpr std::size_t kRestBytes = EntryBytes - sizeof(Key) - kLengths;
 
   public:
-    // No longer word, nor a word, codes and Unicode of more bytes together, is held.
+    // No longer word, nor a word and codes of more bytes together, is held.
     static constexpr std::size_t kEntryText = kKeyBytes + kRestBytes;
     static constexpr std::size_t kEntries = 16384;
 
@@ -127,25 +113,18 @@ class BasicWordCache {
     static std::string_view codesOf(const Entry& e) {
         return {e.rest.data() + overKey(e.lengths[0]), e.lengths[1]};
     }
-    static std::string_view unicodeOf(const Entry& e) {
-        return {e.rest.data() + overKey(e.lengths[0]) + e.lengths[1], e.lengths[kLengths - 1]};
-    }
 
     std::size_t setMask_;          // sets - 1
     std::unique_ptr<Set[]> sets_;  // made with the first word
 };
 
 // The cache of the runs that write glyph codes: two words in a line of the processor's cache.
-using WordCache = BasicWordCache<32, false>;
-
-// The cache of the Unicode outputs: a word's codes and their Unicode (three bytes a letter in
-// UTF-8) take a line of the processor's cache each.
-using UnicodeWordCache = BasicWordCache<64, true>;
+using WordCache = BasicWordCache<32>;
 
 // The look-up is defined here, so that the loops that look up every word compile it in.
 
-template <std::size_t B, bool U>
-inline WordKey BasicWordCache<B, U>::keyOf(const char* word, std::size_t n) {
+template <std::size_t B>
+inline WordKey BasicWordCache<B>::keyOf(const char* word, std::size_t n) {
     // Overlapping loads, the bytes they share shifted out or laid over themselves.
     using bytescan::load32;
     using bytescan::load64;
@@ -160,16 +139,16 @@ inline WordKey BasicWordCache<B, U>::keyOf(const char* word, std::size_t n) {
     return {byte(0) | byte(n / 2) | byte(n - 1), 0};
 }
 
-template <std::size_t B, bool U>
-inline WordPlace BasicWordCache<B, U>::placeOf(std::string_view word) const {
+template <std::size_t B>
+inline WordPlace BasicWordCache<B>::placeOf(std::string_view word) const {
     const Key key = keyOf(word.data(), word.size());
     const std::uint64_t h =
         (key.low * 0x9E3779B97F4A7C15ull) ^ (key.high * 0xC2B2AE3D27D4EB4Full) ^ word.size();
     return {word, key, static_cast<std::size_t>(h ^ (h >> 29) ^ (h >> 41)) & setMask_};
 }
 
-template <std::size_t B, bool U>
-inline bool BasicWordCache<B, U>::holds(const Entry& e, const Place& place) {
+template <std::size_t B>
+inline bool BasicWordCache<B>::holds(const Entry& e, const Place& place) {
     const std::string_view word = place.word;
     return e.lengths[0] == word.size() && e.key.low == place.key.low &&
            e.key.high == place.key.high &&
@@ -177,15 +156,15 @@ inline bool BasicWordCache<B, U>::holds(const Entry& e, const Place& place) {
             std::string_view(e.rest.data(), word.size() - kKeyBytes) == word.substr(kKeyBytes));
 }
 
-template <std::size_t B, bool U>
-inline void BasicWordCache<B, U>::prefetch(const Place& place) const {
+template <std::size_t B>
+inline void BasicWordCache<B>::prefetch(const Place& place) const {
     if (!sets_) return;
     const char* set = reinterpret_cast<const char*>(&sets_[place.set]);
     for (std::size_t at = 0; at < sizeof(Set); at += 64) __builtin_prefetch(set + at);
 }
 
-template <std::size_t B, bool U>
-inline auto BasicWordCache<B, U>::entryOf(const Place& place) const -> const Entry* {
+template <std::size_t B>
+inline auto BasicWordCache<B>::entryOf(const Place& place) const -> const Entry* {
     if (!sets_ || place.word.empty()) return nullptr;
     for (const Entry& e : sets_[place.set].places) {
         if (holds(e, place)) return &e;
@@ -193,7 +172,6 @@ inline auto BasicWordCache<B, U>::entryOf(const Place& place) const -> const Ent
     return nullptr;
 }
 
-extern template class BasicWordCache<32, false>;
-extern template class BasicWordCache<64, true>;
+extern template class BasicWordCache<32>;
 
 }  // namespace tavilkora

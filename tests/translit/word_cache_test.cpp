@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 namespace tavilkora {
 namespace {
@@ -105,61 +104,6 @@ TEST(WordCache, LeavesOutWordsThatDoNotFitAnEntry) {
     WordCache cache;
     cache.add("", "nothing");
     EXPECT_FALSE(cache.find(""));
-}
-
-// The Unicode outputs' cache gives back a word's codes and their Unicode together, the latest
-// of each, and for a word alone.
-TEST(UnicodeWordCache, GivesBackTheCodesAndUnicodeOfTheWordAskedFor) {
-    UnicodeWordCache cache;
-    EXPECT_FALSE(cache.findWord("ka"));
-    cache.add("ka", "K", "\u0A95");
-    cache.add("kaa", "Kl", "\u0A95\u0ABE");
-    cache.add("ki", "iK", "old");
-    cache.add("ki", "iK", "\u0A95\u0ABF");
-    cache.add("^", "", "");
-    for (const auto& [word, codes, unicode] :
-         {std::tuple<std::string, std::string, std::string>{"ka", "K", "\u0A95"},
-          {"kaa", "Kl", "\u0A95\u0ABE"},
-          {"ki", "iK", "\u0A95\u0ABF"},
-          {"^", "", ""}}) {
-        const std::optional<CachedWord> found = cache.findWord(word);
-        ASSERT_TRUE(found) << word;
-        EXPECT_EQ(found->codes, codes) << word;
-        EXPECT_EQ(found->unicode, unicode) << word;
-        EXPECT_EQ(*cache.find(word), codes) << word;
-    }
-    EXPECT_FALSE(cache.findWord("k"));
-    EXPECT_FALSE(cache.findWord("kai"));
-}
-
-TEST(UnicodeWordCache, LeavesOutWordsThatDoNotFitAnEntry) {
-    struct Case {
-        std::size_t wordLength;
-        std::size_t codesLength;
-        std::size_t unicodeLength;
-        bool held;
-    };
-    // A word's first 16 bytes have a place of their own; the rest of it, its codes and their
-    // Unicode share 45.
-    const Case cases[] = {
-        {1, 1, 44, true},    {16, 15, 30, true}, {16, 15, 31, false}, {20, 11, 30, true},
-        {20, 11, 31, false}, {60, 0, 0, true},   {61, 0, 0, false},   {2, 0, 46, false},
-    };
-    for (const Case& c : cases) {
-        UnicodeWordCache cache;
-        const std::string word(c.wordLength, 'k');
-        const std::string codes(c.codesLength, 'K');
-        const std::string unicode(c.unicodeLength, 'u');
-        cache.add(word, codes, unicode);
-        const std::string row = std::to_string(c.wordLength) + " " + std::to_string(c.codesLength) +
-                                " " + std::to_string(c.unicodeLength);
-        EXPECT_EQ(cache.findWord(word).has_value(), c.held) << row;
-        EXPECT_EQ(UnicodeWordCache::fits(word, codes, unicode), c.held) << row;
-        if (c.held) {
-            EXPECT_EQ(cache.findWord(word)->codes, codes) << row;
-            EXPECT_EQ(cache.findWord(word)->unicode, unicode) << row;
-        }
-    }
 }
 
 }  // namespace
