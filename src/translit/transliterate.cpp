@@ -172,6 +172,13 @@ char signForCluster(const ScriptTables& t, char sign, std::string_view cluster) 
     return it == t.signWidths.end() ? sign : it->second;
 }
 
+// What the table writes after `cluster` beside the sized sign before it (empty for nothing).
+std::string_view trailForCluster(const ScriptTables& t, char sign, std::string_view cluster) {
+    if (t.signTrails.empty()) return {};
+    const auto it = t.signTrails.find(ScriptTables::signWidthKey(sign, cluster));
+    return it == t.signTrails.end() ? std::string_view() : std::string_view(it->second);
+}
+
 inline bool letterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -314,12 +321,22 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                 switch (e.placement) {
                     case SignPlacement::After:
                         out += sign;
+                        if (!sign.empty())
+                            out[out.size() - sign.size()] =
+                                signForCluster(t, sign.front(),
+                                               std::string_view(out).substr(
+                                                   base, out.size() - sign.size() - base));
                         break;
                     case SignPlacement::Before:
                         out.insert(base, sign);
-                        if (!sign.empty())
-                            out[base] = signForCluster(
-                                t, sign.front(), std::string_view(out).substr(base + sign.size()));
+                        if (!sign.empty()) {
+                            const std::string_view cluster =
+                                std::string_view(out).substr(base + sign.size());
+                            const std::string_view trail =
+                                trailForCluster(t, sign.front(), cluster);
+                            out[base] = signForCluster(t, sign.front(), cluster);
+                            out += trail;
+                        }
                         break;
                     case SignPlacement::Split:
                         if (!sign.empty()) {

@@ -23,6 +23,14 @@ inline char sizedSign(const ScriptTables& t, char sign, std::string_view cluster
     return sign;
 }
 
+// What a table writes after `cluster` beside the sized sign before it, walking every entry.
+inline std::string signTrail(const ScriptTables& t, char sign, std::string_view cluster) {
+    for (const auto& [key, trail] : t.signTrails)
+        if (!key.empty() && key[0] == sign && std::string_view(key).substr(1) == cluster)
+            return trail;
+    return "";
+}
+
 inline bool startsJoined(std::string_view cons, std::string_view vowel, std::string_view key) {
     return (std::string(cons) + std::string(vowel)).starts_with(key);
 }
@@ -226,15 +234,24 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             if (afterConsonant) {
                 const std::string& sign = e.signForm;
                 switch (e.placement) {
-                    case SignPlacement::After:
-                        out += sign;
-                        break;
-                    case SignPlacement::Before: {
+                    case SignPlacement::After: {
                         std::string sized = sign;
                         if (!sized.empty())
                             sized[0] =
                                 plain::sizedSign(t, sized[0], std::string_view(out).substr(base));
+                        out += sized;
+                        break;
+                    }
+                    case SignPlacement::Before: {
+                        std::string sized = sign;
+                        std::string trail;
+                        if (!sized.empty()) {
+                            const std::string cluster = out.substr(base);
+                            sized[0] = plain::sizedSign(t, sized[0], cluster);
+                            trail = plain::signTrail(t, sign[0], cluster);
+                        }
                         out.insert(base, sized);
+                        out += trail;
                         break;
                     }
                     case SignPlacement::Split:

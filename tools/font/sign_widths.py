@@ -52,11 +52,20 @@ SCRIPTS = {
 }
 
 
-def clusters_before_i(words, script):
-    """The distinct clusters that come before the i-sign in the words, without a leading reph."""
+# Devanagari's other signs whose width the lines choose: the i-sign with the anusvara (one glyph
+# before the cluster, or, where the source draws the anusvara apart over a wide cluster's last
+# letter, the plain i-sign and the anusvara after the cluster) and the ii-sign, drawn after it.
+I_ANUSVARA = "\u093f\u0902"
+II_SIGN = "\u0940"
+ANUSVARA = "\u0902"
+
+
+def clusters_before_i(words, script, sign=None):
+    """The distinct clusters that come before the i-sign (or `sign`) in the words, without a
+    leading reph."""
     letters, nukta, virama, isign, ra = SCRIPTS[script]
     consonant = "[%s]%s?" % (letters, nukta)
-    pattern = re.compile("((?:%s%s)*%s)%s" % (consonant, virama, consonant, isign))
+    pattern = re.compile("((?:%s%s)*%s)%s" % (consonant, virama, consonant, sign or isign))
     found = set()
     for w in words:
         for m in pattern.finditer(w):
@@ -68,17 +77,19 @@ def clusters_before_i(words, script):
 
 
 class Widths:
-    """The i-sign codes of a built font and the source glyph each is drawn from."""
+    """The codes of a built font for one sign in its widths (by default the i-sign) and the
+    source glyph each is drawn from."""
 
-    def __init__(self, manifest, source_path, isign):
+    def __init__(self, manifest, source_path, isign, role="prebase", default="i.sign"):
         rows = fontsource.read_manifest_rows(manifest)
         self.codes = {}  # source glyph -> our code
         for code, r in rows.items():
             glyphs = fontsource.parse_glyphs(r["glyphs"])
-            if r["role"] == "prebase" and r["unicode"] == fontsource.CLUSTER + isign and \
+            if r["role"] == role and r["unicode"] == fontsource.CLUSTER + isign and \
                     len(glyphs) == 1:
                 self.codes.setdefault(glyphs[0][0], code)
-        self.default = next(code for code, r in rows.items() if r["name"] == "i.sign")
+        self.default = next(code for code, r in rows.items() if r["name"] == default)
+        self.anusvara = next((code for code, r in rows.items() if r["name"] == "anusvara"), None)
         glyf = TTFont(source_path)["glyf"]
         self._glyf = glyf
 
@@ -129,6 +140,73 @@ def choose(clusters, lang, font, manifest, conv, table):
     return widths.default, {v: sorted(cs) for v, cs in chosen.items()}, weighed
 
 
+def romanised_texts(clusters, sign, scheme):
+    texts, romanised = [], []
+    for c in clusters:
+        try:
+            romanised.append(romanise(c + sign, scheme))
+            texts.append(c + sign)
+        except Unromanisable:
+            continue
+    return texts, romanised
+
+
+def choose_i_anusvara(clusters, lang, font, manifest, conv, table):
+    """{variant: [cluster codes]} for the i-sign with the anusvara: the code of the source's
+    width where the font has it, or the plain i-sign of that width and the anusvara after the
+    cluster where the source draws the anusvara apart."""
+    isign = SCRIPTS[font.script][3]
+    joined = Widths(manifest, font.source_font, I_ANUSVARA, default="i.anusvara")
+    plain = Widths(manifest, font.source_font, isign)
+    texts, romanised = romanised_texts(clusters, I_ANUSVARA, SCHEMES[lang.scheme])
+    converted, _ = gujcheck.convert(conv, table, romanised)
+    shaped = fontsource.shape_lines(texts, font.source_font)
+    suffix = font.glyph_suffix
+    joined_name = re.compile(r"^ivowelsignanusvara(\d+)?%s$" % suffix)
+    plain_name = re.compile(r"^ivowelsign(\d+)?%s$" % suffix)
+    chosen = {}
+    for codes, glyphs in zip(converted, shaped):
+        # The table's i-sign with the anusvara, or a width line's plain i-sign and anusvara.
+        if len(codes) >= 2 and codes[0] in joined.codes.values():
+            cluster = tuple(codes[1:])
+        elif len(codes) >= 3 and codes[0] in plain.codes.values() and codes[-1] == plain.anusvara:
+            cluster = tuple(codes[1:-1])
+        else:
+            continue
+        names = [g["g"] for g in glyphs]
+        apart = [n for n in names if plain_name.match(n)]
+        if any(joined_name.match(n) for n in names):
+            found = [n for n in names if joined_name.match(n)]
+            variant = (joined.code_for(found[0]),)
+        elif len(apart) == 1 and names[-1] == "anusvara" + suffix and plain.anusvara:
+            variant = (plain.code_for(apart[0]), plain.anusvara)
+        else:
+            continue
+        if variant != (joined.default,):
+            chosen.setdefault(variant, set()).add(cluster)
+    return joined.default, {v: sorted(cs) for v, cs in chosen.items()}
+
+
+def choose_ii(clusters, lang, font, manifest, conv, table):
+    """{variant: [cluster codes]} for the ii-sign, drawn after its cluster."""
+    widths = Widths(manifest, font.source_font, II_SIGN, role="sign", default="ii.sign")
+    texts, romanised = romanised_texts(clusters, II_SIGN, SCHEMES[lang.scheme])
+    converted, _ = gujcheck.convert(conv, table, romanised)
+    shaped = fontsource.shape_lines(texts, font.source_font)
+    name = re.compile(r"^iivowelsign(\d+)?%s$" % font.glyph_suffix)
+    chosen = {}
+    for codes, glyphs in zip(converted, shaped):
+        if len(codes) < 2 or codes[-1] not in widths.codes.values():
+            continue
+        names = [g["g"] for g in glyphs if name.match(g["g"])]
+        if len(names) != 1:
+            continue
+        variant = widths.code_for(names[0])
+        if variant != widths.default:
+            chosen.setdefault((variant,), set()).add(tuple(codes[:-1]))
+    return widths.default, {v: sorted(cs) for v, cs in chosen.items()}
+
+
 def word_figure(words, lang, font, manifest, conv, table):
     """How many of the words with the i-sign draw each of their i-signs in the source's width
     (the same glyph, not a neighbouring width), and how many were weighed."""
@@ -160,9 +238,12 @@ def word_figure(words, lang, font, manifest, conv, table):
 
 
 def width_lines(default, chosen):
+    """The lines for one sign; a variant is a code or a tuple of codes (the sign's code, then
+    what goes after the cluster)."""
     lines = []
-    for variant in sorted(chosen):
-        head = "7   width  %d>%d " % (default, variant)
+    for variant in sorted(chosen, key=lambda v: v if isinstance(v, tuple) else (v,)):
+        codes = variant if isinstance(variant, tuple) else (variant,)
+        head = "7   width  %d>%s " % (default, "+".join(str(c) for c in codes))
         line = head
         for cluster in chosen[variant]:
             item = " " + "+".join(str(c) for c in cluster)
@@ -204,6 +285,12 @@ def main(argv):
     clusters = clusters_before_i(read_words(args.dict), font.script)
     default, chosen, weighed = choose(clusters, lang, font, manifest, conv, table)
     lines = width_lines(default, chosen)
+    if font.script == "Devanagari":
+        words = read_words(args.dict)
+        lines += width_lines(*choose_i_anusvara(clusters_before_i(words, font.script, I_ANUSVARA),
+                                                lang, font, manifest, conv, table))
+        lines += width_lines(*choose_ii(clusters_before_i(words, font.script, II_SIGN), lang,
+                                        font, manifest, conv, table))
     with open(source_table, encoding="latin-1") as f:
         text = f.read()
     new_text = replace_block(text, lines)
