@@ -98,6 +98,11 @@ class Widths:
         g.recalcBounds(self._glyf)
         return g.xMax - g.xMin
 
+    def first_part(self, name):
+        """The first component of a composite glyph (the i-sign of an i-sign with anusvara)."""
+        g = self._glyf[name]
+        return g.components[0].glyphName if g.isComposite() else name
+
     def code_for(self, glyph):
         """Our code of the source's i-sign glyph, or of the nearest width the font has."""
         if glyph in self.codes:
@@ -140,6 +145,13 @@ def choose(clusters, lang, font, manifest, conv, table):
     return widths.default, {v: sorted(cs) for v, cs in chosen.items()}, weighed
 
 
+def wider_than_all(widths, glyph):
+    """Whether the glyph is wider than the widest of ours by more than the step between our two
+    widest (the source's next width is still drawn well enough joined)."""
+    extents = sorted(widths.extent(g) for g in widths.codes)
+    return widths.extent(glyph) > extents[-1] + (extents[-1] - extents[-2])
+
+
 def romanised_texts(clusters, sign, scheme):
     texts, romanised = [], []
     for c in clusters:
@@ -175,8 +187,13 @@ def choose_i_anusvara(clusters, lang, font, manifest, conv, table):
             continue
         names = [g["g"] for g in glyphs]
         apart = [n for n in names if plain_name.match(n)]
-        if any(joined_name.match(n) for n in names):
-            found = [n for n in names if joined_name.match(n)]
+        found = [n for n in names if joined_name.match(n)]
+        if found and wider_than_all(plain, plain.first_part(found[0])):
+            # Wider than every i-sign of ours: the widest, and the anusvara over the cluster's
+            # last letter, where the joined glyph of another width would leave it over the
+            # cluster's middle (स्ट्रिं read स्ट्रि).
+            variant = (plain.code_for(plain.first_part(found[0])), plain.anusvara)
+        elif found:
             variant = (joined.code_for(found[0]),)
         elif len(apart) == 1 and names[-1] == "anusvara" + suffix and plain.anusvara:
             variant = (plain.code_for(apart[0]), plain.anusvara)
@@ -287,8 +304,8 @@ def main(argv):
     lines = width_lines(default, chosen)
     if font.script == "Devanagari":
         words = read_words(args.dict)
-        lines += width_lines(*choose_i_anusvara(clusters_before_i(words, font.script, I_ANUSVARA),
-                                                lang, font, manifest, conv, table))
+        # Any cluster that takes the i-sign may take it with the anusvara.
+        lines += width_lines(*choose_i_anusvara(clusters, lang, font, manifest, conv, table))
         lines += width_lines(*choose_ii(clusters_before_i(words, font.script, II_SIGN), lang,
                                         font, manifest, conv, table))
     with open(source_table, encoding="latin-1") as f:
