@@ -16,7 +16,8 @@ Only sentences wholly in the script (and plain punctuation) are drawn, and only 
 romaniser's keys convert back into exactly the sentence, so both images show the same text;
 the rest are counted. The drawings of the 8-bit fonts follow the fonts in BUILD/app/fonts, so a
 rerun after the fonts change measures the new fonts. --show lists the sentences OCR reads right
-in Noto's drawing and wrong in ours, the ones that point at our fonts.
+in Noto's drawing and wrong in ours, the ones that point at our fonts, each with the name of its
+images (sNNNN-ours.png and sNNNN-noto.png in --keep's folder for the language).
 
 Exit status: 0 when it ran, 77 when tesseract, pdftoppm, hb-view, ImageMagick or a language
 model is missing, 2 on bad input.
