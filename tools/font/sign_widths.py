@@ -58,6 +58,8 @@ SCRIPTS = {
 I_ANUSVARA = "\u093f\u0902"
 II_SIGN = "\u0940"
 ANUSVARA = "\u0902"
+# The marks under the cluster that the source moves under the stem of a letter such as क.
+MOVED_MARKS = ("\u0941", "\u0942", "\u0943")
 
 
 def clusters_before_i(words, script, sign=None):
@@ -224,6 +226,39 @@ def choose_ii(clusters, lang, font, manifest, conv, table):
     return widths.default, {v: sorted(cs) for v, cs in chosen.items()}
 
 
+def choose_position(clusters, sign, lang, font, manifest, conv, table):
+    """{variant: [cluster codes]} for a mark drawn after its cluster whose codes differ only in
+    where the mark sits (the u-sign under the stem of क): the code with the source's glyph at
+    the offset nearest the source's."""
+    rows = fontsource.read_manifest_rows(manifest)
+    placed = {}  # our code -> (source glyph, dx)
+    for code, r in rows.items():
+        glyphs = fontsource.parse_glyphs(r["glyphs"])
+        if r["role"] == "sign" and r["unicode"] == fontsource.CLUSTER + sign and \
+                len(glyphs) == 1:
+            placed[code] = (glyphs[0][0], glyphs[0][1])
+    if len(placed) < 2:
+        return None, {}
+    default = min(c for c, (g, dx) in placed.items() if dx == 0)
+    glyph = placed[default][0]
+    texts, romanised = romanised_texts(clusters, sign, SCHEMES[lang.scheme])
+    converted, _ = gujcheck.convert(conv, table, romanised)
+    shaped = fontsource.shape_lines(texts, font.source_font)
+    chosen = {}
+    for codes, glyphs in zip(converted, shaped):
+        if len(codes) < 2 or codes[-1] not in placed:
+            continue
+        found = [g for g in glyphs if g["g"] == glyph]
+        if len(found) != 1:
+            continue
+        dx = found[0].get("dx", 0)
+        variant = min((c for c in placed if placed[c][0] == glyph),
+                      key=lambda c: (abs(placed[c][1] - dx), c))
+        if variant != default:
+            chosen.setdefault((variant,), set()).add(tuple(codes[:-1]))
+    return default, {v: sorted(cs) for v, cs in chosen.items()}
+
+
 def word_figure(words, lang, font, manifest, conv, table):
     """How many of the words with the i-sign draw each of their i-signs in the source's width
     (the same glyph, not a neighbouring width), and how many were weighed."""
@@ -308,6 +343,11 @@ def main(argv):
         lines += width_lines(*choose_i_anusvara(clusters, lang, font, manifest, conv, table))
         lines += width_lines(*choose_ii(clusters_before_i(words, font.script, II_SIGN), lang,
                                         font, manifest, conv, table))
+        for mark in MOVED_MARKS:
+            mark_default, moved = choose_position(clusters_before_i(words, font.script, mark),
+                                                  mark, lang, font, manifest, conv, table)
+            if mark_default is not None:
+                lines += width_lines(mark_default, moved)
     with open(source_table, encoding="latin-1") as f:
         text = f.read()
     new_text = replace_block(text, lines)
