@@ -179,6 +179,17 @@ std::string_view trailForCluster(const ScriptTables& t, char sign, std::string_v
     return it == t.signTrails.end() ? std::string_view() : std::string_view(it->second);
 }
 
+// Appends `codes`; when they follow the cluster's codes directly (the anusvara of ka~), the
+// first takes the width (the position) the table gives it over that cluster.
+void appendOverCluster(const ScriptTables& t, std::string& out, std::size_t base,
+                       std::size_t clusterEnd, std::string_view codes) {
+    const bool overCluster = out.size() == clusterEnd && clusterEnd > base && !codes.empty();
+    out += codes;
+    if (overCluster)
+        out[clusterEnd] =
+            signForCluster(t, codes.front(), std::string_view(out).substr(base, clusterEnd - base));
+}
+
 inline bool letterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -204,6 +215,9 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
     };
     const char first = !consonantText.empty() ? consonantText.front()
                                               : (!vowelText.empty() ? vowelText.front() : '\0');
+    // Where the cluster's codes end, while nothing follows them yet (a vowel without a sign
+    // leaves the cluster last): a mark written there sits on the cluster.
+    std::size_t clusterEnd = std::string::npos;
 
     if (consonantText.empty()) {
         afterConsonant = false;
@@ -309,6 +323,7 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                               UnwrittenReason::NoCodes);
                 out += form;
             }
+            clusterEnd = out.size();
         }
     }
 
@@ -350,7 +365,7 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                         break;
                 }
             } else {
-                out += e.independentForm;
+                appendOverCluster(t, out, base, clusterEnd, e.independentForm);
             }
             afterConsonant = false;
             vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));

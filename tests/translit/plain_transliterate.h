@@ -113,6 +113,7 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
     const std::size_t base = out.size();
     bool afterConsonant = true;
     std::string vowelWithR;  // the vowel text with a cluster's leading "r" moved in front
+    std::size_t clusterEnd = std::string::npos;  // where the cluster's codes end
     // What writes nothing is recorded at its place in the word: the syllable's text is its
     // consonant text, then its vowel text, from env.syllableAt on.
     const std::string syllable = std::string(consonantText) + std::string(vowelText);
@@ -224,6 +225,7 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
                               UnwrittenReason::NoCodes);
                 out += form;
             }
+            clusterEnd = out.size();
         }
     }
 
@@ -266,7 +268,11 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
                         break;
                 }
             } else {
-                out += e.independentForm;
+                // A mark right after the cluster's codes is placed over the cluster.
+                std::string placed = e.independentForm;
+                if (out.size() == clusterEnd && clusterEnd > base && !placed.empty())
+                    placed[0] = plain::sizedSign(t, placed[0], out.substr(base));
+                out += placed;
             }
             afterConsonant = false;
             vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));

@@ -114,6 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ri", "iR", "iR"}, Case{"ki", "jK", "iK"}, Case{"tro", "etRa", "etRa"}),
     [](const auto& row) { return std::string(row.param.word) + "_" + std::to_string(row.index); });
 
+// A mark written by a vowel without a sign right after the cluster (the anusvara of ka~) is
+// placed over the cluster: O (79, o's letter, standing in for a mark) is Q over K.
+class MarkOverCluster : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MarkOverCluster, aMarkRightAfterTheClusterTakesItsPlaceOverIt) {
+    const Case& c = GetParam();
+    EXPECT_EQ(convert(loaded(scriptTable("7   width  79>81  75")), c.word), c.sized);
+    EXPECT_EQ(convert(loaded(scriptTable("")), c.word), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, MarkOverCluster,
+    ::testing::Values(
+        // After the inherent a the cluster is last; after a sign, or with no cluster, it is not.
+        Case{"kao", "KQ", "KO"}, Case{"tkao", "tKO", "tKO"}, Case{"kuo", "KuO", "KuO"},
+        Case{"o", "O", "O"}, Case{"kakao", "KKQ", "KKO"}),
+    [](const auto& row) { return std::string(row.param.word) + "_" + std::to_string(row.index); });
+
 TEST(SignWidth, aLaterLineOfOneCodeDropsTheTrailOfTheSameCluster) {
     ScriptTables t =
         loaded(scriptTable("7   width  105>108+77  116+82\r\n7   width  105>107  116+82"));

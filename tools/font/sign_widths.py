@@ -58,7 +58,8 @@ SCRIPTS = {
 I_ANUSVARA = "\u093f\u0902"
 II_SIGN = "\u0940"
 ANUSVARA = "\u0902"
-# The marks under the cluster that the source moves under the stem of a letter such as क.
+# The marks under the cluster that the source moves under the stem of a letter such as क (the
+# anusvara and the reph over it are placed too).
 MOVED_MARKS = ("\u0941", "\u0942", "\u0943")
 
 
@@ -226,22 +227,33 @@ def choose_ii(clusters, lang, font, manifest, conv, table):
     return widths.default, {v: sorted(cs) for v, cs in chosen.items()}
 
 
-def choose_position(clusters, sign, lang, font, manifest, conv, table):
+def choose_position(clusters, sign, lang, font, manifest, conv, table, reph=False):
     """{variant: [cluster codes]} for a mark drawn after its cluster whose codes differ only in
-    where the mark sits (the u-sign under the stem of क): the code with the source's glyph at
-    the offset nearest the source's."""
+    where the mark sits (the u-sign under the stem of क, the anusvara and the reph over it): the
+    code with the source's glyph at the offset nearest the source's. The reph (`reph`) is typed
+    before its cluster and drawn after it."""
     rows = fontsource.read_manifest_rows(manifest)
     placed = {}  # our code -> (source glyph, dx)
+    role, text = ("reph", sign + fontsource.CLUSTER) if reph else \
+        ("sign", fontsource.CLUSTER + sign)
     for code, r in rows.items():
         glyphs = fontsource.parse_glyphs(r["glyphs"])
-        if r["role"] == "sign" and r["unicode"] == fontsource.CLUSTER + sign and \
-                len(glyphs) == 1:
+        if r["role"] == role and r["unicode"] == text and len(glyphs) == 1:
             placed[code] = (glyphs[0][0], glyphs[0][1])
     if len(placed) < 2:
         return None, {}
     default = min(c for c, (g, dx) in placed.items() if dx == 0)
     glyph = placed[default][0]
-    texts, romanised = romanised_texts(clusters, sign, SCHEMES[lang.scheme])
+    if reph:
+        texts, romanised = [], []
+        for c in clusters:
+            try:
+                romanised.append(romanise(sign + c, SCHEMES[lang.scheme]))
+                texts.append(sign + c)
+            except Unromanisable:
+                continue
+    else:
+        texts, romanised = romanised_texts(clusters, sign, SCHEMES[lang.scheme])
     converted, _ = gujcheck.convert(conv, table, romanised)
     shaped = fontsource.shape_lines(texts, font.source_font)
     chosen = {}
@@ -348,6 +360,11 @@ def main(argv):
                                                   mark, lang, font, manifest, conv, table)
             if mark_default is not None:
                 lines += width_lines(mark_default, moved)
+        over = clusters_before_i(words, font.script, ANUSVARA)
+        lines += width_lines(*choose_position(over, ANUSVARA, lang, font, manifest, conv, table))
+        ra, virama = SCRIPTS[font.script][4], SCRIPTS[font.script][2]
+        lines += width_lines(*choose_position(sorted(set(over) | set(clusters)), ra + virama, lang,
+                                              font, manifest, conv, table, reph=True))
     with open(source_table, encoding="latin-1") as f:
         text = f.read()
     new_text = replace_block(text, lines)
