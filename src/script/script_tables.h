@@ -154,9 +154,14 @@ struct ScriptTables {
     RecordsByFirstByte specialsFrom;
 
     // The widths of a sign drawn before the cluster it spans (the i-sign of ક is narrower than
-    // that of ક્ત), from "7  width  SIGN>VARIANT  CLUSTER ..." lines: VARIANT is written instead
-    // of SIGN before a cluster of exactly those codes. Keyed by signWidthKey.
+    // that of ક્ત), or after it (the ii-sign), from "7  width  SIGN>VARIANT  CLUSTER ..." lines:
+    // VARIANT is written instead of SIGN with a cluster of exactly those codes. Keyed by
+    // signWidthKey.
     std::unordered_map<std::string, char> signWidths;
+    // What a width line writes after the cluster beside the sized sign before it, by the same
+    // key: "SIGN>VARIANT+MARK" draws the mark over the cluster's last letter (the anusvara that
+    // the source draws there when the cluster is wider than its i-sign with anusvara).
+    std::unordered_map<std::string, std::string> signTrails;
 
     static std::string signWidthKey(char sign, std::string_view cluster) {
         std::string key(1, sign);

@@ -95,6 +95,7 @@ class Loader {
         t_.joinDeclared = false;
         t_.joinChars.clear();
         t_.signWidths.clear();
+        t_.signTrails.clear();
         std::size_t i = 1;  // line 1 names the font and is read by startup only
         while (i < lines_.size()) {
             lineNo_ = i + 1;
@@ -353,8 +354,10 @@ class Loader {
         return end;
     }
 
-    // "7  width  SIGN>VARIANT  CLUSTER ...": the sign drawn before a cluster of those codes (each
-    // cluster a code list, a+b) is written as VARIANT. Several lines add up.
+    // "7  width  SIGN>VARIANT  CLUSTER ...": the sign drawn with a cluster of those codes (each
+    // cluster a code list, a+b) is written as VARIANT. A VARIANT of several codes (a+b) writes
+    // its first code in place of the sign and the others after the cluster. Several lines add
+    // up.
     void readSignWidths(std::string_view value) {
         std::vector<std::string_view> parts;
         for (std::size_t at = 0; at < value.size();) {
@@ -371,7 +374,7 @@ class Loader {
                                         ? ""
                                         : decodeCodeList(parts[0].substr(arrow + 1), &problems);
         for (auto& p : problems) warn(p);
-        if (sign.size() != 1 || variant.size() != 1 || parts.size() < 2) {
+        if (sign.size() != 1 || variant.empty() || parts.size() < 2) {
             warn(
                 "a width line names one sign code, \">\", one variant code and the clusters it "
                 "is for; it is ignored");
@@ -382,7 +385,12 @@ class Loader {
             const std::string cluster = decodeCodeList(parts[k], &problems);
             for (auto& p : problems) warn(p);
             if (cluster.empty()) continue;
-            t_.signWidths[ScriptTables::signWidthKey(sign[0], cluster)] = variant[0];
+            const std::string key = ScriptTables::signWidthKey(sign[0], cluster);
+            t_.signWidths[key] = variant[0];
+            if (variant.size() > 1)
+                t_.signTrails[key] = variant.substr(1);
+            else
+                t_.signTrails.erase(key);
         }
     }
 

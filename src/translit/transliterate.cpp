@@ -172,6 +172,24 @@ char signForCluster(const ScriptTables& t, char sign, std::string_view cluster) 
     return it == t.signWidths.end() ? sign : it->second;
 }
 
+// What the table writes after `cluster` beside the sized sign before it (empty for nothing).
+std::string_view trailForCluster(const ScriptTables& t, char sign, std::string_view cluster) {
+    if (t.signTrails.empty()) return {};
+    const auto it = t.signTrails.find(ScriptTables::signWidthKey(sign, cluster));
+    return it == t.signTrails.end() ? std::string_view() : std::string_view(it->second);
+}
+
+// Appends `codes`; when they follow the cluster's codes directly (the anusvara of ka~), the
+// first takes the width (the position) the table gives it over that cluster.
+void appendOverCluster(const ScriptTables& t, std::string& out, std::size_t base,
+                       std::size_t clusterEnd, std::string_view codes) {
+    const bool overCluster = out.size() == clusterEnd && clusterEnd > base && !codes.empty();
+    out += codes;
+    if (overCluster)
+        out[clusterEnd] =
+            signForCluster(t, codes.front(), std::string_view(out).substr(base, clusterEnd - base));
+}
+
 inline bool letterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -197,6 +215,9 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
     };
     const char first = !consonantText.empty() ? consonantText.front()
                                               : (!vowelText.empty() ? vowelText.front() : '\0');
+    // Where the cluster's codes end, while nothing follows them yet (a vowel without a sign
+    // leaves the cluster last): a mark written there sits on the cluster.
+    std::size_t clusterEnd = std::string::npos;
 
     if (consonantText.empty()) {
         afterConsonant = false;
@@ -302,6 +323,7 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                               UnwrittenReason::NoCodes);
                 out += form;
             }
+            clusterEnd = out.size();
         }
     }
 
@@ -314,12 +336,22 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                 switch (e.placement) {
                     case SignPlacement::After:
                         out += sign;
+                        if (!sign.empty())
+                            out[out.size() - sign.size()] =
+                                signForCluster(t, sign.front(),
+                                               std::string_view(out).substr(
+                                                   base, out.size() - sign.size() - base));
                         break;
                     case SignPlacement::Before:
                         out.insert(base, sign);
-                        if (!sign.empty())
-                            out[base] = signForCluster(
-                                t, sign.front(), std::string_view(out).substr(base + sign.size()));
+                        if (!sign.empty()) {
+                            const std::string_view cluster =
+                                std::string_view(out).substr(base + sign.size());
+                            const std::string_view trail =
+                                trailForCluster(t, sign.front(), cluster);
+                            out[base] = signForCluster(t, sign.front(), cluster);
+                            out += trail;
+                        }
                         break;
                     case SignPlacement::Split:
                         if (!sign.empty()) {
@@ -333,7 +365,7 @@ void composeSyllable(TranslitEnv& env, std::string_view consonantText, std::stri
                         break;
                 }
             } else {
-                out += e.independentForm;
+                appendOverCluster(t, out, base, clusterEnd, e.independentForm);
             }
             afterConsonant = false;
             vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));

@@ -301,6 +301,22 @@ TEST(LintFontCodes, GlyphThatNoRecordWritesIsReported) {
     EXPECT_NE(problems[0].message.find("150 (U+0A94)"), std::string::npos) << problems[0].message;
 }
 
+// A code that only a width line writes (the sign's variant, or what goes after the cluster) is
+// written; one the font has no glyph for is said.
+TEST(LintFontCodes, CodesOfWidthLinesAreWrittenCodes) {
+    const std::string table =
+        replaced(kClean, "1   0\n'\n",
+                 "1   0\n'\n#   x      x\n7   width  100>150+151  67\n7   width  98>152  69\n");
+    FontCodes font = codesOf(kWrittenByClean);
+    for (int c : {150, 151, 152}) font.present[static_cast<std::size_t>(c)] = true;
+    EXPECT_TRUE(lintTableText(table, &font).empty()) << describe(lintTableText(table, &font));
+    font.present[151] = false;
+    std::vector<Problem> problems = lintTableText(table, &font);
+    ASSERT_EQ(problems.size(), 1u) << describe(problems);
+    EXPECT_EQ(problems[0].kind, K::kMissingGlyph);
+    EXPECT_NE(problems[0].message.find("code 151"), std::string::npos) << problems[0].message;
+}
+
 TEST(LintFontCodes, CodeWithoutAGlyphIsReportedAtItsRecord) {
     FontCodes font = codesOf(kWrittenByClean);
     font.present[110] = false;  // the reph stroke

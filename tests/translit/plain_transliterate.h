@@ -23,6 +23,14 @@ inline char sizedSign(const ScriptTables& t, char sign, std::string_view cluster
     return sign;
 }
 
+// What a table writes after `cluster` beside the sized sign before it, walking every entry.
+inline std::string signTrail(const ScriptTables& t, char sign, std::string_view cluster) {
+    for (const auto& [key, trail] : t.signTrails)
+        if (!key.empty() && key[0] == sign && std::string_view(key).substr(1) == cluster)
+            return trail;
+    return "";
+}
+
 inline bool startsJoined(std::string_view cons, std::string_view vowel, std::string_view key) {
     return (std::string(cons) + std::string(vowel)).starts_with(key);
 }
@@ -105,6 +113,7 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
     const std::size_t base = out.size();
     bool afterConsonant = true;
     std::string vowelWithR;  // the vowel text with a cluster's leading "r" moved in front
+    std::size_t clusterEnd = std::string::npos;  // where the cluster's codes end
     // What writes nothing is recorded at its place in the word: the syllable's text is its
     // consonant text, then its vowel text, from env.syllableAt on.
     const std::string syllable = std::string(consonantText) + std::string(vowelText);
@@ -216,6 +225,7 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
                               UnwrittenReason::NoCodes);
                 out += form;
             }
+            clusterEnd = out.size();
         }
     }
 
@@ -226,15 +236,24 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
             if (afterConsonant) {
                 const std::string& sign = e.signForm;
                 switch (e.placement) {
-                    case SignPlacement::After:
-                        out += sign;
-                        break;
-                    case SignPlacement::Before: {
+                    case SignPlacement::After: {
                         std::string sized = sign;
                         if (!sized.empty())
                             sized[0] =
                                 plain::sizedSign(t, sized[0], std::string_view(out).substr(base));
+                        out += sized;
+                        break;
+                    }
+                    case SignPlacement::Before: {
+                        std::string sized = sign;
+                        std::string trail;
+                        if (!sized.empty()) {
+                            const std::string cluster = out.substr(base);
+                            sized[0] = plain::sizedSign(t, sized[0], cluster);
+                            trail = plain::signTrail(t, sign[0], cluster);
+                        }
                         out.insert(base, sized);
+                        out += trail;
                         break;
                     }
                     case SignPlacement::Split:
@@ -249,7 +268,11 @@ inline void plainComposeSyllable(TranslitEnv& env, std::string_view consonantTex
                         break;
                 }
             } else {
-                out += e.independentForm;
+                // A mark right after the cluster's codes is placed over the cluster.
+                std::string placed = e.independentForm;
+                if (out.size() == clusterEnd && clusterEnd > base && !placed.empty())
+                    placed[0] = plain::sizedSign(t, placed[0], out.substr(base));
+                out += placed;
             }
             afterConsonant = false;
             vowelText.remove_prefix(static_cast<std::size_t>(e.keyLength));

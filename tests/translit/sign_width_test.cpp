@@ -11,13 +11,14 @@ namespace tavilkora {
 namespace {
 
 // A small script whose codes are ASCII: a consonant's full form is a capital, its half form the
-// small letter. The i-sign (i) goes before the cluster, o is e before and a after it.
-//   consonants  k(K) t(T) r(R)   vowels  a(no sign) i(sign i before) o(e + a, split)
+// small letter. The i-sign (i) goes before the cluster, o is e before and a after it, the u-sign
+// (u) after it.
+//   consonants  k(K) t(T) r(R)   vowels  a(no sign) i(sign i before) o(e + a, split) u(after)
 std::string scriptTable(const std::string& widthLines) {
     testing::TableBuilder b("F:Test");
     b.layout({5});
     b.row({"1", "ktr"});
-    b.row({"", "aio"});
+    b.row({"", "aiou"});
     b.row({"", "46"});
     b.row({"", "0"});
     b.add("'");
@@ -34,6 +35,7 @@ std::string scriptTable(const std::string& widthLines) {
     b.row({"6", "a", "1", "65", "0", "0"});
     b.row({"6", "i", "1", "73", "105", "1"});
     b.row({"6", "o", "1", "79", "101+97", "2"});
+    b.row({"6", "u", "1", "85", "117", "0"});
     b.add("' end");
     return b.text();
 }
@@ -87,6 +89,57 @@ INSTANTIATE_TEST_SUITE_P(
         // A vowel without a consonant has no cluster to span.
         Case{"i", "I", "I"}),
     [](const auto& row) { return std::string(row.param.word) + "_" + std::to_string(row.index); });
+
+// The u-sign after K is v; i before tR is l, with M written after the cluster (a mark the wide
+// cluster carries over its last letter instead of on the sign), and before K it is j alone.
+const char* const kAfterAndTrail =
+    "7   width  117>118  75\r\n7   width  105>108+77  116+82\r\n7   width  105>106  75";
+
+class SignWidthAfterAndTrail : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SignWidthAfterAndTrail, theSignIsSizedAndTheTrailFollowsTheCluster) {
+    const Case& c = GetParam();
+    EXPECT_EQ(convert(loaded(scriptTable(kAfterAndTrail)), c.word), c.sized);
+    EXPECT_EQ(convert(loaded(scriptTable("")), c.word), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, SignWidthAfterAndTrail,
+    ::testing::Values(
+        // A sign after its cluster takes the width of that cluster, and only of that one.
+        Case{"ku", "Kv", "Ku"}, Case{"tu", "Tu", "Tu"}, Case{"tku", "tKu", "tKu"},
+        // The trail goes after the cluster, before the next syllable; the sign is sized too.
+        Case{"tri", "ltRM", "itR"}, Case{"trika", "ltRMK", "itRK"}, Case{"katri", "KltRM", "KitR"},
+        // A cluster that is not listed, or a listed one with another sign, gets no trail.
+        Case{"ri", "iR", "iR"}, Case{"ki", "jK", "iK"}, Case{"tro", "etRa", "etRa"}),
+    [](const auto& row) { return std::string(row.param.word) + "_" + std::to_string(row.index); });
+
+// A mark written by a vowel without a sign right after the cluster (the anusvara of ka~) is
+// placed over the cluster: O (79, o's letter, standing in for a mark) is Q over K.
+class MarkOverCluster : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MarkOverCluster, aMarkRightAfterTheClusterTakesItsPlaceOverIt) {
+    const Case& c = GetParam();
+    EXPECT_EQ(convert(loaded(scriptTable("7   width  79>81  75")), c.word), c.sized);
+    EXPECT_EQ(convert(loaded(scriptTable("")), c.word), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, MarkOverCluster,
+    ::testing::Values(
+        // After the inherent a the cluster is last; after a sign, or with no cluster, it is not.
+        Case{"kao", "KQ", "KO"}, Case{"tkao", "tKO", "tKO"}, Case{"kuo", "KuO", "KuO"},
+        Case{"o", "O", "O"}, Case{"kakao", "KKQ", "KKO"}),
+    [](const auto& row) { return std::string(row.param.word) + "_" + std::to_string(row.index); });
+
+TEST(SignWidth, aLaterLineOfOneCodeDropsTheTrailOfTheSameCluster) {
+    ScriptTables t =
+        loaded(scriptTable("7   width  105>108+77  116+82\r\n7   width  105>107  116+82"));
+    EXPECT_EQ(convert(t, "tri"), "ktR");
+    ASSERT_TRUE(loadScriptTableText(t, scriptTable(""), nullptr).ok);
+    EXPECT_TRUE(t.signTrails.empty());
+    EXPECT_EQ(convert(t, "tri"), "itR");
+}
 
 TEST(SignWidth, aLoadWithoutTheLinesForgetsTheWidths) {
     ScriptTables t;

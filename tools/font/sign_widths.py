@@ -52,11 +52,23 @@ SCRIPTS = {
 }
 
 
-def clusters_before_i(words, script):
-    """The distinct clusters that come before the i-sign in the words, without a leading reph."""
+# Devanagari's other signs whose width the lines choose: the i-sign with the anusvara (one glyph
+# before the cluster, or, where the source draws the anusvara apart over a wide cluster's last
+# letter, the plain i-sign and the anusvara after the cluster) and the ii-sign, drawn after it.
+I_ANUSVARA = "\u093f\u0902"
+II_SIGN = "\u0940"
+ANUSVARA = "\u0902"
+# The marks under the cluster that the source moves under the stem of a letter such as क (the
+# anusvara and the reph over it are placed too).
+MOVED_MARKS = ("\u0941", "\u0942", "\u0943")
+
+
+def clusters_before_i(words, script, sign=None):
+    """The distinct clusters that come before the i-sign (or `sign`) in the words, without a
+    leading reph."""
     letters, nukta, virama, isign, ra = SCRIPTS[script]
     consonant = "[%s]%s?" % (letters, nukta)
-    pattern = re.compile("((?:%s%s)*%s)%s" % (consonant, virama, consonant, isign))
+    pattern = re.compile("((?:%s%s)*%s)%s" % (consonant, virama, consonant, sign or isign))
     found = set()
     for w in words:
         for m in pattern.finditer(w):
@@ -68,17 +80,19 @@ def clusters_before_i(words, script):
 
 
 class Widths:
-    """The i-sign codes of a built font and the source glyph each is drawn from."""
+    """The codes of a built font for one sign in its widths (by default the i-sign) and the
+    source glyph each is drawn from."""
 
-    def __init__(self, manifest, source_path, isign):
+    def __init__(self, manifest, source_path, isign, role="prebase", default="i.sign"):
         rows = fontsource.read_manifest_rows(manifest)
         self.codes = {}  # source glyph -> our code
         for code, r in rows.items():
             glyphs = fontsource.parse_glyphs(r["glyphs"])
-            if r["role"] == "prebase" and r["unicode"] == fontsource.CLUSTER + isign and \
+            if r["role"] == role and r["unicode"] == fontsource.CLUSTER + isign and \
                     len(glyphs) == 1:
                 self.codes.setdefault(glyphs[0][0], code)
-        self.default = next(code for code, r in rows.items() if r["name"] == "i.sign")
+        self.default = next(code for code, r in rows.items() if r["name"] == default)
+        self.anusvara = next((code for code, r in rows.items() if r["name"] == "anusvara"), None)
         glyf = TTFont(source_path)["glyf"]
         self._glyf = glyf
 
@@ -86,6 +100,11 @@ class Widths:
         g = self._glyf[name]
         g.recalcBounds(self._glyf)
         return g.xMax - g.xMin
+
+    def first_part(self, name):
+        """The first component of a composite glyph (the i-sign of an i-sign with anusvara)."""
+        g = self._glyf[name]
+        return g.components[0].glyphName if g.isComposite() else name
 
     def code_for(self, glyph):
         """Our code of the source's i-sign glyph, or of the nearest width the font has."""
@@ -129,6 +148,129 @@ def choose(clusters, lang, font, manifest, conv, table):
     return widths.default, {v: sorted(cs) for v, cs in chosen.items()}, weighed
 
 
+def wider_than_all(widths, glyph):
+    """Whether the glyph is wider than the widest of ours by more than the step between our two
+    widest (the source's next width is still drawn well enough joined)."""
+    extents = sorted(widths.extent(g) for g in widths.codes)
+    return widths.extent(glyph) > extents[-1] + (extents[-1] - extents[-2])
+
+
+def romanised_texts(clusters, sign, scheme):
+    texts, romanised = [], []
+    for c in clusters:
+        try:
+            romanised.append(romanise(c + sign, scheme))
+            texts.append(c + sign)
+        except Unromanisable:
+            continue
+    return texts, romanised
+
+
+def choose_i_anusvara(clusters, lang, font, manifest, conv, table):
+    """{variant: [cluster codes]} for the i-sign with the anusvara: the code of the source's
+    width where the font has it, or the plain i-sign of that width and the anusvara after the
+    cluster where the source draws the anusvara apart."""
+    isign = SCRIPTS[font.script][3]
+    joined = Widths(manifest, font.source_font, I_ANUSVARA, default="i.anusvara")
+    plain = Widths(manifest, font.source_font, isign)
+    texts, romanised = romanised_texts(clusters, I_ANUSVARA, SCHEMES[lang.scheme])
+    converted, _ = gujcheck.convert(conv, table, romanised)
+    shaped = fontsource.shape_lines(texts, font.source_font)
+    suffix = font.glyph_suffix
+    joined_name = re.compile(r"^ivowelsignanusvara(\d+)?%s$" % suffix)
+    plain_name = re.compile(r"^ivowelsign(\d+)?%s$" % suffix)
+    chosen = {}
+    for codes, glyphs in zip(converted, shaped):
+        # The table's i-sign with the anusvara, or a width line's plain i-sign and anusvara.
+        if len(codes) >= 2 and codes[0] in joined.codes.values():
+            cluster = tuple(codes[1:])
+        elif len(codes) >= 3 and codes[0] in plain.codes.values() and codes[-1] == plain.anusvara:
+            cluster = tuple(codes[1:-1])
+        else:
+            continue
+        names = [g["g"] for g in glyphs]
+        apart = [n for n in names if plain_name.match(n)]
+        found = [n for n in names if joined_name.match(n)]
+        if found and wider_than_all(plain, plain.first_part(found[0])):
+            # Wider than every i-sign of ours: the widest, and the anusvara over the cluster's
+            # last letter, where the joined glyph of another width would leave it over the
+            # cluster's middle (स्ट्रिं read स्ट्रि).
+            variant = (plain.code_for(plain.first_part(found[0])), plain.anusvara)
+        elif found:
+            variant = (joined.code_for(found[0]),)
+        elif len(apart) == 1 and names[-1] == "anusvara" + suffix and plain.anusvara:
+            variant = (plain.code_for(apart[0]), plain.anusvara)
+        else:
+            continue
+        if variant != (joined.default,):
+            chosen.setdefault(variant, set()).add(cluster)
+    return joined.default, {v: sorted(cs) for v, cs in chosen.items()}
+
+
+def choose_ii(clusters, lang, font, manifest, conv, table):
+    """{variant: [cluster codes]} for the ii-sign, drawn after its cluster."""
+    widths = Widths(manifest, font.source_font, II_SIGN, role="sign", default="ii.sign")
+    texts, romanised = romanised_texts(clusters, II_SIGN, SCHEMES[lang.scheme])
+    converted, _ = gujcheck.convert(conv, table, romanised)
+    shaped = fontsource.shape_lines(texts, font.source_font)
+    name = re.compile(r"^iivowelsign(\d+)?%s$" % font.glyph_suffix)
+    chosen = {}
+    for codes, glyphs in zip(converted, shaped):
+        if len(codes) < 2 or codes[-1] not in widths.codes.values():
+            continue
+        names = [g["g"] for g in glyphs if name.match(g["g"])]
+        if len(names) != 1:
+            continue
+        variant = widths.code_for(names[0])
+        if variant != widths.default:
+            chosen.setdefault((variant,), set()).add(tuple(codes[:-1]))
+    return widths.default, {v: sorted(cs) for v, cs in chosen.items()}
+
+
+def choose_position(clusters, sign, lang, font, manifest, conv, table, reph=False):
+    """{variant: [cluster codes]} for a mark drawn after its cluster whose codes differ only in
+    where the mark sits (the u-sign under the stem of क, the anusvara and the reph over it): the
+    code with the source's glyph at the offset nearest the source's. The reph (`reph`) is typed
+    before its cluster and drawn after it."""
+    rows = fontsource.read_manifest_rows(manifest)
+    placed = {}  # our code -> (source glyph, dx)
+    role, text = ("reph", sign + fontsource.CLUSTER) if reph else \
+        ("sign", fontsource.CLUSTER + sign)
+    for code, r in rows.items():
+        glyphs = fontsource.parse_glyphs(r["glyphs"])
+        if r["role"] == role and r["unicode"] == text and len(glyphs) == 1:
+            placed[code] = (glyphs[0][0], glyphs[0][1])
+    if len(placed) < 2:
+        return None, {}
+    default = min(c for c, (g, dx) in placed.items() if dx == 0)
+    glyph = placed[default][0]
+    if reph:
+        texts, romanised = [], []
+        for c in clusters:
+            try:
+                romanised.append(romanise(sign + c, SCHEMES[lang.scheme]))
+                texts.append(sign + c)
+            except Unromanisable:
+                continue
+    else:
+        texts, romanised = romanised_texts(clusters, sign, SCHEMES[lang.scheme])
+    converted, _ = gujcheck.convert(conv, table, romanised)
+    shaped = fontsource.shape_lines(texts, font.source_font)
+    chosen = {}
+    for codes, glyphs in zip(converted, shaped):
+        if len(codes) < 2 or codes[-1] not in placed:
+            continue
+        found = [g for g in glyphs if g["g"] == glyph]
+        if len(found) != 1:
+            continue
+        dx = found[0].get("dx", 0)
+        variant = min((c for c in placed if placed[c][0] == glyph),
+                      key=lambda c: (abs(placed[c][1] - dx), c))
+        if variant != default:
+            chosen.setdefault((variant,), set()).add(tuple(codes[:-1]))
+    return default, {v: sorted(cs) for v, cs in chosen.items()}
+
+
 def word_figure(words, lang, font, manifest, conv, table):
     """How many of the words with the i-sign draw each of their i-signs in the source's width
     (the same glyph, not a neighbouring width), and how many were weighed."""
@@ -160,9 +302,12 @@ def word_figure(words, lang, font, manifest, conv, table):
 
 
 def width_lines(default, chosen):
+    """The lines for one sign; a variant is a code or a tuple of codes (the sign's code, then
+    what goes after the cluster)."""
     lines = []
-    for variant in sorted(chosen):
-        head = "7   width  %d>%d " % (default, variant)
+    for variant in sorted(chosen, key=lambda v: v if isinstance(v, tuple) else (v,)):
+        codes = variant if isinstance(variant, tuple) else (variant,)
+        head = "7   width  %d>%s " % (default, "+".join(str(c) for c in codes))
         line = head
         for cluster in chosen[variant]:
             item = " " + "+".join(str(c) for c in cluster)
@@ -204,6 +349,22 @@ def main(argv):
     clusters = clusters_before_i(read_words(args.dict), font.script)
     default, chosen, weighed = choose(clusters, lang, font, manifest, conv, table)
     lines = width_lines(default, chosen)
+    if font.script == "Devanagari":
+        words = read_words(args.dict)
+        # Any cluster that takes the i-sign may take it with the anusvara.
+        lines += width_lines(*choose_i_anusvara(clusters, lang, font, manifest, conv, table))
+        lines += width_lines(*choose_ii(clusters_before_i(words, font.script, II_SIGN), lang,
+                                        font, manifest, conv, table))
+        for mark in MOVED_MARKS:
+            mark_default, moved = choose_position(clusters_before_i(words, font.script, mark),
+                                                  mark, lang, font, manifest, conv, table)
+            if mark_default is not None:
+                lines += width_lines(mark_default, moved)
+        over = clusters_before_i(words, font.script, ANUSVARA)
+        lines += width_lines(*choose_position(over, ANUSVARA, lang, font, manifest, conv, table))
+        ra, virama = SCRIPTS[font.script][4], SCRIPTS[font.script][2]
+        lines += width_lines(*choose_position(sorted(set(over) | set(clusters)), ra + virama, lang,
+                                              font, manifest, conv, table, reph=True))
     with open(source_table, encoding="latin-1") as f:
         text = f.read()
     new_text = replace_block(text, lines)

@@ -16,7 +16,8 @@ Only sentences wholly in the script (and plain punctuation) are drawn, and only 
 romaniser's keys convert back into exactly the sentence, so both images show the same text;
 the rest are counted. The drawings of the 8-bit fonts follow the fonts in BUILD/app/fonts, so a
 rerun after the fonts change measures the new fonts. --show lists the sentences OCR reads right
-in Noto's drawing and wrong in ours, the ones that point at our fonts.
+in Noto's drawing and wrong in ours, the ones that point at our fonts, each with the name of its
+images (sNNNN-ours.png and sNNNN-noto.png in --keep's folder for the language).
 
 Exit status: 0 when it ran, 77 when tesseract, pdftoppm, hb-view, ImageMagick or a language
 model is missing, 2 on bad input.
@@ -218,12 +219,12 @@ def compare(code, sentences, args, work):
         stem = os.path.join(folder, "s%04d" % n)
         ours = read(draw_ours(converter, table, key, args.size, args.dpi, stem), model)
         noto = read(draw_noto(font, sentence, args.size, args.dpi, stem), model)
-        return sentence, ours, noto
+        return sentence, ours, noto, os.path.basename(stem)
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = list(pool.map(one, enumerate(chosen)))
     ours, noto = Score(), Score()
-    for sentence, read_ours, read_noto in results:
+    for sentence, read_ours, read_noto, _ in results:
         want = clean(sentence)
         ours.add(want, read_ours)
         noto.add(want, read_noto)
@@ -233,10 +234,10 @@ def compare(code, sentences, args, work):
     print("  " + ours.line("ours"))
     print("  " + noto.line("Noto"))
     if args.show:
-        for sentence, read_ours, read_noto in results:
+        for sentence, read_ours, read_noto, name in results:
             want = clean(sentence)
             if read_noto == want and read_ours != want:
-                print("    want %s\n    ours %s" % (want, read_ours))
+                print("    want %s  (%s)\n    ours %s" % (want, name, read_ours))
     return ours, noto
 
 

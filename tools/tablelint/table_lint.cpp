@@ -677,6 +677,20 @@ class Linter {
         }
     }
 
+    // The codes the width lines write in place of a sign and after its cluster, in code order
+    // so that their problems come out the same on every run.
+    template <typename Write>
+    void writeWidthCodes(const Write& write) const {
+        std::array<bool, 256> byWidthLines{};
+        for (const auto& [key, variant] : t_.signWidths)
+            byWidthLines[static_cast<unsigned char>(variant)] = true;
+        for (const auto& [key, trail] : t_.signTrails)
+            for (char c : trail) byWidthLines[static_cast<unsigned char>(c)] = true;
+        for (int c = 0; c < 256; ++c)
+            if (byWidthLines[static_cast<std::size_t>(c)])
+                write(std::string(1, static_cast<char>(c)), 0, "a width line");
+    }
+
     void checkCodes() {
         std::array<bool, 256> written{};
         auto write = [&](std::string_view codes, int line, const std::string& who) {
@@ -712,6 +726,7 @@ class Linter {
             if (e.placement != SignPlacement::NotWritten)
                 write(e.signForm, lineOf(6, n), "vowel " + inQuotes(e.key) + " (sign)");
         }
+        writeWidthCodes(write);
         // The blank between words is the formatter's, never a table's.
         written[' '] = true;
         for (int c = 0; c < 256; ++c) {
