@@ -128,6 +128,8 @@ void joinVowelParts(std::u32string& text);
 
 void appendUtf8(std::u32string_view text, std::string& out);
 std::u32string fromUtf8(std::string_view text);  // invalid sequences become U+FFFD
+// The same, appended to `out`, for callers that read many words into one buffer.
+void appendFromUtf8(std::string_view text, std::u32string& out);
 
 }  // namespace unicode_text
 

@@ -248,9 +248,7 @@ void appendUtf8(std::u32string_view text, std::string& out) {
     out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
-std::u32string fromUtf8(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
+void appendFromUtf8(std::string_view text, std::u32string& out) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
@@ -286,6 +284,12 @@ std::u32string fromUtf8(std::string_view text) {
         out += c;
         i = j;
     }
+}
+
+std::u32string fromUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    appendFromUtf8(text, out);
     return out;
 }
 

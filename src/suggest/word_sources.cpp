@@ -64,51 +64,11 @@ double countOf(std::string_view text) {
     return std::strtod(std::string(text).c_str(), nullptr);
 }
 
-// The UTF-8 decoding of unicode_text::fromUtf8, appending to `out`: invalid sequences become
-// U+FFFD.
-void appendFromUtf8(std::string_view text, std::u32string& out) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t c = 0;
-        char32_t least = 0;
-        if (b < 0x80) {
-            out += b;
-            ++i;
-            continue;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1, c = b & 0x1F, least = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2, c = b & 0x0F, least = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3, c = b & 0x07, least = 0x10000;
-        } else {
-            out += 0xFFFD;
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        for (int k = 0; k < extra; ++k, ++j) {
-            if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) break;
-            c = (c << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
-        }
-        if (j - i != static_cast<std::size_t>(extra) + 1 || c < least || c > 0x10FFFF ||
-            (c >= 0xD800 && c <= 0xDFFF)) {
-            out += 0xFFFD;
-            i = j;
-            continue;
-        }
-        out += c;
-        i = j;
-    }
-}
-
 }  // namespace
 
 std::optional<UnitString> WordUnitReader::operator()(std::string_view utf8Word) {
     characters_.clear();
-    appendFromUtf8(utf8Word, characters_);
+    unicode_text::appendFromUtf8(utf8Word, characters_);
     // Text already in NFC comes back as it went, buffer and all.
     characters_ = unicode_text::toNfc(std::move(characters_));
     return toUnits(std::u32string_view(characters_), block_, FinalVowel::Plain);
