@@ -117,6 +117,41 @@ void decodeEach(std::string_view bytes, bool utf8, UnwrittenLog& unwritten, Put&
 
 }  // namespace
 
+std::string readJoinersAsKeys(std::string_view utf8) {
+    if (utf8.find("\xe2\x80\x8c") == std::string_view::npos &&
+        utf8.find("\xe2\x80\x8d") == std::string_view::npos)
+        return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    JoinerReading joiners;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<Utf8Char> c = utf8At(utf8, at);
+        if (!c) {  // not UTF-8 from here: kept as it is
+            out.append(utf8, at);
+            break;
+        }
+        const std::string_view typed = utf8.substr(at, c->length);
+        at += c->length;
+        if (c->code == '\r' || c->code == '\n') {
+            out += typed;
+            joiners.lineEnded();
+            continue;
+        }
+        const std::optional<Utf8Char> next =
+            at < utf8.size() ? utf8At(utf8, at) : std::optional<Utf8Char>();
+        if (const std::string_view key = joiners.keyFor(c->code, next ? next->code : 0);
+            !key.empty()) {
+            out += key;
+            for (const char k : key) joiners.wrote(k);
+            continue;
+        }
+        out += typed;
+        // Any character beyond ASCII stands for no key letter.
+        joiners.wrote(c->code < 0x80 ? static_cast<char>(c->code) : '\x80');
+    }
+    return out;
+}
+
 DecodedInput decodeInputText(std::string_view bytes) {
     DecodedInput out;
     out.text.reserve(bytes.size() + bytes.size() / 32);

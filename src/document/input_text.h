@@ -25,6 +25,11 @@ struct DecodedInput {
 // file written on any system is a line of the run.
 DecodedInput decodeInputText(std::string_view bytes);
 
+// UTF-8 text with each joiner that stands for a key read as that key, as decodeInputText reads
+// it; every other character, and a joiner that stands for none, stays as it is. The editor reads
+// romanised text it opens or is given so.
+std::string readJoinersAsKeys(std::string_view utf8);
+
 // What decodeInputText(bytes) gives, made in the bytes' own memory, so that a large text is
 // not held twice.
 DecodedInput decodeInputTextInPlace(std::string bytes);

@@ -69,5 +69,33 @@ TEST(JoinerInput, ANotedJoinerKeepsItsPlace) {
     EXPECT_EQ(in.unwritten[0].column, 3);
 }
 
+// The editor's reading of UTF-8 text: the same keys, and everything else, noted joiners and line
+// ends included, as it was.
+struct JoinerTextCase {
+    const char* name;
+    std::string utf8;
+    std::string keyed;
+};
+
+class JoinerText : public ::testing::TestWithParam<JoinerTextCase> {};
+
+TEST_P(JoinerText, ReadsTheJoinersThatStandForKeysAndKeepsTheRest) {
+    EXPECT_EQ(readJoinersAsKeys(GetParam().utf8), GetParam().keyed);
+}
+
+const JoinerTextCase kJoinerTexts[] = {
+    {"EyelashRaAndShownVirama", "sAr" ZWJ "yA\nd" ZWNJ "dha", "sAr{}yA\nd_dha"},
+    {"NoJoiner", "namaste \xc3\xa9\r\n", "namaste \xc3\xa9\r\n"},
+    {"JoinerAfterAVowelStays", "sa" ZWJ "ha", "sa" ZWJ "ha"},
+    {"JoinerBetweenMarksStays", "##b" ZWJ "c## k" ZWJ "Sha", "##b" ZWJ "c## k{}Sha"},
+    // Indic letters opened as they are keep their own joiners.
+    {"JoinerInsideDevanagariStays", "\xe0\xa4\xb0\xe0\xa5\x8d" ZWJ "\xe0\xa4\xaf",
+     "\xe0\xa4\xb0\xe0\xa5\x8d" ZWJ "\xe0\xa4\xaf"},
+    {"JoinerAtTheStartOfALineStays", "k\n" ZWJ "ta", "k\n" ZWJ "ta"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Utf8, JoinerText, ::testing::ValuesIn(kJoinerTexts),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace tavilkora::testing
