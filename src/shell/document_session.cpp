@@ -13,6 +13,7 @@
 
 #include "base/qt/cp1252.h"
 #include "dialogs/dialogs.h"
+#include "document/input_text.h"
 #include "shell/autosave.h"
 #include "shell/input_pane.h"
 #include "shell/main_window.h"
@@ -307,7 +308,7 @@ bool DocumentSession::offerRomanised() {
 }
 
 void DocumentSession::showDocument(const LoadedDocument& doc) {
-    input_.setText(QString::fromStdString(doc.text));
+    input_.setText(QString::fromStdString(readJoinersAsKeys(doc.text)));
     window_.showInputPane();
     host_.documentLoaded(doc.settings);
     input_.setSelection(1, 0);

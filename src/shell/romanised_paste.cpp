@@ -112,7 +112,13 @@ std::optional<QString> RomanisedPaste::textFor(const QString& text) {
     const std::string_view tableScript =
         unicodeScriptOf(scripts_[static_cast<std::size_t>(selected)]);
     const std::string_view script = indicScriptOfText(code, tableScript);
-    if (script.empty()) return std::nullopt;
+    if (script.empty()) {
+        // Romanised text: its joiners are the keys they stand for, as a converted file's are.
+        const std::string typed = text.toStdString();
+        std::string keyed = readJoinersAsKeys(typed);
+        if (keyed == typed) return std::nullopt;
+        return QString::fromStdString(keyed);
+    }
 
     const WaitCursor wait;
     PasteNote note;

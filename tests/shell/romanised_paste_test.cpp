@@ -352,6 +352,63 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(row.param).name) + "_" + routeName(std::get<1>(row.param));
     });
 
+// ---------------------------------------------------------------- joiners in romanised text
+
+struct JoinerPasteCase {
+    const char* name;
+    QString pasted;
+    QString romanised;  // what the pane takes
+};
+
+void PrintTo(const JoinerPasteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JoinerPaste : public PasteTest,
+                    public ::testing::WithParamInterface<std::tuple<JoinerPasteCase, Route>> {};
+
+TEST_P(JoinerPaste, TakesEachJoinerAsTheKeyItStandsForInOneUndoStep) {
+    const auto& [c, route] = GetParam();
+    selectTable("marathi.fi");
+    load(QStringLiteral("ka "));
+    pasteBy(route, c.pasted);
+    EXPECT_EQ(app->inputText(), QStringLiteral("ka ") + c.romanised);
+    EXPECT_EQ(tableName(), "marathi.fi");
+    part<QAction>(w(), "undoAction")->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("ka "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JoinerPaste,
+    ::testing::Combine(
+        ::testing::Values(
+            JoinerPasteCase{"EyelashRa", QStringLiteral("sAr\u200DyA"), QStringLiteral("sAr{}yA")},
+            JoinerPasteCase{"ShownVirama", QStringLiteral("d\u200Cdha"), QStringLiteral("d_dha")},
+            // After a vowel a joiner stands for no key: it stays, as any other character.
+            JoinerPasteCase{"JoinerAfterAVowelStays", QStringLiteral("sa\u200Dha r\u200Dya"),
+                            QStringLiteral("sa\u200Dha r{}ya")}),
+        ::testing::Values(Route::CtrlV, Route::PasteAsRomanised, Route::Drop)),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) + "_" + routeName(std::get<1>(row.param));
+    });
+
+TEST_F(PasteTest, ARomanisedFileOpenedTakesItsJoinersAsKeysAndSavesThem) {
+    selectTable("marathi.fi");
+    const QString path = workPath(QStringLiteral("itrans.txt"));
+    writeFile(path, QStringLiteral("sAr\u200DyA pashchAt\u200CgAmI\r\n").toUtf8());
+    dialogs.files.push_back(path);
+    part<QAction>(w(), "openAction")->trigger();
+    EXPECT_EQ(app->inputText(), QStringLiteral("sAr{}yA pashchAt_gAmI\r\n"));
+
+    // The document is saved in its own 8-bit set, with the keys.
+    const QString saved = workPath(QStringLiteral("saved.txt"));
+    dialogs.files.push_back(saved);
+    part<QAction>(w(), "saveAsAction")->trigger();
+    const QByteArray bytes = readFile(saved);
+    EXPECT_TRUE(bytes.contains("sAr{}yA pashchAt_gAmI\r\n")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('?')) << bytes.toStdString();
+}
+
 // ---------------------------------------------------------------- what no key writes
 
 TEST_F(PasteTest, AClusterNoKeyWritesStaysBetweenMarksAndIsSaidOnceThroughThePreview) {
