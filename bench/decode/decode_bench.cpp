@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "decode/glyph_decoder.h"
@@ -25,6 +27,17 @@ constexpr const char* kWords[] = {
     "paMDita",    "sUrya",       "shraddhaa", "uddhaara",      "rupiyaa", "hRRidaya", "2026",
     "maaru~",     "naama",       "priya",     "chhe."};
 
+// Appends a word and what follows it: a blank, or a line end after about 70 bytes.
+void appendWord(std::string& text, std::string_view word, std::size_t& lineStart) {
+    text += word;
+    if (text.size() - lineStart > 70) {
+        text += "\r\n";
+        lineStart = text.size();
+    } else {
+        text += ' ';
+    }
+}
+
 const std::string& document() {
     static const std::string text = [] {
         std::string t;
@@ -32,13 +45,7 @@ const std::string& document() {
         std::mt19937 random(11);
         std::size_t lineStart = 0;
         while (t.size() < kBytes) {
-            t += kWords[random() % std::size(kWords)];
-            if (t.size() - lineStart > 70) {
-                t += "\r\n";
-                lineStart = t.size();
-            } else {
-                t += ' ';
-            }
+            appendWord(t, kWords[random() % std::size(kWords)], lineStart);
         }
         return t;
     }();
@@ -80,13 +87,7 @@ const std::string& zipfDocument() {
             const auto rank = static_cast<std::size_t>(
                 std::upper_bound(cumulative.begin(), cumulative.end(), draw(random)) -
                 cumulative.begin());
-            t += words[std::min(rank, kVocabulary - 1)];
-            if (t.size() - lineStart > 70) {
-                t += "\r\n";
-                lineStart = t.size();
-            } else {
-                t += ' ';
-            }
+            appendWord(t, words[std::min(rank, kVocabulary - 1)], lineStart);
         }
         return t;
     }();
