@@ -115,15 +115,17 @@ class Suggester {
         double scoreMargin;
         bool keysForAll = true;  // else only the first suggestion gets its keys
     };
+    // What the models gave for a unit in a context, kept for the searches that ask again.
+    struct SearchMemo;
     std::vector<Suggestion> search(const std::string& letters, std::size_t count,
-                                   const SearchLimits& limits) const;
+                                   const SearchLimits& limits, SearchMemo& memo) const;
     // Whether any listed word is used often enough for the exact word to give way to it, and
     // whether this reading does (`exactScore`: the search's score of the exact word).
     bool exactMayYield(const ExactSpelling& exact) const;
     bool exactYieldsTo(const ExactSpelling& exact, double exactScore,
                        const Suggestion& casual) const;
     std::vector<Suggestion> suggestWithin(std::string_view typed, std::size_t count,
-                                          const SearchLimits& limits) const;
+                                          const SearchLimits& limits, SearchMemo& memo) const;
 
     const SuggestModels& models_;
     const RememberedWords* remembered_;
