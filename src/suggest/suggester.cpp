@@ -12,6 +12,10 @@
 #include <thread>
 #include <unordered_map>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 using tavilkora::unicode_text::fromUtf8;
 using tavilkora::unicode_text::toNfc;
 
@@ -60,6 +64,17 @@ std::uint64_t lettersKey(std::string_view letters) {
     return key;
 }
 
+// The cores this process may run on: fewer than the machine's when it is pinned to some, and
+// more threads than that would only share them, each with a memo of its own to fill.
+std::size_t coresToRunOn() {
+#ifdef __linux__
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 // The models' answers the searches ask for again and again: how a unit is typed after the unit
@@ -67,11 +82,11 @@ std::uint64_t lettersKey(std::string_view letters) {
 // it. Each is a function of its key alone, so what is remembered is the very value the model
 // gives. One slot for each hash of a key; a key that meets another takes its slot.
 struct Suggester::SearchMemo {
-    explicit SearchMemo(unsigned slotBits)
-        : bits(slotBits),
-          spelledAfter(std::size_t{1} << slotBits),
-          spelledBetween(std::size_t{1} << slotBits),
-          nextUnits(std::size_t{1} << slotBits) {}
+    explicit SearchMemo(std::size_t slots)
+        : bits(static_cast<unsigned>(std::bit_width(std::max<std::size_t>(slots, 1)) - 1)),
+          spelledAfter(std::size_t{1} << bits),
+          spelledBetween(std::size_t{1} << bits),
+          nextUnits(std::size_t{1} << bits) {}
 
     struct Slot {
         std::uint64_t key = 0;  // 0 for none: every key has its top bit set
@@ -92,7 +107,8 @@ struct Suggester::SearchMemo {
 
     static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
     std::size_t slotOf(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        return bits == 0 ? 0
+                         : static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     }
 };
 
@@ -134,7 +150,7 @@ bool Suggester::exactYieldsTo(const ExactSpelling& exact, double exactScore,
 }
 
 std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
-    SearchMemo memo(10);
+    SearchMemo memo(std::min<std::size_t>(options_.memoSlots, 1024));
     return suggestWithin(typed, count,
                          {options_.beamWidth, options_.rarestSpelling, options_.scoreMargin}, memo);
 }
@@ -507,11 +523,10 @@ TextChoice Suggester::chooseText(std::string_view text) const {
         return std::pair<std::string, std::string>();
     });
     std::vector<Readings> readings(casual.size());
-    const std::size_t workers = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), 8, casual.size() / 64 + 1});
+    const std::size_t workers = std::min<std::size_t>({coresToRunOn(), 8, casual.size() / 64 + 1});
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        SearchMemo memo(14);
+        SearchMemo memo(options_.memoSlots);
         for (std::size_t k = next++; k < casual.size(); k = next++)
             readings[k] = readingsOf(casual[k], memo);
     };

@@ -74,6 +74,10 @@ struct SuggestOptions {
     // ... and only to a reading the search weighs at most this much (log-probability) below
     // the exact word's own reading.
     double exactYieldMargin = 2;
+    // The searches remember what the models gave for a unit in a context in this many slots
+    // (rounded down to a power of two), a table for each thread of the whole-text choice; a
+    // word's suggestions keep at most 1,024. Only the time depends on it, never a result.
+    std::size_t memoSlots = std::size_t{1} << 14;
 };
 
 // Suggestions for romanised words as people type them: the likeliest words of the script by a
