@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <bitset>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include <limits>
 #include <thread>
 #include <unordered_map>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 using tavilkora::unicode_text::fromUtf8;
 using tavilkora::unicode_text::toNfc;
@@ -52,7 +57,60 @@ bool isWordLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Up to three typed letters as one number, for the memo's keys.
+std::uint64_t lettersKey(std::string_view letters) {
+    std::uint64_t key = 0;
+    for (char c : letters) key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
+
+// The cores this process may run on: fewer than the machine's when it is pinned to some, and
+// more threads than that would only share them, each with a memo of its own to fill.
+std::size_t coresToRunOn() {
+#ifdef __linux__
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
+
+// The models' answers the searches ask for again and again: how a unit is typed after the unit
+// before it and between its neighbours, and the n-gram weight of a unit after the four before
+// it. Each is a function of its key alone, so what is remembered is the very value the model
+// gives. One slot for each hash of a key; a key that meets another takes its slot.
+struct Suggester::SearchMemo {
+    explicit SearchMemo(std::size_t slots)
+        : bits(static_cast<unsigned>(std::bit_width(std::max<std::size_t>(slots, 1)) - 1)),
+          spelledAfter(std::size_t{1} << bits),
+          spelledBetween(std::size_t{1} << bits),
+          nextUnits(std::size_t{1} << bits) {}
+
+    struct Slot {
+        std::uint64_t key = 0;  // 0 for none: every key has its top bit set
+        float value = 0;
+    };
+    struct BetweenSlot {
+        std::uint64_t key = 0;
+        std::uint32_t given = 0;  // the bits of what logAfter() gave
+        float value = 0;
+    };
+    unsigned bits;
+    std::vector<Slot> spelledAfter;
+    std::vector<BetweenSlot> spelledBetween;
+    std::vector<Slot> nextUnits;
+    // log of the weight of the listed words that start with a unit, when it has any.
+    std::bitset<kUnitCount> firstKnown;
+    std::array<double, kUnitCount> firstLog{};
+
+    static constexpr std::uint64_t kUsed = std::uint64_t{1} << 63;
+    std::size_t slotOf(std::uint64_t key) const {
+        return bits == 0 ? 0
+                         : static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    }
+};
 
 Suggester::Suggester(const SuggestModels& models, const ScriptTables& tables,
                      const GlyphDecoder& decoder, const RememberedWords* remembered,
@@ -92,12 +150,14 @@ bool Suggester::exactYieldsTo(const ExactSpelling& exact, double exactScore,
 }
 
 std::vector<Suggestion> Suggester::suggest(std::string_view typed, std::size_t count) const {
+    SearchMemo memo(std::min<std::size_t>(options_.memoSlots, 1024));
     return suggestWithin(typed, count,
-                         {options_.beamWidth, options_.rarestSpelling, options_.scoreMargin});
+                         {options_.beamWidth, options_.rarestSpelling, options_.scoreMargin}, memo);
 }
 
 std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::size_t count,
-                                                 const SearchLimits& limits) const {
+                                                 const SearchLimits& limits,
+                                                 SearchMemo& memo) const {
     std::vector<Suggestion> out;
     if (count == 0 || typed.empty() || typed.size() > options_.longestWord * 4) return out;
     const ExactSpelling exact = exactSpelling(typed);
@@ -107,7 +167,7 @@ std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::si
     // behind any reading found.
     double exactScore = -std::numeric_limits<double>::infinity();
     if (!letters.empty() && letters.size() <= options_.longestWord)
-        for (Suggestion& s : search(letters, count + 1, limits)) {
+        for (Suggestion& s : search(letters, count + 1, limits, memo)) {
             if (exact.known && s.word == exact.word) exactScore = s.score;
             if (out.empty() || s.word != out.front().word) out.push_back(std::move(s));
         }
@@ -134,7 +194,7 @@ std::vector<Suggestion> Suggester::suggestWithin(std::string_view typed, std::si
 }
 
 std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_t count,
-                                          const SearchLimits& limits) const {
+                                          const SearchLimits& limits, SearchMemo& answers) const {
     const float rarest = static_cast<float>(std::log(limits.rarestSpelling));
     const std::size_t beamWidth = limits.beamWidth;
     const WordModel& words = models_.words;
@@ -149,6 +209,43 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     const auto scoreOf = [&](double spelled, double listed, double unlisted) {
         return options_.spellingWeight * spelled +
                logAdd(listed == kNever ? kNever : listShare + listed, unlistedShare + unlisted);
+    };
+    const auto logAfter = [&](int before, unsigned char unit, std::string_view typed) {
+        const std::uint64_t key = SearchMemo::kUsed | std::uint64_t(before) << 32 |
+                                  std::uint64_t{unit} << 24 | lettersKey(typed);
+        SearchMemo::Slot& slot = answers.spelledAfter[answers.slotOf(key)];
+        if (slot.key != key) slot = {key, spelling.logAfter(before, unit, typed)};
+        return slot.value;
+    };
+    const auto logBetween = [&](int before, unsigned char unit, int after, std::string_view typed,
+                                float given) {
+        const std::uint64_t key = SearchMemo::kUsed | std::uint64_t(after) << 40 |
+                                  std::uint64_t(before) << 32 | std::uint64_t{unit} << 24 |
+                                  lettersKey(typed);
+        const auto givenBits = std::bit_cast<std::uint32_t>(given);
+        SearchMemo::BetweenSlot& slot = answers.spelledBetween[answers.slotOf(key)];
+        if (slot.key != key || slot.given != givenBits)
+            slot = {key, givenBits, spelling.logBetween(before, unit, after, typed, given)};
+        return slot.value;
+    };
+    // The n-gram weight of a unit after a reading's units: what the last four of them give.
+    // `history`, when given, is theirs, worked out once for many units after them.
+    const auto nextUnit = [&](const UnitString& units, int next, auto&& history) {
+        std::uint64_t key = 0;
+        for (std::size_t back = 4; back >= 1; --back)
+            key = key << 8 | static_cast<std::uint64_t>(unitBefore(units, back));
+        key = (key << 8 | static_cast<std::uint64_t>(next)) | SearchMemo::kUsed;
+        SearchMemo::Slot& slot = answers.nextUnits[answers.slotOf(key)];
+        if (slot.key != key) slot = {key, words.nextUnit(history(), next)};
+        return slot.value;
+    };
+    const auto firstLog = [&](unsigned char unit) {
+        if (!answers.firstKnown[unit]) {
+            answers.firstKnown[unit] = true;
+            const double weight = words.weightOf(words.first(unit));
+            answers.firstLog[unit] = weight > 0 ? std::log(weight) : kNever;
+        }
+        return answers.firstLog[unit];
     };
     const std::size_t m = letters.size();
     std::vector<std::vector<Hypothesis>> beams(m + 1);
@@ -165,10 +262,10 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         bool joins = false;     // the unit may start a second listed word
         double joinedBefore = 0, joinedPrior = kNever;
     };
-    const auto stepOf = [&](const Hypothesis& h, const WordModel::History& history,
-                            unsigned char unit, UnitClass cls) {
+    const auto stepOf = [&](const Hypothesis& h, float unlistedStep, unsigned char unit,
+                            UnitClass cls) {
         Step step;
-        step.unlisted = words.nextUnit(history, unit);
+        step.unlisted = unlistedStep;
         if (!h.prefix.empty()) step.prefix = words.child(h.prefix, unit);
         const double unlisted = h.unlisted + step.unlisted;
         const auto prior = [&](double listed) {
@@ -181,8 +278,9 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         if (whole > 0 && h.prefix.depth >= 2 &&
             (cls == UnitClass::Consonant || cls == UnitClass::Vowel)) {
             step.joinedBefore = listedOf(h.wordsBefore, whole) + joinCost;
+            const double logFirst = firstLog(unit);
             const double joinedListed =
-                listedOf(step.joinedBefore, words.weightOf(words.first(unit)));
+                logFirst == kNever ? kNever : step.joinedBefore + logFirst - logTotal;
             if (joinedListed != kNever) {
                 step.joins = true;
                 step.joinedPrior = prior(joinedListed);
@@ -204,9 +302,8 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
     const auto fixOf = [&](const Hypothesis& h, int after) -> float {
         if (h.units.empty()) return 0.0f;
         const std::string_view typed = std::string_view(letters).substr(h.lastFrom, h.lastLength);
-        return spelling.logBetween(unitBefore(h.units, 2),
-                                   static_cast<unsigned char>(h.units.back()), after, typed,
-                                   h.lastSpelling) -
+        return logBetween(unitBefore(h.units, 2), static_cast<unsigned char>(h.units.back()), after,
+                          typed, h.lastSpelling) -
                h.lastSpelling;
     };
     const auto memoFixOf = [&](const Hypothesis& h, unsigned char unit, Following& memo) {
@@ -224,13 +321,21 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         Step computed;
         if (memo && !memo->known[unit]) {
             memo->known[unit] = true;
-            if (!memo->haveHistory) {
-                memo->history = words.historyOf(h.units);
-                memo->haveHistory = true;
-            }
-            memo->steps[unit] = stepOf(h, memo->history, unit, cls);
+            const auto history = [&]() -> const WordModel::History& {
+                if (!memo->haveHistory) {
+                    memo->history = words.historyOf(h.units);
+                    memo->haveHistory = true;
+                }
+                return memo->history;
+            };
+            memo->steps[unit] = stepOf(h, nextUnit(h.units, unit, history), unit, cls);
         } else if (!memo) {
-            computed = stepOf(h, words.historyOf(h.units), unit, cls);
+            WordModel::History own;
+            const auto history = [&]() -> const WordModel::History& {
+                own = words.historyOf(h.units);
+                return own;
+            };
+            computed = stepOf(h, nextUnit(h.units, unit, history), unit, cls);
         }
         const Step& step = memo ? memo->steps[unit] : computed;
         Hypothesis next;
@@ -297,7 +402,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
                 if (r.logProbability < rarest || hopeless(h, r.logProbability + contextSlack, at))
                     break;
                 if (!mayFollow(lastClass(h.units), classOf(r.unit))) continue;
-                const float own = spelling.logAfter(unitBeforeIt, r.unit, {});
+                const float own = logAfter(unitBeforeIt, r.unit, {});
                 const float logSpelling = own + fixOf(h, r.unit);
                 if (hopeless(h, logSpelling, at)) continue;
                 bestAt[at] =
@@ -322,7 +427,7 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
                         hopeless(h, r.logProbability + contextSlack, at + k))
                         break;
                     if (r.unit == kInherentFinal || !mayFollow(last, classOf(r.unit))) continue;
-                    const float own = spelling.logAfter(before, r.unit, typed);
+                    const float own = logAfter(before, r.unit, typed);
                     const float logSpelling = own + memoFixOf(h, r.unit, following);
                     if (hopeless(h, logSpelling, at + k)) continue;
                     bestAt[at + k] = std::max(
@@ -346,10 +451,15 @@ std::vector<Suggestion> Suggester::search(const std::string& letters, std::size_
         const unsigned char endUnit = lastUnit == kInherent ? kInherentFinal : lastUnit;
         const std::string_view typed = std::string_view(letters).substr(h.lastFrom, h.lastLength);
         const int before = unitBefore(h.units, 2);
-        const double spelled = h.spelling - h.lastSpelling +
-                               spelling.logBetween(before, endUnit, kWordEdge, typed,
-                                                   spelling.logAfter(before, endUnit, typed));
-        const double unlisted = h.unlisted + words.nextUnit(h.units, WordModel::kBoundary);
+        const double spelled =
+            h.spelling - h.lastSpelling +
+            logBetween(before, endUnit, kWordEdge, typed, logAfter(before, endUnit, typed));
+        WordModel::History own;
+        const auto history = [&]() -> const WordModel::History& {
+            own = words.historyOf(h.units);
+            return own;
+        };
+        const double unlisted = h.unlisted + nextUnit(h.units, WordModel::kBoundary, history);
         const double listed = listedOf(h.wordsBefore, words.wordWeight(h.prefix));
         Suggestion s;
         s.word = toUtf8(h.units, models_.block);
@@ -383,7 +493,7 @@ TextChoice Suggester::chooseText(std::string_view text) const {
     };
     using Readings = std::vector<Reading>;
     const bool pairs = !models_.pairs.empty() && options_.pairWeight > 0;
-    const auto readingsOf = [&](const std::string& word) {
+    const auto readingsOf = [&](const std::string& word, SearchMemo& memo) {
         const ExactSpelling exact = exactSpelling(word);
         Readings readings{{exact.word, word, 0.0}};
         if (exact.known && !exactMayYield(exact)) return readings;
@@ -391,7 +501,8 @@ TextChoice Suggester::chooseText(std::string_view text) const {
         const std::size_t wanted = exact.known ? kYieldReadings : pairs ? options_.textReadings : 1;
         const auto found = suggestWithin(word, wanted,
                                          {options_.textBeamWidth, options_.textRarestSpelling,
-                                          options_.textScoreMargin, !exact.known && wanted > 1});
+                                          options_.textScoreMargin, !exact.known && wanted > 1},
+                                         memo);
         if (found.empty() || found.front().keys.empty()) return readings;
         readings.clear();
         // A remembered word is the user's choice: no pair changes it.
@@ -412,12 +523,12 @@ TextChoice Suggester::chooseText(std::string_view text) const {
         return std::pair<std::string, std::string>();
     });
     std::vector<Readings> readings(casual.size());
-    const std::size_t workers = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), 8, casual.size() / 64 + 1});
+    const std::size_t workers = std::min<std::size_t>({coresToRunOn(), 8, casual.size() / 64 + 1});
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
+        SearchMemo memo(options_.memoSlots);
         for (std::size_t k = next++; k < casual.size(); k = next++)
-            readings[k] = readingsOf(casual[k]);
+            readings[k] = readingsOf(casual[k], memo);
     };
     std::vector<std::thread> threads;
     for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work);

@@ -74,6 +74,10 @@ struct SuggestOptions {
     // ... and only to a reading the search weighs at most this much (log-probability) below
     // the exact word's own reading.
     double exactYieldMargin = 2;
+    // The searches remember what the models gave for a unit in a context in this many slots
+    // (rounded down to a power of two), a table for each thread of the whole-text choice; a
+    // word's suggestions keep at most 1,024. Only the time depends on it, never a result.
+    std::size_t memoSlots = std::size_t{1} << 14;
 };
 
 // Suggestions for romanised words as people type them: the likeliest words of the script by a
@@ -115,15 +119,17 @@ class Suggester {
         double scoreMargin;
         bool keysForAll = true;  // else only the first suggestion gets its keys
     };
+    // What the models gave for a unit in a context, kept for the searches that ask again.
+    struct SearchMemo;
     std::vector<Suggestion> search(const std::string& letters, std::size_t count,
-                                   const SearchLimits& limits) const;
+                                   const SearchLimits& limits, SearchMemo& memo) const;
     // Whether any listed word is used often enough for the exact word to give way to it, and
     // whether this reading does (`exactScore`: the search's score of the exact word).
     bool exactMayYield(const ExactSpelling& exact) const;
     bool exactYieldsTo(const ExactSpelling& exact, double exactScore,
                        const Suggestion& casual) const;
     std::vector<Suggestion> suggestWithin(std::string_view typed, std::size_t count,
-                                          const SearchLimits& limits) const;
+                                          const SearchLimits& limits, SearchMemo& memo) const;
 
     const SuggestModels& models_;
     const RememberedWords* remembered_;

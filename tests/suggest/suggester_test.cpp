@@ -430,6 +430,56 @@ TEST_F(GujaratiSuggestions, ManyWordsChosenSideBySideAsOneByOne) {
     EXPECT_EQ(suggester_->chooseText(text + text).text, expected + expected);
 }
 
+struct MemoCase {
+    const char* name;
+    std::size_t slots;
+};
+
+class MemoSizes : public GujaratiSuggestions, public ::testing::WithParamInterface<MemoCase> {};
+
+// The searches remember the models' answers in a table of a given size. Any size, down to one
+// slot that every key meets, gives the same words, keys and scores to the last bit: a memo
+// that mixed up two contexts would change some score of these many words.
+TEST_P(MemoSizes, ChangeNoResult) {
+    SuggestOptions options;
+    options.memoSlots = GetParam().slots;
+    const Suggester small(shared_->models, shared_->tables, shared_->decoder, &remembered_,
+                          options);
+    std::vector<std::string> words = {"gujrati", "bhasha",    "ane",      "chhe",
+                                      "shaher",  "vikhyat",   "madadthi", "ahmedabad",
+                                      "sarkar",  "vidyarthi", "shikshan", "sanskruti"};
+    for (const char* first : {"ka", "bha", "pra", "sa"})
+        for (const char* second : {"mal", "jat", "shan", "ras", "thi", "dar", "sthan", "vad"})
+            words.push_back(std::string(first) + second);
+    std::string text;
+    for (const std::string& w : words) {
+        const auto expected = suggester_->suggest(w, 5);
+        const auto found = small.suggest(w, 5);
+        ASSERT_EQ(found.size(), expected.size()) << w;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_EQ(found[k].word, expected[k].word) << w;
+            EXPECT_EQ(found[k].keys, expected[k].keys) << w;
+            EXPECT_EQ(found[k].score, expected[k].score) << w;
+            EXPECT_EQ(found[k].known, expected[k].known) << w;
+        }
+        text += w + (text.size() % 3 == 0 ? "\n" : " ");
+    }
+    const TextChoice expected = suggester_->chooseText(text + text);
+    const TextChoice found = small.chooseText(text + text);
+    EXPECT_EQ(found.text, expected.text);
+    ASSERT_EQ(found.words.size(), expected.words.size());
+    for (std::size_t k = 0; k < found.words.size(); ++k) {
+        EXPECT_EQ(found.words[k].word, expected.words[k].word);
+        EXPECT_EQ(found.words[k].changed, expected.words[k].changed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, MemoSizes,
+                         ::testing::Values(MemoCase{"One", 1}, MemoCase{"None", 0},
+                                           MemoCase{"ThreeRoundedDown", 3}, MemoCase{"Sixteen", 16},
+                                           MemoCase{"Large", 1 << 18}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 struct BadInput {
     const char* name;
     std::string text;
