@@ -42,9 +42,7 @@ TEST_P(ConvertJoiner, WritesWhatTheJoinersKeyAsksFor) {
 }
 
 const ConvertJoinerCase kConvertJoiners[] = {
-    // सार्‍या, दर्‍या, करणार्‍या: the eyelash ra, never the
-    // reph
-    // (सार्या).
+    // Marathi words with ra, virama and ZWJ before ya: the eyelash ra, never the reph (सार्या).
     {"Marathi_EyelashRaFromAZwj", "marathi.fi", "sAr" ZWJ "yA dar" ZWJ "yA karaNAr" ZWJ "yA",
      "साऱ्या दऱ्या करणाऱ्या", false},
     {"Marathi_EyelashRaTypedRBraces", "marathi.fi", "sAr{}yA tar{}hA", "साऱ्या तऱ्हा", false},
