@@ -223,7 +223,16 @@ void WordModel::countGrams() {
     keepGrams(5, grams);
     // The four-grams are the five-grams without their first unit, and the trigrams the
     // four-grams without theirs.
-    for (std::uint64_t& gram : grams) gram &= (1ull << (24 + 32)) - 1;
+    // With the discount the shorter orders count the kinds of unit seen before them
+    // (Kneser-Ney's continuations): a four-gram that only ever follows one unit is likely
+    // there and nowhere else. A five-gram that starts at the word's start has no unit before it
+    // and keeps its count.
+    const bool continuations = smoothing_ == UnitSmoothing::Discount;
+    for (std::uint64_t& gram : grams) {
+        const bool atStart = (gram >> (24 + 32) & 0xFF) == static_cast<std::uint64_t>(kBoundary);
+        gram &= (1ull << (24 + 32)) - 1;
+        if (continuations && !atStart) gram = (gram & ~kCountMask) | 1;
+    }
     radixSort(
         grams, [](std::uint64_t gram) { return gram; }, 3, 2 + 4);
     addUpRuns(grams);
@@ -238,7 +247,10 @@ void WordModel::keepGrams(int order, const std::vector<std::uint64_t>& sorted) {
     grams.units.reserve(sorted.size());
     grams.counts.reserve(sorted.size());
     std::vector<Grams::Slot> contexts;
+    double once = 0, twice = 0;
     for (const std::uint64_t gram : sorted) {
+        once += (gram & kCountMask) == 1;
+        twice += (gram & kCountMask) == 2;
         const std::uint64_t key = gram >> 24;
         const auto context = static_cast<std::uint32_t>(key >> 8);
         if (contexts.empty() || contexts.back().key != context)
@@ -249,6 +261,7 @@ void WordModel::keepGrams(int order, const std::vector<std::uint64_t>& sorted) {
         grams.units.push_back(static_cast<unsigned char>(key & 0xFF));
         grams.counts.push_back(static_cast<std::uint32_t>(gram & kCountMask));
     }
+    discounts_[order - 4] = once > 0 ? std::clamp(once / (once + 2 * twice), 0.1, 0.9) : 0.5;
     std::size_t tableSize = 1024;
     while (tableSize * 7 < contexts.size() * 10) tableSize *= 2;
     grams.table.assign(tableSize, Grams::Slot{});
@@ -382,7 +395,12 @@ float WordModel::nextUnit(const History& h, int next) const {
                                                static_cast<unsigned char>(next))
                 : 0;
         seenShorter = count > 0;
-        p = (static_cast<double>(count) + kinds * p) / (seen + kinds);
+        if (smoothing_ == UnitSmoothing::Discount) {
+            const double d = discounts_[order - 4];
+            p = (std::max(static_cast<double>(count) - d, 0.0) + d * kinds * p) / seen;
+        } else {
+            p = (static_cast<double>(count) + kinds * p) / (seen + kinds);
+        }
     }
     return p > 0 ? static_cast<float>(std::log(p)) : shorter;
 }

@@ -56,6 +56,16 @@ class WordModel {
     double textUses(const UnitString& word) const;
     double mostTextUses() const { return mostTextUses_; }
 
+    // How the orders 4 and 5 lean on the shorter context: Witten-Bell gives it the share of the
+    // kinds of unit seen after the context; the discount takes a fixed part of every count seen
+    // (n1 / (n1 + 2 n2) of the order's counts seen once and twice, as Kneser-Ney does) and gives
+    // it to the shorter context, which suits counts over word types, where most are small.
+    enum class UnitSmoothing { WittenBell, Discount };
+    void setUnitSmoothing(UnitSmoothing smoothing) { smoothing_ = smoothing; }
+    UnitSmoothing unitSmoothing() const { return smoothing_; }
+    // The discount of an order (4 or 5), learned by finish().
+    double discountOf(int order) const { return discounts_[order - 4]; }
+
     // log P(next | two units before it); kBoundary stands before the first unit and for the end.
     static constexpr int kBoundary = kUnitCount;
     float trigram(int first, int second, int next) const {
@@ -115,6 +125,8 @@ class WordModel {
                                  unsigned char unit) const;
     };
     std::array<Grams, kLongest - 3> grams_;  // per order from 4
+    std::array<double, kLongest - 3> discounts_{0.5, 0.5};
+    UnitSmoothing smoothing_ = UnitSmoothing::WittenBell;
 
     // The words added so far, their units one after the other.
     struct Entry {

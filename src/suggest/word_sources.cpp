@@ -230,6 +230,7 @@ std::optional<SuggestModels> loadSuggestModels(const std::filesystem::path& fold
             models.words.add(std::move(units), weights.dictionaryCount, weights.dictionaryKnown,
                              0.0);
     converted = {};
+    models.words.setUnitSmoothing(weights.unitSmoothing);
     models.words.finish(weights.power);
     return models;
 }

@@ -44,6 +44,9 @@ struct WordWeights {
     double power = 0.75;           // a word weighs (uses + dictionary count)^power
     bool dictionaryKnown = true;   // a dictionary's words are known, however seldom used
     double knownUses = 10;         // a word in no dictionary is known from this many uses
+    // How the unit model of words in no list smooths its longest contexts (the discount raised
+    // the held-out first suggestions by 0.1 to 0.3 points over Witten-Bell).
+    WordModel::UnitSmoothing unitSmoothing = WordModel::UnitSmoothing::Discount;
 };
 
 struct SuggestModels {

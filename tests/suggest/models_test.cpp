@@ -326,5 +326,77 @@ TEST_F(SmallWordModel, TrigramsAreDistributions) {
         model_.trigram(WordModel::kBoundary, WordModel::kBoundary, *unitFromName("ગ", kGujarati)));
 }
 
+// The unit model for words in no list, by each way of smoothing it: every history's next units
+// (the word's end among them) make a distribution, and what the words show stays likelier
+// than what they never do.
+struct UnitSmoothingCase {
+    const char* name;
+    WordModel::UnitSmoothing smoothing;
+};
+
+class UnitModelSmoothing : public ::testing::TestWithParam<UnitSmoothingCase> {
+  protected:
+    void SetUp() override {
+        model_.setUnitSmoothing(GetParam().smoothing);
+        for (const char* word : {"કમલ", "કલમ", "કમલા", "કમળ", "મલમ", "ગમ", "કામ", "કમાલ"})
+            model_.add(*toUnits(std::string_view(word), kGujarati), 3);
+        model_.finish(0.75);
+    }
+    static UnitString units(const char* word) {
+        return word[0] ? *toUnits(std::string_view(word), kGujarati) : UnitString();
+    }
+    WordModel model_;
+};
+
+TEST_P(UnitModelSmoothing, NextUnitsAreADistribution) {
+    for (const char* history : {"", "ક", "કમ", "કમલ", "કલમ", "મલમ", "ગગગ", "કમલાકમ"}) {
+        const UnitString h = units(history);
+        for (std::size_t keep = 0; keep <= h.size(); ++keep) {
+            double sum = 0;
+            const std::string_view part(h.data(), keep);
+            for (int next = 0; next <= WordModel::kBoundary; ++next)
+                sum += std::exp(model_.nextUnit(part, next));
+            EXPECT_NEAR(sum, 1.0, 1e-3) << history << " " << keep;
+        }
+    }
+}
+
+TEST_P(UnitModelSmoothing, SeenUnitsAndEndsAreLikelier) {
+    // After "ક (a) મ" the words go on with (a) or ◌ા, never with ◌ી.
+    const UnitString kam = units("કમલ").substr(0, 3);
+    const int aa = *unitFromName("◌ા", kGujarati);
+    const int ii = *unitFromName("◌ી", kGujarati);
+    EXPECT_GT(model_.nextUnit(kam, kInherent), model_.nextUnit(kam, ii));
+    EXPECT_GT(model_.nextUnit(kam, aa), model_.nextUnit(kam, ii));
+    // કમલ is a whole word: it ends there far likelier than it goes on with ગ.
+    const UnitString kamal = units("કમલ");
+    EXPECT_GT(model_.nextUnit(kamal, WordModel::kBoundary),
+              model_.nextUnit(kamal, *unitFromName("ગ", kGujarati)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Smoothings, UnitModelSmoothing,
+    ::testing::Values(UnitSmoothingCase{"WittenBell", WordModel::UnitSmoothing::WittenBell},
+                      UnitSmoothingCase{"Discount", WordModel::UnitSmoothing::Discount}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(UnitModelDiscount, IsLearnedFromTheCountsSeenOnceAndTwice) {
+    // Each four- and five-gram of distinct words seen once: the discount is as large as it may be.
+    WordModel once;
+    once.setUnitSmoothing(WordModel::UnitSmoothing::Discount);
+    for (const char* word : {"કમલ", "ગરબ"})
+        once.add(*toUnits(std::string_view(word), kGujarati), 1);
+    once.finish(1.0);
+    EXPECT_DOUBLE_EQ(once.discountOf(5), 0.9);
+    // Many words sharing their starts: counts of two and more, a smaller discount.
+    WordModel shared;
+    shared.setUnitSmoothing(WordModel::UnitSmoothing::Discount);
+    for (const char* word : {"કમલ", "કમળ", "કમલા", "કમાલ", "કમર", "કમરો", "કલમ", "કલમો"})
+        shared.add(*toUnits(std::string_view(word), kGujarati), 1);
+    shared.finish(1.0);
+    EXPECT_LT(shared.discountOf(5), 0.9);
+    EXPECT_GE(shared.discountOf(5), 0.1);
+}
+
 }  // namespace
 }  // namespace tavilkora::suggest

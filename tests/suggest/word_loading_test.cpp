@@ -64,6 +64,7 @@ SuggestModels plainReading(const std::filesystem::path& folder, const std::strin
     for (const std::string& word : dictionary)
         if (auto units = toUnits(word, models.block, FinalVowel::Plain))
             models.words.add(*units, weights.dictionaryCount, weights.dictionaryKnown, 0.0);
+    models.words.setUnitSmoothing(weights.unitSmoothing);
     models.words.finish(weights.power);
     return models;
 }

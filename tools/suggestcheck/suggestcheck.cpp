@@ -161,6 +161,9 @@ int main(int argc, char** argv) {
             weights.knownUses = std::stod(value);
         else if (arg == "--power")
             weights.power = std::stod(value);
+        else if (arg == "--unit-smoothing")
+            weights.unitSmoothing = value == "discount" ? WordModel::UnitSmoothing::Discount
+                                                        : WordModel::UnitSmoothing::WittenBell;
         else if (arg == "--dictionary-count")
             weights.dictionaryCount = std::stod(value);
         else {
