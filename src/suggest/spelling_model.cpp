@@ -38,6 +38,14 @@ bool validCode(int code) {
     return true;
 }
 
+// The units beside unit `i` of a word, or kWordEdge at its ends.
+int unitBefore(const UnitString& units, std::size_t i) {
+    return i == 0 ? kWordEdge : static_cast<unsigned char>(units[i - 1]);
+}
+int unitAfter(const UnitString& units, std::size_t i) {
+    return i + 1 >= units.size() ? kWordEdge : static_cast<unsigned char>(units[i + 1]);
+}
+
 }  // namespace
 
 std::string typedLetters(std::string_view word) {
@@ -143,10 +151,8 @@ SpellingModel SpellingModel::learn(const std::vector<TypedPair>& pairs, int iter
             };
             for (std::size_t i = 0; i < n; ++i) {
                 const auto unit = static_cast<unsigned char>(pair.units[i]);
-                const int before =
-                    i == 0 ? kWordEdge : static_cast<unsigned char>(pair.units[i - 1]);
-                const int after =
-                    i + 1 == n ? kWordEdge : static_cast<unsigned char>(pair.units[i + 1]);
+                const int before = unitBefore(pair.units, i);
+                const int after = unitAfter(pair.units, i);
                 for (std::size_t j = 0; j <= m; ++j)
                     for (std::size_t k = 0; k <= kMaxTypedLength && j + k <= m; ++k) {
                         const std::string_view letters = typed.substr(j, k);
@@ -179,10 +185,8 @@ SpellingModel SpellingModel::learn(const std::vector<TypedPair>& pairs, int iter
                 }
             for (std::size_t i = 0; i < n; ++i) {
                 const auto unit = static_cast<unsigned char>(pair.units[i]);
-                const int before =
-                    i == 0 ? kWordEdge : static_cast<unsigned char>(pair.units[i - 1]);
-                const int after =
-                    i + 1 == n ? kWordEdge : static_cast<unsigned char>(pair.units[i + 1]);
+                const int before = unitBefore(pair.units, i);
+                const int after = unitAfter(pair.units, i);
                 for (std::size_t j = 0; j <= m; ++j) {
                     const double f = forward[i * width + j];
                     if (f == 0) continue;
