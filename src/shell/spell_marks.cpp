@@ -62,7 +62,7 @@ bool SpellMarks::isKnownCodes(const std::string& codes, std::string& word) {
     if (found != known_.end() && found->second) return true;
     word = words_.decode(codes);
     if (found != known_.end()) return false;
-    const bool known = words_.isKnown(word) || ignored_.count(word) > 0;
+    const bool known = words_.isListed(word) || ignored_.count(word) > 0;
     known_.emplace(codes, known);
     return known;
 }

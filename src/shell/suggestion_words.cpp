@@ -148,8 +148,8 @@ suggest::ExactSpelling SuggestionWords::exactSpelling(std::string_view typed) co
     return current_->suggester->exactSpelling(typed);
 }
 
-bool SuggestionWords::isKnown(std::string_view word) const {
-    return current_ != nullptr && current_->suggester->isKnown(word);
+bool SuggestionWords::isListed(std::string_view word) const {
+    return current_ != nullptr && current_->suggester->isListed(word);
 }
 
 const suggest::Suggester* SuggestionWords::suggester() const {

@@ -48,7 +48,7 @@ class SuggestionWords : public QObject {
     // Empty before ready().
     std::vector<suggest::Suggestion> suggest(std::string_view typed, std::size_t count) const;
     suggest::ExactSpelling exactSpelling(std::string_view typed) const;
-    bool isKnown(std::string_view word) const;
+    bool isListed(std::string_view word) const;
     const suggest::Suggester* suggester() const;
 
     // The display font's codes that `keys` give through the selected table, as the output pane

@@ -123,6 +123,12 @@ bool Suggester::isKnown(std::string_view word) const {
     return units && models_.words.isKnown(*units);
 }
 
+bool Suggester::isListed(std::string_view word) const {
+    if (remembered_ && remembered_->contains(word)) return true;
+    const auto units = toUnits(word, models_.block, FinalVowel::Plain);
+    return units && models_.words.contains(*units);
+}
+
 ExactSpelling Suggester::exactSpelling(std::string_view typed) const {
     ExactSpelling exact;
     exact.word = romaniser_.convertBack(typed);

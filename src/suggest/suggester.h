@@ -101,6 +101,9 @@ class Suggester {
     TextChoice chooseText(std::string_view text) const;
 
     bool isKnown(std::string_view word) const;
+    // Whether the word is in any list (or remembered), however seldom the text used it: what
+    // the spell check asks.
+    bool isListed(std::string_view word) const;
 
     // How often a word of the script was seen in the real text the word lists count.
     double textUses(std::string_view word) const;

@@ -338,6 +338,14 @@ TEST_F(SpellCheckTest, WordsInNoListAreUnderlinedWithoutChangingTheText) {
     EXPECT_EQ(wavyUnderlines(), 0);
 }
 
+// A word of the lists that the counted text never used (અંતરિમ comes from the lexicon alone,
+// in no dictionary) is in a list all the same: only a word in none is underlined.
+TEST_F(SpellCheckTest, AListedWordIsNotUnderlinedHoweverSeldomUsed) {
+    app->setPaneLayout(PaneLayout::SideBySide);
+    EXPECT_EQ(refreshAndMark(QStringLiteral("a~tarima gujrati")),
+              QStringList{QStringLiteral("ગુજ્રતિ")});
+}
+
 struct MenuCase {
     const char* name;
     const char* action;     // object name of the action, or empty for the first suggestion
