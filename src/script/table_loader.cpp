@@ -141,8 +141,18 @@ class Loader {
         result_.warnings.push_back("line " + std::to_string(lineNo_) + ": " + std::move(text));
     }
 
-    // One startup-log line per section. The labels ("tempcount", "spCount", ...) are the words
-    // the log has always shown; users and their scripts read them, so they stay as they are.
+    // The startup log's word for each section's count. The words are the ones the log has always
+    // shown ("vowelCcount" among them); users and their scripts read them, so they stay as they
+    // are, and the names here say what each counts.
+    struct CountLabels {
+        static constexpr const char* classStrings = "tempcount";
+        static constexpr const char* specials = "spCount";
+        static constexpr const char* escapes = "esccount";
+        static constexpr const char* consonants = "conscount";
+        static constexpr const char* vowels = "vowelCcount";
+    };
+
+    // One startup-log line per section: its label and how many records it holds.
     void log(const char* label, int count) {
         if (log_) log_->writeLog(0, std::string(label) + " " + std::to_string(count));
     }
@@ -273,7 +283,7 @@ class Loader {
         t_.classStrings[t_.classStringCount + 1] = keys;
         t_.classStrings[t_.classStringCount + 2] = codes;
         t_.classStringCount += 2;
-        log("tempcount", t_.classStringCount);
+        log(CountLabels::classStrings, t_.classStringCount);
         return end;
     }
 
@@ -287,7 +297,7 @@ class Loader {
                                       if (e.key.empty())
                                           warn("empty special key; the record never matches");
                                   });
-        log("spCount", t_.specialCount);
+        log(CountLabels::specials, t_.specialCount);
         return end;
     }
 
@@ -300,7 +310,7 @@ class Loader {
                                       e.value = codeList(line, 3, 4);
                                       e.kind = escapeKind(toInt(number(line, 4, 4, "escape kind")));
                                   });
-        log("esccount", t_.escapeCount);
+        log(CountLabels::escapes, t_.escapeCount);
         return end;
     }
 
@@ -334,7 +344,7 @@ class Loader {
                                       e.halfForm = codeList(line, 5, 5);
                                   });
         checkGroupSteps(t_.consonants, t_.consonantCount, i);
-        log("conscount", t_.consonantCount);
+        log(CountLabels::consonants, t_.consonantCount);
         return end;
     }
 
@@ -350,7 +360,7 @@ class Loader {
                 e.placement = signPlacement(toInt(number(line, 6, 6, "sign placement")));
             });
         checkGroupSteps(t_.vowels, t_.vowelCount, i);
-        log("vowelCcount", t_.vowelCount);
+        log(CountLabels::vowels, t_.vowelCount);
         return end;
     }
 
