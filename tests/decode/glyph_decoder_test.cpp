@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "tests/decode/glyph_names.h"
+
 namespace tavilkora {
 namespace {
 
@@ -18,23 +20,7 @@ class MappedDecoding : public ::testing::Test {
         std::string error;
         decoder_ = GlyphDecoder::fromManifest(Font::kMap, error);
         ASSERT_TRUE(decoder_) << error;
-        std::ifstream in(Font::kMap);
-        std::string line;
-        bool header = false;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            if (!header) {
-                header = true;
-                continue;
-            }
-            std::istringstream cells(line);
-            int code = 0;
-            std::string name;
-            cells >> code;
-            cells.ignore(1);
-            std::getline(cells, name, '\t');
-            codes_[name] = static_cast<char>(code);
-        }
+        codes_ = testing_glyphs::codesByName(Font::kMap);
     }
 
     // The codes of blank-separated glyph names ("_" for a blank).

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "decode/glyph_decoder.h"
+#include "tests/decode/glyph_names.h"
 
 namespace tavilkora {
 namespace {
@@ -24,23 +25,7 @@ const MappedFont& mappedFont(const std::string& path) {
     MappedFont& font = it->second;
     if (!added) return font;
     font.decoder = GlyphDecoder::fromManifest(path, font.error);
-    std::ifstream in(path);
-    std::string line;
-    bool header = false;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        if (!header) {
-            header = true;
-            continue;
-        }
-        std::istringstream cells(line);
-        int code = 0;
-        std::string name;
-        cells >> code;
-        cells.ignore(1);
-        std::getline(cells, name, '\t');
-        font.codes[name] = static_cast<char>(code);
-    }
+    font.codes = testing_glyphs::codesByName(path);
     return font;
 }
 
